@@ -1,0 +1,32 @@
+# Sources are globbed per layer so that adding a file needs no build edit.
+set(ZADO_SRC ${CMAKE_SOURCE_DIR}/src)
+
+file(GLOB_RECURSE ZADO_PLATFORM_SOURCES CONFIGURE_DEPENDS ${ZADO_SRC}/platform/*.cpp)
+add_library(zado_platform STATIC ${ZADO_PLATFORM_SOURCES})
+target_include_directories(zado_platform PUBLIC ${ZADO_SRC})
+target_link_libraries(zado_platform PUBLIC
+    PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::SDL2_IMAGE PkgConfig::CAIRO
+    PkgConfig::PANGOCAIRO PkgConfig::PUGIXML PkgConfig::SQLITE3 PkgConfig::CURL
+    PkgConfig::LIBSECRET PkgConfig::SODIUM PkgConfig::LIBRTMP PkgConfig::SPEEX
+    nlohmann_json::nlohmann_json Threads::Threads)
+
+set(ZADO_MODEL_DIRS zado/util zado/entity zado/socketdata)
+set(ZADO_MODEL_SOURCES)
+foreach(dir ${ZADO_MODEL_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ZADO_SRC}/${dir}/*.cpp)
+    list(APPEND ZADO_MODEL_SOURCES ${found})
+endforeach()
+add_library(zado_model STATIC ${ZADO_MODEL_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+target_link_libraries(zado_model PUBLIC zado_platform)
+
+file(GLOB_RECURSE ZADO_GAME_SOURCES CONFIGURE_DEPENDS ${ZADO_SRC}/*.cpp)
+list(FILTER ZADO_GAME_SOURCES EXCLUDE REGEX "^${ZADO_SRC}/(platform|app)/")
+foreach(dir ${ZADO_MODEL_DIRS})
+    list(FILTER ZADO_GAME_SOURCES EXCLUDE REGEX "^${ZADO_SRC}/${dir}/")
+endforeach()
+add_library(zado_game STATIC ${ZADO_GAME_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+target_link_libraries(zado_game PUBLIC zado_model)
+
+file(GLOB ZADO_APP_SOURCES CONFIGURE_DEPENDS ${ZADO_SRC}/app/zado/*.cpp)
+add_executable(zado ${ZADO_APP_SOURCES})
+target_link_libraries(zado PRIVATE zado_game)

@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("zado: the platform layer is being built");
+    return 0;
+}

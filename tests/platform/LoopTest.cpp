@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/Timer.h"
+
+using namespace platform;
+
+namespace {
+
+struct LoopTest : ::testing::Test {
+    ManualClock clock;
+    EventLoop loop{clock};
+    void SetUp() override { EventLoop::setCurrent(&loop); }
+    void TearDown() override { EventLoop::setCurrent(nullptr); }
+};
+
+TEST_F(LoopTest, RepeatingTimerFiresOnScheduleWithoutDrift) {
+    Timer keepAlive(60000, 0);
+    std::vector<int64_t> ticks;
+    auto sub = keepAlive.onTick([&] { ticks.push_back(clock.nowMs()); });
+    keepAlive.start();
+    loop.advance(59999);
+    EXPECT_TRUE(ticks.empty());
+    loop.advance(1);
+    loop.advance(120000);
+    EXPECT_EQ(ticks, (std::vector<int64_t>{60000, 120000, 180000}));
+    EXPECT_EQ(keepAlive.currentCount(), 3);
+}
+
+TEST_F(LoopTest, RepeatCountEndsWithCompletionAndResetRestartsTheCount) {
+    Timer countdown(1000, 3);
+    int completions = 0;
+    auto done = countdown.onComplete([&] { ++completions; });
+    countdown.start();
+    loop.advance(10000);
+    EXPECT_EQ(countdown.currentCount(), 3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(countdown.running());
+
+    countdown.reset();
+    EXPECT_EQ(countdown.currentCount(), 0);
+    countdown.start();
+    loop.advance(1000);
+    EXPECT_EQ(countdown.currentCount(), 1);
+}
+
+TEST_F(LoopTest, CancelledDelayedCallNeverRuns) {
+    bool ran = false;
+    auto handle = setTimeout([&] { ran = true; }, 4000);
+    handle.reset();
+    loop.advance(10000);
+    EXPECT_FALSE(ran);
+
+    {
+        auto scoped = setTimeout([&] { ran = true; }, 10);
+    }
+    loop.advance(100);
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(LoopTest, HandlerMayDestroyItsOwnTimer) {
+    auto timer = std::make_unique<Timer>(100, 0);
+    int ticks = 0;
+    auto sub = timer->onTick([&] {
+        ++ticks;
+        timer.reset();
+    });
+    timer->start();
+    loop.advance(1000);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(loop.pendingTimerCount(), 0u);
+}
+
+TEST_F(LoopTest, HandlerMayDestroyTheLastTickOfACountedTimer) {
+    auto timer = std::make_unique<Timer>(100, 1);
+    bool completed = false;
+    auto tick = timer->onTick([&] { timer.reset(); });
+    auto done = timer->onComplete([&] { completed = true; });
+    timer->start();
+    loop.advance(500);
+    EXPECT_FALSE(completed);
+}
+
+TEST_F(LoopTest, PostedWorkFromAnotherThreadRunsOnTheLoop) {
+    std::vector<int> order;
+    loop.post([&] { order.push_back(1); });
+    auto later = loop.callLater(0, [&] { order.push_back(2); });
+    loop.runPending();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+TEST_F(LoopTest, FramesRunAtTheFrameIntervalWhileSomeoneListens) {
+    loop.setFrameIntervalMs(20);
+    int frames = 0;
+    auto sub = loop.onFrame([&] { ++frames; });
+    loop.advance(100);
+    EXPECT_EQ(frames, 5);
+    sub.reset();
+    loop.advance(100);
+    EXPECT_EQ(frames, 5);
+}
+
+TEST(SignalTest, HandlersMayDisconnectOthersAndDestroyTheOwner) {
+    auto signal = std::make_unique<Signal<>>();
+    std::vector<int> calls;
+    Subscription second;
+    auto first = signal->connect([&] {
+        calls.push_back(1);
+        second.reset();
+    });
+    second = signal->connect([&] { calls.push_back(2); });
+    auto third = signal->connect([&] {
+        calls.push_back(3);
+        signal.reset();
+    });
+    auto fourth = signal->connect([&] { calls.push_back(4); });
+    signal->emit();
+    EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+}
+
+}  // namespace
