@@ -1,0 +1,99 @@
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <iterator>
+#include <string_view>
+
+namespace platform {
+
+// A read-only view of one node of a parsed XmlDocument; valid while the document lives. A
+// default-constructed or missing node is empty: every query on it gives an empty answer, so
+// lookups can be chained without checks.
+class XmlNode {
+public:
+    class Iterator;
+    class Children;
+
+    XmlNode() = default;
+    explicit XmlNode(pugi::xml_node node) : node_(node) {}
+
+    explicit operator bool() const { return static_cast<bool>(node_); }
+    bool isElement() const { return node_.type() == pugi::node_element; }
+    // True for a text or a CDATA section.
+    bool isText() const;
+
+    // The element's name; empty for any other node.
+    std::string_view name() const { return isElement() ? node_.name() : std::string_view{}; }
+    // The text of a text or CDATA node itself, entities resolved; empty for any other node.
+    std::string_view text() const { return isText() ? node_.value() : std::string_view{}; }
+    // The attribute's value, entities resolved; empty when the element has no such attribute.
+    std::string_view attribute(std::string_view name) const;
+
+    bool hasChildren() const { return static_cast<bool>(node_.first_child()); }
+    XmlNode firstChild() const { return XmlNode(node_.first_child()); }
+    XmlNode nextSibling() const { return XmlNode(node_.next_sibling()); }
+    Children children() const;
+
+    // The first child element of that name.
+    XmlNode child(std::string_view name) const;
+    // The first element of that name below this node, depth first in document order.
+    XmlNode firstDescendant(std::string_view name) const;
+
+    // A field's value: the text of the first child when that child is a text or a CDATA
+    // section; empty when there is no child or the first child is an element. Only the first
+    // piece counts, so "a<![CDATA[b]]>" gives "a".
+    std::string_view value() const { return firstChild().text(); }
+
+private:
+    pugi::xml_node node_;
+};
+
+class XmlNode::Iterator {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = XmlNode;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const XmlNode*;
+    using reference = const XmlNode&;
+
+    Iterator() = default;
+    explicit Iterator(XmlNode node) : node_(node) {}
+    reference operator*() const { return node_; }
+    pointer operator->() const { return &node_; }
+    Iterator& operator++() {
+        node_ = node_.nextSibling();
+        return *this;
+    }
+    Iterator operator++(int) {
+        Iterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const Iterator& other) const { return node_.node_ == other.node_.node_; }
+
+private:
+    XmlNode node_;
+};
+
+// The child nodes of one node in document order, for range-for loops.
+class XmlNode::Children {
+public:
+    explicit Children(XmlNode first) : first_(first) {}
+    Iterator begin() const { return Iterator(first_); }
+    Iterator end() const { return Iterator(); }
+
+private:
+    XmlNode first_;
+};
+
+inline XmlNode::Children XmlNode::children() const {
+    return Children(firstChild());
+}
+
+inline bool XmlNode::isText() const {
+    const pugi::xml_node_type type = node_.type();
+    return type == pugi::node_pcdata || type == pugi::node_cdata;
+}
+
+}  // namespace platform
