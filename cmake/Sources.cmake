@@ -19,6 +19,15 @@ endforeach()
 add_library(zado_model STATIC ${ZADO_MODEL_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
 target_link_libraries(zado_model PUBLIC zado_platform)
 
+# The banned-word list is data built into the client: its bytes become an initializer list.
+set(ZADO_BANNED_WORDS ${CMAKE_SOURCE_DIR}/data/banned_words.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZADO_BANNED_WORDS})
+file(READ ${ZADO_BANNED_WORDS} banned_words_hex HEX)
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," banned_words_hex "${banned_words_hex}")
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/zado/util/BannedWordsData.inc
+    CONTENT "${banned_words_hex}\n" @ONLY)
+target_include_directories(zado_model PRIVATE ${CMAKE_BINARY_DIR}/generated)
+
 file(GLOB_RECURSE ZADO_GAME_SOURCES CONFIGURE_DEPENDS ${ZADO_SRC}/*.cpp)
 list(FILTER ZADO_GAME_SOURCES EXCLUDE REGEX "^${ZADO_SRC}/(platform|app)/")
 foreach(dir ${ZADO_MODEL_DIRS})

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace zado::util {
+
+// The number conversions that the server's texts go through. Every value from the server is a
+// text; a text that holds no number reads as 0 where a whole number or an amount is stored.
+class NumberText {
+public:
+    // The whole text (surrounding white space ignored) read as a decimal number; the empty text
+    // is 0 and anything else that is not a number is NaN.
+    static double toNumber(std::string_view text);
+
+    // toNumber, with NaN and the infinities read as 0: for amounts stored from the server.
+    static double toReal(std::string_view text);
+
+    // A number truncated toward zero and wrapped into 32 bits; NaN and the infinities give 0.
+    static int32_t toInt32(double number);
+
+    // The leading decimal digits (after white space and an optional sign), 0 when there are
+    // none, wrapped into 32 bits: "12abc" is 12, "abc" is 0.
+    static int32_t leadingInt(std::string_view text);
+};
+
+}  // namespace zado::util
