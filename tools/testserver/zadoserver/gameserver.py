@@ -1,0 +1,178 @@
+"""The game socket: accepts clients, logs them in, records what they send and
+plays the scenario on every connection."""
+
+from __future__ import annotations
+
+import dataclasses
+import logging
+import socket
+import threading
+
+from .accounts import FIGURE_SLOTS, Account, AccountBook
+from .gamewire import ClientMessage, Frame, FrameReader, KindSpec, build_server_message, parse_client_message
+from .journal import Journal
+from .scenario import Scenario, ScenarioRun
+
+log = logging.getLogger("game")
+
+LOGIN_INFO_HEAD = ["userId", "userName", "grade", "baseMoney", "gameRoomId", "money", "win", "lose", "escapeNum"]
+LOGIN_INFO_TAIL = ["figureFlag", "silver", "crown"]
+
+
+def login_info(account: Account, room_id: str) -> str:
+    """The login reply: the account's record in the 29 fields' fixed order."""
+    values = {**dataclasses.asdict(account), "gameRoomId": room_id, "figureFlag": int(account.has_figure)}
+    fields = [(name, values[name]) for name in LOGIN_INFO_HEAD]
+    fields += [(slot, account.figure_value(slot)) for slot in FIGURE_SLOTS]
+    fields += [(name, values[name]) for name in LOGIN_INFO_TAIL]
+    return build_server_message("LoginInfo", [fields])
+
+
+class Connection:
+    def __init__(self, conn_id: int, sock: socket.socket, server: GameServer):
+        self.id = conn_id
+        self._sock = sock
+        self._server = server
+        self._write_lock = threading.Lock()
+        self.open = True
+        self.account: Account | None = None
+        self.room_id = ""
+        self.refused: str | None = None
+        self.run = ScenarioRun(server.scenario.steps, self.send, self.close, self.placeholder_values)
+
+    def send(self, text: str) -> bool:
+        """Writes one server message as given; False when the connection is gone."""
+        with self._write_lock:
+            if not self.open:
+                return False
+            try:
+                self._sock.sendall(text.encode("utf-8"))
+            except OSError:
+                return False
+        self._server.journal.add("sent", {"conn": self.id, "raw": text})
+        return True
+
+    def close(self) -> None:
+        with self._write_lock:
+            if not self.open:
+                return
+            self.open = False
+            try:
+                self._sock.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+            self._sock.close()
+        self.run.stop()
+
+    def placeholder_values(self) -> dict[str, str]:
+        values = {"conn": str(self.id), "roomId": self.room_id}
+        if self.account is not None:
+            values |= {f"account.{key}": str(value) for key, value in dataclasses.asdict(self.account).items()}
+        return values
+
+    def status(self) -> dict:
+        return {
+            "conn": self.id,
+            "open": self.open,
+            "userName": self.account.userName if self.account else None,
+            "roomId": self.room_id,
+            "refused": self.refused,
+            "scenario": self.run.status(),
+        }
+
+    def serve(self) -> None:
+        reader = FrameReader()
+        self.run.start()
+        try:
+            while self.open:
+                data = self._sock.recv(65536)
+                if not data:
+                    break
+                for frame in reader.feed(data):
+                    self._handle(frame)
+        except OSError:
+            pass
+        finally:
+            if reader.pending:
+                self._server.journal.add("game", {"conn": self.id, "unfinished": reader.pending.decode("utf-8", "replace")})
+            self.close()
+            log.info("connection %d closed", self.id)
+
+    def _handle(self, frame: Frame) -> None:
+        if frame.preamble:
+            self._server.journal.add("game", {"conn": self.id, "preamble": frame.text, "problems": frame.problems})
+            return
+        message = parse_client_message(frame, self._server.kinds)
+        message.problems += self._session_problems(message)
+        self._server.journal.add("game", {"conn": self.id, **message.as_json()})
+        log.info("conn %d received %s", self.id, message.kind)
+        if message.kind == "UserLogin" and self._server.scenario.auto_login:
+            self._log_in(message)
+        self.run.deliver(message)
+
+    def _session_problems(self, message: ClientMessage) -> list[str]:
+        """What is wrong with a message in the light of the session so far."""
+        if message.kind == "A":
+            if self.account is None:
+                return ["keep-alive before the login"]
+            if message.group.value("N") != self.account.userName:
+                return [f"keep-alive names {message.group.value('N')!r}, the login was {self.account.userName!r}"]
+        if message.kind == "UserLogin" and self.account is not None:
+            return ["a second login on one connection"]
+        return []
+
+    def _log_in(self, message: ClientMessage) -> None:
+        name, password = message.group.value("userName"), message.group.value("passWord")
+        account = self._server.accounts.authenticate(name, password)
+        if account is None or account.locked:
+            # The server answers a refused login by ending the connection.
+            self.refused = "locked" if account else "unknown account or wrong password"
+            log.info("conn %d login of %r refused: %s", self.id, name, self.refused)
+            self.close()
+            return
+        self.account = account
+        self.room_id = message.group.value("gameroomId")
+        self.send(login_info(account, self.room_id))
+
+
+class GameServer:
+    def __init__(self, host: str, port: int, accounts: AccountBook, scenario: Scenario, journal: Journal,
+                 kinds: dict[str, KindSpec]):
+        self.accounts = accounts
+        self.scenario = scenario
+        self.journal = journal
+        self.kinds = kinds
+        self._listener = socket.create_server((host, port))
+        self.port = self._listener.getsockname()[1]
+        self._lock = threading.Lock()
+        self._connections: list[Connection] = []
+
+    def start(self) -> None:
+        threading.Thread(target=self._accept, daemon=True).start()
+
+    def stop(self) -> None:
+        self._listener.close()
+        for connection in self.connections():
+            connection.close()
+
+    def connections(self) -> list[Connection]:
+        with self._lock:
+            return list(self._connections)
+
+    def connection(self, conn_id: int | None = None) -> Connection | None:
+        """That connection, or the latest open one when no id is given."""
+        candidates = [c for c in self.connections() if (c.id == conn_id if conn_id is not None else c.open)]
+        return candidates[-1] if candidates else None
+
+    def _accept(self) -> None:
+        while True:
+            try:
+                sock, address = self._listener.accept()
+            except OSError:
+                return
+            sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+            with self._lock:
+                connection = Connection(len(self._connections) + 1, sock, self)
+                self._connections.append(connection)
+            log.info("connection %d from %s", connection.id, address)
+            threading.Thread(target=connection.serve, daemon=True).start()

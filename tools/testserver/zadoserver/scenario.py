@@ -1,0 +1,201 @@
+"""Scenarios: data files that script what the server does on each game connection.
+
+A scenario holds a "web" part (the data the web replies are built from, read by
+the web service) and a "game" part: a list of steps played from the start on
+every game connection. A step waits for a client message of a kind (and, if
+given, with field values), then waits a delay, then sends messages, then
+closes the connection; each of the four is optional. See README.md.
+"""
+
+from __future__ import annotations
+
+import json
+import queue
+import string
+import threading
+from dataclasses import dataclass, field
+from pathlib import Path
+from typing import Callable
+
+from .gamewire import DEFAULT_GROUP, ClientMessage, build_server_message
+from .xmldoc import as_text
+
+STEP_KEYS = {"expect", "fields", "delay", "send", "close", "note"}
+MESSAGE_KEYS = {"kind", "fields", "groups", "group", "cdata", "raw"}
+
+
+class ScenarioError(ValueError):
+    """The scenario file is not of the documented form."""
+
+
+@dataclass
+class Step:
+    expect: str | None = None
+    fields: dict[str, str] = field(default_factory=dict)
+    delay_ms: int = 0
+    send: list[dict] = field(default_factory=list)
+    close: bool = False
+
+    def matches(self, message: ClientMessage) -> bool:
+        if message.kind != self.expect:
+            return False
+        return all((name, want) in message.group.fields for name, want in self.fields.items())
+
+    def describe(self) -> str:
+        return f"{self.expect} {self.fields}" if self.fields else str(self.expect)
+
+
+@dataclass
+class Scenario:
+    web: dict = field(default_factory=dict)
+    auto_login: bool = True
+    steps: list[Step] = field(default_factory=list)
+
+    @classmethod
+    def load(cls, path: Path | None) -> Scenario:
+        if path is None:
+            return cls()
+        try:
+            data = json.loads(Path(path).read_text(encoding="utf-8"))
+        except json.JSONDecodeError as error:
+            raise ScenarioError(f"{path}: {error}") from None
+        return cls.from_json(data)
+
+    @classmethod
+    def from_json(cls, data: dict) -> Scenario:
+        _require(isinstance(data, dict), "a scenario is a JSON object")
+        _require(set(data) <= {"web", "game", "note"}, f"unknown scenario keys {sorted(set(data) - {'web', 'game', 'note'})}")
+        game = data.get("game", {})
+        _require(isinstance(game, dict), '"game" is an object')
+        steps = [_parse_step(index, step) for index, step in enumerate(game.get("steps", []))]
+        return cls(data.get("web", {}), bool(game.get("autoLogin", True)), steps)
+
+
+def _parse_step(index: int, data: dict) -> Step:
+    where = f"step {index + 1}"
+    _require(isinstance(data, dict) and data, f"{where}: a step is a non-empty object")
+    _require(set(data) <= STEP_KEYS, f"{where}: unknown keys {sorted(set(data) - STEP_KEYS)}")
+    _require("fields" not in data or "expect" in data, f'{where}: "fields" needs "expect"')
+    send = messages_of(data.get("send", []), where)
+    fields = {name: as_text(value) for name, value in data.get("fields", {}).items()}
+    return Step(data.get("expect"), fields, int(data.get("delay", 0)), send, bool(data.get("close", False)))
+
+
+def messages_of(send: dict | list, where: str) -> list[dict]:
+    """One message or a list of them, checked for the documented form."""
+    messages = send if isinstance(send, list) else [send]
+    for message in messages:
+        _require(isinstance(message, dict) and set(message) <= MESSAGE_KEYS, f"{where}: bad message {message}")
+        _require(("raw" in message) != ("kind" in message), f'{where}: a message has "kind" or "raw"')
+    return messages
+
+
+def _require(condition: bool, text: str) -> None:
+    if not condition:
+        raise ScenarioError(text)
+
+
+class _Placeholders(string.Template):
+    # ${account.userId}, ${received.tableId}
+    idpattern = r"[A-Za-z_][A-Za-z0-9_.]*"
+
+
+def render_message(message: dict, values: dict[str, str]) -> str:
+    """The wire text of a scenario message, placeholders filled in.
+
+    Raises KeyError for a placeholder that has no value.
+    """
+
+    def fill(value: object) -> str:
+        return _Placeholders(as_text(value)).substitute(values)
+
+    if "raw" in message:
+        return fill(message["raw"])
+    groups = message.get("groups", [message.get("fields", {})])
+    return build_server_message(
+        message["kind"],
+        [[(name, fill(value)) for name, value in _pairs(group)] for group in groups],
+        message.get("group", DEFAULT_GROUP),
+        bool(message.get("cdata", False)),
+    )
+
+
+def _pairs(fields: dict | list) -> list[tuple[str, object]]:
+    """Fields as an object, or as [name, value] pairs where a name repeats."""
+    return list(fields.items()) if isinstance(fields, dict) else [tuple(pair) for pair in fields]
+
+
+class ScenarioRun:
+    """Plays the steps for one connection on a thread of its own."""
+
+    def __init__(self, steps: list[Step], send: Callable[[str], None], close: Callable[[], None],
+                 values: Callable[[], dict[str, str]]):
+        self._steps = steps
+        self._send = send
+        self._close = close
+        self._values = values
+        self._inbox: queue.Queue[ClientMessage | None] = queue.Queue()
+        self._stopped = threading.Event()
+        self._lock = threading.Lock()
+        self._step = 0
+        self._error: str | None = None
+        self._received: dict[str, str] = {}
+        self._thread = threading.Thread(target=self._play, daemon=True)
+
+    def start(self) -> None:
+        self._thread.start()
+
+    def deliver(self, message: ClientMessage) -> None:
+        self._inbox.put(message)
+
+    def stop(self) -> None:
+        self._stopped.set()
+        self._inbox.put(None)
+
+    def status(self) -> dict:
+        with self._lock:
+            current = self._steps[self._step] if self._step < len(self._steps) else None
+            return {
+                "step": self._step,
+                "steps": len(self._steps),
+                "done": current is None and self._error is None,
+                "waitingFor": current.describe() if current and current.expect and not self._error else None,
+                "error": self._error,
+            }
+
+    def _play(self) -> None:
+        for index, step in enumerate(self._steps):
+            if not self._play_step(step):
+                return
+            with self._lock:
+                self._step = index + 1
+            if self._stopped.is_set():
+                return
+
+    def _play_step(self, step: Step) -> bool:
+        """Plays one step; False when the connection ended before it was played."""
+        if step.expect is not None and not self._await(step):
+            return False
+        if step.delay_ms and self._stopped.wait(step.delay_ms / 1000):
+            return False
+        values = {**self._values(), **{f"received.{name}": value for name, value in self._received.items()}}
+        try:
+            texts = [render_message(message, values) for message in step.send]
+        except (KeyError, ValueError) as error:
+            with self._lock:
+                self._error = f"no value for placeholder {error}"
+            return False
+        for text in texts:
+            self._send(text)
+        if step.close:
+            self._close()
+        return True
+
+    def _await(self, step: Step) -> bool:
+        while True:
+            message = self._inbox.get()
+            if message is None:
+                return False
+            if step.matches(message):
+                self._received = dict(message.group.fields)
+                return True
