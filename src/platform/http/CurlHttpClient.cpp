@@ -1,0 +1,306 @@
+#include "platform/http/CurlHttpClient.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <mutex>
+#include <optional>
+
+#include "platform/log/Log.h"
+
+namespace platform {
+
+namespace {
+
+void initialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool isSecurityFailure(CURLcode result) {
+    switch (result) {
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+struct CurlHttpClient::Transfer {
+    uint64_t id = 0;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string requestBody;
+    HttpCallbacks callbacks;
+    Bytes body;
+    uint64_t maxBodyBytes = 0;
+    bool tooLarge = false;
+    uint64_t loaded = 0;
+    uint64_t total = 0;
+    bool progressChanged = false;
+
+    Transfer() : easy(curl_easy_init()) {}
+    ~Transfer() {
+        if (easy != nullptr) {
+            curl_easy_cleanup(easy);
+        }
+        curl_slist_free_all(headers);
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+};
+
+CurlHttpClient::CurlHttpClient(EventLoop& loop, HttpSettings settings)
+    : loop_(loop), settings_(std::move(settings)) {
+    initialiseCurlOnce();
+    multi_ = curl_multi_init();
+    curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &CurlHttpClient::onSocket);
+    curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &CurlHttpClient::onTimer);
+    curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
+}
+
+CurlHttpClient::~CurlHttpClient() {
+    *alive_ = false;
+    for (auto& [id, transfer] : transfers_) {
+        curl_multi_remove_handle(multi_, transfer->easy);
+    }
+    transfers_.clear();
+    watches_.clear();
+    timer_.reset();
+    curl_multi_cleanup(multi_);
+}
+
+Subscription CurlHttpClient::post(const std::string& url, std::string body,
+                                  const std::string& contentType, HttpCallbacks callbacks) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->callbacks = std::move(callbacks);
+    transfer->requestBody = std::move(body);
+    if (transfer->easy != nullptr) {
+        curl_easy_setopt(transfer->easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(transfer->easy, CURLOPT_POSTFIELDS, transfer->requestBody.data());
+        curl_easy_setopt(transfer->easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(transfer->requestBody.size()));
+        const std::string contentTypeHeader = "Content-Type: " + contentType;
+        transfer->headers = curl_slist_append(transfer->headers, contentTypeHeader.c_str());
+        // The body goes at once: no "Expect: 100-continue" round trip for larger bodies.
+        transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+        curl_easy_setopt(transfer->easy, CURLOPT_HTTPHEADER, transfer->headers);
+    }
+    return start(std::move(transfer));
+}
+
+Subscription CurlHttpClient::get(const std::string& url, HttpCallbacks callbacks) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->callbacks = std::move(callbacks);
+    if (transfer->easy != nullptr) {
+        curl_easy_setopt(transfer->easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(transfer->easy, CURLOPT_HTTPGET, 1L);
+    }
+    return start(std::move(transfer));
+}
+
+Subscription CurlHttpClient::start(std::unique_ptr<Transfer> transfer) {
+    if (transfer->easy == nullptr) {
+        return loop_.callLater(0, [callbacks = std::move(transfer->callbacks)] {
+            if (callbacks.onFailure) {
+                callbacks.onFailure({HttpErrorKind::Network, 0, "cannot start a request"});
+            }
+        });
+    }
+    const uint64_t id = nextId_++;
+    CURL* easy = transfer->easy;
+    transfer->id = id;
+    transfer->maxBodyBytes = settings_.maxBodyBytes;
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.timeoutMs));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(settings_.maxBodyBytes));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlHttpClient::onBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    if (transfer->callbacks.onProgress) {
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &CurlHttpClient::onProgress);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
+    }
+    if (!settings_.caBundlePath.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, settings_.caBundlePath.c_str());
+    }
+    transfers_.emplace(id, std::move(transfer));
+    curl_multi_add_handle(multi_, easy);
+    std::weak_ptr<bool> alive = alive_;
+    return Subscription([this, alive, id] {
+        if (auto living = alive.lock(); living && *living) {
+            cancel(id);
+        }
+    });
+}
+
+void CurlHttpClient::cancel(uint64_t id) {
+    auto found = transfers_.find(id);
+    if (found == transfers_.end()) {
+        return;
+    }
+    curl_multi_remove_handle(multi_, found->second->easy);
+    transfers_.erase(found);
+}
+
+int CurlHttpClient::onSocket(CURL*, curl_socket_t fd, int what, void* client, void*) {
+    auto* self = static_cast<CurlHttpClient*>(client);
+    if (what == CURL_POLL_REMOVE) {
+        self->watches_.erase(fd);
+        return 0;
+    }
+    short events = 0;
+    events |= (what == CURL_POLL_IN || what == CURL_POLL_INOUT) ? POLLIN : 0;
+    events |= (what == CURL_POLL_OUT || what == CURL_POLL_INOUT) ? POLLOUT : 0;
+    self->watches_[fd] = self->loop_.watchFd(fd, events, [self, fd](short revents) {
+        int flags = 0;
+        flags |= (revents & POLLIN) != 0 ? CURL_CSELECT_IN : 0;
+        flags |= (revents & POLLOUT) != 0 ? CURL_CSELECT_OUT : 0;
+        flags |= (revents & (POLLERR | POLLHUP | POLLNVAL)) != 0 ? CURL_CSELECT_ERR : 0;
+        self->drive(fd, flags);
+    });
+    return 0;
+}
+
+int CurlHttpClient::onTimer(CURLM*, long timeoutMs, void* client) {
+    auto* self = static_cast<CurlHttpClient*>(client);
+    if (timeoutMs < 0) {
+        self->timer_.reset();
+        return 0;
+    }
+    // curl must not be re-entered from here; the loop calls back on its next pass.
+    self->timer_ = self->loop_.callLater(timeoutMs, [self] {
+        self->timer_ = Subscription();
+        self->drive(CURL_SOCKET_TIMEOUT, 0);
+    });
+    return 0;
+}
+
+size_t CurlHttpClient::onBody(char* data, size_t size, size_t count, void* context) {
+    auto* transfer = static_cast<Transfer*>(context);
+    const size_t bytes = size * count;
+    if (transfer->body.size() + bytes > transfer->maxBodyBytes) {
+        transfer->tooLarge = true;
+        return 0;  // makes curl stop the transfer
+    }
+    transfer->body.insert(transfer->body.end(), data, data + bytes);
+    return bytes;
+}
+
+int CurlHttpClient::onProgress(void* context, curl_off_t downloadTotal, curl_off_t downloadNow,
+                               curl_off_t, curl_off_t) {
+    auto* transfer = static_cast<Transfer*>(context);
+    const auto loaded = static_cast<uint64_t>(std::max<curl_off_t>(0, downloadNow));
+    const auto total = static_cast<uint64_t>(std::max<curl_off_t>(0, downloadTotal));
+    if (loaded != transfer->loaded || total != transfer->total) {
+        transfer->loaded = loaded;
+        transfer->total = total;
+        transfer->progressChanged = loaded > 0;
+    }
+    return 0;
+}
+
+void CurlHttpClient::drive(curl_socket_t fd, int events) {
+    int running = 0;
+    curl_multi_socket_action(multi_, fd, events, &running);
+    deliverEvents();
+}
+
+HttpError CurlHttpClient::errorOf(const Transfer& transfer, CURLcode result) const {
+    if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        return {HttpErrorKind::TooLarge, 0,
+                "reply larger than " + std::to_string(settings_.maxBodyBytes) + " bytes"};
+    }
+    if (result == CURLE_OPERATION_TIMEDOUT) {
+        return {HttpErrorKind::Timeout, 0, curl_easy_strerror(result)};
+    }
+    if (isSecurityFailure(result)) {
+        return {HttpErrorKind::Security, 0, curl_easy_strerror(result)};
+    }
+    return {HttpErrorKind::Network, 0, curl_easy_strerror(result)};
+}
+
+void CurlHttpClient::deliverEvents() {
+    // Everything is gathered first and handed out afterwards, each time checking that the
+    // request (and this client) still exist: a handler may cancel or destroy them.
+    std::vector<std::pair<uint64_t, std::optional<HttpError>>> finished;
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+        if (message->msg != CURLMSG_DONE) {
+            continue;
+        }
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        std::optional<HttpError> error;
+        if (message->data.result != CURLE_OK) {
+            error = errorOf(*transfer, message->data.result);
+        } else {
+            long status = 0;
+            curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+            if (status < 200 || status > 299) {
+                error = HttpError::forStatus(status);
+            }
+        }
+        curl_multi_remove_handle(multi_, transfer->easy);
+        finished.emplace_back(transfer->id, std::move(error));
+    }
+
+    std::weak_ptr<bool> alive = alive_;
+    std::vector<uint64_t> progressed;
+    for (const auto& [id, transfer] : transfers_) {
+        if (transfer->progressChanged) {
+            progressed.push_back(id);
+        }
+    }
+    for (uint64_t id : progressed) {
+        auto found = transfers_.find(id);
+        if (found == transfers_.end() || !found->second->progressChanged) {
+            continue;
+        }
+        Transfer& transfer = *found->second;
+        transfer.progressChanged = false;
+        auto report = transfer.callbacks.onProgress;
+        report(transfer.loaded, transfer.total);
+        if (alive.expired()) {
+            return;
+        }
+    }
+
+    for (auto& [id, error] : finished) {
+        auto found = transfers_.find(id);
+        if (found == transfers_.end()) {
+            continue;  // cancelled by an earlier handler
+        }
+        std::unique_ptr<Transfer> transfer = std::move(found->second);
+        transfers_.erase(found);
+        if (error) {
+            ZADO_LOG(Debug, "web request failed: " << error->message);
+            if (transfer->callbacks.onFailure) {
+                transfer->callbacks.onFailure(*error);
+            }
+        } else if (transfer->callbacks.onSuccess) {
+            long status = 0;
+            curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+            transfer->callbacks.onSuccess(HttpResponse{status, std::move(transfer->body)});
+        }
+        if (alive.expired()) {
+            return;
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,209 @@
+#include "platform/http/CurlHttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "LoopbackHttpServer.h"
+
+using namespace platform;
+using namespace platform::testing;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+void waitUnlessStopped(const std::atomic<bool>& stop, std::chrono::milliseconds total) {
+    for (auto waited = 0ms; waited < total && !stop; waited += 10ms) {
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
+void route(const HttpExchange& request, int fd, const std::atomic<bool>& stop) {
+    if (request.path == "/web/echo") {
+        LoopbackHttpServer::reply(fd, 200, "<echo>" + request.body + "</echo>");
+    } else if (request.path == "/slow") {
+        waitUnlessStopped(stop, 3000ms);
+        LoopbackHttpServer::reply(fd, 200, "late");
+    } else if (request.path == "/big-declared") {
+        LoopbackHttpServer::reply(fd, 200, std::string(5000, 'x'));
+    } else if (request.path == "/big-chunked") {
+        sendAll(fd, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+        for (int i = 0; i < 5; ++i) {
+            sendAll(fd, "3e8\r\n" + std::string(1000, 'y') + "\r\n");
+        }
+        sendAll(fd, "0\r\n\r\n");
+    } else if (request.path == "/download") {
+        sendAll(fd, "HTTP/1.1 200 OK\r\nContent-Length: 300000\r\n\r\n");
+        for (int i = 0; i < 10; ++i) {
+            sendAll(fd, std::string(30000, static_cast<char>('a' + i)));
+            waitUnlessStopped(stop, 20ms);
+        }
+    } else {
+        LoopbackHttpServer::reply(fd, 404, "<error/>");
+    }
+}
+
+// Counts the outcomes of one request, so that "exactly one" can be checked.
+struct Outcome {
+    std::vector<HttpResponse> successes;
+    std::vector<HttpError> failures;
+    std::vector<std::pair<uint64_t, uint64_t>> progress;
+
+    HttpCallbacks callbacks(bool withProgress = false) {
+        HttpCallbacks result{[this](const HttpResponse& r) { successes.push_back(r); },
+                             [this](const HttpError& e) { failures.push_back(e); }, nullptr};
+        if (withProgress) {
+            result.onProgress = [this](uint64_t loaded, uint64_t total) {
+                progress.emplace_back(loaded, total);
+            };
+        }
+        return result;
+    }
+    bool done() const { return !successes.empty() || !failures.empty(); }
+    std::string body() const {
+        return successes.empty() ? ""
+                                 : std::string(successes[0].body.begin(), successes[0].body.end());
+    }
+};
+
+struct CurlHttpClientTest : ::testing::Test {
+    RealClock clock;
+    EventLoop loop{clock};
+    LoopbackHttpServer server{route};
+
+    void finish(Outcome& outcome, int timeoutMs = 5000) {
+        ASSERT_TRUE(runUntil(
+            loop, [&] { return outcome.done(); }, timeoutMs));
+        loop.runOnce(20);  // a second report would show up here
+        EXPECT_EQ(outcome.successes.size() + outcome.failures.size(), 1u);
+    }
+};
+
+TEST_F(CurlHttpClientTest, PostSendsTheBodyWithItsContentTypeAndNothingElse) {
+    CurlHttpClient http(loop);
+    const std::string large =
+        "<ROOT><login><userName>" + std::string(4000, 'n') + "</userName></login></ROOT>";
+    for (const std::string& body : {std::string("<ROOT/>"), large}) {
+        Outcome outcome;
+        auto request = http.post(server.url("/web/echo"), body, "text/xml", outcome.callbacks());
+        finish(outcome);
+        ASSERT_EQ(outcome.successes.size(), 1u);
+        EXPECT_EQ(outcome.successes[0].status, 200);
+        EXPECT_EQ(outcome.body(), "<echo>" + body + "</echo>");
+    }
+    const auto exchanges = server.exchanges();
+    ASSERT_EQ(exchanges.size(), 2u);
+    for (const auto& exchange : exchanges) {
+        EXPECT_EQ(exchange.method, "POST");
+        EXPECT_EQ(exchange.headers.at("content-type"), "text/xml");
+        EXPECT_FALSE(exchange.headers.contains("expect"));
+    }
+}
+
+TEST_F(CurlHttpClientTest, EachKindOfFailureIsReportedOnce) {
+    CurlHttpClient http(loop);
+    struct Case {
+        std::string url;
+        HttpErrorKind kind;
+        long status;
+    };
+    const std::vector<Case> cases = {
+        {server.url("/web/missing.do"), HttpErrorKind::Status, 404},
+        {"http://127.0.0.1:" + std::to_string(closedPort()) + "/web/x", HttpErrorKind::Network, 0},
+        {"file:///etc/passwd", HttpErrorKind::Security, 0},
+        {"not an address", HttpErrorKind::Network, 0},
+    };
+    for (const auto& c : cases) {
+        Outcome outcome;
+        auto request = http.post(c.url, "<ROOT/>", "text/xml", outcome.callbacks());
+        finish(outcome);
+        ASSERT_EQ(outcome.failures.size(), 1u) << c.url;
+        EXPECT_EQ(outcome.failures[0].kind, c.kind) << c.url << ": " << outcome.failures[0].message;
+        EXPECT_EQ(outcome.failures[0].status, c.status) << c.url;
+    }
+}
+
+TEST_F(CurlHttpClientTest, ReplySlowerThanTheTimeOutFails) {
+    HttpSettings settings;
+    settings.timeoutMs = 200;
+    CurlHttpClient http(loop, settings);
+    Outcome outcome;
+    const auto started = std::chrono::steady_clock::now();
+    auto request = http.get(server.url("/slow"), outcome.callbacks());
+    finish(outcome);
+    ASSERT_EQ(outcome.failures.size(), 1u);
+    EXPECT_EQ(outcome.failures[0].kind, HttpErrorKind::Timeout);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+}
+
+TEST_F(CurlHttpClientTest, BodyOverTheBoundFailsWithOrWithoutADeclaredLength) {
+    HttpSettings settings;
+    settings.maxBodyBytes = 1000;
+    CurlHttpClient http(loop, settings);
+    for (const std::string path : {"/big-declared", "/big-chunked"}) {
+        Outcome outcome;
+        auto request = http.get(server.url(path), outcome.callbacks());
+        finish(outcome);
+        ASSERT_EQ(outcome.failures.size(), 1u) << path;
+        EXPECT_EQ(outcome.failures[0].kind, HttpErrorKind::TooLarge) << path;
+    }
+    Outcome fits;
+    auto request = http.post(server.url("/web/echo"), "small", "text/xml", fits.callbacks());
+    finish(fits);
+    EXPECT_EQ(fits.body(), "<echo>small</echo>");
+}
+
+TEST_F(CurlHttpClientTest, DownloadReportsGrowingProgressThenTheWholeBody) {
+    CurlHttpClient http(loop);
+    Outcome outcome;
+    auto request = http.get(server.url("/download"), outcome.callbacks(true));
+    finish(outcome);
+    ASSERT_EQ(outcome.successes.size(), 1u);
+    EXPECT_EQ(outcome.successes[0].body.size(), 300000u);
+    EXPECT_EQ(outcome.successes[0].body.back(), 'j');
+    ASSERT_GE(outcome.progress.size(), 2u);
+    for (std::size_t i = 1; i < outcome.progress.size(); ++i) {
+        EXPECT_GT(outcome.progress[i].first, outcome.progress[i - 1].first);
+    }
+    EXPECT_EQ(outcome.progress.back(), (std::pair<uint64_t, uint64_t>{300000, 300000}));
+}
+
+TEST_F(CurlHttpClientTest, CancelledDownloadReportsNothing) {
+    CurlHttpClient http(loop);
+    Outcome outcome;
+    auto request = http.get(server.url("/download"), outcome.callbacks(true));
+    ASSERT_TRUE(runUntil(loop, [&] { return !outcome.progress.empty(); }));
+    request.reset();
+    const auto progressSeen = outcome.progress.size();
+    EXPECT_EQ(http.activeCount(), 0u);
+    runUntil(
+        loop, [] { return false; }, 400);
+    EXPECT_FALSE(outcome.done());
+    EXPECT_EQ(outcome.progress.size(), progressSeen);
+}
+
+TEST_F(CurlHttpClientTest, HandlerMayDestroyTheClientWithOtherRequestsInFlight) {
+    auto http = std::make_unique<CurlHttpClient>(loop);
+    Outcome slow;
+    bool destroyed = false;
+    auto slowRequest = http->get(server.url("/slow"), slow.callbacks());
+    auto quickRequest = http->post(server.url("/web/echo"), "x", "text/xml",
+                                   {[&](const HttpResponse&) {
+                                        http.reset();
+                                        destroyed = true;
+                                    },
+                                    nullptr, nullptr});
+    ASSERT_TRUE(runUntil(loop, [&] { return destroyed; }));
+    slowRequest.reset();  // after the client is gone, the handle is harmless
+    runUntil(
+        loop, [] { return false; }, 100);
+    EXPECT_FALSE(slow.done());
+}
+
+}  // namespace
