@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/art/PaintRequest.h"
+#include "platform/render/Picture.h"
+
+#include <memory>
+
+namespace platform {
+
+// Draws the art library's pictures procedurally. A style no painter knows is drawn as a clear
+// placeholder: a tinted frame with the symbol's name.
+class ArtPainter {
+public:
+    static std::shared_ptr<Picture> paint(const PaintRequest& request);
+    static void paintPlaceholder(cairo_t* cr, const PaintRequest& request);
+};
+
+}  // namespace platform

@@ -1,0 +1,367 @@
+#include "platform/art/IconPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string_view>
+#include <unordered_map>
+
+namespace platform {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+Box whole(const PaintRequest& request) {
+    return {0, 0, static_cast<double>(request.size.width),
+            static_cast<double>(request.size.height)};
+}
+
+void clear(const CairoPen& pen) {
+    cairo_new_path(pen.cairo());
+}
+
+// A gold disc behind a badge shape, so that every grade reads as a medal.
+void badgeDisc(const CairoPen& pen, const Box& box, Rgba top, Rgba bottom) {
+    pen.circle(box.cx(), box.cy(), box.shortSide() / 2 - 1);
+    pen.fillVertical(box, top, bottom);
+    pen.stroke(Rgba::hex(0xffffff, 0.8), std::max(1.0, box.shortSide() * 0.05));
+}
+
+void badge(const CairoPen& pen, const PaintRequest& request) {
+    const std::string_view shape = request.styleWord(1);
+    const Box box = whole(request);
+    cairo_t* cr = pen.cairo();
+    const double r = box.shortSide() / 2 - 1;
+    const double cx = box.cx();
+    const double cy = box.cy();
+    if (shape == "star") {
+        badgeDisc(pen, box, Rgba::hex(0x5a7bd8), Rgba::hex(0x2c3f8f));
+        pen.star(cx, cy + r * 0.05, r * 0.78, r * 0.34, 5);
+        pen.fill(Rgba::hex(0xffe27a));
+    } else if (shape == "moon") {
+        badgeDisc(pen, box, Rgba::hex(0x3a3f7d), Rgba::hex(0x1b1e45));
+        pen.circle(cx, cy, r * 0.68);
+        pen.fill(Rgba::hex(0xfff0b3));
+        clear(pen);
+        pen.circle(cx + r * 0.3, cy - r * 0.2, r * 0.58);
+        pen.fill(Rgba::hex(0x2a2e61));
+    } else if (shape == "sun" || shape == "supersun") {
+        badgeDisc(pen, box, Rgba::hex(0xffb347), Rgba::hex(0xe0601b));
+        const int rays = shape == "sun" ? 8 : 12;
+        pen.star(cx, cy, r * 0.86, r * 0.5, rays);
+        pen.fill(Rgba::hex(0xfff1a8));
+        clear(pen);
+        pen.circle(cx, cy, r * 0.42);
+        pen.fill(shape == "sun" ? Rgba::hex(0xffd23f) : Rgba::hex(0xff5a36));
+    } else if (shape == "taiji") {
+        badgeDisc(pen, box, Rgba::hex(0x8a8f99), Rgba::hex(0x4a4e56));
+        const double t = r * 0.78;
+        pen.circle(cx, cy, t);
+        pen.fill(Rgba::hex(0xffffff));
+        clear(pen);
+        cairo_arc(cr, cx, cy, t, -kPi / 2, kPi / 2);
+        cairo_arc_negative(cr, cx, cy + t / 2, t / 2, kPi / 2, -kPi / 2);
+        cairo_arc(cr, cx, cy - t / 2, t / 2, kPi / 2, 3 * kPi / 2);
+        cairo_close_path(cr);
+        pen.fill(Rgba::hex(0x111111));
+        clear(pen);
+        pen.circle(cx, cy - t / 2, t * 0.14);
+        pen.fill(Rgba::hex(0xffffff));
+        clear(pen);
+        pen.circle(cx, cy + t / 2, t * 0.14);
+        pen.fill(Rgba::hex(0x111111));
+    } else if (shape == "diamond") {
+        badgeDisc(pen, box, Rgba::hex(0x4fd6ff), Rgba::hex(0x1d7fb8));
+        cairo_move_to(cr, cx, cy + r * 0.72);
+        cairo_line_to(cr, cx - r * 0.68, cy - r * 0.12);
+        cairo_line_to(cr, cx - r * 0.36, cy - r * 0.5);
+        cairo_line_to(cr, cx + r * 0.36, cy - r * 0.5);
+        cairo_line_to(cr, cx + r * 0.68, cy - r * 0.12);
+        cairo_close_path(cr);
+        pen.fillVertical(box, Rgba::hex(0xffffff), Rgba::hex(0xbdf3ff));
+        pen.stroke(Rgba::hex(0x1d7fb8), 1);
+    } else if (shape == "crown") {
+        badgeDisc(pen, box, Rgba::hex(0xc04bff), Rgba::hex(0x6a1fb0));
+        cairo_move_to(cr, cx - r * 0.62, cy + r * 0.45);
+        cairo_line_to(cr, cx - r * 0.7, cy - r * 0.35);
+        cairo_line_to(cr, cx - r * 0.32, cy);
+        cairo_line_to(cr, cx, cy - r * 0.55);
+        cairo_line_to(cr, cx + r * 0.32, cy);
+        cairo_line_to(cr, cx + r * 0.7, cy - r * 0.35);
+        cairo_line_to(cr, cx + r * 0.62, cy + r * 0.45);
+        cairo_close_path(cr);
+        pen.fillVertical(box, Rgba::hex(0xffec8a), Rgba::hex(0xf0a21d));
+        pen.stroke(Rgba::hex(0x7a4a00), 1);
+    } else {
+        // A plain player's head and shoulders.
+        badgeDisc(pen, box, Rgba::hex(0x7fd18b), Rgba::hex(0x2f8f47));
+        pen.circle(cx, cy - r * 0.22, r * 0.3);
+        pen.fill(Rgba::hex(0xffffff));
+        clear(pen);
+        cairo_arc(cr, cx, cy + r * 0.62, r * 0.52, kPi, 2 * kPi);
+        cairo_close_path(cr);
+        pen.fill(Rgba::hex(0xffffff));
+    }
+    clear(pen);
+}
+
+struct RoleLook {
+    Rgba top;
+    Rgba bottom;
+    const char* glyph;
+};
+
+RoleLook roleLook(std::string_view role) {
+    static const std::unordered_map<std::string_view, RoleLook> looks{
+        {"civilian", {Rgba::hex(0x7fd18b), Rgba::hex(0x2f8f47), "民"}},
+        {"killer", {Rgba::hex(0xff6b6b), Rgba::hex(0x9e1b1b), "卧"}},
+        {"detective", {Rgba::hex(0x6aa8ff), Rgba::hex(0x2351b0), "侦"}},
+        {"doctor", {Rgba::hex(0xf7f7f7), Rgba::hex(0xb9c4d6), "医"}},
+        {"sniper", {Rgba::hex(0xb08cff), Rgba::hex(0x5532a8), "狙"}},
+    };
+    const auto found = looks.find(role);
+    return found == looks.end() ? looks.at("civilian") : found->second;
+}
+
+// A role card: an emblem disc with the role's first character and its name below. Animated
+// role icons pulse and settle on the plain card on their last frame.
+void role(const CairoPen& pen, const PaintRequest& request) {
+    const RoleLook look = roleLook(request.styleWord(1));
+    const Box box = whole(request);
+    cairo_t* cr = pen.cairo();
+    cairo_save(cr);
+    if (!request.lastFrame()) {
+        const double scale = 0.85 + 0.15 * std::sin(request.progress() * kPi * 2);
+        cairo_translate(cr, box.cx(), box.cy());
+        cairo_scale(cr, scale, scale);
+        cairo_translate(cr, -box.cx(), -box.cy());
+    }
+    const bool tall = box.h > box.w * 1.15;
+    const Box emblem = tall ? Box{box.x, box.y, box.w, box.w} : box;
+    const double r = emblem.shortSide() / 2 - 2;
+    pen.circle(emblem.cx(), emblem.cy(), r);
+    pen.fillVertical(emblem, look.top, look.bottom);
+    pen.stroke(Rgba::hex(0xffffff, 0.9), std::max(1.5, r * 0.08));
+    const Rgba ink = request.styleWord(1) == "doctor" ? Rgba::hex(0xd02b2b) : Rgba::hex(0xffffff);
+    if (tall) {
+        pen.label(look.glyph, emblem.inset(r * 0.45), r, ink);
+        const Box name{box.x, emblem.y + emblem.h, box.w, box.h - emblem.h};
+        pen.roundedRect(name.inset(3), 8);
+        pen.fill(Rgba::hex(0x111633, 0.8));
+        clear(pen);
+        pen.label(request.label, name.inset(4), name.h * 0.55, Rgba::hex(0xfff3cf));
+    } else {
+        pen.label(request.label, emblem.inset(r * 0.25), r * 0.7, ink);
+    }
+    cairo_restore(cr);
+}
+
+void emote(const CairoPen& pen, const PaintRequest& request) {
+    const Box box = whole(request);
+    const double r = box.shortSide() / 2 - 3;
+    pen.circle(box.cx(), box.cy(), r);
+    pen.fillVertical(box, Rgba::hex(0xfff0a0), Rgba::hex(0xf6b73c));
+    pen.stroke(Rgba::hex(0xa8650c), 2);
+    pen.label(request.label, box.inset(box.shortSide() * 0.2), r * 0.6, Rgba::hex(0x5a2d00));
+}
+
+void action(const CairoPen& pen, const PaintRequest& request) {
+    const Box box = whole(request);
+    const double r = box.shortSide() / 2 - 2;
+    pen.circle(box.cx(), box.cy(), r);
+    pen.fillVertical(box, Rgba::hex(0xff8c5a, 0.95), Rgba::hex(0xc0392b, 0.95));
+    pen.stroke(Rgba::hex(0xffffff), 2.5);
+    pen.label(request.label, box.inset(box.shortSide() * 0.18), r * 0.7, Rgba::hex(0xffffff));
+}
+
+void mark(const CairoPen& pen, const PaintRequest& request) {
+    const std::string_view what = request.styleWord(1);
+    const Box box = whole(request);
+    cairo_t* cr = pen.cairo();
+    if (what == "skull") {
+        const double r = box.shortSide() * 0.38;
+        pen.circle(box.cx(), box.cy() - r * 0.2, r);
+        cairo_rectangle(cr, box.cx() - r * 0.55, box.cy() + r * 0.4, r * 1.1, r * 0.6);
+        pen.fill(Rgba::hex(0xf2f2f2));
+        pen.stroke(Rgba::hex(0x333333), 1.5);
+        for (const double dx : {-0.38, 0.38}) {
+            pen.circle(box.cx() + dx * r, box.cy() - r * 0.25, r * 0.24);
+            pen.fill(Rgba::hex(0x222222));
+            clear(pen);
+        }
+    } else if (what == "heart") {
+        const double s = box.shortSide() / 2 - 1;
+        cairo_move_to(cr, box.cx(), box.cy() + s * 0.85);
+        cairo_curve_to(cr, box.cx() - s * 1.6, box.cy() - s * 0.1, box.cx() - s * 0.6,
+                       box.cy() - s * 1.1, box.cx(), box.cy() - s * 0.35);
+        cairo_curve_to(cr, box.cx() + s * 0.6, box.cy() - s * 1.1, box.cx() + s * 1.6,
+                       box.cy() - s * 0.1, box.cx(), box.cy() + s * 0.85);
+        cairo_close_path(cr);
+        pen.fillVertical(box, Rgba::hex(0xff8fb1), Rgba::hex(0xe0245e));
+    } else if (what == "frame") {
+        pen.roundedRect(box.inset(3), 14);
+        pen.stroke(Rgba::hex(0x5cf2d6), 5);
+    } else if (what == "count") {
+        pen.circle(box.cx(), box.cy(), box.shortSide() / 2 - 1);
+        pen.fillVertical(box, Rgba::hex(0xff6b6b), Rgba::hex(0xc0282d));
+        pen.stroke(Rgba::hex(0xffffff), 2);
+    } else {
+        const Box tag = box.inset(0.5);
+        pen.roundedRect(tag, tag.h / 2);
+        pen.fillVertical(tag, Rgba::hex(0xff9f43), Rgba::hex(0xd9541e));
+        pen.stroke(Rgba::hex(0xffffff, 0.8), 1);
+        pen.label(request.label, tag.inset(std::min(3.0, tag.h * 0.15)), tag.h * 0.75,
+                  Rgba::hex(0xffffff));
+    }
+    clear(pen);
+}
+
+void numeral(const CairoPen& pen, const PaintRequest& request, Rgba top, Rgba bottom, Rgba ink) {
+    const Box box = whole(request).inset(1);
+    pen.roundedRect(box, box.shortSide() * 0.3);
+    pen.fillVertical(box, top, bottom);
+    pen.stroke(Rgba::hex(0xffffff, 0.5), 1);
+    pen.label(request.label, box.inset(1), box.h * 0.9, ink);
+}
+
+void digit(const CairoPen& pen, const PaintRequest& request) {
+    numeral(pen, request, Rgba::hex(0x1b2250), Rgba::hex(0x0c1030), Rgba::hex(0xffd25a));
+}
+
+void seat(const CairoPen& pen, const PaintRequest& request) {
+    numeral(pen, request, Rgba::hex(0xffd873, 0.95), Rgba::hex(0xf09a2c, 0.95),
+            Rgba::hex(0x4a2700));
+}
+
+void medal(const CairoPen& pen, const PaintRequest& request) {
+    const Box box = whole(request);
+    const int place = request.label.empty() ? 1 : request.label.front() - '0';
+    const Rgba tops[] = {Rgba::hex(0xffe27a), Rgba::hex(0xeef2f7), Rgba::hex(0xf0b27a)};
+    const Rgba bottoms[] = {Rgba::hex(0xd99a0b), Rgba::hex(0x9aa5b5), Rgba::hex(0xa35a1e)};
+    const int i = std::clamp(place, 1, 3) - 1;
+    cairo_t* cr = pen.cairo();
+    const double r = box.shortSide() * 0.36;
+    cairo_move_to(cr, box.cx() - r * 0.9, 0);
+    cairo_line_to(cr, box.cx() - r * 0.2, box.cy());
+    cairo_line_to(cr, box.cx() + r * 0.2, box.cy());
+    cairo_line_to(cr, box.cx() + r * 0.9, 0);
+    cairo_close_path(cr);
+    pen.fill(Rgba::hex(0xd23b3b));
+    clear(pen);
+    const Box disc{box.cx() - r, box.h - 2 * r - 2, 2 * r, 2 * r};
+    pen.circle(disc.cx(), disc.cy(), r);
+    pen.fillVertical(disc, tops[i], bottoms[i]);
+    pen.stroke(Rgba::hex(0xffffff), 2);
+    pen.label(request.label, disc.inset(r * 0.3), r * 1.1, Rgba::hex(0x4a2700));
+}
+
+// Base figure parts: a soft silhouette in the body model's colours.
+void figure(const CairoPen& pen, const PaintRequest& request) {
+    const std::string_view part = request.styleWord(1);
+    const bool female = request.styleWord(2) == "female";
+    const Box box = whole(request);
+    const Rgba skin = Rgba::hex(0xf6d2b5);
+    const Rgba cloth = female ? Rgba::hex(0xe86a9a) : Rgba::hex(0x4a78d8);
+    cairo_t* cr = pen.cairo();
+    if (part == "head") {
+        pen.circle(box.cx(), box.cy() + box.h * 0.05, box.shortSide() * 0.36);
+        pen.fill(skin);
+        pen.stroke(Rgba::hex(0x8a5a3c, 0.6), 1.5);
+        clear(pen);
+        cairo_arc(cr, box.cx(), box.cy() + box.h * 0.05, box.shortSide() * 0.38, kPi, 2 * kPi);
+        pen.fill(female ? Rgba::hex(0x5a2d1a) : Rgba::hex(0x2b1d14));
+    } else if (part == "upbody") {
+        pen.roundedRect(Box{box.w * 0.18, box.h * 0.05, box.w * 0.64, box.h * 0.9}, box.w * 0.18);
+        pen.fillVertical(box, cloth, cloth.withAlpha(0.85));
+        pen.stroke(Rgba::hex(0x000000, 0.25), 1.5);
+    } else {
+        for (const double x : {0.28, 0.52}) {
+            pen.roundedRect(Box{box.w * x, box.h * 0.02, box.w * 0.2, box.h * 0.94}, box.w * 0.08);
+            pen.fill(female ? Rgba::hex(0x7a4fa0) : Rgba::hex(0x2e3a55));
+            clear(pen);
+        }
+    }
+    clear(pen);
+}
+
+// The animated clips: each frame is a step of a short loop, and the last frame is the look
+// the clip rests on.
+void clip(const CairoPen& pen, const PaintRequest& request) {
+    const std::string_view motion = request.styleWord(1);
+    const Box box = whole(request);
+    const double p = request.progress();
+    cairo_t* cr = pen.cairo();
+    if (motion == "sweep") {
+        const double x = box.w * (p * 1.4 - 0.2);
+        cairo_pattern_t* light =
+            cairo_pattern_create_linear(x - box.w * 0.15, 0, x + box.w * 0.15, 0);
+        cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 1, 0);
+        cairo_pattern_add_color_stop_rgba(light, 0.5, 1, 0.97, 0.85, 0.35);
+        cairo_pattern_add_color_stop_rgba(light, 1, 1, 1, 1, 0);
+        cairo_rectangle(cr, 0, 0, box.w, box.h);
+        cairo_set_source(cr, light);
+        cairo_fill(cr);
+        cairo_pattern_destroy(light);
+    } else if (motion == "spinner") {
+        for (int i = 0; i < 12; ++i) {
+            const double angle = i * kPi / 6 + p * 2 * kPi;
+            const double r = box.shortSide() * 0.3;
+            pen.circle(box.cx() + r * std::cos(angle), box.cy() + r * std::sin(angle),
+                       box.shortSide() * 0.04);
+            pen.fill(Rgba::hex(0xffffff, 0.2 + 0.8 * i / 12.0));
+            clear(pen);
+        }
+        pen.label(request.label, Box{0, box.cy() + box.shortSide() * 0.4, box.w, 28}, 20,
+                  Rgba::hex(0xffffff));
+    } else if (motion == "death") {
+        pen.roundedRect(box.inset(2), 14);
+        pen.fill(Rgba::hex(0x000000, 0.55 * p));
+        clear(pen);
+        const double r = box.shortSide() * 0.3 * (0.5 + 0.5 * p);
+        pen.circle(box.cx(), box.cy(), r);
+        pen.fill(Rgba::hex(0xd63031, 0.4 + 0.6 * p));
+        pen.stroke(Rgba::hex(0xffffff, p), 3);
+        pen.label(request.label, Box{box.cx() - r, box.cy() - r, 2 * r, 2 * r}.inset(r * 0.2),
+                  r * 0.8, Rgba::hex(0xffffff, p));
+    } else if (motion == "speaker") {
+        cairo_move_to(cr, box.w * 0.1, box.h * 0.38);
+        cairo_line_to(cr, box.w * 0.3, box.h * 0.38);
+        cairo_line_to(cr, box.w * 0.5, box.h * 0.15);
+        cairo_line_to(cr, box.w * 0.5, box.h * 0.85);
+        cairo_line_to(cr, box.w * 0.3, box.h * 0.62);
+        cairo_line_to(cr, box.w * 0.1, box.h * 0.62);
+        cairo_close_path(cr);
+        pen.fill(Rgba::hex(0xffd873));
+        clear(pen);
+        const int waves = 1 + static_cast<int>(p * 2.999);
+        for (int i = 0; i < waves; ++i) {
+            cairo_arc(cr, box.w * 0.5, box.cy(), box.h * (0.18 + 0.14 * i), -kPi / 4, kPi / 4);
+            pen.stroke(Rgba::hex(0xffd873), 2);
+        }
+    } else {
+        // A glowing pill that breathes: splash titles and hints.
+        const double glow = 0.5 + 0.5 * std::sin(p * kPi);
+        const Box pill = box.inset(box.shortSide() * 0.06);
+        pen.roundedRect(pill, motion == "splash" ? pill.shortSide() / 2 : pill.h / 2);
+        pen.fillVertical(pill, Rgba::hex(0x7a4cff, 0.55 + 0.4 * glow),
+                         Rgba::hex(0x3b1fa8, 0.55 + 0.4 * glow));
+        pen.stroke(Rgba::hex(0xffd873, 0.5 + 0.5 * glow), 2 + glow * 2);
+        const double textAlpha = motion == "splash" ? std::min(1.0, 0.2 + p) : 1.0;
+        pen.label(request.label, pill.inset(pill.shortSide() * 0.15), pill.h * 0.5,
+                  Rgba::hex(0xfff3cf, textAlpha));
+    }
+    clear(pen);
+}
+
+}  // namespace
+
+const PaintTable& IconPainter::table() {
+    static const PaintTable table{
+        {"badge", badge}, {"role", role}, {"emote", emote}, {"action", action}, {"mark", mark},
+        {"digit", digit}, {"seat", seat}, {"medal", medal}, {"figure", figure}, {"clip", clip},
+    };
+    return table;
+}
+
+}  // namespace platform

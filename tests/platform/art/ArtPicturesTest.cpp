@@ -1,0 +1,123 @@
+#include "platform/art/ArtPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using platform::ArtPictures;
+using platform::Picture;
+using platform::SymbolManifest;
+
+const char* const kManifest =
+    "FixedPicBM\tbitmap\t78x31\t78x31\t-\tbutton:normal\t确定\t-\t-\n"
+    "FreePicBM\tbitmap\t970x671\t30x30\t-\tradio:on\t-\t-\t-\n"
+    "EmptyPicBM\tbitmap\t0x0\t64x40\t-\tscreen:day\t-\t-\t-\n"
+    "FixedPic\tbutton\t-\t-\tFixedPicBM\t-\t-\t-\t-\n"
+    "GoBtn\tart-button\t-\t80x40\t-\tbutton:normal\t跳转\t-\t-\n"
+    "SpinMC\tart-clip\t-\t50x50\t-\tclip:spinner\t-\t-\t8\n"
+    "OddPic\tart-picture\t-\t20x20\t-\tno-such-style\t-\t-\t-\n";
+
+class ArtPicturesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ =
+            std::filesystem::temp_directory_path() /
+            ("art-pictures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    void dropPicture(const std::string& file, int width, int height) {
+        auto picture = Picture::create(width, height);
+        cairo_t* cr = cairo_create(picture->surface());
+        cairo_set_source_rgb(cr, 1, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_write_to_png(picture->surface(), (folder_ / file).c_str());
+    }
+
+    SymbolManifest manifest_ = SymbolManifest::parse(kManifest);
+    std::filesystem::path folder_;
+};
+
+TEST_F(ArtPicturesTest, DrawsEachPictureAtItsDeclaredOrOwnSize) {
+    ArtPictures pictures(manifest_, folder_);
+    const auto fixed = pictures.picture("FixedPicBM");
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_EQ(fixed->width(), 78);
+    EXPECT_EQ(fixed->height(), 31);
+    EXPECT_EQ(pictures.picture("FreePicBM")->width(), 30);
+    EXPECT_EQ(pictures.picture("EmptyPicBM")->height(), 40);
+    // The painter drew something: the button's middle is opaque.
+    EXPECT_EQ(fixed->pixel(39, 15) >> 24, 0xffu);
+}
+
+TEST_F(ArtPicturesTest, OnlySymbolsWithAPictureOfTheirOwnHaveOne) {
+    ArtPictures pictures(manifest_, folder_);
+    EXPECT_EQ(pictures.picture("FixedPic"), nullptr);  // shows FixedPicBM
+    EXPECT_EQ(pictures.picture("NoSuchSymbol"), nullptr);
+    EXPECT_NE(pictures.picture("GoBtn"), nullptr);
+}
+
+TEST_F(ArtPicturesTest, SharesOnePicturePerSymbolAndFrame) {
+    ArtPictures pictures(manifest_, folder_);
+    EXPECT_EQ(pictures.picture("FixedPicBM"), pictures.picture("FixedPicBM"));
+    EXPECT_NE(pictures.frame("SpinMC", 1), pictures.frame("SpinMC", 2));
+    // Frames outside the clip are clamped to its first and last frames.
+    EXPECT_EQ(pictures.frame("SpinMC", 0), pictures.frame("SpinMC", 1));
+    EXPECT_EQ(pictures.frame("SpinMC", 99), pictures.frame("SpinMC", 8));
+}
+
+TEST_F(ArtPicturesTest, ButtonLooksFollowTheStateWord) {
+    ArtPictures pictures(manifest_, folder_);
+    const auto normal = pictures.look("GoBtn", "normal");
+    const auto pressed = pictures.look("GoBtn", "pressed");
+    ASSERT_NE(normal, nullptr);
+    ASSERT_NE(pressed, nullptr);
+    EXPECT_EQ(normal, pictures.picture("GoBtn"));
+    EXPECT_NE(normal->pixel(40, 30), pressed->pixel(40, 30));
+}
+
+TEST_F(ArtPicturesTest, APictureFileReplacesTheDrawing) {
+    dropPicture("FixedPicBM.png", 78, 31);
+    dropPicture("SpinMC_3.png", 50, 50);
+    ArtPictures pictures(manifest_, folder_);
+    EXPECT_EQ(pictures.picture("FixedPicBM")->pixel(1, 1), 0xffff0000u);
+    EXPECT_EQ(pictures.frame("SpinMC", 3)->pixel(1, 1), 0xffff0000u);
+    EXPECT_NE(pictures.frame("SpinMC", 2)->pixel(1, 1), 0xffff0000u);
+}
+
+TEST_F(ArtPicturesTest, AFileOfAnotherSizeIsShownAtTheDeclaredSize) {
+    dropPicture("FixedPicBM.png", 156, 62);
+    dropPicture("EmptyPicBM.png", 300, 200);
+    ArtPictures pictures(manifest_, folder_);
+    EXPECT_EQ(pictures.picture("FixedPicBM")->width(), 78);
+    EXPECT_EQ(pictures.picture("FixedPicBM")->height(), 31);
+    // 0 x 0 leaves the size to the picture.
+    EXPECT_EQ(pictures.picture("EmptyPicBM")->width(), 300);
+    EXPECT_EQ(pictures.picture("EmptyPicBM")->height(), 200);
+}
+
+TEST_F(ArtPicturesTest, AFileThatIsNoPictureFallsBackToTheDrawing) {
+    std::ofstream(folder_ / "FixedPicBM.png") << "not a png";
+    ArtPictures pictures(manifest_, folder_);
+    const auto picture = pictures.picture("FixedPicBM");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), 78);
+    EXPECT_NE(picture->pixel(39, 15), 0xffff0000u);
+}
+
+TEST_F(ArtPicturesTest, AnUnknownStyleIsDrawnAsAPlaceholder) {
+    ArtPictures pictures(manifest_, folder_);
+    const auto picture = pictures.picture("OddPic");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), 20);
+    EXPECT_NE(picture->pixel(1, 10) >> 24, 0u);  // its frame
+}
+
+}  // namespace
