@@ -1,0 +1,422 @@
+"""End-to-end harness: the scripted test server and the real client, driven headless.
+
+A test starts the server on free ports and the client pointed at it, drives the
+client through its line-based JSON driver, asserts on what the screen shows and
+on what the server received, and stops both, also when it fails. Every wait has
+a time-out, so a client or server that stops answering fails the test instead of
+hanging it.
+"""
+
+from __future__ import annotations
+
+import contextlib
+import json
+import os
+import queue
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+import urllib.error
+import urllib.request
+from dataclasses import dataclass, field
+from pathlib import Path
+
+SOURCE_ROOT = Path(__file__).resolve().parents[2]
+SERVER_SCRIPT = SOURCE_ROOT / "tools" / "testserver" / "server.py"
+BINARY_VARIABLE = "ZADO_BINARY"
+
+START_TIMEOUT = 10.0
+COMMAND_TIMEOUT = 10.0
+STOP_TIMEOUT = 3.0
+QUIT_TIMEOUT = 2.0
+POLL_INTERVAL = 0.02
+
+
+class HarnessError(AssertionError):
+    """The server or the client did not behave as the harness needs."""
+
+
+class DriverError(HarnessError):
+    """The driver answered a command with ok false."""
+
+
+class _Lines:
+    """Lines of a child's output, read on a thread so that every read can time out."""
+
+    def __init__(self, stream):
+        self._lines: queue.Queue[str | None] = queue.Queue()
+        threading.Thread(target=self._pump, args=(stream,), daemon=True).start()
+
+    def _pump(self, stream) -> None:
+        with stream:
+            for line in stream:
+                self._lines.put(line.rstrip("\n"))
+        self._lines.put(None)
+
+    def next(self, timeout: float, what: str) -> str:
+        try:
+            line = self._lines.get(timeout=timeout)
+        except queue.Empty:
+            raise HarnessError(f"waited {timeout:g} s in vain for {what}") from None
+        if line is None:
+            raise HarnessError(f"output ended while waiting for {what}")
+        return line
+
+
+def _stop_process(process: subprocess.Popen) -> int:
+    """Ends a child: politely first, then for sure."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(STOP_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+    return process.returncode
+
+
+def _log_tail(path: Path, lines: int = 40) -> str:
+    text = path.read_text(encoding="utf-8", errors="replace") if path.exists() else ""
+    return "\n".join(text.splitlines()[-lines:])
+
+
+def _wait_until(predicate, timeout: float, what: str):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = predicate()
+        if result:
+            return result
+        if time.monotonic() >= deadline:
+            raise HarnessError(f"timed out after {timeout:g} s waiting for {what}")
+        time.sleep(POLL_INTERVAL)
+
+
+# Server -----------------------------------------------------------------
+
+
+@dataclass
+class GameMessage:
+    """One message the client wrote on the game socket, as the server read it."""
+
+    entry: dict
+
+    @property
+    def kind(self) -> str | None:
+        return self.entry.get("kind")
+
+    @property
+    def fields(self) -> list[tuple[str, str]]:
+        return [tuple(pair) for pair in self.entry.get("fields", [])]
+
+    @property
+    def problems(self) -> list[str]:
+        return self.entry.get("problems", [])
+
+    def field(self, name: str, default: str | None = None) -> str | None:
+        return next((value for field_name, value in self.fields if field_name == name), default)
+
+    def has_fields(self, wanted: dict[str, object]) -> bool:
+        return all((name, str(value)) in self.fields for name, value in wanted.items())
+
+
+class TestServer:
+    """The scripted test server in a child process of its own."""
+
+    __test__ = False  # not a test case, whatever its name
+
+    def __init__(self, workdir: Path, scenario: dict | Path | None = None, accounts: Path | None = None,
+                 data: Path | None = None):
+        self._workdir = Path(workdir)
+        self._log = self._workdir / "server.log"
+        arguments = [sys.executable, str(SERVER_SCRIPT), "--stop-on-eof", "--verbose"]
+        if isinstance(scenario, dict):
+            path = self._workdir / "scenario.json"
+            path.write_text(json.dumps(scenario, ensure_ascii=False), encoding="utf-8")
+            scenario = path
+        for option, value in (("--scenario", scenario), ("--accounts", accounts), ("--data", data)):
+            if value is not None:
+                arguments += [option, str(value)]
+        self._arguments = arguments
+        self._process: subprocess.Popen | None = None
+        self.ports: dict[str, int] = {}
+
+    def start(self) -> TestServer:
+        with open(self._log, "w", encoding="utf-8") as log:
+            self._process = subprocess.Popen(self._arguments, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                             stderr=log, text=True, env={**os.environ, "PYTHONDONTWRITEBYTECODE": "1"})
+        try:
+            self.ports = json.loads(_Lines(self._process.stdout).next(START_TIMEOUT, "port line from the server"))
+        except (HarnessError, json.JSONDecodeError) as error:
+            self.stop()
+            raise HarnessError(f"the test server did not start: {error}\n{_log_tail(self._log)}") from None
+        return self
+
+    def stop(self) -> None:
+        if self._process is not None:
+            with contextlib.suppress(BrokenPipeError):
+                self._process.stdin.close()
+            _stop_process(self._process)
+
+    def log_tail(self) -> str:
+        return _log_tail(self._log)
+
+    @property
+    def web_url(self) -> str:
+        return f"http://127.0.0.1:{self.ports['web']}"
+
+    @property
+    def game_port(self) -> int:
+        return self.ports["game"]
+
+    # What the server received
+
+    def received(self) -> dict[str, list[dict]]:
+        return self._control("GET", "/control/received")[1]
+
+    def game_messages(self, kind: str | None = None) -> list[GameMessage]:
+        messages = [GameMessage(entry) for entry in self.received()["game"]]
+        return [message for message in messages if kind is None or message.kind == kind]
+
+    def web_requests(self, path: str | None = None) -> list[dict]:
+        return [entry for entry in self.received()["web"] if path is None or entry["path"] == path]
+
+    def wait_for_message(self, kind: str, fields: dict[str, object] | None = None, timeout: float = 5.0) -> GameMessage:
+        """The first message of that kind (with those field values) the client sent."""
+        def find():
+            return next((m for m in self.game_messages(kind) if m.has_fields(fields or {})), None)
+        return _wait_until(find, timeout, f"the client to send {kind} {fields or ''}".rstrip())
+
+    def wait_for_request(self, path: str, timeout: float = 5.0) -> dict:
+        return _wait_until(lambda: next(iter(self.web_requests(path)), None), timeout, f"a request to {path}")
+
+    def problems(self) -> list[str]:
+        """Every departure from the wire formats found in what was received."""
+        return [
+            f"{entry.get('path') or entry.get('kind') or 'preamble'}: {problem}"
+            for channel in ("game", "web")
+            for entry in self.received()[channel]
+            for problem in entry.get("problems", [])
+        ]
+
+    def connections(self) -> list[dict]:
+        return self._control("GET", "/control/connections")[1]
+
+    # Acting on the game socket
+
+    def send(self, kind: str, fields: dict | list | None = None, conn: int | None = None, **options) -> None:
+        """Sends one server message; options are those of a scenario message."""
+        self._send({"kind": kind, "fields": fields or {}, **options}, conn)
+
+    def send_raw(self, text: str, conn: int | None = None) -> None:
+        self._send({"raw": text}, conn)
+
+    def close_connection(self, conn: int | None = None) -> None:
+        self._expect_ok(self._control("POST", "/control/close", {} if conn is None else {"conn": conn}))
+
+    def _send(self, message: dict, conn: int | None) -> None:
+        command = {"message": message} if conn is None else {"message": message, "conn": conn}
+        self._expect_ok(self._control("POST", "/control/send", command))
+
+    @staticmethod
+    def _expect_ok(result: tuple[int, dict]) -> None:
+        status, reply = result
+        if status != 200:
+            raise HarnessError(f"control request refused ({status}): {reply.get('error')}")
+
+    def _control(self, method: str, path: str, command: dict | None = None) -> tuple[int, object]:
+        body = None if command is None else json.dumps(command).encode("utf-8")
+        request = urllib.request.Request(self.web_url + path, body, {"Content-Type": "application/json"}, method=method)
+        try:
+            with urllib.request.urlopen(request, timeout=COMMAND_TIMEOUT) as reply:
+                return reply.status, json.load(reply)
+        except urllib.error.HTTPError as error:
+            return error.code, json.load(error)
+
+
+# Client -----------------------------------------------------------------
+
+
+@dataclass
+class View:
+    """One node of the driver's dump, in design-space coordinates."""
+
+    cls: str
+    name: str
+    text: str
+    x: float
+    y: float
+    width: float
+    height: float
+    visible: bool
+    children: list[View] = field(default_factory=list)
+
+    @classmethod
+    def from_json(cls, node: dict) -> View:
+        return cls(node.get("class", ""), node.get("name", ""), node.get("text", ""), node.get("x", 0),
+                   node.get("y", 0), node.get("width", 0), node.get("height", 0), node.get("visible", True),
+                   [cls.from_json(child) for child in node.get("children", [])])
+
+    def walk(self, only_visible: bool = True):
+        """This view and its descendants, depth first; hidden subtrees skipped unless asked."""
+        if only_visible and not self.visible:
+            return
+        yield self
+        for child in self.children:
+            yield from child.walk(only_visible)
+
+    def find(self, name: str) -> View | None:
+        return next((view for view in self.walk() if view.name == name), None)
+
+    def texts(self) -> list[str]:
+        return [view.text for view in self.walk() if view.text]
+
+
+class ZadoClient:
+    """The real client, headless, read and written through its driver."""
+
+    def __init__(self, binary: Path, workdir: Path, service_url: str, arguments: list[str] = ()):
+        self._workdir = Path(workdir)
+        self._log = self._workdir / "client.log"
+        data_dir = self._workdir / "client-data"
+        data_dir.mkdir(exist_ok=True)
+        self._arguments = [str(binary), "--headless", "--driver", "--service", service_url,
+                           "--data-dir", str(data_dir), *arguments]
+        self._process: subprocess.Popen | None = None
+        self._lines: _Lines | None = None
+        self.exit_code: int | None = None
+
+    def start(self) -> ZadoClient:
+        with open(self._log, "w", encoding="utf-8") as log:
+            self._process = subprocess.Popen(self._arguments, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                             stderr=log, text=True, encoding="utf-8", bufsize=1)
+        self._lines = _Lines(self._process.stdout)
+        try:
+            event = self._read("the ready event", START_TIMEOUT)
+            if event != {"event": "ready"}:
+                raise HarnessError(f"the client's first line is {event}, not the ready event")
+        except HarnessError as error:
+            self.exit_code = _stop_process(self._process)
+            raise HarnessError(f"the client did not start: {error}\n{self.log_tail()}") from None
+        return self
+
+    def stop(self) -> int | None:
+        """Asks the client to quit if it still runs, and makes sure it ends."""
+        if self._process is None:
+            return None
+        if self._process.poll() is None:
+            try:
+                self.quit(timeout=QUIT_TIMEOUT)
+            except HarnessError:
+                pass
+        self.exit_code = _stop_process(self._process)
+        with contextlib.suppress(BrokenPipeError):
+            self._process.stdin.close()
+        return self.exit_code
+
+    def log_tail(self) -> str:
+        return _log_tail(self._log)
+
+    def command(self, command: dict, timeout: float = COMMAND_TIMEOUT) -> dict:
+        """Sends one driver command and returns its answer; DriverError when not ok."""
+        if self._process is None or self._process.poll() is not None:
+            raise HarnessError(f"the client is not running (exit code {self._process and self._process.returncode})")
+        try:
+            self._process.stdin.write(json.dumps(command, ensure_ascii=False) + "\n")
+            self._process.stdin.flush()
+        except BrokenPipeError:
+            raise HarnessError("the client closed its input") from None
+        answer = self._read(f"an answer to {command['cmd']}", timeout)
+        if not answer.get("ok"):
+            raise DriverError(f"{command} failed: {answer.get('error')}")
+        return answer
+
+    def _read(self, what: str, timeout: float) -> dict:
+        line = self._lines.next(timeout, what)
+        try:
+            return json.loads(line)
+        except json.JSONDecodeError:
+            raise HarnessError(f"the client wrote a line that is no JSON while waiting for {what}: {line!r}") from None
+
+    # The commands
+
+    def tap(self, name: str | None = None, *, x: float | None = None, y: float | None = None) -> None:
+        self.command({"cmd": "tap", "name": name} if name is not None else {"cmd": "tap", "x": x, "y": y})
+
+    def type_text(self, text: str, name: str | None = None) -> None:
+        self.command({"cmd": "type", "text": text, **({"name": name} if name is not None else {})})
+
+    def key(self, key: str) -> None:
+        self.command({"cmd": "key", "key": key})
+
+    def advance(self, ms: int) -> None:
+        self.command({"cmd": "advance", "ms": ms})
+
+    def run(self, ms: int) -> None:
+        self.command({"cmd": "run", "ms": ms}, timeout=COMMAND_TIMEOUT + ms / 1000)
+
+    def dump(self) -> View:
+        return View.from_json(self.command({"cmd": "dump"})["tree"])
+
+    def wait_text(self, text: str, timeout_ms: int = 5000) -> bool:
+        answer = self.command({"cmd": "waitText", "text": text, "timeoutMs": timeout_ms},
+                              timeout=COMMAND_TIMEOUT + timeout_ms / 1000)
+        return bool(answer.get("found"))
+
+    def screenshot(self, path: Path) -> None:
+        self.command({"cmd": "screenshot", "path": str(path)})
+
+    def quit(self, timeout: float = COMMAND_TIMEOUT) -> int:
+        """Quits and returns the exit code."""
+        self.command({"cmd": "quit"}, timeout)
+        try:
+            self.exit_code = self._process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise HarnessError(f"the client did not exit within {timeout:g} s of quit") from None
+        return self.exit_code
+
+
+# Test case --------------------------------------------------------------
+
+
+def client_binary() -> Path:
+    value = os.environ.get(BINARY_VARIABLE)
+    if not value:
+        raise HarnessError(f"set {BINARY_VARIABLE} to the zado executable (CTest does)")
+    return Path(value)
+
+
+class E2ETestCase(unittest.TestCase):
+    """Starts a server with the class's scenario and a client against it for each test."""
+
+    scenario: dict | Path | None = None
+    accounts: Path | None = None
+    client_arguments: list[str] = []
+
+    def setUp(self):
+        workdir = tempfile.TemporaryDirectory(prefix="zado-e2e-")
+        self.addCleanup(workdir.cleanup)
+        self.workdir = Path(workdir.name)
+        self.server = TestServer(self.workdir, self.scenario, self.accounts)
+        self.addCleanup(self._stop, self.server, "server")
+        self.server.start()
+        self.client = ZadoClient(client_binary(), self.workdir, self.server.web_url, self.client_arguments)
+        self.addCleanup(self._stop, self.client, "client")
+        self.client.start()
+
+    def _stop(self, process: TestServer | ZadoClient, name: str) -> None:
+        process.stop()
+        # CTest shows this only for a failing test.
+        tail = process.log_tail()
+        if tail:
+            print(f"--- {name} log (last lines) ---\n{tail}", file=sys.stderr)
+
+    def assertShows(self, text: str, timeout_ms: int = 5000) -> None:
+        if not self.client.wait_text(text, timeout_ms):
+            self.fail(f"the screen does not show {text!r}; it shows {self.client.dump().texts()}")
+
+    def assertWireClean(self) -> None:
+        """Everything the client sent so far kept to the wire formats."""
+        self.assertEqual([], self.server.problems())
