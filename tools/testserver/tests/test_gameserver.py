@@ -93,7 +93,7 @@ class LoginTest(GameTestCase):
 class ScenarioTest(GameTestCase):
     scenario = {"game": {"steps": [
         {"send": {"kind": "GMMsg", "fields": {"c0": "welcome"}}},
-        {"expect": "GetChairStatusData", "fields": {"uid": "10001"},
+        {"expect": "GetChairStatusData", "fields": {"uid": "${account.userId}"},
          "send": [{"kind": "FourChairStatusData", "groups": [{"groupId": "0", "tableStr0": "${account.userName}"},
                                                              [["tableStr1", "${received.uid}"], ["tableStr1", "x"]]]}]},
         {"expect": "UserSelectGameTable", "fields": {"tableId": 7}, "delay": 150,

@@ -22,6 +22,8 @@ class ScenarioFormTest(unittest.TestCase):
         cases = [
             [],
             {"games": {}},
+            {"web": {"occupation": {}}},
+            {"web": []},
             {"game": {"steps": [{}]}},
             {"game": {"steps": [{"expects": "A"}]}},
             {"game": {"steps": [{"fields": {"uid": "1"}}]}},

@@ -20,6 +20,8 @@ from typing import Callable
 from .gamewire import DEFAULT_GROUP, ClientMessage, build_server_message
 from .xmldoc import as_text
 
+SCENARIO_KEYS = {"web", "game", "note"}
+WEB_KEYS = {"serviceInfo", "rooms", "occupancy", "resources", "catalogue", "mediaUrl", "note"}
 STEP_KEYS = {"expect", "fields", "delay", "send", "close", "note"}
 MESSAGE_KEYS = {"kind", "fields", "groups", "group", "cdata", "raw"}
 
@@ -36,10 +38,11 @@ class Step:
     send: list[dict] = field(default_factory=list)
     close: bool = False
 
-    def matches(self, message: ClientMessage) -> bool:
+    def matches(self, message: ClientMessage, values: dict[str, str]) -> bool:
+        """Whether the message is the awaited one; wanted values may hold placeholders."""
         if message.kind != self.expect:
             return False
-        return all((name, want) in message.group.fields for name, want in self.fields.items())
+        return all((name, fill_placeholders(want, values)) in message.group.fields for name, want in self.fields.items())
 
     def describe(self) -> str:
         return f"{self.expect} {self.fields}" if self.fields else str(self.expect)
@@ -64,17 +67,18 @@ class Scenario:
     @classmethod
     def from_json(cls, data: dict) -> Scenario:
         _require(isinstance(data, dict), "a scenario is a JSON object")
-        _require(set(data) <= {"web", "game", "note"}, f"unknown scenario keys {sorted(set(data) - {'web', 'game', 'note'})}")
-        game = data.get("game", {})
-        _require(isinstance(game, dict), '"game" is an object')
+        _require_keys(data, SCENARIO_KEYS, "scenario")
+        web, game = data.get("web", {}), data.get("game", {})
+        _require(isinstance(web, dict) and isinstance(game, dict), '"web" and "game" are objects')
+        _require_keys(web, WEB_KEYS, '"web"')
         steps = [_parse_step(index, step) for index, step in enumerate(game.get("steps", []))]
-        return cls(data.get("web", {}), bool(game.get("autoLogin", True)), steps)
+        return cls(web, bool(game.get("autoLogin", True)), steps)
 
 
 def _parse_step(index: int, data: dict) -> Step:
     where = f"step {index + 1}"
     _require(isinstance(data, dict) and data, f"{where}: a step is a non-empty object")
-    _require(set(data) <= STEP_KEYS, f"{where}: unknown keys {sorted(set(data) - STEP_KEYS)}")
+    _require_keys(data, STEP_KEYS, where)
     _require("fields" not in data or "expect" in data, f'{where}: "fields" needs "expect"')
     send = messages_of(data.get("send", []), where)
     fields = {name: as_text(value) for name, value in data.get("fields", {}).items()}
@@ -95,19 +99,26 @@ def _require(condition: bool, text: str) -> None:
         raise ScenarioError(text)
 
 
+def _require_keys(data: dict, allowed: set[str], where: str) -> None:
+    unknown = set(data) - allowed
+    _require(not unknown, f"{where}: unknown keys {sorted(unknown)}")
+
+
 class _Placeholders(string.Template):
     # ${account.userId}, ${received.tableId}
     idpattern = r"[A-Za-z_][A-Za-z0-9_.]*"
 
 
-def render_message(message: dict, values: dict[str, str]) -> str:
-    """The wire text of a scenario message, placeholders filled in.
+def fill_placeholders(value: object, values: dict[str, str]) -> str:
+    """The text of a value with its placeholders filled in; KeyError for one without value."""
+    return _Placeholders(as_text(value)).substitute(values)
 
-    Raises KeyError for a placeholder that has no value.
-    """
+
+def render_message(message: dict, values: dict[str, str]) -> str:
+    """The wire text of a scenario message, placeholders filled in."""
 
     def fill(value: object) -> str:
-        return _Placeholders(as_text(value)).substitute(values)
+        return fill_placeholders(value, values)
 
     if "raw" in message:
         return fill(message["raw"])
@@ -164,13 +175,22 @@ class ScenarioRun:
             }
 
     def _play(self) -> None:
-        for index, step in enumerate(self._steps):
-            if not self._play_step(step):
-                return
-            with self._lock:
-                self._step = index + 1
-            if self._stopped.is_set():
-                return
+        try:
+            for index, step in enumerate(self._steps):
+                if not self._play_step(step):
+                    return
+                with self._lock:
+                    self._step = index + 1
+                if self._stopped.is_set():
+                    return
+        except KeyError as error:
+            self._fail(f"no value for placeholder {error}")
+        except ValueError as error:
+            self._fail(f"bad placeholder: {error}")
+
+    def _fail(self, text: str) -> None:
+        with self._lock:
+            self._error = text
 
     def _play_step(self, step: Step) -> bool:
         """Plays one step; False when the connection ended before it was played."""
@@ -178,14 +198,8 @@ class ScenarioRun:
             return False
         if step.delay_ms and self._stopped.wait(step.delay_ms / 1000):
             return False
-        values = {**self._values(), **{f"received.{name}": value for name, value in self._received.items()}}
-        try:
-            texts = [render_message(message, values) for message in step.send]
-        except (KeyError, ValueError) as error:
-            with self._lock:
-                self._error = f"no value for placeholder {error}"
-            return False
-        for text in texts:
+        values = self._placeholder_values()
+        for text in [render_message(message, values) for message in step.send]:
             self._send(text)
         if step.close:
             self._close()
@@ -196,6 +210,9 @@ class ScenarioRun:
             message = self._inbox.get()
             if message is None:
                 return False
-            if step.matches(message):
+            if step.matches(message, self._placeholder_values()):
                 self._received = dict(message.group.fields)
                 return True
+
+    def _placeholder_values(self) -> dict[str, str]:
+        return {**self._values(), **{f"received.{name}": value for name, value in self._received.items()}}

@@ -210,13 +210,18 @@ def resource_version(request: Request, setup: WebSetup, _accounts: AccountBook) 
 
 
 def catalogue_page(request: Request, setup: WebSetup, _accounts: AccountBook) -> str:
-    num = request["num"]
-    number = 1 if num == "" else int(num) + 1 if num.isdigit() else 0
-    lists, continuation = setup.catalogue.page(number)
+    lists, continuation = setup.catalogue.page(_requested_page(request["num"]))
     parts = [_list_group(name, rows) for name, rows in lists]
     if continuation is not None:
         parts.append(_list_group(NEXT_LIST, [continuation]))
     return _document("".join(parts))
+
+
+def _requested_page(num: str) -> int:
+    """The client sends nothing for the first page, then the continuation of the last one."""
+    if num == "":
+        return 1
+    return int(num) + 1 if num.isdigit() else 0
 
 
 def occupancy(_request: Request, setup: WebSetup, _accounts: AccountBook) -> str:
