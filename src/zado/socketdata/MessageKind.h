@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace zado::socketdata {
+
+// Which field elements one incoming kind wants and which of them are chat-like, that is, pass
+// through the chat treatment before any handler sees them. Chat-like fields may differ between
+// the voice and the text variant.
+class MessageKind {
+public:
+    // `fields` is either a numbered range "c0-c39" or element names separated by blanks; the
+    // chat-like fields are names separated by blanks.
+    MessageKind(std::string_view fields, std::string_view chatLikeInVoice,
+                std::string_view chatLikeInText);
+
+    bool wants(std::string_view element) const;
+    bool isChatLike(std::string_view element, bool voiceVariant) const;
+    bool hasChatLikeFields() const { return !chatLikeInVoice_.empty() || !chatLikeInText_.empty(); }
+
+private:
+    static std::vector<std::string_view> splitNames(std::string_view names);
+    bool isNumberedField(std::string_view element) const;
+
+    // Kinds that name their fields c0, c1, ...: how many they want; 0 for named fields.
+    std::size_t numberedCount_ = 0;
+    std::vector<std::string_view> names_;
+    std::vector<std::string_view> chatLikeInVoice_;
+    std::vector<std::string_view> chatLikeInText_;
+};
+
+}  // namespace zado::socketdata

@@ -1,0 +1,82 @@
+#include "zado/socketdata/OutgoingXml.h"
+
+namespace zado::socketdata {
+namespace {
+
+constexpr std::string_view kCdataOpen = "<![CDATA[";
+constexpr std::string_view kCdataClose = "]]>";
+// Closes the section after "]]" and opens a new one before ">".
+constexpr std::string_view kCdataSplit = "]]]]><![CDATA[>";
+
+}  // namespace
+
+OutgoingXml::OutgoingXml(std::string_view kind, std::string_view wrapper)
+    : kind_(kind), wrapper_(wrapper) {
+    text_.reserve(128);
+    openTag(kind_);
+    openTag(wrapper_);
+}
+
+OutgoingXml& OutgoingXml::plain(std::string_view element, std::string_view value) {
+    openTag(element);
+    for (const char c : value) {
+        switch (c) {
+            case '&':
+                text_ += "&amp;";
+                break;
+            case '<':
+                text_ += "&lt;";
+                break;
+            case '>':
+                text_ += "&gt;";
+                break;
+            default:
+                text_ += c;
+        }
+    }
+    closeTag(element);
+    return *this;
+}
+
+OutgoingXml& OutgoingXml::plain(std::string_view element, std::int64_t value) {
+    return plain(element, std::to_string(value));
+}
+
+OutgoingXml& OutgoingXml::cdata(std::string_view element, std::string_view value) {
+    openTag(element);
+    text_ += kCdataOpen;
+    for (std::size_t split = value.find(kCdataClose); split != std::string_view::npos;
+         split = value.find(kCdataClose)) {
+        text_ += value.substr(0, split);
+        text_ += kCdataSplit;
+        value.remove_prefix(split + kCdataClose.size());
+    }
+    text_ += value;
+    text_ += kCdataClose;
+    closeTag(element);
+    return *this;
+}
+
+OutgoingXml& OutgoingXml::cdata(std::string_view element, std::int64_t value) {
+    return cdata(element, std::to_string(value));
+}
+
+std::string OutgoingXml::text() {
+    closeTag(wrapper_);
+    closeTag(kind_);
+    return std::move(text_);
+}
+
+void OutgoingXml::openTag(std::string_view element) {
+    text_ += '<';
+    text_ += element;
+    text_ += '>';
+}
+
+void OutgoingXml::closeTag(std::string_view element) {
+    text_ += "</";
+    text_ += element;
+    text_ += '>';
+}
+
+}  // namespace zado::socketdata

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zado::socketdata {
+
+// Writes one outgoing message: the kind's element holding one wrapper element with the fields
+// in the order they are added, without declaration, attributes or white space. A plain field
+// escapes "&", "<" and ">"; a CDATA field splits every "]]>" across two sections. Either way
+// the server reads back exactly the value given. Whole numbers are written in decimal.
+class OutgoingXml {
+public:
+    explicit OutgoingXml(std::string_view kind, std::string_view wrapper = "root");
+
+    OutgoingXml& plain(std::string_view element, std::string_view value);
+    OutgoingXml& plain(std::string_view element, std::int64_t value);
+    OutgoingXml& cdata(std::string_view element, std::string_view value);
+    OutgoingXml& cdata(std::string_view element, std::int64_t value);
+
+    // Ends the message and gives its text, without the line end that the writer adds.
+    std::string text();
+
+private:
+    void openTag(std::string_view element);
+    void closeTag(std::string_view element);
+
+    std::string_view kind_;
+    std::string_view wrapper_;
+    std::string text_;
+};
+
+}  // namespace zado::socketdata
