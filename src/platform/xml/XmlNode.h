@@ -23,10 +23,12 @@ public:
     // True for a text or a CDATA section.
     bool isText() const;
 
-    // The element's name; empty for any other node.
-    std::string_view name() const { return isElement() ? node_.name() : std::string_view{}; }
-    // The text of a text or CDATA node itself, entities resolved; empty for any other node.
-    std::string_view text() const { return isText() ? node_.value() : std::string_view{}; }
+    // The element's name; empty for any other node. (Documents are parsed without comments,
+    // processing instructions and declarations, and the other nodes have no name in pugixml.)
+    std::string_view name() const { return node_.name(); }
+    // The text of a text or CDATA node itself, entities resolved; empty for any other node
+    // (elements carry no value in pugixml).
+    std::string_view text() const { return node_.value(); }
     // The attribute's value, entities resolved; empty when the element has no such attribute.
     std::string_view attribute(std::string_view name) const;
 

@@ -17,6 +17,8 @@ public:
                 std::string_view chatLikeInText);
 
     bool wants(std::string_view element) const;
+    // How many fields a complete message of the kind has.
+    std::size_t fieldCount() const { return numberedCount_ > 0 ? numberedCount_ : names_.size(); }
     bool isChatLike(std::string_view element, bool voiceVariant) const;
     bool hasChatLikeFields() const { return !chatLikeInVoice_.empty() || !chatLikeInText_.empty(); }
 

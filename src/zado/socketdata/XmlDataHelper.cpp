@@ -175,15 +175,19 @@ std::size_t XmlDataHelper::filterIdPosition(std::string_view kind, bool voiceVar
 
 std::optional<ParsedMessage> XmlDataHelper::collectFields(platform::XmlNode root,
                                                           const MessageKind& kind) const {
-    const bool voice = kind.hasChatLikeFields() && inVoiceVariant();
-    std::vector<std::string> items{std::string(root.name())};
+    const bool chatLike = kind.hasChatLikeFields();
+    const bool voice = chatLike && inVoiceVariant();
+    std::vector<std::string> items;
+    items.reserve(kind.fieldCount() + 1);
+    items.emplace_back(root.name());
     for (const platform::XmlNode group : root.children()) {
         for (const platform::XmlNode field : group.children()) {
-            if (!field.isElement() || !kind.wants(field.name())) {
+            const std::string_view name = field.name();
+            if (name.empty() || !kind.wants(name)) {
                 continue;
             }
-            items.push_back(kind.isChatLike(field.name(), voice) ? treatChat(field.value())
-                                                                 : getNodeValue(field));
+            items.push_back(chatLike && kind.isChatLike(name, voice) ? treatChat(field.value())
+                                                                     : getNodeValue(field));
         }
     }
     return ParsedMessage(std::move(items));

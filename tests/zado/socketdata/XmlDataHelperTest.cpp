@@ -216,7 +216,8 @@ TEST_F(XmlDataHelperTest, ChatLikeFieldsOfTheOtherKinds) {
 }
 
 TEST_F(XmlDataHelperTest, ChatTreatmentMasksBannedWordsAfterEscaping) {
-    const auto message = parser.dateHelper("<SLaBa><r><c0>你坏蛋&lt;</c0></r></SLaBa>");
+    // "畜生" is on the shipped list; masking runs on the escaped text.
+    const auto message = parser.dateHelper("<SLaBa><r><c0>你畜生&lt;</c0></r></SLaBa>");
     ASSERT_TRUE(message);
     EXPECT_EQ(message->field(1), "你**&lt;");
 }
