@@ -393,13 +393,14 @@ class E2ETestCase(unittest.TestCase):
 
     scenario: dict | Path | None = None
     accounts: Path | None = None
+    data: Path | None = None
     client_arguments: list[str] = []
 
     def setUp(self):
         workdir = tempfile.TemporaryDirectory(prefix="zado-e2e-")
         self.addCleanup(workdir.cleanup)
         self.workdir = Path(workdir.name)
-        self.server = TestServer(self.workdir, self.scenario, self.accounts)
+        self.server = TestServer(self.workdir, self.scenario, self.accounts, self.data)
         self.addCleanup(self._stop, self.server, "server")
         self.server.start()
         self.client = ZadoClient(client_binary(), self.workdir, self.server.web_url, self.client_arguments)

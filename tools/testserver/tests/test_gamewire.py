@@ -74,8 +74,8 @@ class ParseClientMessageTest(unittest.TestCase):
                 self.assertIn(problem, self.parse(text).problems)
 
     def test_unknown_kinds_are_read_unchecked_and_broken_text_is_kept(self):
-        unknown = self.parse("<ClientTouPiao><root><c0>1</c0></root></ClientTouPiao>")
-        self.assertEqual(("ClientTouPiao", [["c0", "1"]], False, []),
+        unknown = self.parse("<ClientFly><root><c0>1</c0></root></ClientFly>")
+        self.assertEqual(("ClientFly", [["c0", "1"]], False, []),
                          (unknown.kind, unknown.group.as_json(), unknown.checked, unknown.problems))
         broken = self.parse("<A><B>")
         self.assertEqual((None, "<A><B>"), (broken.kind, broken.raw))
