@@ -59,6 +59,23 @@ std::shared_ptr<Picture> ArtPictures::look(const std::string& name, const std::s
     return make(*entry, 1, withState(entry->style, state));
 }
 
+ButtonLooks ArtPictures::childLooks(const std::string& sprite, const SpriteChild& child) {
+    const std::string name = sprite + "." + child.name;
+    auto lookFor = [&](const char* style) {
+        return painted(name + "#" + style, PaintRequest{name, style, child.label, child.size});
+    };
+    const auto up = lookFor("button:normal");
+    return {up, up, lookFor("button:pressed")};
+}
+
+std::shared_ptr<Picture> ArtPictures::painted(const std::string& key, const PaintRequest& request) {
+    auto& slot = cache_[{key, std::string(request.style)}];
+    if (slot == nullptr) {
+        slot = ArtPainter::paint(request);
+    }
+    return slot;
+}
+
 std::filesystem::path ArtPictures::fileFor(const std::string& name, int frame) const {
     return folder_ / (frame <= 1 ? name + ".png" : name + "_" + std::to_string(frame) + ".png");
 }

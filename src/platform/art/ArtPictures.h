@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/art/PaintRequest.h"
 #include "platform/art/SymbolManifest.h"
+#include "platform/art/SymbolRecipe.h"
 #include "platform/render/Picture.h"
 
 #include <filesystem>
@@ -24,11 +26,15 @@ public:
     // A look of an art-only button: its style with the state word replaced, e.g. "pressed".
     std::shared_ptr<Picture> look(const std::string& name, const std::string& state);
 
+    // The looks of a button child of an editor sprite, drawn from the child's label and size.
+    ButtonLooks childLooks(const std::string& sprite, const SpriteChild& child);
+
     // The file a picture of this name and frame would be read from.
     std::filesystem::path fileFor(const std::string& name, int frame) const;
 
 private:
     std::shared_ptr<Picture> make(const SymbolEntry& entry, int frame, const std::string& style);
+    std::shared_ptr<Picture> painted(const std::string& key, const PaintRequest& request);
     std::shared_ptr<Picture> fromFile(const SymbolEntry& entry, int frame) const;
 
     const SymbolManifest& manifest_;

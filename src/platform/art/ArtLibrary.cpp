@@ -1,0 +1,154 @@
+#include "platform/art/ArtLibrary.h"
+
+#include "platform/log/Log.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace platform {
+
+namespace {
+constexpr const char* kManifestFile = "symbols.tsv";
+constexpr const char* kPictureFolder = "pictures";
+constexpr const char* kGenericVariant = "*";
+
+bool holdsManifest(const std::filesystem::path& folder) {
+    std::error_code error;
+    return !folder.empty() && std::filesystem::is_regular_file(folder / kManifestFile, error);
+}
+
+std::string chooseVariant(const SymbolEntry& entry, const std::string& key) {
+    std::string generic;
+    for (const auto& variant : entry.variants) {
+        if (variant.key == key) {
+            return variant.bitmap;
+        }
+        if (variant.key == kGenericVariant) {
+            generic = variant.bitmap;
+        }
+    }
+    return generic;
+}
+}  // namespace
+
+struct ArtLibrary::State {
+    bool opened = false;
+    SymbolManifest manifest;
+    std::unique_ptr<ArtPictures> pictures;
+    std::function<std::string()> variantKey;
+
+    void load(const std::filesystem::path& folder);
+};
+
+ArtLibrary::State& ArtLibrary::state() {
+    static State instance;
+    if (!instance.opened) {
+        instance.load(defaultAssetsFolder());
+    }
+    return instance;
+}
+
+void ArtLibrary::State::load(const std::filesystem::path& folder) {
+    opened = true;
+    manifest = SymbolManifest::load(folder / kManifestFile);
+    for (const auto& error : manifest.errors()) {
+        ZADO_LOG(Warning, "art manifest: " << error);
+    }
+    pictures = std::make_unique<ArtPictures>(manifest, folder / kPictureFolder);
+}
+
+void ArtLibrary::open(const std::filesystem::path& assetsFolder) {
+    state().load(assetsFolder);
+}
+
+void ArtLibrary::reset() {
+    State& current = state();
+    current.variantKey = nullptr;
+    current.pictures.reset();
+    current.manifest = SymbolManifest{};
+    current.opened = false;
+}
+
+void ArtLibrary::setVariantKeySource(std::function<std::string()> source) {
+    state().variantKey = std::move(source);
+}
+
+const SymbolManifest& ArtLibrary::manifest() {
+    return state().manifest;
+}
+
+bool ArtLibrary::has(const std::string& name) {
+    return manifest().find(name) != nullptr;
+}
+
+std::shared_ptr<Picture> ArtLibrary::picture(const std::string& name) {
+    return state().pictures->picture(name);
+}
+
+std::optional<SymbolRecipe> ArtLibrary::recipe(const std::string& name) {
+    State& current = state();
+    const SymbolEntry* entry = current.manifest.find(name);
+    if (entry == nullptr) {
+        return std::nullopt;
+    }
+    ArtPictures& pictures = *current.pictures;
+    SymbolRecipe recipe;
+    recipe.entry = entry;
+    recipe.pictureName = entry->name;
+    switch (entry->kind) {
+        case SymbolKind::Chooser:
+        case SymbolKind::ChooserButton:
+            recipe.pictureName = chooseVariant(
+                *entry, current.variantKey ? current.variantKey() : std::string(kGenericVariant));
+            break;
+        case SymbolKind::Display:
+        case SymbolKind::Button:
+            recipe.pictureName = entry->shows;
+            break;
+        default:
+            break;
+    }
+    recipe.buttonMode = entry->kind == SymbolKind::Button ||
+                        entry->kind == SymbolKind::ChooserButton || entry->kind == SymbolKind::Clip;
+    recipe.picture = pictures.picture(recipe.pictureName);
+    if (entry->kind == SymbolKind::ArtButton) {
+        // Phones have no pointer to hover with, so the over look is the look at rest.
+        const auto up = pictures.look(name, "normal");
+        recipe.looks = {up, up, pictures.look(name, "pressed")};
+    }
+    if (entry->kind == SymbolKind::Clip || entry->kind == SymbolKind::ArtClip) {
+        for (int frame = 1; frame <= entry->frameCount; ++frame) {
+            recipe.frames.push_back(pictures.frame(name, frame));
+        }
+    }
+    for (const auto& child : entry->children) {
+        SpriteChildRecipe childRecipe{child, {}};
+        if (child.type == SpriteChild::Type::Button) {
+            childRecipe.looks = pictures.childLooks(name, child);
+        }
+        recipe.children.push_back(std::move(childRecipe));
+    }
+    return recipe;
+}
+
+std::filesystem::path ArtLibrary::defaultAssetsFolder() {
+    if (const char* configured = std::getenv("ZADO_ASSETS_DIR"); configured != nullptr) {
+        return configured;
+    }
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return "assets";
+    }
+    for (auto folder = executable.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        if (holdsManifest(folder / "assets")) {
+            return folder / "assets";
+        }
+        if (folder == folder.root_path()) {
+            break;
+        }
+    }
+    return "assets";
+}
+
+}  // namespace platform

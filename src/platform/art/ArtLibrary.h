@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/art/ArtPictures.h"
+#include "platform/art/SymbolManifest.h"
+#include "platform/art/SymbolRecipe.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The process-wide art library: the manifest of every symbol and the pictures bound to them.
+// It opens the assets folder given to open(), or else the first of $ZADO_ASSETS_DIR and the
+// "assets" folders beside and above the executable that holds a manifest.
+class ArtLibrary {
+public:
+    static void open(const std::filesystem::path& assetsFolder);
+    // Forgets the manifest, the pictures and the variant source (for tests).
+    static void reset();
+
+    // Gives the key of the screen variant that choosers show ("*" the generic picture); read
+    // once by each chooser when it is created.
+    static void setVariantKeySource(std::function<std::string()> source);
+
+    static const SymbolManifest& manifest();
+    static bool has(const std::string& name);
+    // Resolves a symbol for a new view; nullopt for a name the library does not hold.
+    static std::optional<SymbolRecipe> recipe(const std::string& name);
+    // The shared picture of a bitmap or art symbol, e.g. to make a texture of; nullptr when
+    // the name has no picture of its own.
+    static std::shared_ptr<Picture> picture(const std::string& name);
+
+    static std::filesystem::path defaultAssetsFolder();
+
+private:
+    struct State;
+    static State& state();
+};
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/art/SymbolEntry.h"
+#include "platform/render/Picture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The looks of a button: at rest, under the pointer and pressed.
+struct ButtonLooks {
+    std::shared_ptr<Picture> up;
+    std::shared_ptr<Picture> over;
+    std::shared_ptr<Picture> down;
+};
+
+struct SpriteChildRecipe {
+    SpriteChild child;
+    ButtonLooks looks;  // button children only
+};
+
+// Everything a view of one symbol is built from, resolved when the symbol is created: a
+// chooser's variant is fixed here and never looked at again.
+struct SymbolRecipe {
+    const SymbolEntry* entry = nullptr;
+    // The bitmap symbol shown (display symbols and choosers), else the symbol itself.
+    std::string pictureName;
+    std::shared_ptr<Picture> picture;              // a clip's first frame
+    bool buttonMode = false;                       // button mode and the hand cursor
+    ButtonLooks looks;                             // art-only buttons
+    std::vector<std::shared_ptr<Picture>> frames;  // clips, frame 1 first
+    std::vector<SpriteChildRecipe> children;       // editor sprites
+};
+
+}  // namespace platform
