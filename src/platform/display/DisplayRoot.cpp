@@ -1,0 +1,129 @@
+#include "platform/display/DisplayRoot.h"
+
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+Point TouchEvent::localPoint() const {
+    return currentTarget != nullptr ? currentTarget->globalToLocal(rootPoint) : rootPoint;
+}
+
+DisplayRoot::DisplayRoot(double width, double height) : width_(width), height_(height) {}
+
+void DisplayRoot::setStageSize(double width, double height) {
+    width_ = width;
+    height_ = height;
+    markChanged();
+}
+
+DisplayObject* DisplayRoot::findTarget(const DisplayObjectContainer& container, Point local) const {
+    const auto children = container.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        DisplayObject& child = **it;
+        if (!child.isDrawable() || child.isMask() || !child.clipAllows(local)) {
+            continue;
+        }
+        const Point inChild = child.transform().inverted().apply(local);
+        if (auto* nested = dynamic_cast<DisplayObjectContainer*>(&child)) {
+            if (!nested->mouseChildren()) {
+                if (nested->mouseEnabled() && nested->hitsLocal(inChild)) {
+                    return nested;
+                }
+                continue;
+            }
+            if (DisplayObject* target = findTarget(*nested, inChild)) {
+                return target;
+            }
+            if (nested->mouseEnabled() && nested->contentContains(inChild)) {
+                return nested;
+            }
+        } else if (child.isInteractive()) {
+            if (child.mouseEnabled() && child.hitsLocal(inChild)) {
+                return &child;
+            }
+        } else if (container.mouseEnabled() && child.hitsLocal(inChild)) {
+            // Shapes and bitmaps are parts of their container.
+            return const_cast<DisplayObjectContainer*>(&container);
+        }
+    }
+    return nullptr;
+}
+
+DisplayObject* DisplayRoot::hitTarget(Point point) {
+    DisplayObject* target = mouseChildren() ? findTarget(*this, point) : nullptr;
+    return target != nullptr ? target : this;
+}
+
+void DisplayRoot::bubble(TouchType type, int touchId, Point point, DisplayObject& target) {
+    std::vector<TrackedView> path;
+    for (DisplayObject* node = &target; node != nullptr; node = node->parent()) {
+        path.push_back(track(*node));
+    }
+    TouchEvent event{type, touchId, point, &target, nullptr, false};
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+        if (it->isAlive()) {
+            it->view->interceptTouch(event);
+        }
+    }
+    for (const TrackedView& node : path) {
+        // A view that was destroyed or taken out of this tree meanwhile hears nothing more.
+        if (!node.isAlive() || node.view->root() != this) {
+            continue;
+        }
+        event.currentTarget = node.view;
+        node.view->deliverTouch(event);
+        if (event.propagationStopped) {
+            break;
+        }
+    }
+}
+
+void DisplayRoot::bubble(TouchType type, int touchId, Point point, const TrackedView& target) {
+    if (target.isAlive() && target.view->root() == this) {
+        bubble(type, touchId, point, *target.view);
+    }
+}
+
+void DisplayRoot::dispatchTouch(TouchPhase phase, int touchId, Point point) {
+    DisplayObject& target = *hitTarget(point);
+    switch (phase) {
+        case TouchPhase::Begin: {
+            touches_[touchId] = Track{track(target), track(target)};
+            onTouchBegin(target);
+            bubble(TouchType::Begin, touchId, point, target);
+            bubble(TouchType::Over, touchId, point, target);
+            break;
+        }
+        case TouchPhase::Move: {
+            auto found = touches_.find(touchId);
+            if (found != touches_.end() && found->second.over.view != &target) {
+                const TrackedView left = std::exchange(found->second.over, track(target));
+                bubble(TouchType::Out, touchId, point, left);
+                bubble(TouchType::Over, touchId, point, target);
+            }
+            bubble(TouchType::Move, touchId, point, target);
+            break;
+        }
+        case TouchPhase::End: {
+            auto found = touches_.find(touchId);
+            std::optional<Track> ended;
+            if (found != touches_.end()) {
+                ended = found->second;
+                touches_.erase(found);
+            }
+            const TrackedView endTarget = track(target);
+            bubble(TouchType::End, touchId, point, endTarget);
+            if (ended && ended->began.isAlive() && ended->began.view == &target &&
+                endTarget.isAlive() && target.acceptsTap()) {
+                bubble(TouchType::Tap, touchId, point, endTarget);
+            }
+            if (ended) {
+                bubble(TouchType::Out, touchId, point, ended->over);
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,376 @@
+#include "platform/display/HtmlTextParser.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/display/Utf8.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double kMaxFontSize = 512;
+
+struct Tag {
+    std::string name;  // lower case
+    bool closing = false;
+    bool selfClosing = false;
+    std::map<std::string, std::string> attributes;  // names in lower case
+    std::size_t length = 0;                         // of the tag's source text
+};
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+bool isNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' || c == ':';
+}
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Reads a well-formed tag at html[0] ('<'); nullopt when the text there is no tag.
+std::optional<Tag> readTag(std::string_view html) {
+    Tag tag;
+    std::size_t i = 1;
+    if (i < html.size() && html[i] == '/') {
+        tag.closing = true;
+        ++i;
+    }
+    const std::size_t nameStart = i;
+    while (i < html.size() && isNameChar(html[i])) {
+        ++i;
+    }
+    if (i == nameStart || std::isalpha(static_cast<unsigned char>(html[nameStart])) == 0) {
+        return std::nullopt;
+    }
+    tag.name = lower(html.substr(nameStart, i - nameStart));
+    while (true) {
+        while (i < html.size() && isSpace(html[i])) {
+            ++i;
+        }
+        if (i >= html.size()) {
+            return std::nullopt;
+        }
+        if (html[i] == '>') {
+            tag.length = i + 1;
+            return tag;
+        }
+        if (html[i] == '/' && i + 1 < html.size() && html[i + 1] == '>') {
+            tag.selfClosing = true;
+            tag.length = i + 2;
+            return tag;
+        }
+        const std::size_t attrStart = i;
+        while (i < html.size() && isNameChar(html[i])) {
+            ++i;
+        }
+        if (i == attrStart) {
+            return std::nullopt;
+        }
+        std::string attrName = lower(html.substr(attrStart, i - attrStart));
+        std::string value;
+        while (i < html.size() && isSpace(html[i])) {
+            ++i;
+        }
+        if (i < html.size() && html[i] == '=') {
+            ++i;
+            while (i < html.size() && isSpace(html[i])) {
+                ++i;
+            }
+            if (i >= html.size()) {
+                return std::nullopt;
+            }
+            if (html[i] == '"' || html[i] == '\'') {
+                const char quote = html[i];
+                const std::size_t close = html.find(quote, i + 1);
+                if (close == std::string_view::npos) {
+                    return std::nullopt;
+                }
+                value = std::string(html.substr(i + 1, close - i - 1));
+                i = close + 1;
+            } else {
+                const std::size_t valueStart = i;
+                while (i < html.size() && !isSpace(html[i]) && html[i] != '>') {
+                    ++i;
+                }
+                value = std::string(html.substr(valueStart, i - valueStart));
+            }
+        }
+        if (tag.closing) {
+            return std::nullopt;
+        }
+        tag.attributes[attrName] = std::move(value);
+    }
+}
+
+// Reads an entity at text[0] ('&'): the characters it stands for and its length.
+std::optional<std::pair<std::string, std::size_t>> readEntity(std::string_view text) {
+    const std::size_t end = text.find(';');
+    if (end == std::string_view::npos || end > 10) {
+        return std::nullopt;
+    }
+    const std::string_view body = text.substr(1, end - 1);
+    static const std::map<std::string_view, std::string_view> named = {
+        {"lt", "<"}, {"gt", ">"}, {"amp", "&"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", "\u00a0"}};
+    if (auto found = named.find(body); found != named.end()) {
+        return std::make_pair(std::string(found->second), end + 1);
+    }
+    if (body.size() >= 2 && body[0] == '#') {
+        const bool hex = body[1] == 'x' || body[1] == 'X';
+        const std::string_view digits = body.substr(hex ? 2 : 1);
+        uint32_t value = 0;
+        auto [ptr, ec] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
+        if (ec == std::errc{} && ptr == digits.data() + digits.size() && !digits.empty() &&
+            value > 0 && value <= 0x10FFFF) {
+            return std::make_pair(Utf8::encode(static_cast<char32_t>(value)), end + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<uint32_t> parseColor(std::string_view text) {
+    if (!text.empty() && text[0] == '#') {
+        text.remove_prefix(1);
+    } else if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        text.remove_prefix(2);
+    }
+    if (text.size() != 6) {
+        return std::nullopt;
+    }
+    uint32_t value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (ec != std::errc{} || ptr != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> parseNumber(std::string_view text) {
+    std::string copy(text);
+    char* end = nullptr;
+    const double value = std::strtod(copy.c_str(), &end);
+    if (copy.empty() || end != copy.c_str() + copy.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+TextAlign parseAlign(std::string_view text, TextAlign fallback) {
+    const std::string value = lower(text);
+    if (value == "left") {
+        return TextAlign::Left;
+    }
+    if (value == "center") {
+        return TextAlign::Center;
+    }
+    if (value == "right") {
+        return TextAlign::Right;
+    }
+    return fallback;
+}
+
+class Builder {
+public:
+    Builder(const TextFormat& base, bool multiline) : multiline_(multiline) {
+        stack_.push_back({"", base});
+    }
+
+    void text(std::string_view chars) {
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < chars.size(); ++i) {
+            if (chars[i] != '\r' && chars[i] != '\n') {
+                continue;
+            }
+            segment(chars.substr(start, i - start));
+            lineBreak();
+            if (chars[i] == '\r' && i + 1 < chars.size() && chars[i + 1] == '\n') {
+                ++i;
+            }
+            start = i + 1;
+        }
+        segment(chars.substr(start));
+    }
+
+    void lineBreak() {
+        pendingBreak_ = false;
+        if (multiline_) {
+            append("\n");
+        }
+    }
+
+    void openParagraph(const Tag& tag) {
+        if (!empty_) {
+            lineBreak();
+        }
+        TextFormat format = current();
+        if (auto align = tag.attributes.find("align"); align != tag.attributes.end()) {
+            format.align = parseAlign(align->second, format.align);
+        }
+        stack_.push_back({"p", format});
+    }
+
+    void open(const Tag& tag, TextFormat format) {
+        if (!tag.selfClosing) {
+            stack_.push_back({tag.name, std::move(format)});
+        }
+    }
+
+    // Closes the innermost open element of that name; false when none is open.
+    bool close(std::string_view name) {
+        for (std::size_t i = stack_.size(); i-- > 1;) {
+            if (stack_[i].first == name) {
+                stack_.resize(i);
+                if (name == "p") {
+                    pendingBreak_ = true;
+                }
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const TextFormat& current() const { return stack_.back().second; }
+
+    std::vector<TextRun> finish() { return std::move(runs_); }
+
+private:
+    void segment(std::string_view chars) {
+        if (chars.empty()) {
+            return;
+        }
+        if (pendingBreak_) {
+            pendingBreak_ = false;
+            append("\n");
+        }
+        append(chars);
+    }
+
+    void append(std::string_view chars) {
+        empty_ = false;
+        const TextFormat& format = current();
+        if (!runs_.empty() && runs_.back().format == format) {
+            runs_.back().text += chars;
+        } else {
+            runs_.push_back({std::string(chars), format});
+        }
+    }
+
+    bool multiline_;
+    bool empty_ = true;
+    bool pendingBreak_ = false;
+    std::vector<std::pair<std::string, TextFormat>> stack_;
+    std::vector<TextRun> runs_;
+};
+
+// Applies a known tag; false when the tag is not part of the subset.
+bool applyTag(Builder& builder, const Tag& tag) {
+    static const std::vector<std::string_view> known = {"font", "b", "i", "u",
+                                                        "br",   "p", "a", "textformat"};
+    if (std::find(known.begin(), known.end(), tag.name) == known.end()) {
+        return false;
+    }
+    if (tag.closing) {
+        builder.close(tag.name);
+        return true;
+    }
+    TextFormat format = builder.current();
+    const auto attribute = [&tag](const char* name) -> const std::string* {
+        auto found = tag.attributes.find(name);
+        return found == tag.attributes.end() ? nullptr : &found->second;
+    };
+    if (tag.name == "br") {
+        builder.lineBreak();
+        return true;
+    }
+    if (tag.name == "p") {
+        builder.openParagraph(tag);
+        if (tag.selfClosing) {
+            builder.close("p");
+        }
+        return true;
+    }
+    if (tag.name == "b") {
+        format.bold = true;
+    } else if (tag.name == "i") {
+        format.italic = true;
+    } else if (tag.name == "u") {
+        format.underline = true;
+    } else if (tag.name == "a") {
+        if (const std::string* href = attribute("href")) {
+            format.url = *href;
+        }
+        if (const std::string* target = attribute("target")) {
+            format.target = *target;
+        }
+    } else if (tag.name == "textformat") {
+        if (const std::string* leading = attribute("leading")) {
+            format.leading = parseNumber(*leading).value_or(format.leading);
+        }
+    } else if (tag.name == "font") {
+        if (const std::string* face = attribute("face"); face != nullptr && !face->empty()) {
+            format.font = *face;
+        }
+        if (const std::string* color = attribute("color")) {
+            format.color = parseColor(*color).value_or(format.color);
+        }
+        if (const std::string* size = attribute("size")) {
+            if (auto value = parseNumber(*size)) {
+                const bool relative =
+                    !size->empty() && (size->front() == '+' || size->front() == '-');
+                format.size =
+                    std::clamp(relative ? format.size + *value : *value, 1.0, kMaxFontSize);
+            }
+        }
+    }
+    builder.open(tag, std::move(format));
+    return true;
+}
+
+}  // namespace
+
+std::vector<TextRun> HtmlTextParser::parse(std::string_view html, const TextFormat& base,
+                                           bool multiline) {
+    Builder builder(base, multiline);
+    std::size_t textStart = 0;
+    std::size_t i = 0;
+    auto flushText = [&](std::size_t end) {
+        if (end > textStart) {
+            builder.text(html.substr(textStart, end - textStart));
+        }
+    };
+    while (i < html.size()) {
+        if (html[i] == '<') {
+            if (auto tag = readTag(html.substr(i)); tag && applyTag(builder, *tag)) {
+                flushText(i);
+                i += tag->length;
+                textStart = i;
+                continue;
+            }
+        } else if (html[i] == '&') {
+            if (auto entity = readEntity(html.substr(i))) {
+                flushText(i);
+                builder.text(entity->first);
+                i += entity->second;
+                textStart = i;
+                continue;
+            }
+        }
+        ++i;
+    }
+    flushText(html.size());
+    return builder.finish();
+}
+
+}  // namespace platform

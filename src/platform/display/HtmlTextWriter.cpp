@@ -1,0 +1,103 @@
+#include "platform/display/HtmlTextWriter.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+void escape(std::ostringstream& out, std::string_view text) {
+    for (char c : text) {
+        switch (c) {
+            case '<':
+                out << "&lt;";
+                break;
+            case '>':
+                out << "&gt;";
+                break;
+            case '&':
+                out << "&amp;";
+                break;
+            case '"':
+                out << "&quot;";
+                break;
+            default:
+                out << c;
+        }
+    }
+}
+
+const char* alignName(TextAlign align) {
+    switch (align) {
+        case TextAlign::Center:
+            return "center";
+        case TextAlign::Right:
+            return "right";
+        case TextAlign::Left:
+            break;
+    }
+    return "left";
+}
+
+void writeRun(std::ostringstream& out, std::string_view text, const TextFormat& format) {
+    char color[8];
+    std::snprintf(color, sizeof color, "#%06X", format.color & 0xFFFFFF);
+    out << "<font face=\"";
+    escape(out, format.font);
+    out << "\" size=\"" << format.size << "\" color=\"" << color << "\">";
+    if (format.leading != 0) {
+        out << "<textformat leading=\"" << format.leading << "\">";
+    }
+    if (!format.url.empty()) {
+        out << "<a href=\"";
+        escape(out, format.url);
+        out << '"';
+        if (!format.target.empty()) {
+            out << " target=\"";
+            escape(out, format.target);
+            out << '"';
+        }
+        out << '>';
+    }
+    out << (format.bold ? "<b>" : "") << (format.italic ? "<i>" : "")
+        << (format.underline ? "<u>" : "");
+    escape(out, text);
+    out << (format.underline ? "</u>" : "") << (format.italic ? "</i>" : "")
+        << (format.bold ? "</b>" : "") << (format.url.empty() ? "" : "</a>")
+        << (format.leading != 0 ? "</textformat>" : "") << "</font>";
+}
+
+}  // namespace
+
+std::string HtmlTextWriter::write(const std::vector<TextRun>& runs) {
+    std::ostringstream out;
+    out.precision(12);
+    bool paragraphOpen = false;
+    for (const TextRun& run : runs) {
+        std::string_view rest = run.text;
+        while (true) {
+            const std::size_t end = rest.find('\n');
+            const std::string_view piece = rest.substr(0, end);
+            if (!paragraphOpen) {
+                out << "<p align=\"" << alignName(run.format.align) << "\">";
+                paragraphOpen = true;
+            }
+            if (!piece.empty()) {
+                writeRun(out, piece, run.format);
+            }
+            if (end == std::string_view::npos) {
+                break;
+            }
+            out << "</p>";
+            paragraphOpen = false;
+            rest.remove_prefix(end + 1);
+        }
+    }
+    if (paragraphOpen) {
+        out << "</p>";
+    }
+    return out.str();
+}
+
+}  // namespace platform

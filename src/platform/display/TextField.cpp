@@ -1,0 +1,457 @@
+#include "platform/display/TextField.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/HtmlTextParser.h"
+#include "platform/display/HtmlTextWriter.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Utf8.h"
+
+namespace platform {
+
+namespace {
+
+constexpr char32_t kPasswordChar = U'*';
+
+std::string normalizeBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            out += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+void setSourceRgb(cairo_t* cr, uint32_t color) {
+    cairo_set_source_rgb(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
+                         (color & 0xFF) / 255.0);
+}
+
+// Splits runs so that a run boundary falls at charIndex; returns the index of the first run
+// at or after it.
+std::size_t splitAt(std::vector<TextRun>& runs, std::size_t charIndex) {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const std::size_t length = Utf8::length(runs[i].text);
+        if (charIndex == seen) {
+            return i;
+        }
+        if (charIndex < seen + length) {
+            const std::size_t cut = Utf8::byteOffset(runs[i].text, charIndex - seen);
+            TextRun tail{runs[i].text.substr(cut), runs[i].format};
+            runs[i].text.resize(cut);
+            runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(tail));
+            return i + 1;
+        }
+        seen += length;
+    }
+    return runs.size();
+}
+
+}  // namespace
+
+TextField::TextField() {
+    tapListener_ = addTouchListener(TouchType::Tap,
+                                    [this](TouchEvent& event) { handleTap(event.localPoint()); });
+}
+
+TextField::~TextField() {
+    if (focusStage_ != nullptr && focusStage_->focus() == this) {
+        focusStage_->setFocus(nullptr);
+    }
+}
+
+std::string TextField::text() const {
+    std::string out;
+    for (const TextRun& run : runs_) {
+        out += run.text;
+    }
+    return out;
+}
+
+void TextField::setText(std::string_view text) {
+    runs_.clear();
+    std::string normalized = normalizeBreaks(text);
+    if (!normalized.empty()) {
+        runs_.push_back({std::move(normalized), defaultFormat_});
+    }
+    contentChanged();
+}
+
+std::string TextField::htmlText() const {
+    return HtmlTextWriter::write(runs_);
+}
+
+void TextField::setHtmlText(std::string_view html) {
+    runs_ = HtmlTextParser::parse(html, defaultFormat_, multiline_);
+    contentChanged();
+}
+
+void TextField::appendText(std::string_view text) {
+    replaceText(length(), length(), text);
+}
+
+void TextField::replaceText(std::size_t begin, std::size_t end, std::string_view text) {
+    const std::size_t total = length();
+    begin = std::min(begin, total);
+    end = std::clamp(end, begin, total);
+    const std::size_t first = splitAt(runs_, begin);
+    const std::size_t last = splitAt(runs_, end);
+    TextFormat format = defaultFormat_;
+    if (first < runs_.size() && first < last) {
+        format = runs_[first].format;
+    } else if (first > 0) {
+        format = runs_[first - 1].format;
+    } else if (first < runs_.size()) {
+        format = runs_[first].format;
+    }
+    runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(first),
+                runs_.begin() + static_cast<std::ptrdiff_t>(last));
+    std::string normalized = normalizeBreaks(text);
+    if (!normalized.empty()) {
+        runs_.insert(runs_.begin() + static_cast<std::ptrdiff_t>(first),
+                     TextRun{std::move(normalized), format});
+    }
+    contentChanged();
+}
+
+std::size_t TextField::length() const {
+    std::size_t total = 0;
+    for (const TextRun& run : runs_) {
+        total += Utf8::length(run.text);
+    }
+    return total;
+}
+
+std::string TextField::displayedText() const {
+    if (!password_) {
+        return text();
+    }
+    return Utf8::encode(std::vector<char32_t>(length(), kPasswordChar));
+}
+
+void TextField::setDefaultTextFormat(const TextFormat& format) {
+    if (!(format == defaultFormat_)) {
+        defaultFormat_ = format;
+        if (runs_.empty()) {
+            contentChanged();
+        }
+    }
+}
+
+void TextField::setTextFormat(const TextFormat& format, std::size_t begin, std::size_t end) {
+    const std::size_t total = length();
+    begin = std::min(begin, total);
+    end = std::clamp(end, begin, total);
+    const std::size_t first = splitAt(runs_, begin);
+    const std::size_t last = splitAt(runs_, end);
+    for (std::size_t i = first; i < last; ++i) {
+        runs_[i].format = format;
+    }
+    contentChanged();
+}
+
+void TextField::setWidth(double width) {
+    width = std::isfinite(width) ? std::max(0.0, width) : 0.0;
+    assignLayout(boxWidth_, width);
+}
+
+void TextField::setHeight(double height) {
+    height = std::isfinite(height) ? std::max(0.0, height) : 0.0;
+    assignLayout(boxHeight_, height);
+}
+
+void TextField::setMultiline(bool on) {
+    multiline_ = on;
+}
+
+void TextField::setWordWrap(bool on) {
+    assignLayout(wordWrap_, on);
+}
+
+void TextField::setAutoSize(AutoSize mode) {
+    assignLayout(autoSize_, mode);
+}
+
+void TextField::setBorder(bool on) {
+    assignVisibly(border_, on);
+}
+
+void TextField::setBorderColor(uint32_t rgb) {
+    assignVisibly(borderColor_, rgb);
+}
+
+void TextField::setBackground(bool on) {
+    assignVisibly(background_, on);
+}
+
+void TextField::setBackgroundColor(uint32_t rgb) {
+    assignVisibly(backgroundColor_, rgb);
+}
+
+void TextField::setGlow(std::optional<GlowFilter> glow) {
+    assignVisibly(glow_, glow);
+}
+
+void TextField::setRestrict(std::optional<std::string> pattern) {
+    restrictPattern_ = std::move(pattern);
+    restriction_.reset();
+    if (restrictPattern_) {
+        restriction_.emplace(*restrictPattern_);
+    }
+}
+
+void TextField::setDisplayAsPassword(bool on) {
+    assignLayout(password_, on);
+}
+
+const TextLayout& TextField::layout() const {
+    if (!layout_) {
+        if (password_) {
+            std::vector<TextRun> masked = runs_;
+            for (TextRun& run : masked) {
+                std::vector<char32_t> chars = Utf8::decode(run.text);
+                std::replace_if(
+                    chars.begin(), chars.end(), [](char32_t c) { return c != U'\n'; },
+                    kPasswordChar);
+                run.text = Utf8::encode(chars);
+            }
+            layout_ = std::make_unique<TextLayout>(masked, boxWidth_ - 2 * kGutter, wordWrap_);
+        } else {
+            layout_ = std::make_unique<TextLayout>(runs_, boxWidth_ - 2 * kGutter, wordWrap_);
+        }
+    }
+    return *layout_;
+}
+
+void TextField::contentChanged() {
+    normalizeRuns();
+    layout_.reset();
+    applyAutoSize();
+    scrollV_ = std::clamp<std::size_t>(scrollV_, 1, maxScrollV());
+    invalidate();
+}
+
+void TextField::normalizeRuns() {
+    std::vector<TextRun> merged;
+    for (TextRun& run : runs_) {
+        if (run.text.empty()) {
+            continue;
+        }
+        if (!merged.empty() && merged.back().format == run.format) {
+            merged.back().text += run.text;
+        } else {
+            merged.push_back(std::move(run));
+        }
+    }
+    runs_ = std::move(merged);
+}
+
+void TextField::applyAutoSize() {
+    if (autoSize_ == AutoSize::None) {
+        return;
+    }
+    if (!wordWrap_) {
+        const double width = layout().textWidth() + 2 * kGutter;
+        const double share = autoSize_ == AutoSize::Center  ? 0.5
+                             : autoSize_ == AutoSize::Right ? 1.0
+                                                            : 0.0;
+        if (width != boxWidth_) {
+            setX(x() + (boxWidth_ - width) * share);
+            boxWidth_ = width;
+            layout_.reset();
+        }
+    }
+    boxHeight_ = layout().textHeight() + 2 * kGutter;
+}
+
+double TextField::textWidth() const {
+    return layout().textWidth();
+}
+
+double TextField::textHeight() const {
+    return layout().textHeight();
+}
+
+std::size_t TextField::numLines() const {
+    return layout().lineCount();
+}
+
+LineMetrics TextField::getLineMetrics(std::size_t line) const {
+    const TextLayout& laidOut = layout();
+    return line < laidOut.lineCount() ? laidOut.line(line) : LineMetrics{};
+}
+
+std::string TextField::getLineText(std::size_t line) const {
+    const LineMetrics metrics = getLineMetrics(line);
+    const std::string all = text();
+    const std::size_t begin = Utf8::byteOffset(all, metrics.offset);
+    const std::size_t end = Utf8::byteOffset(all, metrics.offset + metrics.length);
+    return all.substr(begin, end - begin);
+}
+
+std::optional<std::size_t> TextField::getCharIndexAtPoint(double x, double y) const {
+    return layout().charIndexAt({x - kGutter, y - kGutter + scrollOffset()});
+}
+
+double TextField::scrollOffset() const {
+    const TextLayout& laidOut = layout();
+    if (scrollV_ <= 1 || laidOut.lineCount() == 0) {
+        return 0;
+    }
+    return laidOut.line(std::min(scrollV_, laidOut.lineCount()) - 1).y;
+}
+
+std::size_t TextField::visibleLinesFrom(std::size_t firstLine) const {
+    const auto& lines = layout().lines();
+    if (firstLine == 0 || firstLine > lines.size()) {
+        return 0;
+    }
+    const double top = lines[firstLine - 1].y;
+    const double room = boxHeight_ - 2 * kGutter;
+    std::size_t count = 0;
+    for (std::size_t i = firstLine - 1; i < lines.size(); ++i) {
+        if (lines[i].y + lines[i].height - lines[i].leading - top > room + 0.5 && count > 0) {
+            break;
+        }
+        ++count;
+    }
+    return count;
+}
+
+void TextField::setScrollV(std::size_t line) {
+    line = std::clamp<std::size_t>(line, 1, maxScrollV());
+    assignVisibly(scrollV_, line);
+}
+
+std::size_t TextField::maxScrollV() const {
+    const std::size_t lines = layout().lineCount();
+    for (std::size_t first = 1; first <= lines; ++first) {
+        if (first + visibleLinesFrom(first) - 1 >= lines) {
+            return first;
+        }
+    }
+    return std::max<std::size_t>(1, lines);
+}
+
+std::size_t TextField::bottomScrollV() const {
+    return scrollV_ + visibleLinesFrom(scrollV_) - 1;
+}
+
+void TextField::handleTap(Point local) {
+    const auto index = getCharIndexAtPoint(local.x, local.y);
+    if (!index) {
+        return;
+    }
+    std::size_t seen = 0;
+    for (const TextRun& run : runs_) {
+        seen += Utf8::length(run.text);
+        if (*index < seen) {
+            if (!run.format.url.empty()) {
+                const std::string href = run.format.url;
+                link_.emit(href);
+            }
+            return;
+        }
+    }
+}
+
+void TextField::typeText(std::string_view utf8) {
+    if (type_ != Type::Input) {
+        return;
+    }
+    std::size_t room =
+        maxChars_ == 0 ? static_cast<std::size_t>(-1) : maxChars_ - std::min(maxChars_, length());
+    std::vector<char32_t> accepted;
+    for (char32_t c : Utf8::decode(normalizeBreaks(utf8))) {
+        if (room == 0) {
+            break;
+        }
+        const bool lineBreak = c == U'\n';
+        if (lineBreak ? !multiline_ : (c < 0x20 || c == 0x7F)) {
+            continue;
+        }
+        if (!lineBreak && restriction_ && !restriction_->allows(c)) {
+            continue;
+        }
+        accepted.push_back(c);
+        --room;
+    }
+    if (accepted.empty()) {
+        return;
+    }
+    const TextFormat format = runs_.empty() ? defaultFormat_ : runs_.back().format;
+    runs_.push_back({Utf8::encode(accepted), format});
+    contentChanged();
+    scrollV_ = maxScrollV();
+    dispatchEvent(kChangeEvent);
+}
+
+void TextField::typeBackspace() {
+    if (type_ != Type::Input || runs_.empty()) {
+        return;
+    }
+    const std::size_t total = length();
+    replaceText(total - 1, total, "");
+    dispatchEvent(kChangeEvent);
+}
+
+void TextField::typeEnter() {
+    auto alive = aliveToken();
+    if (multiline_) {
+        typeText("\n");
+    }
+    if (!alive.expired()) {
+        dispatchEvent(kEnterEvent);
+    }
+}
+
+bool TextField::hasFocus() const {
+    return focusStage_ != nullptr && focusStage_->focus() == this;
+}
+
+void TextField::onHidden() {
+    if (hasFocus()) {
+        focusStage_->setFocus(nullptr);
+    }
+}
+
+void TextField::paintContent(cairo_t* cr) const {
+    if (background_) {
+        setSourceRgb(cr, backgroundColor_);
+        cairo_rectangle(cr, 0, 0, boxWidth_, boxHeight_);
+        cairo_fill(cr);
+    }
+    if (border_) {
+        setSourceRgb(cr, borderColor_);
+        cairo_set_line_width(cr, 1);
+        cairo_rectangle(cr, 0.5, 0.5, std::max(0.0, boxWidth_ - 1), std::max(0.0, boxHeight_ - 1));
+        cairo_stroke(cr);
+    }
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, boxWidth_, boxHeight_);
+    cairo_clip(cr);
+    cairo_translate(cr, kGutter, kGutter - scrollOffset());
+    const TextLayout& laidOut = layout();
+    if (glow_) {
+        laidOut.paintGlow(cr, *glow_);
+    }
+    laidOut.paint(cr);
+    if (hasFocus() && laidOut.lineCount() > 0) {
+        const LineMetrics& last = laidOut.line(laidOut.lineCount() - 1);
+        setSourceRgb(cr, runs_.empty() ? defaultFormat_.color : runs_.back().format.color);
+        cairo_rectangle(cr, last.x + last.width, last.y, 1, last.height - last.leading);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#include "platform/display/ViewFinder.h"
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/TextField.h"
+
+namespace platform {
+
+namespace {
+
+template <typename Accept>
+DisplayObject* search(DisplayObject& view, std::string_view name, const Accept& accept) {
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&view)) {
+        const auto children = container->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if (DisplayObject* found = search(**it, name, accept)) {
+                return found;
+            }
+        }
+    }
+    return view.name() == name && accept(view) ? &view : nullptr;
+}
+
+}  // namespace
+
+DisplayObject* ViewFinder::findByName(DisplayObject& root, std::string_view name) {
+    return search(root, name, [](const DisplayObject&) { return true; });
+}
+
+DisplayObject* ViewFinder::findTouchable(DisplayObject& root, std::string_view name) {
+    return search(root, name, [](const DisplayObject& view) { return isTouchable(view); });
+}
+
+bool ViewFinder::isTouchable(const DisplayObject& view) {
+    if (!view.isShown() || view.isMask()) {
+        return false;
+    }
+    if (view.isInteractive() && !view.mouseEnabled()) {
+        return false;
+    }
+    for (const DisplayObjectContainer* node = view.parent(); node != nullptr;
+         node = node->parent()) {
+        if (!node->mouseChildren()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ViewFinder::containsText(const DisplayObject& root, std::string_view text) {
+    if (!root.visible()) {
+        return false;
+    }
+    if (const auto* field = dynamic_cast<const TextField*>(&root)) {
+        if (root.isShown() && field->displayedText().find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&root)) {
+        for (const auto& child : container->children()) {
+            if (containsText(*child, text)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+Point ViewFinder::centre(const DisplayObject& view) {
+    const Rectangle box = view.getBounds(nullptr);
+    return {box.x + box.width / 2, box.y + box.height / 2};
+}
+
+}  // namespace platform
