@@ -10,7 +10,8 @@ function(zado_test_binary name)
     target_link_libraries(${name} PRIVATE zado_game GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE ZADO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         ZADO_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120
+        ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
 endfunction()
 
 file(GLOB_RECURSE PLATFORM_TEST_SOURCES CONFIGURE_DEPENDS ${ZADO_TESTS}/platform/*.cpp)
