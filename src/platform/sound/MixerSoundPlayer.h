@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sound/SoundPlayer.h"
+#include "platform/store/StoreValue.h"
+
+struct Mix_Chunk;
+
+namespace platform {
+
+// The encoded bytes (WAV, OGG, MP3) of a named sound of the art library, or nothing.
+using SoundLookup = std::function<std::optional<Bytes>(const std::string& name)>;
+
+// Sounds through SDL2_mixer. A sound the lookup lacks, or whose bytes do not decode, plays as
+// a generated tone. Where no audio device exists the mixer runs on SDL's dummy driver, and
+// where even that fails every play is silent: missing audio never stops the program.
+class MixerSoundPlayer final : public SoundPlayer {
+public:
+    static constexpr int kInitialChannels = 16;
+
+    explicit MixerSoundPlayer(SoundLookup lookup = {});
+    ~MixerSoundPlayer() override;
+    MixerSoundPlayer(const MixerSoundPlayer&) = delete;
+    MixerSoundPlayer& operator=(const MixerSoundPlayer&) = delete;
+
+    SoundChannel play(const std::string& name) override;
+    void stop(SoundChannel channel) override;
+    void stopAll() override;
+    bool isPlaying(SoundChannel channel) const override;
+
+    bool hasAudio() const { return audioOpen_; }
+
+private:
+    struct ChunkDeleter {
+        void operator()(Mix_Chunk* chunk) const;
+    };
+    using Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+
+    bool openAudio();
+    Mix_Chunk* chunkFor(const std::string& name);
+    int startOnFreeSlot(Mix_Chunk* chunk);
+
+    SoundLookup lookup_;
+    bool audioOpen_ = false;
+    std::map<std::string, Chunk> chunks_;
+    std::vector<uint64_t> slotSerials_;
+    uint64_t nextSerial_ = 1;
+};
+
+}  // namespace platform
