@@ -29,7 +29,13 @@ bool startAudio() {
 
 Mix_Chunk* decode(const Bytes& bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return source == nullptr ? nullptr : Mix_LoadWAV_RW(source, 1);
+    if (source == nullptr) {
+        return nullptr;
+    }
+    // Closed here rather than by the mixer, which forgets to on some of its failure paths.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
+    return chunk;
 }
 
 }  // namespace
