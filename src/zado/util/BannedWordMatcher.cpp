@@ -180,7 +180,15 @@ bool BannedWordMatcher::applyStarEntry(const StarEntry& entry, std::string_view 
                                        std::vector<Mark>& marks) {
     bool matched = false;
     size_t position = 0;
+    // An entry that opens with a plain character can only start where that byte stands.
+    const char first = entry.text.front();
     while (position < text.size()) {
+        if (first != '*') {
+            position = text.find(first, position);
+            if (position == std::string_view::npos) {
+                break;
+            }
+        }
         size_t end = marks[position] == Mark::StarTail
                          ? std::string_view::npos
                          : matchStarEntryAt(entry.text, text, marks, position);
