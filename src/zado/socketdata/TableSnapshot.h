@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "zado/socketdata/ParsedMessage.h"
+#include "zado/socketdata/SeatRecord.h"
+#include "zado/socketdata/SpectatorList.h"
+
+namespace zado::socketdata {
+
+// The whole state of a table as `TPlayerInfo` and `STPlayerInfo` carry it in their forty fields.
+struct TableSnapshot {
+    static constexpr int SEATS = 16;
+
+    std::string tableId;
+    // "0" marks an empty seat; any other text, the empty one included, an occupied seat.
+    std::array<std::string, SEATS> userIds;
+    // Read only for occupied seats.
+    std::array<std::optional<SeatRecord>, SEATS> records;
+    std::vector<SpectatorList::Spectator> spectators;
+    std::int32_t day = 0;
+    bool gameRunning = false;
+    std::string speakerUserId;
+    std::string speakerName;
+    // "-1" reads as -1: no owner.
+    std::int32_t ownerSeat = -1;
+    std::string filterId;
+
+    static TableSnapshot from(const ParsedMessage& message);
+    bool occupied(int seat) const { return userIds.at(seat) != "0"; }
+    // The seat whose user id is the given one written in decimal, -1 when none.
+    int seatOf(std::int64_t userId) const;
+};
+
+}  // namespace zado::socketdata

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zado::socketdata {
+
+// One table's seat-status string of the lobby catalogue, fields joined by ",": position 1 the
+// day of the running game ("0" while none runs), 2 the number of players, 3 the user id of the
+// table's password owner. Other positions are not read.
+struct TableStatus {
+    std::int32_t day = 0;
+    std::int32_t players = 0;
+    std::string passwdUid;
+
+    static TableStatus parse(std::string_view text);
+    // "空房间", "等待开始" or "第" + day + "天".
+    std::string label() const;
+
+    // The catalogue sends four tables to a group: group g's k-th string is table 4g + 1 + k.
+    static std::int32_t tableIdInGroup(std::int32_t groupId, std::int32_t index) {
+        return 4 * groupId + 1 + index;
+    }
+};
+
+}  // namespace zado::socketdata
