@@ -1,5 +1,6 @@
 #include "platform/art/ArtLibrary.h"
 
+#include "platform/art/SymbolViewBuilder.h"
 #include "platform/log/Log.h"
 
 #include <cstdlib>
@@ -129,6 +130,23 @@ std::optional<SymbolRecipe> ArtLibrary::recipe(const std::string& name) {
         recipe.children.push_back(std::move(childRecipe));
     }
     return recipe;
+}
+
+std::shared_ptr<DisplayObject> ArtLibrary::create(const std::string& name) {
+    const auto resolved = recipe(name);
+    if (!resolved) {
+        ZADO_LOG(Warning, "art: no symbol " << name << ", showing a placeholder");
+        return SymbolViewBuilder::placeholder(name);
+    }
+    return SymbolViewBuilder::build(*resolved);
+}
+
+std::optional<SymbolKind> ArtLibrary::soundCue(const std::string& name) {
+    const SymbolEntry* entry = manifest().find(name);
+    if (entry == nullptr || (entry->kind != SymbolKind::Cue && entry->kind != SymbolKind::Track)) {
+        return std::nullopt;
+    }
+    return entry->kind;
 }
 
 std::filesystem::path ArtLibrary::defaultAssetsFolder() {

@@ -3,6 +3,7 @@
 #include "platform/art/ArtPictures.h"
 #include "platform/art/SymbolManifest.h"
 #include "platform/art/SymbolRecipe.h"
+#include "platform/display/DisplayObject.h"
 
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,11 @@ public:
     static bool has(const std::string& name);
     // Resolves a symbol for a new view; nullopt for a name the library does not hold.
     static std::optional<SymbolRecipe> recipe(const std::string& name);
+    // A new view of a symbol. A name the library does not hold gives a labelled placeholder; a
+    // sound cue has no view and gives nullptr (see soundCue).
+    static std::shared_ptr<DisplayObject> create(const std::string& name);
+    // The kind of a sound symbol, cue or track; nullopt when the name is no sound.
+    static std::optional<SymbolKind> soundCue(const std::string& name);
     // The shared picture of a bitmap or art symbol, e.g. to make a texture of; nullptr when
     // the name has no picture of its own.
     static std::shared_ptr<Picture> picture(const std::string& name);

@@ -35,19 +35,34 @@ TEST_F(SymbolLibraryTest, ChoosersFollowTheScreenTypeAtCreation) {
     EXPECT_EQ(ArtLibrary::recipe("RoomQuickChatNormalBtn")->picture->width(), 54);
 }
 
-TEST_F(SymbolLibraryTest, EverySymbolWithArtResolvesToAPicture) {
+// The size a view of the symbol must measure, where the catalogue fixes one.
+std::optional<platform::ArtSize> fixedSize(const platform::SymbolEntry& entry) {
+    const auto& manifest = ArtLibrary::manifest();
+    const platform::SymbolEntry* bitmap = &entry;
+    if (entry.kind == SymbolKind::Display || entry.kind == SymbolKind::Button) {
+        bitmap = manifest.find(entry.shows);
+    } else if (entry.kind != SymbolKind::Bitmap) {
+        return std::nullopt;
+    }
+    const auto declared = *bitmap->declared;
+    if (declared == platform::ArtSize{0, 0} || declared == platform::ArtSize{970, 671}) {
+        return bitmap->drawn;
+    }
+    return declared;
+}
+
+TEST_F(SymbolLibraryTest, EveryNameConstructsAViewOfItsSize) {
     for (const auto& entry : ArtLibrary::manifest().entries()) {
+        const auto view = ArtLibrary::create(entry.name);
         if (entry.kind == SymbolKind::Cue || entry.kind == SymbolKind::Track) {
+            EXPECT_EQ(view, nullptr) << entry.name;
             continue;
         }
-        const auto recipe = ArtLibrary::recipe(entry.name);
-        ASSERT_TRUE(recipe) << entry.name;
-        ASSERT_NE(recipe->picture, nullptr) << entry.name;
-        EXPECT_GT(recipe->picture->width(), 0) << entry.name;
-        if (entry.kind == SymbolKind::Bitmap && entry.declared->width > 0 &&
-            entry.declared->width != 970) {
-            EXPECT_EQ(recipe->picture->width(), entry.declared->width) << entry.name;
-            EXPECT_EQ(recipe->picture->height(), entry.declared->height) << entry.name;
+        ASSERT_NE(view, nullptr) << entry.name;
+        EXPECT_GT(view->width(), 0) << entry.name;
+        if (const auto size = fixedSize(entry)) {
+            EXPECT_DOUBLE_EQ(view->width(), size->width) << entry.name;
+            EXPECT_DOUBLE_EQ(view->height(), size->height) << entry.name;
         }
     }
 }
