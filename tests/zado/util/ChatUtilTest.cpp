@@ -81,6 +81,21 @@ TEST(ChatUtilTest, MaskingKeepsTheLengthAndPlainText) {
     EXPECT_EQ(ChatUtil::getChatToFilter(masked), masked);
 }
 
+TEST(ChatUtilTest, BytesThatAreNoUtf8PassThroughUnharmed) {
+    EXPECT_EQ(ChatUtil::getChatToFilter("\xff傻逼\xe4"), "\xff**\xe4");
+    std::mt19937 random(3);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        size_t count = random() % 40;
+        for (size_t i = 0; i < count; ++i) {
+            text.push_back(static_cast<char>(random() % 256));
+        }
+        std::string masked = ChatUtil::getChatToFilter(text);
+        ASSERT_EQ(ChatUtil::checkFilterChat(text), masked != text);
+        ASSERT_LE(masked.size(), text.size());
+    }
+}
+
 TEST(ChatUtilTest, StarStrings) {
     EXPECT_EQ(ChatUtil::getStarString(3), "***");
     EXPECT_EQ(ChatUtil::getStarString(0), "");

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "platform/store/MemoryStores.h"
+#include "platform/store/SqliteStores.h"
 
 namespace zado::util {
 namespace {
@@ -158,6 +162,51 @@ TEST_F(SaveDataTest, AResourceNamedLikeTheAccountStoreIsJustAName) {
     SaveData::saveZadoGameResource("/QuendaData", {1});
     SaveData::clearZadoGameResource("/QuendaData");
     EXPECT_EQ(SaveData::getUserName(), "player");
+}
+
+// The same operations over the database that a real start uses, in a fresh data directory.
+class SaveDataOnDiskTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        directory = std::filesystem::temp_directory_path() /
+                    ("zado-savedata-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(directory);
+        std::filesystem::create_directories(directory);
+    }
+    void TearDown() override {
+        SaveData::reset();
+        std::filesystem::remove_all(directory);
+    }
+    std::filesystem::path database() const { return directory / "stores.db"; }
+
+    std::filesystem::path directory;
+    platform::MemoryCredentialStore credentials;
+};
+
+TEST_F(SaveDataOnDiskTest, AFreshDataDirectoryGivesTheDefaults) {
+    platform::SqliteStores stores(database());
+    SaveData::setBackends(stores, credentials);
+    expectFirstStartDefaults();
+}
+
+TEST_F(SaveDataOnDiskTest, ValuesOutliveARestart) {
+    SaveData::RenWuLocalArr catalogue = {{{1, 0.5}, {2}}, {}};
+    {
+        platform::SqliteStores stores(database());
+        SaveData::setBackends(stores, credentials);
+        SaveData::saveBeiFeng("1");
+        SaveData::saveRenWuLocalArr(catalogue);
+        stores.set("QuendaData", "pwd", StoreValue("old"));
+        EXPECT_EQ(SaveData::getPassword(), "old");
+        SaveData::reset();
+    }
+    platform::SqliteStores stores(database());
+    SaveData::setBackends(stores, credentials);
+    EXPECT_EQ(SaveData::getBeiFeng(), "1");
+    EXPECT_EQ(SaveData::getRenWuLocalArr(), catalogue);
+    EXPECT_FALSE(stores.get("QuendaData", "pwd")) << "the moved password is gone from the file";
+    EXPECT_EQ(SaveData::getPassword(), "old");
 }
 
 TEST(SaveDataFailureTest, FailingBackendsGiveDefaultsAndKeepThePasswordOutOfTheClear) {
