@@ -11,6 +11,12 @@ Scale ScaleBack::forScreen(std::string_view screenType, double sizeXIos, double 
     return {sizeXIos, sizeYIos};
 }
 
+void ScaleBack::apply(platform::DisplayObject& view, std::string_view screenType, double sizeXIos,
+                      double sizeYIos) {
+    const Scale scale = forScreen(screenType, sizeXIos, sizeYIos);
+    view.setScale(scale.x, scale.y);
+}
+
 Scale ScaleBack::forSideBar(std::string_view screenType, double sizeXIos) {
     return {forScreen(screenType, sizeXIos, 1).x, 1};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/DisplayObject.h"
+
 #include <string_view>
 
 namespace zado::res {
@@ -16,6 +18,9 @@ struct Scale {
 class ScaleBack {
 public:
     static Scale forScreen(std::string_view screenType, double sizeXIos, double sizeYIos);
+    // Gives the view its scale-back for the screen type.
+    static void apply(platform::DisplayObject& view, std::string_view screenType, double sizeXIos,
+                      double sizeYIos);
     // The side bars beside the design screen on "ipad" take the horizontal factor alone.
     static Scale forSideBar(std::string_view screenType, double sizeXIos);
 };

@@ -1,6 +1,8 @@
 #include "zado/res/ScaleBack.h"
 #include "zado/res/ScreenVariantRule.h"
 
+#include "platform/display/Sprite.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +35,16 @@ TEST(ScaleBack, UsesTheFactorsOnDeviceScreensAndOneElsewhere) {
     // The factors stay at their unset 0 off the device screens and must not shrink art away.
     EXPECT_EQ(ScaleBack::forScreen("", 0, 0), (Scale{1, 1}));
     EXPECT_EQ(ScaleBack::forScreen("iphoneX", 0, 0), (Scale{1, 1}));
+}
+
+TEST(ScaleBack, AppliesTheScaleToAView) {
+    platform::Sprite view;
+    ScaleBack::apply(view, "iphone4", 0.5, 0.75);
+    EXPECT_DOUBLE_EQ(view.scaleX(), 0.5);
+    EXPECT_DOUBLE_EQ(view.scaleY(), 0.75);
+    ScaleBack::apply(view, "iphoneX", 0, 0);
+    EXPECT_DOUBLE_EQ(view.scaleX(), 1);
+    EXPECT_DOUBLE_EQ(view.scaleY(), 1);
 }
 
 TEST(ScaleBack, SideBarsTakeOnlyTheHorizontalFactor) {
