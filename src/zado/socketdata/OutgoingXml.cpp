@@ -44,21 +44,25 @@ OutgoingXml& OutgoingXml::plain(std::string_view element, std::int64_t value) {
 
 OutgoingXml& OutgoingXml::cdata(std::string_view element, std::string_view value) {
     openTag(element);
-    text_ += kCdataOpen;
-    for (std::size_t split = value.find(kCdataClose); split != std::string_view::npos;
-         split = value.find(kCdataClose)) {
-        text_ += value.substr(0, split);
-        text_ += kCdataSplit;
-        value.remove_prefix(split + kCdataClose.size());
-    }
-    text_ += value;
-    text_ += kCdataClose;
+    appendCdata(text_, value);
     closeTag(element);
     return *this;
 }
 
 OutgoingXml& OutgoingXml::cdata(std::string_view element, std::int64_t value) {
     return cdata(element, std::to_string(value));
+}
+
+void OutgoingXml::appendCdata(std::string& out, std::string_view value) {
+    out += kCdataOpen;
+    for (std::size_t split = value.find(kCdataClose); split != std::string_view::npos;
+         split = value.find(kCdataClose)) {
+        out += value.substr(0, split);
+        out += kCdataSplit;
+        value.remove_prefix(split + kCdataClose.size());
+    }
+    out += value;
+    out += kCdataClose;
 }
 
 std::string OutgoingXml::text() {

@@ -22,6 +22,10 @@ public:
     // Ends the message and gives its text, without the line end that the writer adds.
     std::string text();
 
+    // Appends the value as CDATA, split across two sections at every "]]>"; shared with the
+    // other XML bodies the client writes.
+    static void appendCdata(std::string& out, std::string_view value);
+
 private:
     void openTag(std::string_view element);
     void closeTag(std::string_view element);
