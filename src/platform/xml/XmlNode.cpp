@@ -2,13 +2,13 @@
 
 namespace platform {
 
-std::string_view XmlNode::attribute(std::string_view name) const {
+std::optional<std::string_view> XmlNode::findAttribute(std::string_view name) const {
     for (pugi::xml_attribute attr = node_.first_attribute(); attr; attr = attr.next_attribute()) {
         if (name == attr.name()) {
-            return attr.value();
+            return std::string_view(attr.value());
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 XmlNode XmlNode::child(std::string_view name) const {

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -30,7 +31,12 @@ public:
     // (elements carry no value in pugixml).
     std::string_view text() const { return node_.value(); }
     // The attribute's value, entities resolved; empty when the element has no such attribute.
-    std::string_view attribute(std::string_view name) const;
+    std::string_view attribute(std::string_view name) const {
+        return findAttribute(name).value_or("");
+    }
+    // The attribute's value, or nothing when the element has no such attribute, for readers
+    // that tell an absent attribute from an empty one.
+    std::optional<std::string_view> findAttribute(std::string_view name) const;
 
     bool hasChildren() const { return static_cast<bool>(node_.first_child()); }
     XmlNode firstChild() const { return XmlNode(node_.first_child()); }

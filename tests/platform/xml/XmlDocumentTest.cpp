@@ -60,6 +60,9 @@ TEST(XmlDocumentTest, AttributesAndLookups) {
     EXPECT_EQ(root.name(), "ROOT");
     EXPECT_EQ(root.attribute("v"), "1 & 2");
     EXPECT_EQ(root.attribute("missing"), "");
+    EXPECT_EQ(root.findAttribute("v"), "1 & 2");
+    EXPECT_FALSE(root.findAttribute("missing"));
+    EXPECT_EQ(root.firstDescendant("x").findAttribute("k"), "");
     EXPECT_EQ(root.child("name").value(), "second");
     EXPECT_EQ(root.firstDescendant("name").value(), "first");
     EXPECT_FALSE(root.child("g").firstDescendant("x"));
