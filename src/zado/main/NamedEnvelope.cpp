@@ -1,0 +1,70 @@
+#include "zado/main/NamedEnvelope.h"
+
+#include "zado/socketdata/OutgoingXml.h"
+#include "zado/util/ChatUtil.h"
+
+namespace zado::main {
+namespace {
+
+// Only these four count as the white space that a text field drops at its ends.
+constexpr std::string_view kEndSpace = " \t\r\n";
+
+std::string_view withoutEndSpace(std::string_view value) {
+    const std::size_t first = value.find_first_not_of(kEndSpace);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return value.substr(first, value.find_last_not_of(kEndSpace) - first + 1);
+}
+
+}  // namespace
+
+NamedEnvelope::NamedEnvelope(std::string_view group) : group_(group) {}
+
+NamedEnvelope& NamedEnvelope::text(std::string_view name, std::string_view value) {
+    openField(name);
+    fields_ += util::ChatUtil::getChatStrToHtml(withoutEndSpace(value));
+    closeField(name);
+    return *this;
+}
+
+NamedEnvelope& NamedEnvelope::text(std::string_view name, std::int64_t value) {
+    return text(name, std::to_string(value));
+}
+
+NamedEnvelope& NamedEnvelope::cdata(std::string_view name, std::string_view value) {
+    openField(name);
+    socketdata::OutgoingXml::appendCdata(fields_, value);
+    closeField(name);
+    return *this;
+}
+
+std::string NamedEnvelope::body() const {
+    if (group_.empty()) {
+        return "<ROOT></ROOT>";
+    }
+    std::string body;
+    body.reserve(fields_.size() + 2 * group_.size() + 32);
+    body += "<ROOT><";
+    body += group_;
+    body += '>';
+    body += fields_;
+    body += "</";
+    body += group_;
+    body += "></ROOT>";
+    return body;
+}
+
+void NamedEnvelope::openField(std::string_view name) {
+    fields_ += '<';
+    fields_ += name;
+    fields_ += '>';
+}
+
+void NamedEnvelope::closeField(std::string_view name) {
+    fields_ += "</";
+    fields_ += name;
+    fields_ += '>';
+}
+
+}  // namespace zado::main

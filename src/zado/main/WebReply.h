@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/xml/XmlDocument.h"
+#include "platform/xml/XmlNode.h"
+
+namespace zado::main {
+
+// A reply of the web service, parsed: white-space-only text is dropped, all other text is read
+// exactly, entities and CDATA resolved. A body that is empty or gives no root is unreadable,
+// and every query on it gives an empty answer.
+class WebReply {
+public:
+    explicit WebReply(std::string text);
+    WebReply(const WebReply&) = delete;
+    WebReply& operator=(const WebReply&) = delete;
+
+    bool isReadable() const { return static_cast<bool>(root_); }
+    platform::XmlNode root() const { return root_; }
+    std::string_view rootName() const { return root_.name(); }
+    // Absent when the root has no such attribute; absent compares unequal to every text.
+    std::optional<std::string> attribute(std::string_view name) const;
+
+    // The text of the element's first child (text or CDATA), or "" when it has none. Only the
+    // first child counts.
+    static std::string getNodeValue(const platform::XmlNode& element);
+
+private:
+    platform::XmlDocument document_;
+    platform::XmlNode root_;
+};
+
+}  // namespace zado::main
