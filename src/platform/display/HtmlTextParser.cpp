@@ -352,11 +352,15 @@ std::vector<TextRun> HtmlTextParser::parse(std::string_view html, const TextForm
     };
     while (i < html.size()) {
         if (html[i] == '<') {
-            if (auto tag = readTag(html.substr(i)); tag && applyTag(builder, *tag)) {
+            if (auto tag = readTag(html.substr(i))) {
+                // Text before the tag takes the format in force before it.
                 flushText(i);
-                i += tag->length;
                 textStart = i;
-                continue;
+                if (applyTag(builder, *tag)) {
+                    i += tag->length;
+                    textStart = i;
+                    continue;
+                }
             }
         } else if (html[i] == '&') {
             if (auto entity = readEntity(html.substr(i))) {

@@ -1,0 +1,82 @@
+#include "platform/display/GpuHtmlText.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/DisplayRoot.h"
+
+namespace platform {
+
+GpuHtmlText::GpuHtmlText(double width, double height)
+    : width_(std::max(0.0, width)),
+      height_(std::max(0.0, height)),
+      field_(std::make_shared<TextField>()) {
+    field_->setMultiline(true);
+    field_->setWordWrap(true);
+    field_->setSelectable(false);
+    field_->setWidth(width_);
+    field_->setAutoSize(TextField::AutoSize::Left);
+    addChild(field_);
+    setMouseChildren(false);
+    applyScroll();
+    begin_ = addTouchListener(TouchType::Begin, [this](TouchEvent& event) {
+        DisplayRoot* root = displayRoot();
+        if (root == nullptr) {
+            return;
+        }
+        dragTouch_ = event.touchId;
+        dragLastY_ = globalToLocal(event.rootPoint).y;
+        rootMove_ = root->addTouchListener(TouchType::Move, [this](TouchEvent& e) { dragTo(e); });
+        rootEnd_ = root->addTouchListener(TouchType::End, [this](TouchEvent& e) {
+            if (dragTouch_ == e.touchId) {
+                dragTouch_.reset();
+                rootMove_.reset();
+                rootEnd_.reset();
+            }
+        });
+    });
+}
+
+void GpuHtmlText::setHtmlText(std::string_view html) {
+    field_->setHtmlText(html);
+    applyScroll();
+}
+
+void GpuHtmlText::appendHtmlText(std::string_view html) {
+    field_->setHtmlText(field_->htmlText() + std::string(html));
+    applyScroll();
+}
+
+void GpuHtmlText::setSize(double width, double height) {
+    width_ = std::max(0.0, width);
+    height_ = std::max(0.0, height);
+    field_->setWidth(width_);
+    applyScroll();
+}
+
+double GpuHtmlText::maxScrollPosition() const {
+    return std::max(0.0, field_->boxHeight() - height_);
+}
+
+void GpuHtmlText::setScrollPosition(double position) {
+    scroll_ = std::isfinite(position) ? position : 0.0;
+    applyScroll();
+}
+
+void GpuHtmlText::applyScroll() {
+    scroll_ = std::clamp(scroll_, 0.0, maxScrollPosition());
+    setScrollRect(Rectangle{0, scroll_, width_, height_});
+}
+
+void GpuHtmlText::dragTo(const TouchEvent& event) {
+    if (dragTouch_ != event.touchId) {
+        return;
+    }
+    // The scroll window moves with the content, so measure against the root.
+    const double y = globalToLocal(event.rootPoint).y;
+    const double moved = y - dragLastY_;
+    setScrollPosition(scroll_ - moved);
+    dragLastY_ = globalToLocal(event.rootPoint).y;
+}
+
+}  // namespace platform

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/render/Renderer.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr uint32_t kBlack = 0xFF000000;
+constexpr uint32_t kRed = 0xFFFF0000;
+constexpr uint32_t kBlue = 0xFF0000FF;
+constexpr uint32_t kGreen = 0xFF00FF00;
+
+std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t rgb) {
+    auto shape = std::make_shared<Shape>();
+    shape->graphics().beginFill(rgb);
+    shape->graphics().drawRect(x, y, w, h);
+    return shape;
+}
+
+std::shared_ptr<Picture> solidPicture(int w, int h, uint32_t argb) {
+    auto picture = Picture::create(w, h);
+    cairo_t* cr = cairo_create(picture->surface());
+    cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
+                          (argb & 0xFF) / 255.0, (argb >> 24) / 255.0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return picture;
+}
+
+// A 720 x 1280 design drawn at half size: one output pixel per two design pixels.
+struct RendererTest : ::testing::Test {
+    Stage stage;
+    Renderer renderer{stage, 360, 640};
+    uint32_t at(int designX, int designY) const {
+        return renderer.frame().pixel(designX / 2, designY / 2);
+    }
+};
+
+TEST_F(RendererTest, DrawsShapesBitmapsMasksAndAlphaAtTheOutputScale) {
+    stage.addChild(rect(0, 0, 200, 200, 0xFF0000));
+    auto bitmap = stage.addChild(std::make_shared<Bitmap>(solidPicture(100, 100, kBlue)));
+    bitmap->setPosition(300, 0);
+    bitmap->setScale(2, 1);
+
+    auto masked = stage.addChild(std::make_shared<Sprite>());
+    masked->addChild(rect(0, 400, 400, 100, 0x00FF00));
+    masked->setMask(rect(0, 400, 100, 100, 0));
+
+    auto faded = stage.addChild(rect(0, 600, 100, 100, 0xFFFFFF));
+    faded->setAlpha(0.5);
+    auto hidden = stage.addChild(rect(0, 800, 100, 100, 0xFFFFFF));
+    hidden->setVisible(false);
+
+    renderer.render();
+    EXPECT_EQ(at(100, 100), kRed);
+    EXPECT_EQ(at(250, 100), kBlack);
+    EXPECT_EQ(at(480, 50), kBlue);  // stretched to 200 wide
+    EXPECT_EQ(at(520, 50), kBlack);
+    EXPECT_EQ(at(50, 450), kGreen);
+    EXPECT_EQ(at(150, 450), kBlack);  // clipped by the mask
+    const uint32_t grey = at(50, 650);
+    EXPECT_NEAR(static_cast<int>(grey & 0xFF), 128, 2);
+    EXPECT_EQ(at(50, 850), kBlack);
+}
+
+TEST_F(RendererTest, ScalesEachAxisByItsOwnFactor) {
+    Renderer wide(stage, 1440, 640);  // x doubled, y halved
+    stage.addChild(rect(0, 0, 100, 100, 0xFF0000));
+    wide.render();
+    EXPECT_EQ(wide.frame().pixel(199, 49), kRed);
+    EXPECT_EQ(wide.frame().pixel(201, 49), kBlack);
+    EXPECT_EQ(wide.frame().pixel(199, 51), kBlack);
+}
+
+TEST_F(RendererTest, TheGpuLayerLiesBeneathTheStage) {
+    stage.gpuRoot().addChild(rect(0, 0, 400, 400, 0x0000FF));
+    stage.addChild(rect(0, 0, 200, 200, 0xFF0000));
+    renderer.render();
+    EXPECT_EQ(at(100, 100), kRed);
+    EXPECT_EQ(at(300, 300), kBlue);
+}
+
+TEST_F(RendererTest, TintReplacesColoursAndKeepsAlpha) {
+    auto tinted = stage.addChild(std::make_shared<Sprite>());
+    tinted->addChild(rect(0, 0, 100, 100, 0xFF0000));
+    tinted->setTintColor(0x00FF00);
+    renderer.render();
+    EXPECT_EQ(at(50, 50), kGreen);
+    EXPECT_EQ(at(150, 50), kBlack);
+}
+
+TEST_F(RendererTest, TextIsDrawnInItsColour) {
+    auto field = stage.addChild(std::make_shared<TextField>());
+    TextFormat format;
+    format.size = 60;
+    format.color = 0xFFFFFF;
+    field->setDefaultTextFormat(format);
+    field->setAutoSize(TextField::AutoSize::Left);
+    field->setText("国国国");
+    renderer.render();
+    int lit = 0;
+    for (int y = 0; y < static_cast<int>(field->height()); y += 2) {
+        for (int x = 0; x < static_cast<int>(field->width()); x += 2) {
+            lit += (at(x, y) & 0xFF) > 200 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lit, 50);
+    EXPECT_EQ(at(static_cast<int>(field->width()) + 10, 10), kBlack);
+}
+
+TEST_F(RendererTest, RedrawsOnlyAfterAChange) {
+    auto box = stage.addChild(rect(0, 0, 100, 100, 0xFF0000));
+    EXPECT_TRUE(renderer.renderIfChanged());
+    EXPECT_FALSE(renderer.renderIfChanged());
+    box->setX(200);
+    stage.gpuRoot().addChild(rect(0, 0, 10, 10, 0x0000FF));
+    EXPECT_TRUE(renderer.renderIfChanged());
+    EXPECT_EQ(at(250, 50), kRed);
+    EXPECT_FALSE(renderer.renderIfChanged());
+}
+
+TEST_F(RendererTest, WritesAPngThatDecodesToTheFrame) {
+    stage.addChild(rect(0, 0, 100, 100, 0xFF0000));
+    renderer.render();
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("zado-render-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(renderer.writePng(path.string()));
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    std::filesystem::remove(path);
+    auto decoded = Picture::decode(bytes);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->width(), 360);
+    EXPECT_EQ(decoded->pixel(10, 10), kRed);
+    EXPECT_FALSE(renderer.writePng("/nonexistent-dir/x.png"));
+}
+
+}  // namespace
