@@ -158,8 +158,9 @@ protected:
     virtual void onShown() {}
     virtual void onHidden() {}
     // Sees every touch event on its way to a target below this view, before any handler runs
-    // (a scrolling list learns of a drag before its rows do).
-    virtual void interceptTouch(const TouchEvent& /*event*/) {}
+    // (a scrolling list learns of a drag before its rows do); stopping the event there keeps
+    // it from every handler.
+    virtual void interceptTouch(TouchEvent& /*event*/) {}
 
 private:
     friend class DisplayObjectContainer;

@@ -61,21 +61,21 @@ void DisplayRoot::bubble(TouchType type, int touchId, Point point, DisplayObject
         path.push_back(track(*node));
     }
     TouchEvent event{type, touchId, point, &target, nullptr, false};
-    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+    for (auto it = path.rbegin(); it != path.rend() && !event.propagationStopped; ++it) {
         if (it->isAlive()) {
             it->view->interceptTouch(event);
         }
     }
     for (const TrackedView& node : path) {
+        if (event.propagationStopped) {
+            break;
+        }
         // A view that was destroyed or taken out of this tree meanwhile hears nothing more.
         if (!node.isAlive() || node.view->root() != this) {
             continue;
         }
         event.currentTarget = node.view;
         node.view->deliverTouch(event);
-        if (event.propagationStopped) {
-            break;
-        }
     }
 }
 

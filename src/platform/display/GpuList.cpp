@@ -145,11 +145,13 @@ void GpuList::placeThumb() {
     thumb_->setY((height_ - thumbHeight) * scroll_ / maxScrollPosition());
 }
 
-void GpuList::interceptTouch(const TouchEvent& event) {
+void GpuList::interceptTouch(TouchEvent& event) {
     if (event.type == TouchType::Begin) {
         beginDrag(event);
     } else if (event.type == TouchType::Move) {
         followDrag(event);
+    } else if (event.type == TouchType::Tap && scrolledThisTouch_) {
+        event.stopPropagation();
     }
 }
 
@@ -158,6 +160,7 @@ void GpuList::beginDrag(const TouchEvent& event) {
     dragStartY_ = localY(event.rootPoint);
     dragStartScroll_ = scroll_;
     scrolling_ = false;
+    scrolledThisTouch_ = false;
     DisplayRoot* root = displayRoot();
     if (root == nullptr) {
         return;
@@ -178,6 +181,7 @@ void GpuList::followDrag(const TouchEvent& event) {
     const double moved = localY(event.rootPoint) - dragStartY_;
     if (!scrolling_ && std::abs(moved) > kDragThreshold) {
         scrolling_ = true;
+        scrolledThisTouch_ = true;
     }
     if (scrolling_) {
         setScrollPosition(dragStartScroll_ - moved);

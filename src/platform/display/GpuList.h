@@ -15,7 +15,8 @@ namespace platform {
 // A vertical list of rows of one height, clipped to its box. Only the rows in view exist;
 // they are reused as the list scrolls. A touch dragged more than kDragThreshold pixels
 // scrolls the list, which then reports isScrolling() until the touch ends; rows receive
-// their touches (begin, move, end, tap) as any view does.
+// their touches (begin, move, end, tap) as any view does, but a touch that scrolled gives no
+// tap.
 class GpuList : public Sprite {
 public:
     using RowFactory = std::function<std::shared_ptr<GpuListRow>()>;
@@ -50,7 +51,7 @@ public:
 protected:
     // The whole box takes touches, also where no row or text lies.
     bool contentContains(Point local) const override { return localBounds().contains(local); }
-    void interceptTouch(const TouchEvent& event) override;
+    void interceptTouch(TouchEvent& event) override;
 
 private:
     void layoutRows(bool reshowAll);
@@ -74,6 +75,7 @@ private:
     double dragStartY_ = 0;
     double dragStartScroll_ = 0;
     bool scrolling_ = false;
+    bool scrolledThisTouch_ = false;
     Subscription rootMove_;
     Subscription rootEnd_;
 };

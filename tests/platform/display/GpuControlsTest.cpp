@@ -75,23 +75,23 @@ TEST_F(GpuListTest, AChangedItemRedrawsItsRowOnly) {
 }
 
 TEST_F(GpuListTest, ADragScrollsAndIsSeenBeforeTheRowsHearTheMove) {
-    auto row = list->rowForItem(2);
     auto rowUnderTheFirstMove = list->rowForItem(1);
     bool scrollingSeenByRow = false;
     auto onMove = rowUnderTheFirstMove->addTouchListener(
         TouchType::Move, [&](TouchEvent&) { scrollingSeenByRow |= list->isScrolling(); });
     int taps = 0;
-    auto onTap = row->onTap([&] { ++taps; });
+    auto onTap = list->onTap([&] { ++taps; });
     drag(260 + 2 * 88 + 40, 260 + 40);
     EXPECT_DOUBLE_EQ(list->scrollPosition(), 2 * 88);
     EXPECT_TRUE(scrollingSeenByRow);
     EXPECT_FALSE(list->isScrolling());
     EXPECT_EQ(taps, 0);
 
-    // A small wobble is no scroll.
+    // A small wobble is no scroll, and taps.
     const double before = list->scrollPosition();
     drag(500, 505);
     EXPECT_DOUBLE_EQ(list->scrollPosition(), before);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST(GpuHtmlTextTest, AppendsAndScrollsToTheEnd) {
