@@ -93,6 +93,8 @@ public:
     // layer's text placed at a stage panel): its position is taken in the anchor's
     // coordinates, and it is drawn and hit only while the anchor is shown.
     void setPlacementAnchor(std::weak_ptr<const DisplayObject> anchor);
+    // The anchor, or nullptr when the view stands in its own tree (or its anchor is gone).
+    std::shared_ptr<const DisplayObject> placementAnchor() const { return anchor_.lock(); }
     // Visible, and its anchor (if any) shown.
     bool isDrawable() const;
 

@@ -23,8 +23,8 @@ std::shared_ptr<Picture> fromSdlSurface(SDL_Surface* decoded) {
     auto* out = cairo_image_surface_get_data(target);
     const int outStride = cairo_image_surface_get_stride(target);
     for (int y = 0; y < argb->h; ++y) {
-        const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                           y * argb->pitch);
+        const auto* in = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
         auto* row = reinterpret_cast<uint32_t*>(out + y * outStride);
         for (int x = 0; x < argb->w; ++x) {
             uint32_t p = in[x];
@@ -67,11 +67,17 @@ std::shared_ptr<Picture> Picture::decode(std::span<const uint8_t> bytes) {
 
 Picture::Picture(cairo_surface_t* surface) : surface_(surface) {}
 
-Picture::~Picture() { cairo_surface_destroy(surface_); }
+Picture::~Picture() {
+    cairo_surface_destroy(surface_);
+}
 
-int Picture::width() const { return cairo_image_surface_get_width(surface_); }
+int Picture::width() const {
+    return cairo_image_surface_get_width(surface_);
+}
 
-int Picture::height() const { return cairo_image_surface_get_height(surface_); }
+int Picture::height() const {
+    return cairo_image_surface_get_height(surface_);
+}
 
 uint32_t Picture::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width() || y >= height()) {

@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Shape.h"
@@ -77,10 +78,14 @@ void Renderer::render() {
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    ++frameNumber_;
     setRootTransform(cr);
     paintTree(cr, stage_.gpuRoot());
     paintTree(cr, stage_);
     cairo_destroy(cr);
+    std::erase_if(caches_, [this](const auto& entry) {
+        return entry.second.usedInFrame != frameNumber_ || entry.second.alive.expired();
+    });
     cairo_surface_flush(frame_->surface());
     drawnRevision_ = stage_.combinedRevision();
     drawnOnce_ = true;
@@ -88,6 +93,7 @@ void Renderer::render() {
 
 void Renderer::setRootTransform(cairo_t* cr) const {
     cairo_identity_matrix(cr);
+    cairo_translate(cr, -originX_, -originY_);
     cairo_scale(cr, frame_->width() / std::max(1.0, stage_.stageWidth()),
                 frame_->height() / std::max(1.0, stage_.stageHeight()));
 }
@@ -106,37 +112,55 @@ void Renderer::paintChildren(cairo_t* cr, const DisplayObject& view) {
     }
 }
 
+void Renderer::clipTo(cairo_t* cr, const DisplayObject& node) const {
+    if (!node.mask() && !node.scrollRect()) {
+        return;
+    }
+    cairo_matrix_t current;
+    cairo_get_matrix(cr, &current);
+    if (node.mask()) {
+        setRootTransform(cr);
+        cairo_matrix_t maskToRoot;
+        toCairo(node.maskTransform(), maskToRoot);
+        cairo_transform(cr, &maskToRoot);
+        cairo_new_path(cr);
+        addMaskPath(cr, *node.mask());
+        cairo_clip(cr);
+    }
+    if (const auto& window = node.scrollRect()) {
+        setRootTransform(cr);
+        cairo_matrix_t nodeToRoot;
+        toCairo(node.concatenatedTransform(), nodeToRoot);
+        cairo_transform(cr, &nodeToRoot);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, window->x, window->y, window->width, window->height);
+        cairo_clip(cr);
+    }
+    cairo_set_matrix(cr, &current);
+}
+
 void Renderer::paintView(cairo_t* cr, const DisplayObject& view) {
     if (!view.isDrawable() || view.isMask() || view.alpha() <= 0) {
         return;
     }
     cairo_save(cr);
-    if (view.mask()) {
-        // Build the mask's path in root coordinates, then clip before this view's transform.
-        cairo_matrix_t current;
-        cairo_get_matrix(cr, &current);
-        setRootTransform(cr);
-        cairo_matrix_t maskToRoot;
-        toCairo(view.maskTransform(), maskToRoot);
-        cairo_transform(cr, &maskToRoot);
-        cairo_new_path(cr);
-        addMaskPath(cr, *view.mask());
-        cairo_set_matrix(cr, &current);
-        cairo_clip(cr);
+    // A view placed at an anchor of the other tree is clipped as the anchor is.
+    if (auto anchor = view.placementAnchor()) {
+        for (const DisplayObject* node = anchor.get(); node != nullptr; node = node->parent()) {
+            clipTo(cr, *node);
+        }
     }
+    clipTo(cr, view);
     cairo_matrix_t local;
     toCairo(view.transform(), local);
     cairo_transform(cr, &local);
-    if (const auto& window = view.scrollRect()) {
-        cairo_rectangle(cr, window->x, window->y, window->width, window->height);
-        cairo_clip(cr);
-    }
     const bool grouped = view.alpha() < 1 || view.tintColor().has_value();
     if (grouped) {
         cairo_push_group(cr);
     }
-    view.paintContent(cr);
-    paintChildren(cr, view);
+    if (!view.cacheAsBitmap() || !paintCached(cr, view)) {
+        paintContentAndChildren(cr, view);
+    }
     if (grouped) {
         cairo_pattern_t* group = cairo_pop_group(cr);
         if (const auto& tint = view.tintColor()) {
@@ -150,6 +174,65 @@ void Renderer::paintView(cairo_t* cr, const DisplayObject& view) {
         cairo_pattern_destroy(group);
     }
     cairo_restore(cr);
+}
+
+void Renderer::paintContentAndChildren(cairo_t* cr, const DisplayObject& view) {
+    view.paintContent(cr);
+    paintChildren(cr, view);
+}
+
+bool Renderer::paintCached(cairo_t* cr, const DisplayObject& view) {
+    cairo_matrix_t device;
+    cairo_get_matrix(cr, &device);
+    if (device.xy != 0 || device.yx != 0 || device.xx <= 0 || device.yy <= 0) {
+        return false;
+    }
+    Rectangle box = view.localBounds();
+    if (box.isEmpty()) {
+        return true;
+    }
+    // The picture covers the view's bounds in whole output pixels, plus a pixel for
+    // antialiased edges, relative to the view's origin rounded to a whole pixel.
+    const double left = std::floor(box.x * device.xx) - 1;
+    const double top = std::floor(box.y * device.yy) - 1;
+    const int width = static_cast<int>(std::ceil(box.right() * device.xx) - left) + 1;
+    const int height = static_cast<int>(std::ceil(box.bottom() * device.yy) - top) + 1;
+    constexpr int kMaxCacheSide = 4096;
+    if (width > kMaxCacheSide || height > kMaxCacheSide) {
+        return false;
+    }
+    CachedView& cache = caches_[&view];
+    const bool fresh = cache.picture && !cache.alive.expired() &&
+                       cache.revision == view.contentRevision() && cache.scaleX == device.xx &&
+                       cache.scaleY == device.yy;
+    if (!fresh) {
+        cache.alive = view.aliveToken();
+        cache.revision = view.contentRevision();
+        cache.scaleX = device.xx;
+        cache.scaleY = device.yy;
+        cache.offsetX = left;
+        cache.offsetY = top;
+        cache.picture = Picture::create(width, height);
+        cairo_t* picture = cairo_create(cache.picture->surface());
+        const double savedX = originX_;
+        const double savedY = originY_;
+        // Masks below the view are placed from the root: shift them into the picture.
+        originX_ = std::round(device.x0) + left;
+        originY_ = std::round(device.y0) + top;
+        cairo_translate(picture, -left, -top);
+        cairo_scale(picture, device.xx, device.yy);
+        paintContentAndChildren(picture, view);
+        originX_ = savedX;
+        originY_ = savedY;
+        cairo_destroy(picture);
+    }
+    cache.usedInFrame = frameNumber_;
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, cache.picture->surface(), std::round(device.x0) + cache.offsetX,
+                             std::round(device.y0) + cache.offsetY);
+    cairo_paint(cr);
+    cairo_set_matrix(cr, &device);
+    return true;
 }
 
 bool Renderer::writePng(const std::string& path) const {

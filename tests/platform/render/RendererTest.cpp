@@ -123,6 +123,46 @@ TEST_F(RendererTest, TextIsDrawnInItsColour) {
     EXPECT_EQ(at(static_cast<int>(field->width()) + 10, 10), kBlack);
 }
 
+TEST_F(RendererTest, ACachedViewKeepsItsPictureUntilItsContentChanges) {
+    auto panel = stage.addChild(std::make_shared<Sprite>());
+    auto inner = panel->addChild(rect(0, 0, 100, 100, 0xFF0000));
+    auto masked = panel->addChild(rect(100, 0, 100, 100, 0x00FF00));
+    masked->setMask(rect(100, 0, 50, 100, 0));
+    panel->setCacheAsBitmap(true);
+    renderer.render();
+    EXPECT_EQ(renderer.cachedViewCount(), 1u);
+    EXPECT_EQ(at(50, 50), kRed);
+    EXPECT_EQ(at(120, 50), kGreen);
+    EXPECT_EQ(at(170, 50), kBlack);
+
+    panel->setPosition(300, 300);  // moving reuses the picture
+    renderer.render();
+    EXPECT_EQ(at(350, 350), kRed);
+    EXPECT_EQ(at(420, 350), kGreen);
+    EXPECT_EQ(at(470, 350), kBlack);
+    EXPECT_EQ(at(50, 50), kBlack);
+
+    inner->setTintColor(0x0000FF);  // a change below the view redraws its picture
+    renderer.render();
+    EXPECT_EQ(at(350, 350), kBlue);
+
+    stage.removeChild(panel.get());
+    renderer.render();
+    EXPECT_EQ(renderer.cachedViewCount(), 0u);
+}
+
+TEST_F(RendererTest, AnAnchoredGpuViewIsClippedLikeItsAnchor) {
+    auto panel = stage.addChild(std::make_shared<Sprite>());
+    panel->setPosition(200, 0);
+    panel->setMask(rect(0, 0, 300, 1280, 0));  // shows x < 300 only
+    auto text = stage.gpuRoot().addChild(rect(0, 0, 400, 100, 0x0000FF));
+    text->setPlacementAnchor(panel);
+    renderer.render();
+    EXPECT_EQ(at(100, 50), kBlack);
+    EXPECT_EQ(at(250, 50), kBlue);
+    EXPECT_EQ(at(350, 50), kBlack);
+}
+
 TEST_F(RendererTest, RedrawsOnlyAfterAChange) {
     auto box = stage.addChild(rect(0, 0, 100, 100, 0xFF0000));
     EXPECT_TRUE(renderer.renderIfChanged());
