@@ -45,15 +45,24 @@ void addRoundRect(cairo_t* cr, const Rectangle& box, double ellipseWidth, double
     cairo_close_path(cr);
 }
 
-// One process-wide 1 x 1 context for hit tests of drawings.
+// One process-wide 1 x 1 context for hit tests of drawings, made again should an odd path
+// ever leave it in cairo's error state.
 cairo_t* scratchContext() {
-    static cairo_t* context = [] {
+    static cairo_t* context = nullptr;
+    if (context != nullptr && cairo_status(context) != CAIRO_STATUS_SUCCESS) {
+        cairo_destroy(context);
+        context = nullptr;
+    }
+    if (context == nullptr) {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-        cairo_t* cr = cairo_create(surface);
+        context = cairo_create(surface);
         cairo_surface_destroy(surface);
-        return cr;
-    }();
+    }
     return context;
+}
+
+bool isFinitePoint(double x, double y) {
+    return std::isfinite(x) && std::isfinite(y);
 }
 
 bool isFiniteBox(double x, double y, double w, double h) {
@@ -113,11 +122,17 @@ void Graphics::lineStyle(double thickness, uint32_t color, double alpha) {
 }
 
 void Graphics::moveTo(double x, double y) {
+    if (!isFinitePoint(x, y)) {
+        return;
+    }
     pen_ = {x, y};
     record(MoveTo{pen_}, {});
 }
 
 void Graphics::lineTo(double x, double y) {
+    if (!isFinitePoint(x, y)) {
+        return;
+    }
     const Rectangle extent{std::min(pen_.x, x), std::min(pen_.y, y), std::abs(x - pen_.x),
                            std::abs(y - pen_.y)};
     pen_ = {x, y};
@@ -125,6 +140,9 @@ void Graphics::lineTo(double x, double y) {
 }
 
 void Graphics::curveTo(double controlX, double controlY, double anchorX, double anchorY) {
+    if (!isFinitePoint(controlX, controlY) || !isFinitePoint(anchorX, anchorY)) {
+        return;
+    }
     const double left = std::min({pen_.x, controlX, anchorX});
     const double top = std::min({pen_.y, controlY, anchorY});
     const Rectangle extent{left, top, std::max({pen_.x, controlX, anchorX}) - left,

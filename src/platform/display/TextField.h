@@ -75,6 +75,8 @@ public:
     void setWordWrap(bool on);
     AutoSize autoSize() const { return autoSize_; }
     void setAutoSize(AutoSize mode);
+    // Kept for the screens that set it; touch screens offer no text selection, so it changes
+    // nothing drawn or hit.
     bool selectable() const { return selectable_; }
     void setSelectable(bool on) { selectable_ = on; }
     bool border() const { return border_; }

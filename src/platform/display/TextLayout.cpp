@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace platform {
@@ -10,6 +11,8 @@ namespace platform {
 namespace {
 
 constexpr double kPangoScale = PANGO_SCALE;
+// Far beyond any screen's need, and well inside pango's integer units.
+constexpr double kMaxFontSize = 1000;
 
 // One pango context for the process, measuring in design pixels: no hinting, so a layout
 // measures the same whatever scale it is later drawn at.
@@ -36,7 +39,10 @@ PangoFontDescription* describe(const TextFormat& format) {
                                      ? format.font
                                      : format.font + "," + TextFormat::kDefaultFont;
     pango_font_description_set_family(description, families.c_str());
-    pango_font_description_set_absolute_size(description, std::max(1.0, format.size) * kPangoScale);
+    pango_font_description_set_absolute_size(
+        description,
+        std::clamp(std::isfinite(format.size) ? format.size : 12.0, 1.0, kMaxFontSize) *
+            kPangoScale);
     pango_font_description_set_weight(description,
                                       format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(description,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,6 +159,31 @@ TEST(DisplayTree, ChangesAdvanceTheStageRevision) {
     EXPECT_EQ(stage.revision(), afterMove);
     box->graphics().drawCircle(0, 0, 3);
     EXPECT_GT(stage.revision(), afterMove);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DisplayTree, OddDrawingValuesAreIgnored) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    Shape shape;
+    shape.graphics().beginFill(0xFF0000);
+    shape.graphics().drawRect(0, 0, 10, 10);
+    shape.graphics().drawRect(nan, 0, 10, 10);
+    shape.graphics().moveTo(inf, 0);
+    shape.graphics().lineTo(0, nan);
+    shape.graphics().curveTo(nan, nan, 1, 1);
+    shape.graphics().drawCircle(5, 5, -3);
+    shape.graphics().lineStyle(nan);
+    shape.setScaleX(nan);
+    shape.setAlpha(nan);
+    EXPECT_EQ(shape.graphics().bounds(), (Rectangle{0, 0, 10, 10}));
+    EXPECT_TRUE(shape.hitsLocal({5, 5}));
+    EXPECT_FALSE(shape.hitsLocal({15, 5}));
+    EXPECT_DOUBLE_EQ(shape.scaleX(), 1);
+    EXPECT_DOUBLE_EQ(shape.alpha(), 1);
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ TEST(TextLayoutTest, MalformedAndUnknownMarkupIsShownAsText) {
         {"&lt;b&gt; &amp;amp; &#20320;&#x597D; &bogus;", "<b> &amp; 你好 &bogus;"},
         {"<<>>", "<<>>"},
         {"<img src='x.png'>", "<img src='x.png'>"},
+        {"<font size=\"99999999\">big</font><font size=\"-99\">small</font>", "bigsmall"},
         {"", ""},
     };
     for (const Case& c : cases) {
