@@ -114,6 +114,24 @@ void BM_CutTableMessages(benchmark::State& state) {
 }
 BENCHMARK(BM_CutTableMessages);
 
+// Parsing alone: the texts already cut, each copied into the parser as the buffer hands it over.
+void BM_ParseTableMessages(benchmark::State& state) {
+    const std::vector<std::string> messages = tableMessages();
+    const XmlDataHelper parser;
+    std::size_t parsed = 0;
+    for (auto _ : state) {
+        for (std::size_t copy = 0; copy < 100; ++copy) {
+            for (const std::string& text : messages) {
+                auto message = parser.dateHelper(text);
+                benchmark::DoNotOptimize(message);
+                ++parsed;
+            }
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(parsed));
+}
+BENCHMARK(BM_ParseTableMessages);
+
 // The same texts, already cut, through pugixml alone: the floor that the protocol is held to.
 void BM_BarePugixmlParse(benchmark::State& state) {
     const std::vector<std::string> messages = tableMessages();

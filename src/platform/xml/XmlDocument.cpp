@@ -5,7 +5,8 @@ namespace {
 
 // Fragment mode keeps text that stands before the document element, so that callers can tell
 // "abc<a/>" from "<a/>"; a text without any element is refused below.
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_fragment;
+constexpr unsigned kParseOptions =
+    pugi::parse_default | pugi::parse_fragment | pugi::parse_embed_pcdata;
 
 }  // namespace
 

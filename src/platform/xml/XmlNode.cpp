@@ -2,7 +2,55 @@
 
 namespace platform {
 
+XmlNode XmlNode::leadingTextOf(pugi::xml_node element) {
+    XmlNode text(element);
+    text.leadingText_ = true;
+    return text;
+}
+
+bool XmlNode::holdsLeadingText() const {
+    return !leadingText_ && *node_.value() != '\0' && node_.type() == pugi::node_element;
+}
+
+bool XmlNode::isText() const {
+    if (leadingText_) {
+        return true;
+    }
+    const pugi::xml_node_type type = node_.type();
+    return type == pugi::node_pcdata || type == pugi::node_cdata;
+}
+
+std::string_view XmlNode::text() const {
+    return isText() ? node_.value() : std::string_view{};
+}
+
+XmlNode XmlNode::firstChild() const {
+    if (leadingText_) {
+        return {};
+    }
+    return holdsLeadingText() ? leadingTextOf(node_) : XmlNode(node_.first_child());
+}
+
+XmlNode XmlNode::nextSibling() const {
+    return leadingText_ ? XmlNode(node_.first_child()) : XmlNode(node_.next_sibling());
+}
+
+std::string_view XmlNode::value() const {
+    if (leadingText_) {
+        return {};
+    }
+    // The usual field, <name>value</name>, answers from the element itself.
+    const char* own = node_.value();
+    if (*own != '\0') {
+        return node_.type() == pugi::node_element ? std::string_view(own) : std::string_view{};
+    }
+    return XmlNode(node_.first_child()).text();
+}
+
 std::optional<std::string_view> XmlNode::findAttribute(std::string_view name) const {
+    if (leadingText_) {
+        return std::nullopt;
+    }
     for (pugi::xml_attribute attr = node_.first_attribute(); attr; attr = attr.next_attribute()) {
         if (name == attr.name()) {
             return std::string_view(attr.value());
@@ -21,6 +69,9 @@ XmlNode XmlNode::child(std::string_view name) const {
 }
 
 XmlNode XmlNode::firstDescendant(std::string_view name) const {
+    if (leadingText_) {
+        return {};
+    }
     // Iterative walk: a hostile reply nested thousands deep must not exhaust the stack.
     pugi::xml_node current = node_.first_child();
     while (current) {

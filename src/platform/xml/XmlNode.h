@@ -11,6 +11,10 @@ namespace platform {
 // A read-only view of one node of a parsed XmlDocument; valid while the document lives. A
 // default-constructed or missing node is empty: every query on it gives an empty answer, so
 // lookups can be chained without checks.
+//
+// The document keeps an element's leading text inside the element (far fewer nodes to build and
+// walk for the usual <name>value</name>); this view shows that text as the element's first child
+// node all the same.
 class XmlNode {
 public:
     class Iterator;
@@ -20,16 +24,15 @@ public:
     explicit XmlNode(pugi::xml_node node) : node_(node) {}
 
     explicit operator bool() const { return static_cast<bool>(node_); }
-    bool isElement() const { return node_.type() == pugi::node_element; }
+    bool isElement() const { return !leadingText_ && node_.type() == pugi::node_element; }
     // True for a text or a CDATA section.
     bool isText() const;
 
     // The element's name; empty for any other node. (Documents are parsed without comments,
     // processing instructions and declarations, and the other nodes have no name in pugixml.)
-    std::string_view name() const { return node_.name(); }
-    // The text of a text or CDATA node itself, entities resolved; empty for any other node
-    // (elements carry no value in pugixml).
-    std::string_view text() const { return node_.value(); }
+    std::string_view name() const { return leadingText_ ? std::string_view{} : node_.name(); }
+    // The text of a text or CDATA node itself, entities resolved; empty for any other node.
+    std::string_view text() const;
     // The attribute's value, entities resolved; empty when the element has no such attribute.
     std::string_view attribute(std::string_view name) const {
         return findAttribute(name).value_or("");
@@ -38,9 +41,9 @@ public:
     // that tell an absent attribute from an empty one.
     std::optional<std::string_view> findAttribute(std::string_view name) const;
 
-    bool hasChildren() const { return static_cast<bool>(node_.first_child()); }
-    XmlNode firstChild() const { return XmlNode(node_.first_child()); }
-    XmlNode nextSibling() const { return XmlNode(node_.next_sibling()); }
+    bool hasChildren() const { return static_cast<bool>(firstChild()); }
+    XmlNode firstChild() const;
+    XmlNode nextSibling() const;
     Children children() const;
 
     // The first child element of that name.
@@ -51,10 +54,20 @@ public:
     // A field's value: the text of the first child when that child is a text or a CDATA
     // section; empty when there is no child or the first child is an element. Only the first
     // piece counts, so "a<![CDATA[b]]>" gives "a".
-    std::string_view value() const { return firstChild().text(); }
+    std::string_view value() const;
+
+    bool operator==(const XmlNode& other) const {
+        return leadingText_ == other.leadingText_ && node_ == other.node_;
+    }
 
 private:
+    // The leading text kept inside `element`.
+    static XmlNode leadingTextOf(pugi::xml_node element);
+    bool holdsLeadingText() const;
+
     pugi::xml_node node_;
+    // True when this view stands for the leading text of the element node_.
+    bool leadingText_ = false;
 };
 
 class XmlNode::Iterator {
@@ -78,7 +91,7 @@ public:
         ++*this;
         return before;
     }
-    bool operator==(const Iterator& other) const { return node_.node_ == other.node_.node_; }
+    bool operator==(const Iterator& other) const { return node_ == other.node_; }
 
 private:
     XmlNode node_;
@@ -97,11 +110,6 @@ private:
 
 inline XmlNode::Children XmlNode::children() const {
     return Children(firstChild());
-}
-
-inline bool XmlNode::isText() const {
-    const pugi::xml_node_type type = node_.type();
-    return type == pugi::node_pcdata || type == pugi::node_cdata;
 }
 
 }  // namespace platform

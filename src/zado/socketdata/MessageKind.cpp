@@ -47,13 +47,18 @@ bool MessageKind::wants(std::string_view element) const {
 
 bool MessageKind::isNumberedField(std::string_view element) const {
     // Exactly "c" and a decimal index without leading zeros: "c05" is no field.
-    if (element.size() < 2 || element.front() != 'c' || (element[1] == '0' && element.size() > 2)) {
+    if (element.size() < 2 || element.size() > 4 || element.front() != 'c' ||
+        (element[1] == '0' && element.size() > 2)) {
         return false;
     }
     std::size_t index = 0;
-    const char* end = element.data() + element.size();
-    const auto [stop, error] = std::from_chars(element.data() + 1, end, index);
-    return error == std::errc{} && stop == end && index < numberedCount_;
+    for (const char digit : element.substr(1)) {
+        if (digit < '0' || digit > '9') {
+            return false;
+        }
+        index = index * 10 + static_cast<std::size_t>(digit - '0');
+    }
+    return index < numberedCount_;
 }
 
 bool MessageKind::isChatLike(std::string_view element, bool voiceVariant) const {

@@ -3,18 +3,31 @@
 #include "zado/util/NumberText.h"
 
 namespace zado::socketdata {
-namespace {
 
-const std::string kAbsent;
-
-}  // namespace
-
-const std::string& ParsedMessage::kind() const {
-    return items_.empty() ? kAbsent : items_.front();
+ParsedMessage::ParsedMessage(std::string_view kind, std::size_t expectedFields,
+                             std::size_t expectedBytes) {
+    texts_.reserve(kind.size() + expectedBytes);
+    ends_.reserve(expectedFields + 1);
+    append(kind);
 }
 
-const std::string& ParsedMessage::field(std::size_t position) const {
-    return position >= 1 && position < items_.size() ? items_[position] : kAbsent;
+ParsedMessage::ParsedMessage(const std::vector<std::string>& items) {
+    for (const std::string& text : items) {
+        append(text);
+    }
+}
+
+void ParsedMessage::append(std::string_view value) {
+    texts_ += value;
+    ends_.push_back(texts_.size());
+}
+
+std::string_view ParsedMessage::item(std::size_t index) const {
+    if (index >= ends_.size()) {
+        return {};
+    }
+    const std::size_t begin = index == 0 ? 0 : ends_[index - 1];
+    return std::string_view(texts_).substr(begin, ends_[index] - begin);
 }
 
 std::int32_t ParsedMessage::wholeNumber(std::size_t position) const {
@@ -23,6 +36,15 @@ std::int32_t ParsedMessage::wholeNumber(std::size_t position) const {
 
 double ParsedMessage::number(std::size_t position) const {
     return util::NumberText::toReal(field(position));
+}
+
+std::vector<std::string> ParsedMessage::items() const {
+    std::vector<std::string> all;
+    all.reserve(ends_.size());
+    for (std::size_t index = 0; index < ends_.size(); ++index) {
+        all.emplace_back(item(index));
+    }
+    return all;
 }
 
 }  // namespace zado::socketdata

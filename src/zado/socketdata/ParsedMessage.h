@@ -3,33 +3,45 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 namespace zado::socketdata {
 
 // One incoming message: its kind and the values of its fields in the order the server sent
 // them. Handlers take fields by position, counted from 1; a position past the end is absent and
-// reads as the empty text, or as 0 where a number is wanted.
+// reads as the empty text, or as 0 where a number is wanted. The texts live in one buffer owned
+// by the message; the views it hands out are valid while it lives.
 class ParsedMessage {
 public:
-    explicit ParsedMessage(std::vector<std::string> items) : items_(std::move(items)) {}
+    // Starts a message of that kind; the sizes are hints for what follows.
+    ParsedMessage(std::string_view kind, std::size_t expectedFields, std::size_t expectedBytes);
+    // Element 0 of the items is the kind, then the fields.
+    explicit ParsedMessage(const std::vector<std::string>& items);
 
-    const std::string& kind() const;
-    std::size_t fieldCount() const { return items_.empty() ? 0 : items_.size() - 1; }
-    const std::string& field(std::size_t position) const;
+    void append(std::string_view value);
+
+    std::string_view kind() const { return item(0); }
+    std::size_t fieldCount() const { return ends_.empty() ? 0 : ends_.size() - 1; }
+    std::string_view field(std::size_t position) const {
+        return position >= 1 ? item(position) : std::string_view{};
+    }
     // The field's leading decimal digits (a sign allowed first), 0 when there are none.
     std::int32_t wholeNumber(std::size_t position) const;
     // The field as a decimal number that may have a fraction, 0 when it is none.
     double number(std::size_t position) const;
 
-    // Element 0 is the kind, then the fields.
-    const std::vector<std::string>& items() const { return items_; }
+    // The kind, then the fields, as texts of their own.
+    std::vector<std::string> items() const;
 
     bool operator==(const ParsedMessage&) const = default;
 
 private:
-    std::vector<std::string> items_;
+    std::string_view item(std::size_t index) const;
+
+    std::string texts_;
+    // Where each item ends in texts_; item i starts where item i - 1 ends.
+    std::vector<std::size_t> ends_;
 };
 
 }  // namespace zado::socketdata

@@ -3,7 +3,8 @@
 namespace zado::socketdata {
 
 std::string SyncTokens::atSeat(const ParsedMessage& opening, int seat) {
-    return seat < 0 ? std::string() : opening.field(static_cast<std::size_t>(seat) + 2);
+    return seat < 0 ? std::string()
+                    : std::string(opening.field(static_cast<std::size_t>(seat) + 2));
 }
 
 std::string SyncTokens::written(const std::optional<std::string>& slot) {

@@ -133,6 +133,9 @@ const XmlDataHelper::KnownKind* XmlDataHelper::findKind(std::string_view name) {
 
 namespace {
 
+// Most values are ids, seats and tokens.
+constexpr std::size_t kTypicalFieldBytes = 12;
+
 bool inVoiceVariant() {
     return util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin";
 }
@@ -177,20 +180,21 @@ std::optional<ParsedMessage> XmlDataHelper::collectFields(platform::XmlNode root
                                                           const MessageKind& kind) const {
     const bool chatLike = kind.hasChatLikeFields();
     const bool voice = chatLike && inVoiceVariant();
-    std::vector<std::string> items;
-    items.reserve(kind.fieldCount() + 1);
-    items.emplace_back(root.name());
+    ParsedMessage message(root.name(), kind.fieldCount(), kind.fieldCount() * kTypicalFieldBytes);
     for (const platform::XmlNode group : root.children()) {
         for (const platform::XmlNode field : group.children()) {
             const std::string_view name = field.name();
             if (name.empty() || !kind.wants(name)) {
                 continue;
             }
-            items.push_back(chatLike && kind.isChatLike(name, voice) ? treatChat(field.value())
-                                                                     : getNodeValue(field));
+            if (chatLike && kind.isChatLike(name, voice)) {
+                message.append(treatChat(field.value()));
+            } else {
+                message.append(field.value());
+            }
         }
     }
-    return ParsedMessage(std::move(items));
+    return message;
 }
 
 // Every parser reads its kind the same way; they differ in the fields their row names.

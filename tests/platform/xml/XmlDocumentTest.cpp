@@ -52,6 +52,25 @@ TEST(XmlDocumentTest, ValueIsTheFirstChildsTextOrCdata) {
     EXPECT_EQ(root.child("missing").value(), "");
 }
 
+TEST(XmlDocumentTest, LeadingTextIsTheFirstChildNode) {
+    auto doc = XmlDocument::parse("<r><b>x</b><m>x<i/>y</m><c><![CDATA[z]]>w</c><e/></r>");
+    ASSERT_TRUE(doc);
+    XmlNode root = doc.documentElement();
+    EXPECT_TRUE(root.child("b").hasChildren());
+    EXPECT_EQ(childNames(root.child("b")), std::vector<std::string>{"#text:x"});
+    EXPECT_EQ(childNames(root.child("m")), (std::vector<std::string>{"#text:x", "i", "#text:y"}));
+    EXPECT_EQ(childNames(root.child("c")), (std::vector<std::string>{"#text:z", "#text:w"}));
+    EXPECT_FALSE(root.child("e").hasChildren());
+    XmlNode text = root.child("b").firstChild();
+    EXPECT_TRUE(text.isText());
+    EXPECT_FALSE(text.isElement());
+    EXPECT_EQ(text.name(), "");
+    EXPECT_EQ(text.value(), "");
+    EXPECT_FALSE(text.hasChildren());
+    EXPECT_EQ(root.child("b").text(), "");
+    EXPECT_EQ(root.child("m").value(), "x");
+}
+
 TEST(XmlDocumentTest, AttributesAndLookups) {
     auto doc = XmlDocument::parse(
         "<ROOT v='1 &amp; 2'><g><name>first</name></g><name>second</name><x k=\"\"/></ROOT>");

@@ -161,6 +161,7 @@ TEST_F(XmlDataHelperTest, NoMessageForUnparsableOrUnknownTexts) {
 
 TEST_F(XmlDataHelperTest, FieldsComeOnlyFromTheChildrenOfGroups) {
     EXPECT_EQ(parse("<ServerOverSay><root/></ServerOverSay>"), Items{"ServerOverSay"});
+    EXPECT_EQ(parse("<ServerOverSay>text</ServerOverSay>"), Items{"ServerOverSay"});
     EXPECT_EQ(parse("<ServerOverSay><c0>top</c0><g><c1>in</c1><h><c2>deep</c2></h></g>"
                     "<other><c2>second group</c2><c1>twice</c1><c1>again</c1></other>"
                     "</ServerOverSay>"),
