@@ -149,11 +149,17 @@ std::string treatChat(std::string_view text) {
 std::optional<ParsedMessage> XmlDataHelper::dateHelper(std::string text) const {
     const auto document = platform::XmlDocument::parseOwned(std::move(text));
     const platform::XmlNode root = document.firstNode();
-    if (!document || !root.isElement() || !root.hasChildren()) {
+    if (!document) {
+        ZADO_LOG(Debug, "dropped a message that is no XML: " << document.error());
+        return std::nullopt;
+    }
+    if (!root.isElement() || !root.hasChildren()) {
+        ZADO_LOG(Debug, "dropped a message without a root element holding fields");
         return std::nullopt;
     }
     const KnownKind* known = findKind(root.name());
     if (known == nullptr) {
+        ZADO_LOG(Debug, "dropped a message of unknown kind " << root.name().substr(0, 64));
         return std::nullopt;
     }
     try {
