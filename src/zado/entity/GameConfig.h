@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace zado::entity {
 
@@ -39,10 +40,6 @@ public:
     }
     const std::optional<std::string>& getOpenYuYinCount() const { return openYuYinCount_; }
     void setOpenYuYinCount(std::string value) { openYuYinCount_ = std::move(value); }
-
-    // Stores the value of one reply element by its name; other names change nothing. Returns
-    // whether the name is one of the row's elements.
-    bool setByElementName(const std::string& element, std::string value);
 
 private:
     std::optional<std::string> gameType_;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "zado/entity/GameConfig.h"
+#include "zado/main/WebReply.h"
+
+namespace zado::main {
+
+// The room rows of the web login's reply: every child of the root that has children is one
+// row, whatever its name, in document order; an element that is missing or empty leaves its
+// field unset.
+class GameConfigReader {
+public:
+    static std::vector<entity::GameConfig> read(const WebReply& reply);
+};
+
+}  // namespace zado::main

@@ -1,0 +1,166 @@
+#include "zado/main/LoginRoad.h"
+
+#include "platform/log/Log.h"
+#include "zado/main/GameConfigReader.h"
+#include "zado/main/ReplyWalk.h"
+#include "zado/main/WebReply.h"
+#include "zado/util/ApplicationConst.h"
+#include "zado/util/SaveData.h"
+#include "zado/util/StringUtil.h"
+
+namespace zado::main {
+
+using util::ApplicationConst;
+using util::SaveData;
+
+namespace {
+constexpr const char* kConnectingText = "正在连接服务器,请稍等";
+constexpr const char* kSubmittingText = "正在提交数据";
+constexpr const char* kNoNameText = "请输入账号";
+constexpr const char* kNoPasswordText = "请输入密码";
+constexpr const char* kLockedText = "账号已被锁定!";
+constexpr const char* kWrongPasswordText = "账号或密码错误!";
+constexpr const char* kUnreadableReplyText = "Error:服务器的回复无法读取";
+}  // namespace
+
+LoginRoad::LoginRoad(ShellState& state, WebRequestPoster& poster, ShellFeedback& feedback,
+                     Hooks hooks)
+    : state_(state), poster_(poster), feedback_(feedback), hooks_(std::move(hooks)) {}
+
+void LoginRoad::clickLoginBtn(const std::string& name, const std::string& password) {
+    feedback_.setSysMessage(kConnectingText);
+    state_.userName = util::StringUtil::trim(name);
+    state_.passWord = password;
+    if (state_.serveUrl.empty() || state_.CDNUrl.empty() || state_.requestURL.empty()) {
+        getServerInfoLogin();
+    } else {
+        startLogin();
+    }
+}
+
+void LoginRoad::getServerInfoLogin() {
+    poster_.post(
+        state_.serveUrl, kServerInfoPath,
+        NamedEnvelope("register")
+            .text("gameName", ApplicationConst::GAMENAME)
+            .text("clientType", ApplicationConst::CLIENTTYPE)
+            .text("gameVersion", ApplicationConst::GAMEVERSION),
+        [this](const std::string& reply) { getServerInfoLoginComplete(reply); },
+        [this] { loginGameServerError(); });
+}
+
+void LoginRoad::getServerInfoLoginComplete(const std::string& replyText) {
+    const WebReply reply(replyText);
+    if (!reply.isReadable()) {
+        ZADO_LOG(Debug, "service info: unreadable reply");
+        loginGameServerError();
+        return;
+    }
+    ReplyFields fields{"serveUrl", "requestURL", "CDNUrl"};
+    ReplyWalk::rowWalk(reply, fields);
+    const auto take = [&fields](const char* name, std::string& address) {
+        const std::string value = fields.valueOr(name, "");
+        if (!value.empty()) {
+            address = value;
+        }
+        return !value.empty();
+    };
+    const bool newServeUrl = take("serveUrl", state_.serveUrl);
+    take("requestURL", state_.requestURL);
+    take("CDNUrl", state_.CDNUrl);
+    if (newServeUrl && hooks_.serveUrlChanged) {
+        hooks_.serveUrlChanged(state_.serveUrl);
+    }
+    if (hooks_.channelChecksUser && hooks_.channelChecksUser()) {
+        return;
+    }
+    login();
+}
+
+void LoginRoad::startLogin() {
+    if (state_.loginClick != 0) {
+        return;
+    }
+    state_.loginClick = 1;
+    login();
+}
+
+void LoginRoad::login() {
+    if (state_.submitToWeb) {
+        feedback_.setMessage(kSubmittingText);
+        state_.loginClick = 0;
+        return;
+    }
+    if (state_.userName.empty()) {
+        refuse(kNoNameText);
+        return;
+    }
+    if (state_.passWord.empty()) {
+        refuse(kNoPasswordText);
+        return;
+    }
+    state_.submitToWeb = true;
+    poster_.post(
+        state_.serveUrl, kCheckUserPath,
+        NamedEnvelope("login")
+            .text("userName", state_.userName)
+            .text("passWord", state_.passWord)
+            .text("gameName", ApplicationConst::GAMENAME)
+            .text("clientType", ApplicationConst::CLIENTTYPE)
+            .text("gameVersion", ApplicationConst::GAMEVERSION),
+        [this](const std::string& reply) { loginGameServerComplete(reply); },
+        [this] { loginGameServerError(); });
+}
+
+void LoginRoad::refuse(const std::string& text) {
+    feedback_.setMessage(text);
+    feedback_.removeSysMessage();
+    state_.loginClick = 0;
+}
+
+void LoginRoad::loginGameServerComplete(const std::string& replyText) {
+    const WebReply reply(replyText);
+    if (!reply.isReadable()) {
+        feedback_.setMessage(kUnreadableReplyText);
+        feedback_.removeSysMessage();
+        state_.clearGuards();
+        return;
+    }
+    const bool accepted = reply.attribute("loginSuccess") == "true" && reply.root().hasChildren();
+    if (!accepted) {
+        refuse(reply.attribute("lockuser") == "true" ? kLockedText : kWrongPasswordText);
+        state_.submitToWeb = false;
+        return;
+    }
+    if (reply.attribute("downVersion") != ApplicationConst::GAMEVERSION) {
+        const std::string downUrl = reply.attribute("downUrl").value_or("");
+        const bool hasLink = !downUrl.empty() && ApplicationConst::SDK_PLATFORM_TYPE != "ostrel";
+        if (hooks_.updateMessage) {
+            hooks_.updateMessage(kVersionTooOldText, hasLink ? downUrl : kNoDownloadAddressText);
+        }
+        feedback_.removeSysMessage();
+        state_.clearGuards();
+        return;
+    }
+    state_.registerfigure = reply.attribute("registerFigure").value_or("");
+    SaveData::saveUserName(state_.userName);
+    SaveData::savePassword(state_.saveMiMa ? state_.passWord : "");
+    SaveData::saveJiZhuMiMa(state_.saveMiMa ? "1" : "0");
+    state_.gameConfigUtil = util::GameConfigUtil(GameConfigReader::read(reply));
+    if (state_.myUserEntity == nullptr) {
+        state_.myUserEntity = std::make_shared<entity::UserEntity>();
+    }
+    state_.myUserEntity->setUrl(state_.serveUrl);
+    state_.myUserEntity->setUsername(state_.userName);
+    state_.loginClick = 0;
+    if (hooks_.loginAccepted) {
+        hooks_.loginAccepted();
+    }
+}
+
+void LoginRoad::loginGameServerError() {
+    feedback_.showNetworkFailure();
+    state_.clearGuards();
+}
+
+}  // namespace zado::main

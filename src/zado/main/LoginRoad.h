@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "zado/main/ShellFeedback.h"
+#include "zado/main/ShellState.h"
+#include "zado/main/WebRequestPoster.h"
+
+namespace zado::main {
+
+// The road from a login tap to an accepted web login: the service-info request when an
+// address is missing, the guards against a second attempt, the web login and every outcome.
+class LoginRoad {
+public:
+    static constexpr const char* kServerInfoPath = "/web/GetIOSServerInfo.do";
+    static constexpr const char* kCheckUserPath = "/web/CheckUser.do";
+    static constexpr const char* kVersionTooOldText = "客户端版本过低，无法正常登陆游戏!";
+    static constexpr const char* kNoDownloadAddressText = "请下载最新安装包";
+
+    struct Hooks {
+        // The web login was accepted; the after-login sync starts.
+        std::function<void()> loginAccepted;
+        // The service runs a newer client: the update notice with its message and link.
+        std::function<void(const std::string& message, const std::string& link)> updateMessage;
+        // The service-info reply gave a new service address (the channel editions pass it on).
+        std::function<void(const std::string& serveUrl)> serveUrlChanged;
+        // After the service-info reply: true when the edition's channel utility takes the
+        // login over from here; otherwise the web login is sent at once.
+        std::function<bool()> channelChecksUser;
+    };
+
+    LoginRoad(ShellState& state, WebRequestPoster& poster, ShellFeedback& feedback, Hooks hooks);
+
+    // A login tap with what the screen's fields hold.
+    void clickLoginBtn(const std::string& name, const std::string& password);
+    void getServerInfoLogin();
+    void startLogin();
+    void login();
+
+    void loginGameServerComplete(const std::string& replyText);
+    void loginGameServerError();
+
+private:
+    void getServerInfoLoginComplete(const std::string& replyText);
+    void refuse(const std::string& text);
+
+    ShellState& state_;
+    WebRequestPoster& poster_;
+    ShellFeedback& feedback_;
+    Hooks hooks_;
+};
+
+}  // namespace zado::main

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace zado::main {
+
+// How the shell's roads speak to the player: the prompt that closes itself, and the system
+// message whose backdrop covers the screen until it is taken away.
+class ShellFeedback {
+public:
+    static constexpr const char* kNetworkFailureText = "请检查网络是否已经连接";
+
+    virtual ~ShellFeedback() = default;
+    virtual void setMessage(const std::string& text) = 0;
+    virtual void setSysMessage(const std::string& text) = 0;
+    virtual void removeSysMessage() = 0;
+
+    // A request of the login road got no reply.
+    void showNetworkFailure() {
+        setMessage(kNetworkFailureText);
+        removeSysMessage();
+    }
+};
+
+}  // namespace zado::main
