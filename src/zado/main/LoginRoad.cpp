@@ -20,7 +20,6 @@ constexpr const char* kNoNameText = "请输入账号";
 constexpr const char* kNoPasswordText = "请输入密码";
 constexpr const char* kLockedText = "账号已被锁定!";
 constexpr const char* kWrongPasswordText = "账号或密码错误!";
-constexpr const char* kUnreadableReplyText = "Error:服务器的回复无法读取";
 }  // namespace
 
 LoginRoad::LoginRoad(ShellState& state, WebRequestPoster& poster, ShellFeedback& feedback,
@@ -113,16 +112,14 @@ void LoginRoad::login() {
 }
 
 void LoginRoad::refuse(const std::string& text) {
-    feedback_.setMessage(text);
-    feedback_.removeSysMessage();
+    feedback_.showFailure(text);
     state_.loginClick = 0;
 }
 
 void LoginRoad::loginGameServerComplete(const std::string& replyText) {
     const WebReply reply(replyText);
     if (!reply.isReadable()) {
-        feedback_.setMessage(kUnreadableReplyText);
-        feedback_.removeSysMessage();
+        feedback_.showFailure(ShellFeedback::kUnreadableReplyText);
         state_.clearGuards();
         return;
     }

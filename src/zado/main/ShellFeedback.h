@@ -9,17 +9,20 @@ namespace zado::main {
 class ShellFeedback {
 public:
     static constexpr const char* kNetworkFailureText = "请检查网络是否已经连接";
+    static constexpr const char* kUnreadableReplyText = "Error:服务器的回复无法读取";
 
     virtual ~ShellFeedback() = default;
     virtual void setMessage(const std::string& text) = 0;
     virtual void setSysMessage(const std::string& text) = 0;
     virtual void removeSysMessage() = 0;
 
-    // A request of the login road got no reply.
-    void showNetworkFailure() {
-        setMessage(kNetworkFailureText);
+    // A step of the login road failed: its prompt, and the screen beneath usable again.
+    void showFailure(const std::string& prompt) {
+        setMessage(prompt);
         removeSysMessage();
     }
+    // A request of the login road got no reply.
+    void showNetworkFailure() { showFailure(kNetworkFailureText); }
 };
 
 }  // namespace zado::main

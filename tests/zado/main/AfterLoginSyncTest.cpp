@@ -1,0 +1,198 @@
+#include "zado/main/AfterLoginSync.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ShellTestSupport.h"
+
+namespace zado::main {
+namespace {
+
+using util::SaveData;
+
+constexpr const char* kVersionReply =
+    "<root><info><c>RenWuSImg_3.jpg</c><c></c></info>"
+    "<maxCheckVersion>5</maxCheckVersion><checkRenWuVersion>3</checkRenWuVersion>"
+    "<updateRenWuJspCount>2</updateRenWuJspCount>"
+    "<a><c0>YiFu</c0><c1>YiFu0RW12</c1></a><b><c0>TaoZhuang</c0><c1>TaoZhuang1RW2</c1></b>"
+    "<d><c0>Other</c0><c1>x</c1></d></root>";
+constexpr const char* kPageOne =
+    "<root><a><c0>nanSuitArr</c0><c1>1,2</c1><c1></c1><c1>3,,4</c1></a>"
+    "<b><c0>nvNoArr</c0><c1>7, x</c1></b><n><c0>next</c0><c1>1</c1></n></root>";
+constexpr const char* kPageTwo =
+    "<root><a><c0>nanSuitArr</c0><c1>5</c1></a><b><c0>unknownArr</c0><c1>9</c1></b></root>";
+constexpr const char* kOccupancy =
+    "<root><info><zado1>120</zado1><zado2></zado2><zado3>1200</zado3></info></root>";
+
+class AfterLoginSyncTest : public ::testing::Test, public ShellRoadTest {
+protected:
+    AfterLoginSyncTest() {
+        state.userName = "alice";
+        state.passWord = "alice123";
+        state.submitToWeb = true;
+    }
+
+    std::string lastPath() const {
+        const std::string& url = lastRequest().url;
+        return url.substr(url.find("/web/"));
+    }
+
+    int firstFigureShown = 0;
+    std::vector<AfterLoginSync::RoomList> roomLists;
+    AfterLoginSync sync{
+        state,
+        poster,
+        feedback,
+        {[this] { ++firstFigureShown; },
+         [this](const AfterLoginSync::RoomList& rooms) { roomLists.push_back(rooms); }}};
+};
+
+TEST_F(AfterLoginSyncTest, AFirstRunFetchesEveryPageThenTheOccupancy) {
+    SaveData::saveZadoGameResource("RenWuSImg_3.jpg", platform::Bytes{1, 2});
+    sync.selectGameType();
+    ASSERT_EQ(http.requestCount(), 3u);
+    EXPECT_EQ(http.request(0).url, "http://service/web/GetZadoRenWuUpdateResourceInfo.do");
+    EXPECT_EQ(http.request(0).body, "<ROOT><login><checkVersion>0</checkVersion></login></ROOT>");
+    EXPECT_EQ(http.request(1).url, "http://service/web/CheckIOSUserZadoDaoJu.do");
+    EXPECT_EQ(http.request(2).body,
+              "<ROOT><login><userName><![CDATA[alice]]></userName>"
+              "<passWord><![CDATA[alice123]]></passWord></login></ROOT>");
+
+    http.respond(0, kVersionReply);
+    EXPECT_FALSE(SaveData::getZadoGameResource("RenWuSImg_3.jpg").has_value());
+    EXPECT_EQ(SaveData::getUpdateZadoGameResourceVersion(), "5");
+    ASSERT_NE(state.renWuUtil, nullptr);
+    EXPECT_EQ(*state.renWuUtil->getYifuArr(), std::vector<std::string>{"YiFu0RW12"});
+    EXPECT_EQ(*state.renWuUtil->getTaozhuangArr(), std::vector<std::string>{"TaoZhuang1RW2"});
+    EXPECT_EQ(lastPath(), "/web/GetZadoRenWuIOS.do");
+    EXPECT_EQ(lastRequest().body, "<ROOT><login><num></num></login></ROOT>");
+    // The version waits for its catalogue.
+    EXPECT_FALSE(SaveData::getCheckRenWuVersion().has_value());
+
+    respondLast(kPageOne);
+    EXPECT_EQ(lastRequest().body, "<ROOT><login><num>1</num></login></ROOT>");
+    respondLast(kPageTwo);
+    EXPECT_EQ(feedback.shown, (std::vector<std::string>{"sys:正在更新服装信息1/2,请稍等",
+                                                        "sys:正在更新服装信息2/2,请稍等",
+                                                        "sys:正在获取游戏区信息,请稍等"}));
+    EXPECT_EQ(lastPath(), "/web/ZadoGame/GetAllInfor.do");
+    EXPECT_EQ(lastRequest().body, "<ROOT><Zado><userName>alice</userName></Zado></ROOT>");
+
+    const auto stored = SaveData::getRenWuLocalArr();
+    ASSERT_TRUE(stored.has_value());
+    ASSERT_EQ(stored->size(), 36u);
+    // Rows run on from page to page; a c1 without text gives no row.
+    EXPECT_EQ((*stored)[0], (FigureCatalogue::Lists::value_type{{1, 2}, {3, 0, 4}, {5}}));
+    ASSERT_EQ((*stored)[31].size(), 1u);
+    EXPECT_EQ((*stored)[31][0][0], 7);
+    EXPECT_TRUE(std::isnan((*stored)[31][0][1]));
+    EXPECT_EQ(SaveData::getCheckRenWuVersion(), "3");
+    EXPECT_EQ(state.renWuUtil->getRenWuLocalArr()->at(0).size(), 3u);
+
+    respondLast(kOccupancy);
+    ASSERT_EQ(roomLists.size(), 1u);
+    EXPECT_EQ(roomLists[0], (AfterLoginSync::RoomList{{"zado1", "120"}, {"zado3", "1200"}}));
+    EXPECT_EQ(feedback.shown.back(), "sys-");
+    EXPECT_TRUE(state.submitToWeb);
+}
+
+TEST_F(AfterLoginSyncTest, AnUnchangedVersionUsesTheStoredCatalogue) {
+    SaveData::saveCheckRenWuVersion("3");
+    SaveData::saveUpdateZadoGameResourceVersion("5");
+    SaveData::saveRenWuLocalArr(FigureCatalogue::Lists(36, {{8}}));
+    sync.selectGameType();
+    EXPECT_EQ(http.request(0).body, "<ROOT><login><checkVersion>5</checkVersion></login></ROOT>");
+    http.respond(0, "<root><checkRenWuVersion>3</checkRenWuVersion></root>");
+    EXPECT_EQ(lastPath(), "/web/ZadoGame/GetAllInfor.do");
+    EXPECT_EQ(state.renWuUtil->getRenWuLocalArr()->at(35),
+              (FigureCatalogue::Lists::value_type{{8}}));
+    EXPECT_EQ(feedback.shown, std::vector<std::string>{"sys:正在获取游戏区信息,请稍等"});
+}
+
+TEST_F(AfterLoginSyncTest, AServerWithoutACatalogueVersionIsFetchedEveryTime) {
+    SaveData::saveRenWuLocalArr(FigureCatalogue::Lists(36));
+    sync.selectGameType();
+    http.respond(0, "<root><maxCheckVersion>5</maxCheckVersion></root>");
+    EXPECT_EQ(lastPath(), "/web/GetZadoRenWuIOS.do");
+}
+
+TEST_F(AfterLoginSyncTest, ABrokenFetchStoresNothingAndIsFetchedAgain) {
+    SaveData::saveCheckRenWuVersion("2");
+    SaveData::saveRenWuLocalArr(FigureCatalogue::Lists(36, {{8}}));
+    sync.selectGameType();
+    http.respond(0, kVersionReply);
+    respondLast(kPageOne);
+    failLast();
+    EXPECT_EQ(feedback.shown.back(), "sys-");
+    EXPECT_EQ(feedback.shown[feedback.shown.size() - 2], "prompt:请检查网络是否已经连接");
+    EXPECT_FALSE(state.submitToWeb);
+    EXPECT_EQ(SaveData::getCheckRenWuVersion(), "2");
+    EXPECT_EQ(SaveData::getRenWuLocalArr()->at(0), (FigureCatalogue::Lists::value_type{{8}}));
+
+    // The next login meets the same versions as before and fetches again.
+    sync.selectGameType();
+    // The version request leaves before the props check and the hall login.
+    http.respond(http.requestCount() - 3, kVersionReply);
+    EXPECT_EQ(lastPath(), "/web/GetZadoRenWuIOS.do");
+}
+
+TEST_F(AfterLoginSyncTest, AnEmptyFirstPageStoresThirtySixEmptyLists) {
+    sync.selectGameType();
+    http.respond(0, "<root/>");
+    respondLast("<root/>");
+    EXPECT_EQ(SaveData::getRenWuLocalArr(), FigureCatalogue::emptyLists());
+    // No version reply carried a page count.
+    EXPECT_EQ(feedback.shown.front(), "sys:正在更新服装信息1/0,请稍等");
+}
+
+TEST_F(AfterLoginSyncTest, AnAccountWithoutAFigureGoesToTheFirstFigureScreen) {
+    state.registerfigure = "0";
+    sync.selectGameType();
+    http.respond(0, "<root/>");
+    respondLast("<root/>");
+    EXPECT_EQ(firstFigureShown, 1);
+    EXPECT_NE(lastPath(), "/web/ZadoGame/GetAllInfor.do");
+}
+
+TEST_F(AfterLoginSyncTest, ThePalvexEditionAsksItsOwnOccupancy) {
+    util::ApplicationConst::SDK_PLATFORM_TYPE = "palvex";
+    sync.sendOccupancyRequest();
+    EXPECT_EQ(lastPath(), "/web/HalvorZadoGetAllInforMobile.do");
+    EXPECT_EQ(feedback.shown, std::vector<std::string>{"sys:正在连接服务器,请稍等"});
+    respondLast(kOccupancy);
+    EXPECT_EQ(roomLists.size(), 1u);
+}
+
+TEST_F(AfterLoginSyncTest, FailedOrUnreadableOccupancyFreesTheScreen) {
+    for (const char* reply : {static_cast<const char*>(nullptr), "<root"}) {
+        feedback.shown.clear();
+        state.submitToWeb = true;
+        sync.sendGetAllInforXMLToServer();
+        reply == nullptr ? failLast() : respondLast(reply);
+        EXPECT_EQ(feedback.shown[1], reply == nullptr ? "prompt:请检查网络是否已经连接"
+                                                      : "prompt:Error:服务器的回复无法读取");
+        EXPECT_EQ(feedback.shown.back(), "sys-");
+        EXPECT_FALSE(state.submitToWeb);
+        EXPECT_TRUE(roomLists.empty());
+    }
+}
+
+TEST_F(AfterLoginSyncTest, TheVoiceRoomCountAndTheAlternateAddress) {
+    state.gameConfigUtil = util::GameConfigUtil([] {
+        std::vector<entity::GameConfig> rows(1);
+        rows[0].setGameType("ZadoGameMobile");
+        rows[0].setGameRoomId(1);
+        rows[0].setOpenYuYinCount("1");
+        return rows;
+    }());
+    state.serveUrl = AfterLoginSync::ALTERNATE_SERVE_URL;
+    sync.selectGameType();
+    EXPECT_EQ(util::ZadoGameConst::OPEN_YUYIN_COUNT, 1);
+    EXPECT_EQ(http.request(0).url, AfterLoginSync::ALTERNATE_SERVE_URL + "/web/GetZadoRenWuIOS.do");
+    ASSERT_NE(state.renWuUtil, nullptr);
+    EXPECT_TRUE(state.renWuUtil->getYifuArr()->empty());
+}
+
+}  // namespace
+}  // namespace zado::main
