@@ -52,3 +52,23 @@ public:
 };
 
 }  // namespace zado::main
+
+#include "platform/display/Stage.h"
+#include "platform/display/ViewFinder.h"
+
+namespace zado::main {
+
+// Taps the first touchable view of that name on the stage, as a finger would; false when
+// there is none.
+inline bool tapView(platform::Stage& stage, std::string_view name) {
+    platform::DisplayObject* view = platform::ViewFinder::findTouchable(stage, name);
+    if (view == nullptr) {
+        return false;
+    }
+    const platform::Point centre = platform::ViewFinder::centre(*view);
+    stage.handleTouch(platform::TouchPhase::Begin, 1, centre.x, centre.y);
+    stage.handleTouch(platform::TouchPhase::End, 1, centre.x, centre.y);
+    return true;
+}
+
+}  // namespace zado::main

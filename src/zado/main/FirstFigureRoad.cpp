@@ -1,0 +1,93 @@
+#include "zado/main/FirstFigureRoad.h"
+
+#include "zado/main/ReplyWalk.h"
+#include "zado/main/WebReply.h"
+#include "zado/util/ApplicationConst.h"
+#include "zado/util/ZadoGameConst.h"
+
+namespace zado::main {
+
+using util::ZadoGameConst;
+
+namespace {
+constexpr const char* kSavingText = "正在创建人物形象";
+}  // namespace
+
+FirstFigureRoad::FirstFigureRoad(ShellState& state, WebRequestPoster& poster,
+                                 ShellFeedback& feedback, AfterLoginSync& sync,
+                                 platform::DisplayObjectContainer& host)
+    : state_(state), poster_(poster), feedback_(feedback), sync_(sync), host_(host) {}
+
+void FirstFigureRoad::showRegisterFigureUI() {
+    if (state_.myUserEntity == nullptr) {
+        state_.myUserEntity = std::make_shared<entity::UserEntity>();
+    }
+    entity::UserEntity& record = *state_.myUserEntity;
+    record.setYuanXing(state_.registerfigure == "2" ? 1 : 0);
+    for (auto set : {&entity::UserEntity::setShiPin, &entity::UserEntity::setNeiShiPin,
+                     &entity::UserEntity::setTaoZhuang, &entity::UserEntity::setErHuan,
+                     &entity::UserEntity::setXiangLian, &entity::UserEntity::setWeiJin,
+                     &entity::UserEntity::setWenShen, &entity::UserEntity::setBeiJing}) {
+        (record.*set)(-1);
+    }
+    record.setRequestURL(state_.requestURL);
+    record.setCDNUrl(state_.CDNUrl);
+    record.setUsername(state_.userName);
+    record.setPwd(state_.passWord);
+
+    removeRegisterFigureUI();
+    screen_ = std::make_shared<ui::shell::RegisterFigureUI>(state_.myUserEntity, state_.renWuUtil);
+    screen_->setPosition((ZadoGameConst::SCREEN_USE_WIDTH - screen_->width()) / 2,
+                         (ZadoGameConst::SCREEN_USE_HEIGHT - screen_->height()) / 2);
+    host_.addChild(screen_);
+    submitTap_ = screen_->getSubmitBtn()->onTap([this] { clickSubmitBtn(); });
+}
+
+void FirstFigureRoad::removeRegisterFigureUI() {
+    if (screen_ != nullptr && screen_->parent() == &host_) {
+        host_.removeChild(screen_.get());
+    }
+}
+
+void FirstFigureRoad::clickSubmitBtn() {
+    feedback_.setSysMessage(kSavingText);
+    const entity::UserEntity& r = *state_.myUserEntity;
+    const std::string looks = std::to_string(r.getYuanXing()) + "_" +
+                              std::to_string(r.getFaXing()) + "_" + std::to_string(r.getYanJing()) +
+                              "_" + std::to_string(r.getBiZi()) + "_" + std::to_string(r.getZui()) +
+                              "_" + std::to_string(r.getEr()) + "_" +
+                              std::to_string(r.getTaoZhuang());
+    NamedEnvelope envelope("login");
+    envelope.text("a", state_.userName).text("b", state_.passWord);
+    const bool mobile = util::ApplicationConst::CLIENTTYPE == "mobile";
+    if (mobile) {
+        envelope.text("c", r.getYuanXing()).text("d", looks);
+    } else {
+        envelope.text("c", looks);
+    }
+    poster_.post(
+        state_.serveUrl, mobile ? kMobilePath : kPath, envelope,
+        [this](const std::string& reply) { registerFigureComplete(reply); },
+        [this] { registerFigureError(); });
+}
+
+void FirstFigureRoad::registerFigureComplete(const std::string& replyText) {
+    feedback_.removeSysMessage();
+    const WebReply reply(replyText);
+    ReplyFields fields{"flg"};
+    ReplyWalk::fieldWalk(reply, fields, "root");
+    if (fields.valueOr("flg", "") != "0") {
+        return;
+    }
+    state_.myUserEntity->setFigureFlag(1);
+    removeRegisterFigureUI();
+    sync_.sendOccupancyRequest();
+}
+
+void FirstFigureRoad::registerFigureError() {
+    feedback_.removeSysMessage();
+    removeRegisterFigureUI();
+    state_.submitToWeb = false;
+}
+
+}  // namespace zado::main
