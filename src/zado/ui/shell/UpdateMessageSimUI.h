@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/loop/Subscription.h"
+
+namespace zado::ui::shell {
+
+// The update notice: a message and, when the service named a web address to download the
+// new client from, the link line "点击下载新版本" that opens it in the system browser. It has
+// no close control.
+class UpdateMessageSimUI : public platform::Sprite {
+public:
+    static constexpr const char* kLinkText = "点击下载新版本";
+    static constexpr double kWidth = 600;
+    static constexpr double kHeight = 260;
+
+    UpdateMessageSimUI();
+    std::string className() const override { return "UpdateMessageSimUI"; }
+
+    void setMessage(const std::string& message, const std::string& downloadUrl);
+    bool hasLink() const { return link_->visible(); }
+    const std::string& downloadUrl() const { return downloadUrl_; }
+
+private:
+    std::shared_ptr<platform::TextField> message_;
+    std::shared_ptr<platform::TextField> link_;
+    std::string downloadUrl_;
+    platform::Subscription linkTap_;
+};
+
+}  // namespace zado::ui::shell
