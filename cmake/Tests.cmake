@@ -44,3 +44,12 @@ foreach(extra tests/e2e tools/testserver fuzz)
         add_subdirectory(${extra})
     endif()
 endforeach()
+
+# The client binary itself: its driver on standard input, and its window on a virtual display.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+foreach(script driver_binary window_xvfb)
+    add_test(NAME app_${script}
+        COMMAND ${Python3_EXECUTABLE} ${ZADO_TESTS}/platform/app/${script}_test.py $<TARGET_FILE:zado>)
+    set_tests_properties(app_${script} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
+        ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
+endforeach()

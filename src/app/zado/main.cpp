@@ -1,6 +1,109 @@
-#include <cstdio>
+#include <unistd.h>
 
-int main() {
-    std::puts("zado: the platform layer is being built");
+#include <cstdio>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/app/DriverCommands.h"
+#include "platform/app/DriverSession.h"
+#include "platform/app/HeadlessBackend.h"
+#include "platform/app/LaunchOptionsParser.h"
+#include "platform/app/Lifecycle.h"
+#include "platform/app/SdlKeepAwakeControl.h"
+#include "platform/app/TerminationSignals.h"
+#include "platform/app/WindowBackend.h"
+#include "platform/display/Stage.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
+
+namespace {
+
+using platform::LaunchOptions;
+using platform::LaunchOptionsParser;
+
+void writeStdoutLine(std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+std::unique_ptr<platform::Clock> makeClock(const LaunchOptions& options) {
+    if (options.clock == platform::ClockKind::Manual) {
+        return std::make_unique<platform::ManualClock>();
+    }
+    return std::make_unique<platform::RealClock>();
+}
+
+int runClient(const LaunchOptions& options) {
+    platform::TerminationSignals signals;
+    const auto clock = makeClock(options);
+    platform::EventLoop loop(*clock);
+    platform::EventLoop::setCurrent(&loop);
+    platform::Stage stage;
+
+    std::unique_ptr<platform::Backend> backend;
+    std::unique_ptr<platform::KeepAwakeControl> keepAwake;
+    if (options.headless) {
+        backend = std::make_unique<platform::HeadlessBackend>(stage);
+    } else {
+        std::string error;
+        backend = platform::WindowBackend::open(loop, stage, error);
+        if (!backend) {
+            std::fprintf(stderr, "zado: %s (try --headless)\n", error.c_str());
+            return 1;
+        }
+        keepAwake = std::make_unique<platform::SdlKeepAwakeControl>();
+    }
+    platform::Lifecycle lifecycle(loop, keepAwake.get());
+    auto quitOnSignal = signals.onSignal(loop, [&] { lifecycle.quit(); });
+    backend->start(lifecycle);
+
+    std::unique_ptr<platform::DriverCommands> commands;
+    std::unique_ptr<platform::DriverSession> session;
+    platform::RealClock waitClock;
+    if (options.driver) {
+        commands = std::make_unique<platform::DriverCommands>(platform::DriverCommands::Context{
+            stage, loop, lifecycle, *backend, options.clock == platform::ClockKind::Manual,
+            waitClock});
+        session = std::make_unique<platform::DriverSession>(loop, STDIN_FILENO, *commands,
+                                                            lifecycle, writeStdoutLine);
+        session->start();
+    }
+    // Not EventLoop::run(): a quit asked for during start-up (input already at its end) must
+    // not be forgotten.
+    while (!loop.quitRequested()) {
+        loop.runOnce(std::numeric_limits<int64_t>::max());
+    }
+    platform::EventLoop::setCurrent(nullptr);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const auto parsed = LaunchOptionsParser::parse(arguments);
+    switch (parsed.outcome) {
+        case LaunchOptionsParser::Result::Outcome::ShowHelp:
+            std::fputs(LaunchOptionsParser::usage().c_str(), stdout);
+            return 0;
+        case LaunchOptionsParser::Result::Outcome::Error:
+            std::fprintf(stderr, "zado: %s\n%s", parsed.error.c_str(),
+                         LaunchOptionsParser::usage().c_str());
+            return LaunchOptionsParser::kUsageExitCode;
+        case LaunchOptionsParser::Result::Outcome::Run:
+            break;
+    }
+    platform::Log::setThreshold(parsed.options.logLevel);
+    try {
+        return runClient(parsed.options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "zado: %s\n", error.what());
+        return 1;
+    }
 }

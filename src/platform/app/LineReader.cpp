@@ -18,33 +18,30 @@ LineReader::LineReader(EventLoop& loop, int fd, std::size_t maxLineBytes)
 void LineReader::readAvailable() {
     std::array<char, 64 * 1024> buffer;
     const ssize_t count = ::read(fd_, buffer.data(), buffer.size());
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) {
+        return;
+    }
     if (count < 0) {
-        if (errno == EINTR || errno == EAGAIN) {
-            return;
-        }
         ZADO_LOG(Warning, "reading commands failed, errno " << errno);
-        end();
-        return;
     }
-    if (count == 0) {
-        end();
-        return;
+    if (count <= 0) {
+        endInput();
+    } else {
+        split(std::string_view(buffer.data(), static_cast<std::size_t>(count)));
     }
-    take(std::string_view(buffer.data(), static_cast<std::size_t>(count)));
+    deliver();
 }
 
-void LineReader::take(std::string_view bytes) {
-    while (!bytes.empty() && !ended_) {
+void LineReader::split(std::string_view bytes) {
+    while (!bytes.empty()) {
         const auto newline = bytes.find('\n');
         const std::string_view piece = bytes.substr(0, newline);
-        if (!discarding_) {
-            if (pending_.size() + piece.size() > maxLineBytes_) {
-                discarding_ = true;
-                pending_.clear();
-                overlong_.emit();
-            } else {
-                pending_.append(piece);
-            }
+        if (!discarding_ && partial_.size() + piece.size() > maxLineBytes_) {
+            discarding_ = true;
+            partial_.clear();
+            lines_.push_back({{}, true});
+        } else if (!discarding_) {
+            partial_.append(piece);
         }
         if (newline == std::string_view::npos) {
             return;
@@ -59,24 +56,41 @@ void LineReader::finishLine() {
         discarding_ = false;
         return;
     }
-    std::string line = std::move(pending_);
-    pending_.clear();
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
+    std::string text = std::move(partial_);
+    partial_.clear();
+    if (!text.empty() && text.back() == '\r') {
+        text.pop_back();
     }
-    line_.emit(line);
+    lines_.push_back({std::move(text)});
 }
 
-void LineReader::end() {
-    if (ended_) {
-        return;
-    }
+void LineReader::endInput() {
     watch_.reset();
-    if (!pending_.empty() && !discarding_) {
+    if (!partial_.empty() || discarding_) {
         finishLine();
     }
-    ended_ = true;
-    end_.emit();
+    inputEnded_ = true;
+}
+
+void LineReader::deliver() {
+    if (delivering_) {
+        return;  // the handler further up the stack takes the new lines in turn
+    }
+    delivering_ = true;
+    while (!lines_.empty()) {
+        Line next = std::move(lines_.front());
+        lines_.pop_front();
+        if (next.overlong) {
+            overlong_.emit();
+        } else {
+            line_.emit(next.text);
+        }
+    }
+    delivering_ = false;
+    if (inputEnded_ && !endReported_) {
+        endReported_ = true;
+        end_.emit();
+    }
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,10 @@ namespace platform {
 // Reads a descriptor (standard input) from the event loop, one read per readiness so the
 // loop never blocks, and reports each complete line without its "\n" (and "\r"). A line
 // longer than the bound is dropped and reported as overlong. The end of the input (or a
-// read error) ends the reader; a last line without "\n" is still reported.
+// read error) is reported after the lines before it; a last line without "\n" still counts.
+//
+// Lines are reported one at a time and in order: a handler may run the event loop (a driver
+// command that waits), and lines read meanwhile wait until it returns.
 class LineReader {
 public:
     static constexpr std::size_t kDefaultMaxLineBytes = 1 << 20;
@@ -31,19 +35,29 @@ public:
     }
     Subscription onEnd(std::function<void()> handler) { return end_.connect(std::move(handler)); }
 
-    bool ended() const { return ended_; }
+    // True once the end has been reported.
+    bool ended() const { return endReported_; }
 
 private:
+    struct Line {
+        std::string text;
+        bool overlong = false;
+    };
+
     void readAvailable();
-    void take(std::string_view bytes);
+    void split(std::string_view bytes);
     void finishLine();
-    void end();
+    void endInput();
+    void deliver();
 
     int fd_;
     std::size_t maxLineBytes_;
-    std::string pending_;
+    std::string partial_;
     bool discarding_ = false;
-    bool ended_ = false;
+    bool inputEnded_ = false;
+    bool endReported_ = false;
+    bool delivering_ = false;
+    std::deque<Line> lines_;
     Subscription watch_;
     Signal<std::string_view> line_;
     Signal<> overlong_;

@@ -75,4 +75,17 @@ TEST_F(LineReaderTest, AnOverlongLineIsDroppedWholeAndReadingGoesOn) {
     EXPECT_EQ(lines.back(), "exactly8");
 }
 
+TEST_F(LineReaderTest, AHandlerThatRunsTheLoopKeepsTheOrderOfLaterLinesAndOfTheEnd) {
+    auto reader = makeReader();
+    auto nested = reader->onLine([this](std::string_view line) {
+        if (line == "a") {
+            write("c\n");
+            closeWriter();
+        }
+    });
+    write("a\nb\n");
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_TRUE(ended);
+}
+
 }  // namespace

@@ -1,0 +1,254 @@
+#include "platform/app/DriverCommands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/app/Backend.h"
+#include "platform/app/Lifecycle.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TreeDump.h"
+#include "platform/display/ViewFinder.h"
+#include "platform/loop/EventLoop.h"
+
+namespace platform {
+
+namespace {
+
+using nlohmann::json;
+
+// A command that cannot be carried out; its text becomes the error answer.
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A tap of the driver is a touch of its own, apart from the mouse and the fingers.
+constexpr int kDriverTouchId = 1000;
+// The longest a waiting command keeps the loop from its next look at the condition.
+constexpr int64_t kWaitSliceMs = 10;
+// Longer waits than a day are typing mistakes.
+constexpr double kMaxMillis = 24.0 * 60 * 60 * 1000;
+
+json ok() {
+    return json{{"ok", true}};
+}
+
+json failure(std::string_view error) {
+    return json{{"ok", false}, {"error", error}};
+}
+
+std::string inQuotes(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+const json* field(const json& command, const char* name) {
+    auto found = command.find(name);
+    return found == command.end() ? nullptr : &*found;
+}
+
+std::optional<std::string> optionalText(const json& command, const char* name) {
+    const json* value = field(command, name);
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    if (!value->is_string()) {
+        throw CommandError(inQuotes(name) + " must be a text");
+    }
+    return value->get<std::string>();
+}
+
+std::string requireText(const json& command, const char* name) {
+    auto text = optionalText(command, name);
+    if (!text) {
+        throw CommandError("missing " + inQuotes(name));
+    }
+    return *text;
+}
+
+std::optional<double> optionalNumber(const json& command, const char* name) {
+    const json* value = field(command, name);
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    if (!value->is_number() || !std::isfinite(value->get<double>())) {
+        throw CommandError(inQuotes(name) + " must be a number");
+    }
+    return value->get<double>();
+}
+
+int64_t requireMillis(const json& command, const char* name) {
+    auto value = optionalNumber(command, name);
+    if (!value) {
+        throw CommandError("missing " + inQuotes(name));
+    }
+    if (*value < 0 || *value > kMaxMillis) {
+        throw CommandError(inQuotes(name) + " must lie between 0 and 86400000");
+    }
+    return static_cast<int64_t>(*value);
+}
+
+}  // namespace
+
+DriverCommands::DriverCommands(Context context)
+    : context_(context),
+      handlers_{{"tap", &DriverCommands::tap},
+                {"type", &DriverCommands::type},
+                {"key", &DriverCommands::key},
+                {"advance", &DriverCommands::advance},
+                {"run", &DriverCommands::run},
+                {"dump", &DriverCommands::dump},
+                {"screenshot", &DriverCommands::screenshot},
+                {"waitText", &DriverCommands::waitText},
+                {"quit", &DriverCommands::quit}} {}
+
+json DriverCommands::execute(std::string_view line) {
+    const json command = json::parse(line, nullptr, false);
+    if (command.is_discarded() || !command.is_object()) {
+        return failure("a command is one JSON object per line");
+    }
+    try {
+        const std::string name = requireText(command, "cmd");
+        auto handler = handlers_.find(name);
+        if (handler == handlers_.end()) {
+            return failure("unknown command " + inQuotes(name));
+        }
+        return (this->*handler->second)(command);
+    } catch (const CommandError& error) {
+        return failure(error.what());
+    } catch (const std::exception& error) {
+        return failure(std::string("the command failed: ") + error.what());
+    }
+}
+
+DisplayObject* DriverCommands::findTouchable(std::string_view name) const {
+    if (DisplayObject* view = ViewFinder::findTouchable(context_.stage, name)) {
+        return view;
+    }
+    return ViewFinder::findTouchable(context_.stage.gpuRoot(), name);
+}
+
+void DriverCommands::tapAt(Point point) {
+    context_.stage.handleTouch(TouchPhase::Begin, kDriverTouchId, point.x, point.y);
+    context_.stage.handleTouch(TouchPhase::End, kDriverTouchId, point.x, point.y);
+}
+
+json DriverCommands::tap(const json& command) {
+    if (auto name = optionalText(command, "name")) {
+        DisplayObject* view = findTouchable(*name);
+        if (view == nullptr) {
+            throw CommandError("no shown, touchable view named " + inQuotes(*name));
+        }
+        tapAt(ViewFinder::centre(*view));
+        return ok();
+    }
+    const auto x = optionalNumber(command, "x");
+    const auto y = optionalNumber(command, "y");
+    if (!x || !y) {
+        throw CommandError("tap needs a \"name\", or \"x\" and \"y\"");
+    }
+    const Stage& stage = context_.stage;
+    if (*x < 0 || *y < 0 || *x >= stage.stageWidth() || *y >= stage.stageHeight()) {
+        throw CommandError("the point lies outside the stage");
+    }
+    tapAt(Point{*x, *y});
+    return ok();
+}
+
+json DriverCommands::type(const json& command) {
+    const std::string text = requireText(command, "text");
+    Stage& stage = context_.stage;
+    if (auto name = optionalText(command, "name")) {
+        auto* field = dynamic_cast<TextField*>(findTouchable(*name));
+        if (field == nullptr || field->type() != TextField::Type::Input) {
+            throw CommandError("no shown input field named " + inQuotes(*name));
+        }
+        stage.setFocus(field);
+    }
+    if (stage.focus() == nullptr) {
+        throw CommandError("no input field has the focus");
+    }
+    stage.handleTextInput(text);
+    return ok();
+}
+
+json DriverCommands::key(const json& command) {
+    static const std::map<std::string, Key, std::less<>> kKeys{
+        {"Enter", Key::Enter}, {"Back", Key::Back}, {"Backspace", Key::Backspace}};
+    const std::string name = requireText(command, "key");
+    auto found = kKeys.find(name);
+    if (found == kKeys.end()) {
+        throw CommandError("unknown key " + inQuotes(name) + " (Enter, Back or Backspace)");
+    }
+    context_.stage.handleKey(found->second);
+    return ok();
+}
+
+json DriverCommands::advance(const json& command) {
+    if (!context_.manualClock) {
+        throw CommandError("advance needs --clock manual");
+    }
+    context_.loop.advance(requireMillis(command, "ms"));
+    return ok();
+}
+
+json DriverCommands::run(const json& command) {
+    runLoopFor(requireMillis(command, "ms"), [] { return false; });
+    return ok();
+}
+
+json DriverCommands::dump(const json&) {
+    return json{{"ok", true},
+                {"tree", TreeDump::dump(context_.stage)},
+                {"gpu", TreeDump::dump(context_.stage.gpuRoot())}};
+}
+
+json DriverCommands::screenshot(const json& command) {
+    const std::string path = requireText(command, "path");
+    if (path.empty()) {
+        throw CommandError("missing \"path\"");
+    }
+    if (!context_.backend.writeScreenshot(path)) {
+        throw CommandError("cannot write " + inQuotes(path));
+    }
+    return ok();
+}
+
+json DriverCommands::waitText(const json& command) {
+    const std::string text = requireText(command, "text");
+    const int64_t timeout = requireMillis(command, "timeoutMs");
+    const Stage& stage = context_.stage;
+    const bool found = runLoopFor(timeout, [&] {
+        return ViewFinder::containsText(stage, text) ||
+               ViewFinder::containsText(stage.gpuRoot(), text);
+    });
+    return json{{"ok", true}, {"found", found}};
+}
+
+json DriverCommands::quit(const json&) {
+    context_.lifecycle.quit();
+    return ok();
+}
+
+bool DriverCommands::runLoopFor(int64_t ms, const std::function<bool()>& done) {
+    const int64_t deadline = context_.waitClock.nowMs() + ms;
+    EventLoop& loop = context_.loop;
+    while (true) {
+        if (done()) {
+            return true;
+        }
+        if (loop.quitRequested()) {
+            return false;
+        }
+        // At least one pass, so that even a wait of 0 ms handles what is due.
+        const int64_t left = deadline - context_.waitClock.nowMs();
+        loop.runOnce(std::clamp<int64_t>(left, 0, kWaitSliceMs));
+        if (left <= 0) {
+            return done();
+        }
+    }
+}
+
+}  // namespace platform

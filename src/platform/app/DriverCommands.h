@@ -1,0 +1,66 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/display/Point.h"
+#include "platform/loop/Clock.h"
+
+namespace platform {
+
+class Backend;
+class DisplayObject;
+class EventLoop;
+class Lifecycle;
+class Stage;
+
+// The commands of the headless driver: each takes one JSON object and gives the one JSON
+// answer, {"ok":true,...} or {"ok":false,"error":"..."}. Commands that wait (run, waitText)
+// keep the event loop running until they answer; their waits are measured in real time, also
+// when the loop runs on a manual clock.
+class DriverCommands {
+public:
+    struct Context {
+        Stage& stage;
+        EventLoop& loop;
+        Lifecycle& lifecycle;
+        Backend& backend;
+        // Whether the loop's clock only moves by advance.
+        bool manualClock = false;
+        // Real time for the waits; tests may hand in a clock of their own.
+        const Clock& waitClock;
+    };
+
+    explicit DriverCommands(Context context);
+
+    // Answers one line of input; never throws.
+    nlohmann::json execute(std::string_view line);
+
+private:
+    using Handler = nlohmann::json (DriverCommands::*)(const nlohmann::json&);
+
+    nlohmann::json tap(const nlohmann::json& command);
+    nlohmann::json type(const nlohmann::json& command);
+    nlohmann::json key(const nlohmann::json& command);
+    nlohmann::json advance(const nlohmann::json& command);
+    nlohmann::json run(const nlohmann::json& command);
+    nlohmann::json dump(const nlohmann::json& command);
+    nlohmann::json screenshot(const nlohmann::json& command);
+    nlohmann::json waitText(const nlohmann::json& command);
+    nlohmann::json quit(const nlohmann::json& command);
+
+    // The first shown, touchable view of that name: the stage's tree lies above the GPU's.
+    DisplayObject* findTouchable(std::string_view name) const;
+    void tapAt(Point point);
+    // Runs the loop for up to ms of real time; true as soon as done() holds.
+    bool runLoopFor(int64_t ms, const std::function<bool()>& done);
+
+    Context context_;
+    std::map<std::string, Handler, std::less<>> handlers_;
+};
+
+}  // namespace platform

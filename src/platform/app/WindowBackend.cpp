@@ -1,0 +1,74 @@
+#include "platform/app/WindowBackend.h"
+
+#include <cmath>
+
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+std::unique_ptr<WindowBackend> WindowBackend::open(EventLoop& loop, Stage& stage,
+                                                   std::string& error) {
+    const PixelSize design{static_cast<int>(std::lround(stage.stageWidth())),
+                           static_cast<int>(std::lround(stage.stageHeight()))};
+    auto window = SdlWindow::open("Zado", design, error);
+    if (!window) {
+        return nullptr;
+    }
+    return std::unique_ptr<WindowBackend>(new WindowBackend(loop, stage, std::move(window)));
+}
+
+WindowBackend::WindowBackend(EventLoop& loop, Stage& stage, std::unique_ptr<SdlWindow> window)
+    : loop_(loop), stage_(stage), window_(std::move(window)), snapshot_(stage) {}
+
+WindowBackend::~WindowBackend() = default;
+
+void WindowBackend::start(Lifecycle& lifecycle) {
+    translator_ = std::make_unique<SdlEventTranslator>(stage_, lifecycle);
+    const PixelSize size = window_->pixelSize();
+    renderer_ = std::make_unique<Renderer>(stage_, size.width, size.height);
+    focusChange_ =
+        stage_.onFocusChange([this](TextField* field) { window_->setTextInput(field != nullptr); });
+    frame_ = loop_.onFrame([this] { onFrame(); });
+    onFrame();
+}
+
+bool WindowBackend::writeScreenshot(const std::string& path) {
+    return snapshot_.writePng(path);
+}
+
+void WindowBackend::onFrame() {
+    pumpEvents();
+    presentIfChanged();
+}
+
+void WindowBackend::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            redrawWanted_ = true;
+        }
+        translator_->translate(event, window_->windowSize());
+    }
+}
+
+void WindowBackend::presentIfChanged() {
+    const PixelSize size = window_->pixelSize();
+    if (size.width <= 0 || size.height <= 0) {
+        return;  // minimised
+    }
+    if (size.width != renderer_->outputWidth() || size.height != renderer_->outputHeight()) {
+        renderer_->resize(size.width, size.height);
+        redrawWanted_ = true;
+    }
+    if (redrawWanted_) {
+        renderer_->render();
+    } else if (!renderer_->renderIfChanged()) {
+        return;
+    }
+    redrawWanted_ = false;
+    window_->present(renderer_->frame());
+}
+
+}  // namespace platform

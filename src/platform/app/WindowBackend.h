@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/app/Backend.h"
+#include "platform/app/SdlEventTranslator.h"
+#include "platform/app/SdlWindow.h"
+#include "platform/app/StageSnapshot.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/Subscription.h"
+
+namespace platform {
+
+class Lifecycle;
+class Renderer;
+class Stage;
+
+// The stage in an SDL window. On every display frame of the event loop it takes SDL's
+// pending events, then draws the stage at the window's pixel size when something changed
+// (or the window was resized or uncovered) and shows it.
+class WindowBackend final : public Backend {
+public:
+    // nullptr and an error text when no window can be opened.
+    static std::unique_ptr<WindowBackend> open(EventLoop& loop, Stage& stage, std::string& error);
+    ~WindowBackend() override;
+
+    void start(Lifecycle& lifecycle) override;
+    bool writeScreenshot(const std::string& path) override;
+
+private:
+    WindowBackend(EventLoop& loop, Stage& stage, std::unique_ptr<SdlWindow> window);
+    void onFrame();
+    void pumpEvents();
+    void presentIfChanged();
+
+    EventLoop& loop_;
+    Stage& stage_;
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<SdlEventTranslator> translator_;
+    std::unique_ptr<Renderer> renderer_;
+    StageSnapshot snapshot_;
+    bool redrawWanted_ = true;
+    Subscription frame_;
+    Subscription focusChange_;
+};
+
+}  // namespace platform
