@@ -51,5 +51,5 @@ foreach(script driver_binary window_xvfb)
     add_test(NAME app_${script}
         COMMAND ${Python3_EXECUTABLE} ${ZADO_TESTS}/platform/app/${script}_test.py $<TARGET_FILE:zado>)
     set_tests_properties(app_${script} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
-        ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
+        ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
 endforeach()

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -100,10 +101,13 @@ int main(int argc, char** argv) {
             break;
     }
     platform::Log::setThreshold(parsed.options.logLevel);
+    int exitCode = 1;
     try {
-        return runClient(parsed.options);
+        exitCode = runClient(parsed.options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zado: %s\n", error.what());
-        return 1;
     }
+    // Every SDL subsystem is closed by now; SDL wants this last call all the same.
+    SDL_Quit();
+    return exitCode;
 }

@@ -46,7 +46,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, PixelSize d
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    // Frames arrive drawn at the window's pixel size; copying them needs no GPU, and the
+    // software path spares the process a GL driver and its threads.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) {
         error = sdlError("cannot draw into the window");
         SDL_DestroyWindow(window);
