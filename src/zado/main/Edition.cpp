@@ -1,0 +1,17 @@
+#include "zado/main/Edition.h"
+
+#include <algorithm>
+
+#include "zado/util/ApplicationConst.h"
+
+namespace zado::main {
+
+bool Edition::isOneOf(std::initializer_list<std::string_view> keys) {
+    return std::ranges::find(keys, util::ApplicationConst::SDK_PLATFORM_TYPE) != keys.end();
+}
+
+bool Edition::isChannelEdition() {
+    return isOneOf({"ostrel", "palvex", "fenwassvs", "rundo", "jy"});
+}
+
+}  // namespace zado::main

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/net/Socket.h"
+
+namespace zado::main {
+
+// One connection to a room's game server as every writer uses it: the shell, the lobby
+// controller and the table engine each write whole messages, each followed by its line feed
+// and flushed at once. A write without an open connection is dropped and logged.
+class GameSocket {
+public:
+    explicit GameSocket(std::unique_ptr<platform::Socket> socket) : socket_(std::move(socket)) {}
+
+    platform::Socket& socket() { return *socket_; }
+
+    // One outgoing message; false when it was dropped.
+    bool sendXmlToServer(std::string_view xml);
+    // Bytes as they are, flushed at once; false when they were dropped.
+    bool writeAndFlush(std::string_view bytes);
+
+private:
+    std::unique_ptr<platform::Socket> socket_;
+};
+
+}  // namespace zado::main

@@ -1,0 +1,336 @@
+#include "zado/main/GameSocketSession.h"
+
+#include <exception>
+
+#include "platform/log/Log.h"
+#include "platform/loop/EventLoop.h"
+#include "zado/entity/UserEntity.h"
+#include "zado/main/Edition.h"
+#include "zado/socketdata/GameSocketRules.h"
+#include "zado/socketdata/SendXmlHelper.h"
+#include "zado/sound/NwSoundHelper.h"
+#include "zado/util/ApplicationConst.h"
+#include "zado/util/NumberText.h"
+#include "zado/util/SaveData.h"
+
+namespace zado::main {
+
+namespace {
+
+using socketdata::GameSocketRules;
+using socketdata::SendXmlHelper;
+using util::ApplicationConst;
+using util::NumberText;
+
+// Runs one step of a road; a failure is logged and ends that step only.
+template <typename Step>
+void guarded(const char* what, Step&& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        ZADO_LOG(Debug, "game socket: " << what << " failed: " << error.what());
+    }
+}
+
+}  // namespace
+
+GameSocketSession::GameSocketSession(ShellServices& services, ShellLayers& layers,
+                                     platform::SocketFactory& sockets)
+    : services_(services), layers_(layers), sockets_(sockets), activeTimer_(KEEP_ALIVE_MS) {
+    activeTick_ = activeTimer_.onTick([this] { activeTimerHandler(); });
+}
+
+void GameSocketSession::loginZadoGameToServer(const RoomLogin& login) {
+    guarded("socket login", [&] {
+        services_.removeLoginScreens();
+        layers_.takeOffRoomScreens();
+        services_.removePrompt();
+        services_.setSysMessage(CONNECTING_TEXT);
+        if (util::SaveData::getBeiFeng() == "1") {
+            connectionFailed(BANNED_DEVICE_TEXT);
+            return;
+        }
+        if (!login.servers) {
+            ZADO_LOG(Debug, "game socket: room " << login.gameRoomId << " has no configuration");
+            connectionFailed(REFUSED_TEXT);
+            return;
+        }
+        const RoomServers& servers = *login.servers;
+        sockets_.loadPolicyFile(GameSocketRules::policyAddress(
+            servers.socketCrossPolicyFileIp,
+            NumberText::leadingInt(servers.socketCrossPolicyFilePort)));
+
+        auto user = services_.userEntity();
+        user->setRequestURL(login.requestURL);
+        user->setUsername(login.userName);
+        user->setPwd(login.passWord);
+        user->setProjectname(servers.gameMediaProjectName);
+        user->setMediaServerUrl(servers.gameMediaUrl);
+        user->setUrl(servers.gameWebUrl);
+        user->setCDNUrl(services_.cdnUrl());
+        user->setGameSocketIp(servers.gameSocketIp);
+        user->setGameSocketPort(NumberText::leadingInt(servers.gameSocketPort));
+        user->setSocketCrossPolicyFileIp(servers.socketCrossPolicyFileIp);
+        user->setSocketCrossPolicyFilePort(
+            NumberText::leadingInt(servers.socketCrossPolicyFilePort));
+        user->setGameroomid(NumberText::leadingInt(login.gameRoomId));
+        user->setDelaytime(login.delaytime);
+        openConnection(servers.gameSocketIp, user->getGameSocketPort());
+    });
+}
+
+void GameSocketSession::openConnection(const std::string& host, int port) {
+    stringBuffer_ = socketdata::ReceiveBuffer{};
+    yiDiLoginFlg_ = 0;
+    socketListeners_.clear();
+    gameSocket_ = std::make_shared<GameSocket>(sockets_.create());
+    auto& socket = gameSocket_->socket();
+    socketListeners_.push_back(socket.onClose([this] { closeHandler(); }));
+    socketListeners_.push_back(socket.onConnect([this] { connectHandler(); }));
+    socketListeners_.push_back(
+        socket.onIoError([this](const std::string& reason) { ioErrorHandler(reason); }));
+    socketListeners_.push_back(socket.onSecurityError(
+        [this](const std::string& reason) { securityErrorHandler(reason); }));
+    socketListeners_.push_back(socket.onData([this] { socketDataHandler(); }));
+    socket.connect(host, port);
+}
+
+void GameSocketSession::connectHandler() {
+    guarded("connect", [&] {
+        auto user = services_.userEntity();
+        if (const auto preamble = GameSocketRules::preamble(user->getRequestURL(),
+                                                            user->getGameSocketIp().value_or(""),
+                                                            user->getGameSocketPort())) {
+            gameSocket_->writeAndFlush(*preamble);
+        }
+        startActiveTimer();
+        services_.setSysMessage(AUTHENTICATING_TEXT);
+        sendLoginInfo();
+    });
+}
+
+void GameSocketSession::sendLoginInfo() {
+    auto user = services_.userEntity();
+    sendXmlToServer(
+        SendXmlHelper::buildUserLoginXml(user->getUsername(), user->getPwd(), user->getGameroomid(),
+                                         ApplicationConst::VERSION, ApplicationConst::DeviceType));
+    loginReplyTimeout_ = platform::EventLoop::current().callLater(LOGIN_REPLY_TIMEOUT_MS,
+                                                                  [this] { loginReplyTimedOut(); });
+}
+
+void GameSocketSession::loginReplyTimedOut() {
+    ZADO_LOG(Debug, "game socket: no login reply within " << LOGIN_REPLY_TIMEOUT_MS << " ms");
+    closeGameSocket();
+    closeHandler();
+}
+
+void GameSocketSession::socketDataHandler() {
+    guarded("receive", [&] {
+        auto cut = stringBuffer_.append(gameSocket_->socket().readAll());
+        for (const auto& message : cut.messages) {
+            guarded("routing", [&] { gameDateHelper(message); });
+        }
+        if (cut.overflow) {
+            ZADO_LOG(Debug, "game socket: a message outgrew the receive buffer");
+            closeGameSocket();
+            closeHandler();
+        }
+    });
+}
+
+void GameSocketSession::gameDateHelper(const std::string& text) {
+    if (!tempXmlDataHelper_) {
+        tempXmlDataHelper_.emplace();
+    }
+    const auto parsed = tempXmlDataHelper_->dateHelper(text);
+    if (!parsed) {
+        ZADO_LOG(Debug, "game socket: dropped a message that is none of the known kinds");
+        return;
+    }
+    const std::string_view kind = parsed->kind();
+    if (kind == "LoginInfo") {
+        checkSuccess(*parsed);
+    } else if (kind == "ServerGMKickSaveObjectMsg") {
+        gmKickSaveObject();
+    } else if (kind == "ServerGMKickMsg") {
+        gmKick();
+    } else if (kind == "GMMsg") {
+        gmMsg(std::string(parsed->field(1)));
+    } else if (kind == "YiDiLoginMsg") {
+        getYiDiLoginMsg(parsed->field(1));
+    } else if (const auto choiceSeat = layers_.choiceSeat()) {
+        choiceSeat->gameDateHelper(*parsed);
+    } else {
+        ZADO_LOG(Debug, "game socket: dropped " << kind << ", no lobby controller exists");
+    }
+}
+
+void GameSocketSession::checkSuccess(const socketdata::ParsedMessage& message) {
+    loginReplyTimeout_.reset();
+    services_.removeSysMessage();
+    auto user = services_.userEntity();
+    user->fillFromLoginInfo(message.items());
+    loggedIn_.emit();
+    if (Edition::isOneOf({"fenwassvs", "rundo", "jy"})) {
+        services_.channelSetUid(user->getUid());
+    }
+}
+
+void GameSocketSession::gmKickSaveObject() {
+    util::SaveData::saveBeiFeng("1");
+    closeGameSocket();
+}
+
+void GameSocketSession::gmKick() {
+    closeGameSocket();
+    returnToLogin(GM_KICK_TEXT);
+}
+
+void GameSocketSession::gmMsg(const std::string& text) {
+    if (const auto choiceSeat = layers_.choiceSeat()) {
+        (void)text;  // PENDING MsgDiaUI
+    }
+}
+
+void GameSocketSession::getYiDiLoginMsg(std::string_view uid) {
+    if (uid == std::to_string(services_.userEntity()->getUid())) {
+        yiDiLoginFlg_ = 1;
+    }
+}
+
+void GameSocketSession::closeHandler() {
+    guarded("close", [&] {
+        closeGameSocket();
+        returnToLogin(yiDiLoginFlg_ == 1 ? YI_DI_LOGIN_TEXT : REFUSED_TEXT);
+    });
+}
+
+void GameSocketSession::ioErrorHandler(const std::string& reason) {
+    ZADO_LOG(Debug, "game socket: connection failed: " << reason);
+    guarded("I/O error", [&] { connectionFailed(REFUSED_TEXT); });
+}
+
+void GameSocketSession::securityErrorHandler(const std::string& reason) {
+    ZADO_LOG(Debug, "game socket: connection refused by the platform: " << reason);
+    guarded("security error", [&] { connectionFailed(REFUSED_TEXT); });
+}
+
+void GameSocketSession::connectionFailed(const std::string& prompt) {
+    closeGameSocket();
+    services_.removeSysMessage();
+    ApplicationConst::ENTER_ZADO_TYPE.clear();
+    layers_.addOnTop(layers_.selectGameTypeUI());
+    layers_.addOnTop(layers_.bottomFunctionUI());
+    services_.setMessage(prompt);
+}
+
+void GameSocketSession::returnToLogin(const std::string& prompt) {
+    ApplicationConst::ENTER_ZADO_TYPE.clear();
+    if (layers_.choiceSeat()) {
+        services_.removeSysMessage();
+        services_.removeXiaoLaBaUI();
+        layers_.removeChoiceSeat();
+        closeBgSound();
+        layers_.dropChoiceSeat();
+    }
+    backLogin();
+    services_.removeSysMessage();
+    services_.setMessage(prompt);
+}
+
+void GameSocketSession::backLogin() {
+    services_.removeLoginScreens();
+    layers_.takeOffRoomScreens();
+    layers_.removeChoiceSeat();
+    services_.clearSubmitToWeb();
+    services_.showLoginScreen();
+    if (Edition::isOneOf({"ostrel", "fenwassvs"})) {
+        services_.channelStopActiveTimer();
+    }
+}
+
+void GameSocketSession::closeBgSound() {
+    guarded("closing the background loop", [] { sound::NwSoundHelper::closePlayBGMusic(); });
+    guarded("stopping the sounds", [] { sound::NwSoundHelper::stopAllSound(); });
+}
+
+void GameSocketSession::closeGameSocket() {
+    stopActiveTimer();
+    loginReplyTimeout_.reset();
+    socketListeners_.clear();
+    if (gameSocket_) {
+        gameSocket_->socket().close();
+    }
+}
+
+void GameSocketSession::sendXmlToServer(std::string_view xml) {
+    if (!gameSocket_) {
+        ZADO_LOG(Debug, "game socket: dropped a message before the first connection");
+        return;
+    }
+    gameSocket_->sendXmlToServer(xml);
+}
+
+void GameSocketSession::startActiveTimer() {
+    activeTimer_.reset();
+    activeTimer_.start();
+}
+
+void GameSocketSession::stopActiveTimer() {
+    activeTimer_.reset();
+}
+
+void GameSocketSession::activeTimerHandler() {
+    sendXmlToServer(SendXmlHelper::buildActiveXml(services_.userEntity()->getUsername()));
+}
+
+void GameSocketSession::sendGMUpdatePW(const std::string& updateName, const std::string& updatePW) {
+    if (updateName.empty() || updatePW.empty()) {
+        return;
+    }
+    auto user = services_.userEntity();
+    sendXmlToServer(SendXmlHelper::buildGMUpdatePWXml(user->getUsername(), user->getPwd(),
+                                                      updateName, updatePW));
+}
+
+void GameSocketSession::sendGMSaveObjectMsg(const std::string& ktName) {
+    if (ktName.empty()) {
+        return;
+    }
+    auto user = services_.userEntity();
+    sendXmlToServer(
+        SendXmlHelper::buildGMSaveObjectXml(user->getUsername(), user->getPwd(), ktName));
+}
+
+void GameSocketSession::sendGMKTMsg(const std::string& ktName) {
+    if (ktName.empty()) {
+        return;
+    }
+    auto user = services_.userEntity();
+    sendXmlToServer(SendXmlHelper::buildGMKTXml(user->getUsername(), user->getPwd(), ktName));
+}
+
+void GameSocketSession::sendGMAllMsg(const std::string& msg) {
+    auto user = services_.userEntity();
+    sendXmlToServer(SendXmlHelper::buildGMAllMsgXml(user->getUsername(), user->getPwd(), msg));
+}
+
+void GameSocketSession::sendGMAllChatMsg(const std::string& msg) {
+    auto user = services_.userEntity();
+    sendXmlToServer(SendXmlHelper::buildGMAllChatMsgXml(user->getUsername(), user->getPwd(), msg));
+}
+
+void GameSocketSession::sendGMMsgToPlayer(const std::string& toUserName, const std::string& msg) {
+    if (toUserName.empty()) {
+        return;
+    }
+    auto user = services_.userEntity();
+    sendXmlToServer(
+        SendXmlHelper::buildGMMsgToPlayerXml(user->getUsername(), user->getPwd(), toUserName, msg));
+}
+
+std::string GameSocketSession::getNameListBySaveDate() {
+    return util::SaveData::userNameList;
+}
+
+}  // namespace zado::main

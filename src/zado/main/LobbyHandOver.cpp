@@ -1,0 +1,170 @@
+#include "zado/main/LobbyHandOver.h"
+
+#include <exception>
+
+#include "platform/log/Log.h"
+#include "zado/main/Edition.h"
+#include "zado/util/ApplicationConst.h"
+#include "zado/util/DefinitionEventName.h"
+#include "zado/util/ZadoGameConst.h"
+
+namespace zado::main {
+
+namespace {
+
+using ui::shell::BottomFunctionUI;
+using userplayer::ChoiceSeat;
+using util::ApplicationConst;
+using util::ZadoGameConst;
+
+}  // namespace
+
+LobbyHandOver::LobbyHandOver(ShellServices& services, ShellLayers& layers,
+                             GameSocketSession& session)
+    : services_(services),
+      layers_(layers),
+      session_(session),
+      loggedIn_(session.onLoggedIn([this] { initChoiceSeat(); })) {}
+
+void LobbyHandOver::initPersonalInfoUI() {
+    auto choiceSeat = std::make_shared<ChoiceSeat>();
+    layers_.setChoiceSeat(choiceSeat);
+    layers_.addOnTop(choiceSeat);
+    choiceSeatEvents_.clear();
+    choiceSeatEvents_.push_back(choiceSeat->addEventListener(
+        util::DefinitionEventName::BACKGAMELOBBY, [this] { backGameLobby(); }));
+    choiceSeatEvents_.push_back(choiceSeat->addEventListener(ChoiceSeat::SHOW_ENTER_GAME_ROOM_INFO,
+                                                             [this] { showEnterGameRoomInfo(); }));
+    choiceSeatEvents_.push_back(
+        choiceSeat->addEventListener("YiDiLoginEvent", [this] { session_.yiDiLoginEvent(); }));
+    choiceSeat->setVisible(false);
+    isBack_ = 0;
+}
+
+void LobbyHandOver::initBottomFunctionUI() {
+    auto bar = std::make_shared<BottomFunctionUI>();
+    bar->setPosition((ZadoGameConst::SCREEN_USE_WIDTH - bar->width()) / 2,
+                     ZadoGameConst::SCREEN_USE_HEIGHT - bar->height());
+    layers_.setBottomFunctionUI(bar);
+    layers_.addOnTop(bar);
+    barEvents_.clear();
+    barEvents_.push_back(bar->addEventListener(BottomFunctionUI::CLICK_DISCOVER_NORMAL,
+                                               [this] { clickDiscoverNormal(); }));
+    barEvents_.push_back(bar->addEventListener(BottomFunctionUI::CLICK_LOBBY_NORMAL,
+                                               [this] { clickLobbyNormal(); }));
+    barEvents_.push_back(bar->addEventListener(BottomFunctionUI::CLICK_PERSONAL_NORMAL,
+                                               [this] { clickPersonalNormal(); }));
+    bar->clickLobbyNormal();
+}
+
+void LobbyHandOver::clickDiscoverNormal() {
+    const auto choiceSeat = layers_.choiceSeat();
+    if (!choiceSeat) {
+        return;
+    }
+    choiceSeat->setChoiceSeat(services_.userEntity(), services_.renWuUtil());
+    if (choiceSeat->getIsShow() == 0) {
+        choiceSeat->setIsShow(1);
+        choiceSeat->startChoiceSeat();
+    }
+    choiceSeat->setVisible(true);
+    choiceSeat->clickDiscoverNormal();
+    isBack_ = 2;
+}
+
+void LobbyHandOver::clickLobbyNormal() {
+    isBack_ = 0;
+    if (const auto choiceSeat = layers_.choiceSeat()) {
+        choiceSeat->setVisible(false);
+    }
+}
+
+void LobbyHandOver::clickPersonalNormal() {
+    isBack_ = 1;
+}
+
+void LobbyHandOver::initChoiceSeat() {
+    if (!layers_.choiceSeat()) {
+        // The occupancy request after leaving the lobby failed and built no controller.
+        initPersonalInfoUI();
+    }
+    const auto choiceSeat = layers_.choiceSeat();
+    try {
+        if (choiceSeat->getIsShow() == 0) {
+            choiceSeat->setIsShow(1);
+            choiceSeat->setChoiceSeat(services_.userEntity(), services_.renWuUtil());
+            choiceSeat->startChoiceSeat();
+        }
+        choiceSeat->setGameSocket(session_.gameSocket());
+        choiceSeat->clickBottomFunction(ChoiceSeat::HALL_PAGE);
+        choiceSeat->initChoiceSeat();
+        GameSocketSession::closeBgSound();
+        choiceSeat->showBottomFunctionUI();
+        choiceSeat->setVisible(true);
+        services_.initLaBaUI();
+    } catch (const std::exception& error) {
+        ZADO_LOG(Debug, "lobby hand-over: " << error.what());
+    }
+}
+
+void LobbyHandOver::showAskForm(const userplayer::EnterRoomRequest& request) {
+    const auto choiceSeat = layers_.choiceSeat();
+    if (!choiceSeat) {
+        return;
+    }
+    if (ApplicationConst::ENTER_ZADO_TYPE == "yuyin") {
+        choiceSeat->showGameRoomInfo(request);
+    } else {
+        choiceSeat->showTextGameRoomInfo(request);
+    }
+}
+
+void LobbyHandOver::showEnterGameRoomInfo() {
+    const auto choiceSeat = layers_.choiceSeat();
+    if (!choiceSeat) {
+        return;
+    }
+    services_.removeGpuShap();
+    services_.showOrRemoveShap(0);
+    services_.showAskForm(0, choiceSeat->enterRoomInfo);
+}
+
+void LobbyHandOver::enterGameRoom(const userplayer::EnterRoomRequest& request) {
+    if (const auto choiceSeat = layers_.choiceSeat()) {
+        choiceSeat->enterGameRoom(request);
+    }
+}
+
+void LobbyHandOver::closeAskFormEvent() {
+    services_.showOrRemoveShap(1);
+}
+
+void LobbyHandOver::backGameLobby() {
+    ApplicationConst::ENTER_ZADO_TYPE.clear();
+    if (layers_.choiceSeat()) {
+        session_.closeGameSocket();
+        layers_.dropChoiceSeat();
+    }
+    layers_.takeOffRoomScreens();
+    layers_.addOnTop(layers_.selectGameTypeUI());
+    layers_.addOnTop(layers_.bottomFunctionUI());
+    if (const auto bar = layers_.bottomFunctionUI()) {
+        bar->clickLobbyNormal();
+    }
+    services_.requestRoomOccupancy();
+}
+
+void LobbyHandOver::handleKeys() {
+    if (Edition::isOneOf({"fenwassvs"})) {
+        services_.channelGameExit();
+        return;
+    }
+    showExitAskForm();
+}
+
+void LobbyHandOver::showExitAskForm() {
+    services_.removeCommonAskForm();
+    services_.showAskForm(1, QUIT_QUESTION);
+}
+
+}  // namespace zado::main

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/loop/Subscription.h"
+#include "zado/main/GameSocketSession.h"
+#include "zado/main/ShellLayers.h"
+#include "zado/main/ShellServices.h"
+#include "zado/userplayer/EnterRoomRequest.h"
+
+namespace zado::main {
+
+// The shell's side of the lobby: it builds a hidden lobby controller and the shell's tab bar
+// for each room-type screen, shows the controller's pages from that bar, hands the controller
+// the record and the connected socket after the server's login reply, relays the table-entry
+// question through the shared ask form, takes the player back to the room-type screen, and
+// answers the back key with the question whether to quit.
+class LobbyHandOver {
+public:
+    static inline const std::string QUIT_QUESTION = "是否现在退出游戏";
+
+    LobbyHandOver(ShellServices& services, ShellLayers& layers, GameSocketSession& session);
+    LobbyHandOver(const LobbyHandOver&) = delete;
+    LobbyHandOver& operator=(const LobbyHandOver&) = delete;
+
+    // A new hidden lobby controller above the room-type screen, replacing an earlier one.
+    void initPersonalInfoUI();
+    // A new shell bar along the bottom, on top, with its lobby tab selected.
+    void initBottomFunctionUI();
+
+    // The shell bar's tabs over the room-type screen.
+    void clickDiscoverNormal();
+    void clickLobbyNormal();
+    void clickPersonalNormal();
+    // Which tab of the shell's bar is current: 0 lobby, 1 personal, 2 discover.
+    int isBack() const { return isBack_; }
+
+    // After the server's login reply: the lobby takes over the screen.
+    void initChoiceSeat();
+
+    // The shared ask form's "ShowAskForm" with the request it stores, the controller's
+    // "ShowEnterGameRoomInfo", the ask form's "EnterGameRoom" and its leaving the display.
+    void showAskForm(const userplayer::EnterRoomRequest& request);
+    void showEnterGameRoomInfo();
+    void enterGameRoom(const userplayer::EnterRoomRequest& request);
+    void closeAskFormEvent();
+
+    // The controller's "BackGameLobby": the connection closes without a prompt and the
+    // room-type screen comes back with fresh counts.
+    void backGameLobby();
+
+    // The hardware back key, on every screen.
+    void handleKeys();
+    void showExitAskForm();
+
+private:
+    ShellServices& services_;
+    ShellLayers& layers_;
+    GameSocketSession& session_;
+    platform::Subscription loggedIn_;
+    std::vector<platform::Subscription> choiceSeatEvents_;
+    std::vector<platform::Subscription> barEvents_;
+    int isBack_ = 0;
+};
+
+}  // namespace zado::main

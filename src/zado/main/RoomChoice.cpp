@@ -1,0 +1,101 @@
+#include "zado/main/RoomChoice.h"
+
+#include <exception>
+
+#include "platform/log/Log.h"
+#include "zado/main/Edition.h"
+#include "zado/util/ApplicationConst.h"
+#include "zado/util/ZadoGameConst.h"
+
+namespace zado::main {
+
+namespace {
+
+using ui::shell::BottomFunctionUI;
+using ui::shell::RoomTypeTable;
+using ui::shell::SelectGameTypeUI;
+using util::ApplicationConst;
+using util::ZadoGameConst;
+
+}  // namespace
+
+RoomChoice::RoomChoice(ShellServices& services, ShellLayers& layers, GameSocketSession& session,
+                       LobbyHandOver& handOver)
+    : services_(services), layers_(layers), session_(session), handOver_(handOver) {}
+
+void RoomChoice::defaultMap(std::span<const ui::shell::RoomCountEntry> roomList) {
+    services_.removeLoginScreens();
+    if (!layers_.selectGameTypeUI()) {
+        buildScreen();
+    }
+    const auto& screen = layers_.selectGameTypeUI();
+    if (!layers_.isOnDisplay(layers_.choiceSeat().get())) {
+        layers_.addOnTop(screen);
+        handOver_.initPersonalInfoUI();
+        handOver_.initBottomFunctionUI();
+        backTab_ = layers_.bottomFunctionUI()->addEventListener(BottomFunctionUI::CLICK_BACK_BTN,
+                                                                [this] { clickBackBtn(); });
+        screen->setPeopleCountPerRoom(roomList);
+        services_.removeSysMessage();
+        userplayer::ChoiceSeat::initGameGpuUI();
+    }
+    if (Edition::isOneOf({"ostrel"})) {
+        services_.channelAntiAddictionQuery();
+    }
+}
+
+void RoomChoice::buildScreen() {
+    auto screen = std::make_shared<SelectGameTypeUI>();
+    screen->setPosition((ZadoGameConst::SCREEN_USE_WIDTH - screen->width()) / 2,
+                        (ZadoGameConst::SCREEN_USE_HEIGHT - screen->height()) / 2);
+    const std::pair<const char*, void (RoomChoice::*)()> handlers[] = {
+        {"ClickSelect1Btn", &RoomChoice::clickSelect1Btn},
+        {"ClickSelect2Btn", &RoomChoice::clickSelect2Btn},
+        {"ClickSelect5Btn", &RoomChoice::clickSelect5Btn},
+        {"ClickText1Btn", &RoomChoice::clickText1Btn},
+    };
+    for (const auto& [event, handler] : handlers) {
+        roomEvents_.push_back(
+            screen->addEventListener(event, [this, handler] { (this->*handler)(); }));
+    }
+    layers_.setSelectGameTypeUI(std::move(screen));
+}
+
+void RoomChoice::chooseRoom(RoomTypeTable::Row row) {
+    try {
+        if (!ApplicationConst::ENTER_ZADO_TYPE.empty()) {
+            return;
+        }
+        const bool palvex = RoomTypeTable::isPalvexEdition();
+        const auto room = RoomTypeTable::roomOf(row, palvex);
+        const auto& screen = layers_.selectGameTypeUI();
+        if (!room || !screen) {
+            return;
+        }
+        zadoGameRoomId_ = room->roomId;
+        ApplicationConst::ENTER_ZADO_TYPE = room->variant;
+        const int count =
+            palvex ? screen->getPalvexCount(room->roomId) : screen->getCount(room->roomId);
+        if (count >= ZadoGameConst::MAX_PLAYER_COUNT) {
+            services_.setMessage(ROOM_FULL_TEXT);
+            zadoGameRoomId_ = 0;
+            ApplicationConst::ENTER_ZADO_TYPE.clear();
+            return;
+        }
+        session_.loginZadoGameToServer(
+            {services_.requestUrl(), services_.accountName(), services_.password(),
+             services_.roomServers(room->gameType, room->roomId), std::to_string(room->roomId)});
+    } catch (const std::exception& error) {
+        ZADO_LOG(Debug, "room choice: " << error.what());
+    }
+}
+
+void RoomChoice::clickBackBtn() {
+    if (Edition::isChannelEdition()) {
+        services_.channelBackToLogin();
+        return;
+    }
+    session_.backLogin();
+}
+
+}  // namespace zado::main

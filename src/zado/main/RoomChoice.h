@@ -1,0 +1,54 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/loop/Subscription.h"
+#include "zado/main/GameSocketSession.h"
+#include "zado/main/LobbyHandOver.h"
+#include "zado/main/ShellLayers.h"
+#include "zado/main/ShellServices.h"
+#include "zado/ui/shell/RoomCountEntry.h"
+#include "zado/ui/shell/RoomTypeTable.h"
+
+namespace zado::main {
+
+// The room-type screen's road: showing it when the occupancy list arrives, choosing a room
+// (which fixes the variant, refuses a full room and starts the socket login with the room's
+// servers), and going back from it to the login screen.
+class RoomChoice {
+public:
+    static inline const std::string ROOM_FULL_TEXT = "房间人数已满。请您稍后再尝试。";
+
+    RoomChoice(ShellServices& services, ShellLayers& layers, GameSocketSession& session,
+               LobbyHandOver& handOver);
+    RoomChoice(const RoomChoice&) = delete;
+    RoomChoice& operator=(const RoomChoice&) = delete;
+
+    void defaultMap(std::span<const ui::shell::RoomCountEntry> roomList);
+
+    void clickSelect1Btn() { chooseRoom(ui::shell::RoomTypeTable::Row::SELECT1); }
+    void clickSelect2Btn() { chooseRoom(ui::shell::RoomTypeTable::Row::SELECT2); }
+    void clickSelect5Btn() { chooseRoom(ui::shell::RoomTypeTable::Row::SELECT5); }
+    void clickText1Btn() { chooseRoom(ui::shell::RoomTypeTable::Row::TEXT1); }
+    // The shell bar's back-to-login tab.
+    void clickBackBtn();
+
+    // The room chosen last; 0 after a refusal.
+    int zadoGameRoomId() const { return zadoGameRoomId_; }
+
+private:
+    void buildScreen();
+    void chooseRoom(ui::shell::RoomTypeTable::Row row);
+
+    ShellServices& services_;
+    ShellLayers& layers_;
+    GameSocketSession& session_;
+    LobbyHandOver& handOver_;
+    std::vector<platform::Subscription> roomEvents_;
+    platform::Subscription backTab_;
+    int zadoGameRoomId_ = 1;
+};
+
+}  // namespace zado::main

@@ -1,0 +1,231 @@
+#include "zado/main/GameSocketSession.h"
+
+#include <gmock/gmock.h>
+
+#include "ShellRoadFixture.h"
+
+namespace zado::main::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using util::ApplicationConst;
+
+using GameSocketSessionTest = ShellRoadTest;
+
+const std::string kUserLogin =
+    "<UserLogin><root><userName><![CDATA[alice]]></userName><passWord><![CDATA[alice123]]>"
+    "</passWord><gameroomId><![CDATA[1]]></gameroomId><version><![CDATA[1.00]]></version>"
+    "<deviceType><![CDATA[android]]></deviceType></root></UserLogin>\n";
+const std::string kKeepAlive = "<A><B><N><![CDATA[alice]]></N></B></A>\n";
+
+TEST_F(GameSocketSessionTest, ChoosingARoomConnectsAndSendsTheLoginOnceConnected) {
+    showRooms();
+    roomChoice.clickSelect1Btn();
+
+    EXPECT_EQ(sockets.policyFiles(), std::vector<std::string>{"xmlsocket://policy:843"});
+    EXPECT_EQ(socket().host(), "game.host");
+    EXPECT_EQ(socket().port(), 8124);
+    EXPECT_EQ(services.sysMessages.back(), GameSocketSession::CONNECTING_TEXT);
+    EXPECT_FALSE(layers.isOnDisplay(layers.selectGameTypeUI().get()));
+    EXPECT_FALSE(layers.isOnDisplay(layers.bottomFunctionUI().get()));
+
+    socket().acceptConnection();
+    EXPECT_EQ(socket().sent(), kUserLogin);
+    EXPECT_EQ(services.sysMessages.back(), GameSocketSession::AUTHENTICATING_TEXT);
+    EXPECT_EQ(services.user->getGameroomid(), 1);
+    EXPECT_EQ(services.user->getUrl(), "http://web");
+    EXPECT_EQ(services.user->getCDNUrl(), "http://cdn");
+}
+
+TEST_F(GameSocketSessionTest, OnlyTheHalvorRequestTagWritesThePreamble) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Halvor", "GET / HTTP/1.1\r\nHost:game.host:8124\r\n\r\n" + kUserLogin},
+        {"halvor", kUserLogin},
+        {"Zado", kUserLogin},
+    };
+    for (const auto& [tag, expected] : cases) {
+        services.requestTag = tag;
+        connectToVoiceRoomKeepingSent();
+        EXPECT_EQ(socket().sent(), expected) << tag;
+        session.closeGameSocket();
+        ApplicationConst::ENTER_ZADO_TYPE.clear();
+    }
+}
+
+TEST_F(GameSocketSessionTest, MessagesAreCutAtTheEndMarkerAcrossReads) {
+    connectToVoiceRoom();
+    int handOvers = 0;
+    auto subscription = session.onLoggedIn([&] { ++handOvers; });
+    const std::string login = loginInfo("42");
+    const std::string crown = "王";  // three bytes in UTF-8
+    const auto split = login.find(crown) + 1;
+
+    socket().deliver(login.substr(0, split));
+    socket().deliver(login.substr(split, login.size() - split - 3));
+    EXPECT_EQ(handOvers, 0) << "the message waits for the rest of its marker";
+    socket().deliver(login.substr(login.size() - 3));
+    EXPECT_EQ(handOvers, 1);
+    EXPECT_EQ(services.user->getCrown(), crown);
+    EXPECT_EQ(services.user->getMoney(), 1500);
+    EXPECT_EQ(services.user->getWin(), 0);
+}
+
+TEST_F(GameSocketSessionTest, TwoAndAHalfMessagesInOneReadAreRoutedInOrder) {
+    connectToVoiceRoom();
+    std::vector<int> flagsAtHandOver;
+    auto subscription =
+        session.onLoggedIn([&] { flagsAtHandOver.push_back(session.yiDiLoginFlg()); });
+    const std::string kick = "<ServerGMKickMsg><d><c0>x</c0></d></ServerGMKickMsg></over>";
+
+    socket().deliver("<YiDiLoginMsg><d><userId>0</userId></d></YiDiLoginMsg></over>\n" +
+                     loginInfo("42") + kick.substr(0, 20));
+    EXPECT_EQ(flagsAtHandOver, std::vector<int>{1});
+    EXPECT_FALSE(socket().closedByClient());
+
+    socket().deliver(kick.substr(20));
+    EXPECT_TRUE(socket().closedByClient());
+    EXPECT_EQ(services.prompts.back(), GameSocketSession::GM_KICK_TEXT);
+}
+
+TEST_F(GameSocketSessionTest, KeepAliveGoesOutEverySixtySecondsFromTheConnect) {
+    enterLobby();
+    loop.advance(59999);
+    EXPECT_EQ(socket().sent(), "");
+    loop.advance(1);
+    EXPECT_EQ(socket().takeSent(), kKeepAlive);
+    loop.advance(60000);
+    EXPECT_EQ(socket().takeSent(), kKeepAlive);
+}
+
+TEST_F(GameSocketSessionTest, AServerCloseReturnsToTheLoginScreenWithItsText) {
+    struct Case {
+        std::string remoteLoginUid;
+        std::string prompt;
+    };
+    const Case cases[] = {
+        {"", GameSocketSession::REFUSED_TEXT},
+        {"42", GameSocketSession::YI_DI_LOGIN_TEXT},
+        {"7", GameSocketSession::REFUSED_TEXT},
+    };
+    for (const auto& c : cases) {
+        enterLobby();
+        if (!c.remoteLoginUid.empty()) {
+            socket().deliver("<YiDiLoginMsg><d><userId>" + c.remoteLoginUid +
+                             "</userId></d></YiDiLoginMsg></over>");
+        }
+        services.calls.clear();
+        socket().closeFromPeer();
+
+        EXPECT_EQ(services.prompts.back(), c.prompt) << c.remoteLoginUid;
+        EXPECT_TRUE(services.called("showLoginScreen"));
+        EXPECT_TRUE(services.called("clearSubmitToWeb"));
+        EXPECT_EQ(layers.choiceSeat(), nullptr);
+        EXPECT_EQ(ApplicationConst::ENTER_ZADO_TYPE, "");
+        loop.advance(120000);
+        EXPECT_EQ(socket().sent(), "") << "no keep-alive after the close";
+    }
+}
+
+TEST_F(GameSocketSessionTest, ADeviceWithTheBanMarkerIsToldSoAndNotConnected) {
+    enterLobby();
+    socket().deliver(
+        "<ServerGMKickSaveObjectMsg><d><c0>x</c0></d></ServerGMKickSaveObjectMsg></over>");
+    EXPECT_TRUE(socket().closedByClient());
+    EXPECT_EQ(util::SaveData::getBeiFeng(), "1");
+    EXPECT_NE(layers.choiceSeat(), nullptr) << "the lobby stays after a ban";
+
+    handOver.backGameLobby();
+    showRooms();
+    const int created = sockets.createdCount();
+    roomChoice.clickSelect1Btn();
+    EXPECT_EQ(sockets.createdCount(), created);
+    EXPECT_EQ(services.prompts.back(), GameSocketSession::BANNED_DEVICE_TEXT);
+    EXPECT_EQ(ApplicationConst::ENTER_ZADO_TYPE, "");
+    EXPECT_TRUE(layers.isOnDisplay(layers.selectGameTypeUI().get()));
+}
+
+TEST_F(GameSocketSessionTest, AModeratorKickReturnsToTheLoginScreenWithTheKickText) {
+    enterLobby();
+    socket().deliver("<ServerGMKickMsg><d><c0>x</c0></d></ServerGMKickMsg></over>");
+    EXPECT_TRUE(socket().closedByClient());
+    EXPECT_EQ(layers.choiceSeat(), nullptr);
+    EXPECT_TRUE(services.called("showLoginScreen"));
+    EXPECT_EQ(services.calls.back(), "prompt:" + GameSocketSession::GM_KICK_TEXT);
+    loop.advance(60000);
+    EXPECT_EQ(socket().sent(), "");
+}
+
+TEST_F(GameSocketSessionTest, AServerThatNeverAnswersTheLoginIsLeftAfterThirtySeconds) {
+    connectToVoiceRoom();
+    loop.advance(GameSocketSession::LOGIN_REPLY_TIMEOUT_MS - 1);
+    EXPECT_FALSE(socket().closedByClient());
+    loop.advance(1);
+    EXPECT_TRUE(socket().closedByClient());
+    EXPECT_EQ(services.prompts.back(), GameSocketSession::REFUSED_TEXT);
+    EXPECT_TRUE(services.called("showLoginScreen"));
+}
+
+TEST_F(GameSocketSessionTest, TheLoginReplyStopsTheTimeOut) {
+    enterLobby();
+    loop.advance(GameSocketSession::LOGIN_REPLY_TIMEOUT_MS * 2);
+    EXPECT_FALSE(socket().closedByClient());
+}
+
+TEST_F(GameSocketSessionTest, AConnectionThatCannotBeMadeLeavesTheRoomScreenUsable) {
+    showRooms();
+    roomChoice.clickSelect1Btn();
+    socket().refuseConnection();
+    EXPECT_EQ(services.prompts.back(), GameSocketSession::REFUSED_TEXT);
+    EXPECT_EQ(services.calls[services.calls.size() - 2], "removeSys");
+    EXPECT_EQ(ApplicationConst::ENTER_ZADO_TYPE, "");
+    EXPECT_TRUE(layers.isOnDisplay(layers.selectGameTypeUI().get()));
+    EXPECT_TRUE(layers.isOnDisplay(layers.bottomFunctionUI().get()));
+
+    roomChoice.clickText1Btn();
+    EXPECT_EQ(socket().host(), "text.host");
+}
+
+TEST_F(GameSocketSessionTest, ARoomWithoutConfigurationIsRefusedWithoutAConnection) {
+    services.rooms.clear();
+    showRooms();
+    roomChoice.clickSelect1Btn();
+    EXPECT_EQ(sockets.createdCount(), 0);
+    EXPECT_EQ(services.prompts.back(), GameSocketSession::REFUSED_TEXT);
+    EXPECT_EQ(ApplicationConst::ENTER_ZADO_TYPE, "");
+}
+
+TEST_F(GameSocketSessionTest, MessagesWithoutALobbyControllerAreDroppedQuietly) {
+    showRooms();
+    roomChoice.clickSelect1Btn();
+    layers.dropChoiceSeat();
+    socket().acceptConnection();
+    socket().deliver(
+        "<GMMsg><d><c0>hi</c0></d></GMMsg></over>"
+        "<UserMax><d><c0>1</c0></d></UserMax></over>"
+        "<not xml</over>");
+    EXPECT_TRUE(services.prompts.empty());
+    EXPECT_TRUE(socket().isOpen());
+}
+
+TEST_F(GameSocketSessionTest, WritesWithoutAnOpenConnectionAreDropped) {
+    session.sendXmlToServer("<A/>");
+    connectToVoiceRoom();
+    session.closeGameSocket();
+    session.sendXmlToServer("<A/>");
+    EXPECT_EQ(socket().sent(), "");
+}
+
+TEST_F(GameSocketSessionTest, ModeratorSendersNeedTheirValues) {
+    connectToVoiceRoom();
+    session.sendGMKTMsg("");
+    session.sendGMMsgToPlayer("", "hi");
+    session.sendGMUpdatePW("bob", "");
+    EXPECT_EQ(socket().takeSent(), "");
+    session.sendGMKTMsg("bob");
+    EXPECT_THAT(socket().takeSent(), HasSubstr("<GMKT><root><userName><![CDATA[alice]]>"));
+    session.sendGMAllMsg("");
+    EXPECT_THAT(socket().takeSent(), HasSubstr("<GMAllMsg>"));
+}
+
+}  // namespace
+}  // namespace zado::main::testing

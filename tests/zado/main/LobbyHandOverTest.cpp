@@ -1,0 +1,117 @@
+#include "zado/main/LobbyHandOver.h"
+
+#include "ShellRoadFixture.h"
+#include "zado/socketdata/SendXmlHelper.h"
+
+namespace zado::main::testing {
+namespace {
+
+using ui::shell::BottomFunctionUI;
+using util::ApplicationConst;
+using LobbyHandOverTest = ShellRoadTest;
+
+const std::string kGetChairStatusData =
+    socketdata::SendXmlHelper::buildGetChairStatusDataXml(42) + "\n";
+
+TEST_F(LobbyHandOverTest, TheLoginReplyHandsTheLobbyOverInOrder) {
+    connectToVoiceRoom();
+    socket().deliver(loginInfo("42"));
+
+    const auto& seat = layers.choiceSeat();
+    ASSERT_NE(seat, nullptr);
+    EXPECT_EQ(socket().sent(), kGetChairStatusData);
+    EXPECT_TRUE(seat->visible());
+    EXPECT_EQ(seat->getIsShow(), 1);
+    EXPECT_EQ(seat->shownPage(), userplayer::ChoiceSeat::HALL_PAGE);
+    ASSERT_NE(seat->bottomFunctionUI(), nullptr);
+    EXPECT_EQ(seat->bottomFunctionUI()->clickType(), BottomFunctionUI::LOBBY);
+    EXPECT_NE(platform::ViewFinder::findTouchable(*seat, "personalBtnNormal"), nullptr);
+    EXPECT_EQ(services.calls.back(), "initLaBa");
+    EXPECT_EQ(services.user->getUid(), 42);
+}
+
+TEST_F(LobbyHandOverTest, TheDiscoverTabBuildsTheLobbyOnceAndTheHandOverKeepsIt) {
+    showRooms();
+    tap("discoverBtnNormal");
+    const auto& seat = layers.choiceSeat();
+    EXPECT_TRUE(seat->visible());
+    EXPECT_EQ(seat->shownPage(), userplayer::ChoiceSeat::DISCOVER_PAGE);
+    EXPECT_EQ(handOver.isBack(), 2);
+    const auto* bar = seat->bottomFunctionUI();
+    EXPECT_NE(platform::ViewFinder::findByName(*seat, "backLoginBtnNormal"), nullptr);
+
+    tap("lobbyBtnNormal");
+    EXPECT_FALSE(seat->visible());
+    EXPECT_EQ(handOver.isBack(), 0);
+
+    roomChoice.clickSelect1Btn();
+    socket().acceptConnection();
+    socket().deliver(loginInfo("42"));
+    EXPECT_EQ(seat->bottomFunctionUI(), bar);
+    EXPECT_NE(platform::ViewFinder::findTouchable(*seat, "personalBtnNormal"), nullptr);
+}
+
+TEST_F(LobbyHandOverTest, LeavingTheLobbyClosesTheConnectionWithoutAPrompt) {
+    enterLobby();
+    const auto oldSeat = layers.choiceSeat();
+    services.calls.clear();
+
+    oldSeat->clickSelectGameEvent();
+    EXPECT_TRUE(socket().closedByClient());
+    EXPECT_EQ(layers.choiceSeat(), nullptr);
+    EXPECT_EQ(ApplicationConst::ENTER_ZADO_TYPE, "");
+    EXPECT_TRUE(layers.isOnDisplay(layers.selectGameTypeUI().get()));
+    EXPECT_EQ(shell->getChildIndex(layers.bottomFunctionUI().get()),
+              static_cast<int>(shell->numChildren()) - 1);
+    EXPECT_EQ(services.calls.back(), "requestOccupancy");
+    EXPECT_TRUE(services.prompts.empty());
+    EXPECT_FALSE(services.called("showLoginScreen"));
+    loop.advance(60000);
+    EXPECT_EQ(socket().sent(), "");
+
+    showRooms({{"zado1", "300"}});
+    EXPECT_NE(layers.choiceSeat(), nullptr);
+    EXPECT_EQ(layers.selectGameTypeUI()->getCount(1), 300);
+}
+
+TEST_F(LobbyHandOverTest, ARoomChosenAfterAFailedOccupancyRequestStillReachesALobby) {
+    enterLobby();
+    layers.choiceSeat()->clickSelectGameEvent();
+    roomChoice.clickSelect1Btn();
+    socket().acceptConnection();
+    socket().takeSent();
+    socket().deliver(loginInfo("42"));
+    ASSERT_NE(layers.choiceSeat(), nullptr);
+    EXPECT_TRUE(layers.choiceSeat()->visible());
+    EXPECT_EQ(socket().sent(), kGetChairStatusData);
+}
+
+TEST_F(LobbyHandOverTest, TheBackKeyAsksWhetherToQuitOnEveryScreen) {
+    handOver.handleKeys();
+    EXPECT_EQ(services.calls, (std::vector<std::string>{
+                                  "removeAskForm", "askForm:1:" + LobbyHandOver::QUIT_QUESTION}));
+    ApplicationConst::SDK_PLATFORM_TYPE = "fenwassvs";
+    services.calls.clear();
+    handOver.handleKeys();
+    EXPECT_EQ(services.calls, std::vector<std::string>{"channelGameExit"});
+}
+
+TEST_F(LobbyHandOverTest, TheTableQuestionGoesThroughTheAskFormAndOkAsksForTheSeat) {
+    enterLobby();
+    services.calls.clear();
+    const userplayer::EnterRoomRequest request{"EnterGameRoom", 7, 2};
+    handOver.showAskForm(request);
+    ASSERT_EQ(services.calls.size(), 3u);
+    EXPECT_EQ(services.calls[0], "removeGpuShap");
+    EXPECT_EQ(services.calls[1], "shap:0");
+    EXPECT_EQ(services.calls[2].rfind("askForm:0:您确认进入", 0), 0u) << services.calls[2];
+
+    handOver.enterGameRoom(request);
+    EXPECT_EQ(socket().takeSent(),
+              socketdata::SendXmlHelper::buildUserSelectGameTableXml(42, "7", "", "enter") + "\n");
+    handOver.closeAskFormEvent();
+    EXPECT_EQ(services.calls.back(), "shap:1");
+}
+
+}  // namespace
+}  // namespace zado::main::testing
