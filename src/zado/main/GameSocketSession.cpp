@@ -34,10 +34,21 @@ void guarded(const char* what, Step&& step) {
 
 }  // namespace
 
-GameSocketSession::GameSocketSession(ShellServices& services, ShellLayers& layers,
-                                     platform::SocketFactory& sockets)
-    : services_(services), layers_(layers), sockets_(sockets), activeTimer_(KEEP_ALIVE_MS) {
+GameSocketSession::GameSocketSession(ShellState& state, ShellServices& services,
+                                     ShellLayers& layers, platform::SocketFactory& sockets)
+    : state_(state),
+      services_(services),
+      layers_(layers),
+      sockets_(sockets),
+      activeTimer_(KEEP_ALIVE_MS) {
     activeTick_ = activeTimer_.onTick([this] { activeTimerHandler(); });
+}
+
+const std::shared_ptr<entity::UserEntity>& GameSocketSession::userEntity() {
+    if (!state_.myUserEntity) {
+        state_.myUserEntity = std::make_shared<entity::UserEntity>();
+    }
+    return state_.myUserEntity;
 }
 
 void GameSocketSession::loginZadoGameToServer(const RoomLogin& login) {
@@ -50,32 +61,31 @@ void GameSocketSession::loginZadoGameToServer(const RoomLogin& login) {
             connectionFailed(BANNED_DEVICE_TEXT);
             return;
         }
-        if (!login.servers) {
-            ZADO_LOG(Debug, "game socket: room " << login.gameRoomId << " has no configuration");
+        if (!login.gameSocketIp) {
+            ZADO_LOG(Debug, "game socket: room " << login.gameRoomId << " has no server");
             connectionFailed(REFUSED_TEXT);
             return;
         }
-        const RoomServers& servers = *login.servers;
-        sockets_.loadPolicyFile(GameSocketRules::policyAddress(
-            servers.socketCrossPolicyFileIp,
-            NumberText::leadingInt(servers.socketCrossPolicyFilePort)));
+        const auto text = [](const RoomLogin::Text& value) { return value.value_or(""); };
+        const int policyPort = NumberText::leadingInt(text(login.socketCrossPolicyFilePort));
+        sockets_.loadPolicyFile(
+            GameSocketRules::policyAddress(text(login.socketCrossPolicyFileIp), policyPort));
 
-        auto user = services_.userEntity();
+        const auto& user = userEntity();
         user->setRequestURL(login.requestURL);
         user->setUsername(login.userName);
         user->setPwd(login.passWord);
-        user->setProjectname(servers.gameMediaProjectName);
-        user->setMediaServerUrl(servers.gameMediaUrl);
-        user->setUrl(servers.gameWebUrl);
-        user->setCDNUrl(services_.cdnUrl());
-        user->setGameSocketIp(servers.gameSocketIp);
-        user->setGameSocketPort(NumberText::leadingInt(servers.gameSocketPort));
-        user->setSocketCrossPolicyFileIp(servers.socketCrossPolicyFileIp);
-        user->setSocketCrossPolicyFilePort(
-            NumberText::leadingInt(servers.socketCrossPolicyFilePort));
+        user->setProjectname(text(login.gameMediaProjectName));
+        user->setMediaServerUrl(text(login.gameMediaUrl));
+        user->setUrl(text(login.url));
+        user->setCDNUrl(state_.CDNUrl);
+        user->setGameSocketIp(*login.gameSocketIp);
+        user->setGameSocketPort(NumberText::leadingInt(text(login.gameSocketPort)));
+        user->setSocketCrossPolicyFileIp(text(login.socketCrossPolicyFileIp));
+        user->setSocketCrossPolicyFilePort(policyPort);
         user->setGameroomid(NumberText::leadingInt(login.gameRoomId));
         user->setDelaytime(login.delaytime);
-        openConnection(servers.gameSocketIp, user->getGameSocketPort());
+        openConnection(*login.gameSocketIp, user->getGameSocketPort());
     });
 }
 
@@ -97,7 +107,7 @@ void GameSocketSession::openConnection(const std::string& host, int port) {
 
 void GameSocketSession::connectHandler() {
     guarded("connect", [&] {
-        auto user = services_.userEntity();
+        auto user = userEntity();
         if (const auto preamble = GameSocketRules::preamble(user->getRequestURL(),
                                                             user->getGameSocketIp().value_or(""),
                                                             user->getGameSocketPort())) {
@@ -110,7 +120,7 @@ void GameSocketSession::connectHandler() {
 }
 
 void GameSocketSession::sendLoginInfo() {
-    auto user = services_.userEntity();
+    auto user = userEntity();
     sendXmlToServer(
         SendXmlHelper::buildUserLoginXml(user->getUsername(), user->getPwd(), user->getGameroomid(),
                                          ApplicationConst::VERSION, ApplicationConst::DeviceType));
@@ -168,7 +178,7 @@ void GameSocketSession::gameDateHelper(const std::string& text) {
 void GameSocketSession::checkSuccess(const socketdata::ParsedMessage& message) {
     loginReplyTimeout_.reset();
     services_.removeSysMessage();
-    auto user = services_.userEntity();
+    auto user = userEntity();
     user->fillFromLoginInfo(message.items());
     loggedIn_.emit();
     if (Edition::isOneOf({"fenwassvs", "rundo", "jy"})) {
@@ -193,7 +203,7 @@ void GameSocketSession::gmMsg(const std::string& text) {
 }
 
 void GameSocketSession::getYiDiLoginMsg(std::string_view uid) {
-    if (uid == std::to_string(services_.userEntity()->getUid())) {
+    if (uid == std::to_string(userEntity()->getUid())) {
         yiDiLoginFlg_ = 1;
     }
 }
@@ -242,7 +252,7 @@ void GameSocketSession::backLogin() {
     services_.removeLoginScreens();
     layers_.takeOffRoomScreens();
     layers_.removeChoiceSeat();
-    services_.clearSubmitToWeb();
+    state_.submitToWeb = false;
     services_.showLoginScreen();
     if (Edition::isOneOf({"ostrel", "fenwassvs"})) {
         services_.channelStopActiveTimer();
@@ -281,14 +291,14 @@ void GameSocketSession::stopActiveTimer() {
 }
 
 void GameSocketSession::activeTimerHandler() {
-    sendXmlToServer(SendXmlHelper::buildActiveXml(services_.userEntity()->getUsername()));
+    sendXmlToServer(SendXmlHelper::buildActiveXml(userEntity()->getUsername()));
 }
 
 void GameSocketSession::sendGMUpdatePW(const std::string& updateName, const std::string& updatePW) {
     if (updateName.empty() || updatePW.empty()) {
         return;
     }
-    auto user = services_.userEntity();
+    auto user = userEntity();
     sendXmlToServer(SendXmlHelper::buildGMUpdatePWXml(user->getUsername(), user->getPwd(),
                                                       updateName, updatePW));
 }
@@ -297,7 +307,7 @@ void GameSocketSession::sendGMSaveObjectMsg(const std::string& ktName) {
     if (ktName.empty()) {
         return;
     }
-    auto user = services_.userEntity();
+    auto user = userEntity();
     sendXmlToServer(
         SendXmlHelper::buildGMSaveObjectXml(user->getUsername(), user->getPwd(), ktName));
 }
@@ -306,17 +316,17 @@ void GameSocketSession::sendGMKTMsg(const std::string& ktName) {
     if (ktName.empty()) {
         return;
     }
-    auto user = services_.userEntity();
+    auto user = userEntity();
     sendXmlToServer(SendXmlHelper::buildGMKTXml(user->getUsername(), user->getPwd(), ktName));
 }
 
 void GameSocketSession::sendGMAllMsg(const std::string& msg) {
-    auto user = services_.userEntity();
+    auto user = userEntity();
     sendXmlToServer(SendXmlHelper::buildGMAllMsgXml(user->getUsername(), user->getPwd(), msg));
 }
 
 void GameSocketSession::sendGMAllChatMsg(const std::string& msg) {
-    auto user = services_.userEntity();
+    auto user = userEntity();
     sendXmlToServer(SendXmlHelper::buildGMAllChatMsgXml(user->getUsername(), user->getPwd(), msg));
 }
 
@@ -324,7 +334,7 @@ void GameSocketSession::sendGMMsgToPlayer(const std::string& toUserName, const s
     if (toUserName.empty()) {
         return;
     }
-    auto user = services_.userEntity();
+    auto user = userEntity();
     sendXmlToServer(
         SendXmlHelper::buildGMMsgToPlayerXml(user->getUsername(), user->getPwd(), toUserName, msg));
 }

@@ -10,9 +10,9 @@
 #include "platform/loop/Timer.h"
 #include "platform/net/Socket.h"
 #include "zado/main/GameSocket.h"
-#include "zado/main/RoomServers.h"
 #include "zado/main/ShellLayers.h"
 #include "zado/main/ShellServices.h"
+#include "zado/main/ShellState.h"
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/socketdata/ReceiveBuffer.h"
 #include "zado/socketdata/XmlDataHelper.h"
@@ -25,13 +25,20 @@ namespace zado::main {
 // gets the rest), and the ends of a connection with the return to the login screen.
 class GameSocketSession {
 public:
-    // The room choice's values for the socket login; the servers are missing when the room
-    // has no configuration row.
+    // The room choice's values for the socket login; the looked-up ones are missing when the
+    // room has no configuration row.
     struct RoomLogin {
+        using Text = std::optional<std::string>;
         std::string requestURL;
         std::string userName;
         std::string passWord;
-        std::optional<RoomServers> servers;
+        Text gameMediaProjectName;
+        Text gameMediaUrl;
+        Text url;
+        Text gameSocketIp;
+        Text gameSocketPort;
+        Text socketCrossPolicyFileIp;
+        Text socketCrossPolicyFilePort;
         std::string gameRoomId;
         int delaytime = 0;
     };
@@ -46,7 +53,7 @@ public:
     static inline const std::string GM_KICK_TEXT = "由于您不遵守游戏规则，被GM请出游戏反省。";
     static inline const std::string BANNED_DEVICE_TEXT = "此设备已被禁止登录游戏。";
 
-    GameSocketSession(ShellServices& services, ShellLayers& layers,
+    GameSocketSession(ShellState& state, ShellServices& services, ShellLayers& layers,
                       platform::SocketFactory& sockets);
     GameSocketSession(const GameSocketSession&) = delete;
     GameSocketSession& operator=(const GameSocketSession&) = delete;
@@ -61,6 +68,8 @@ public:
     // The lobby controller's "YiDiLoginEvent": the account logged in on another device.
     void yiDiLoginEvent() { yiDiLoginFlg_ = 1; }
     int yiDiLoginFlg() const { return yiDiLoginFlg_; }
+    // The player's record, made by the first road that needs it and kept for the process.
+    const std::shared_ptr<entity::UserEntity>& userEntity();
 
     // Stops listening to the connection and closes it from the client's side, which raises no
     // close event; the keep-alive and the login time-out stop with it.
@@ -109,6 +118,7 @@ private:
     // The connection is gone: the lobby is dropped and the login screen shows the text.
     void returnToLogin(const std::string& prompt);
 
+    ShellState& state_;
     ShellServices& services_;
     ShellLayers& layers_;
     platform::SocketFactory& sockets_;

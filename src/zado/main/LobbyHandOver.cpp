@@ -19,11 +19,13 @@ using util::ZadoGameConst;
 
 }  // namespace
 
-LobbyHandOver::LobbyHandOver(ShellServices& services, ShellLayers& layers,
-                             GameSocketSession& session)
-    : services_(services),
+LobbyHandOver::LobbyHandOver(ShellState& state, ShellServices& services, ShellLayers& layers,
+                             GameSocketSession& session, GpuTouchBlocker& gpuTouchBlocker)
+    : state_(state),
+      services_(services),
       layers_(layers),
       session_(session),
+      gpuTouchBlocker_(gpuTouchBlocker),
       loggedIn_(session.onLoggedIn([this] { initChoiceSeat(); })) {}
 
 void LobbyHandOver::initPersonalInfoUI() {
@@ -62,7 +64,7 @@ void LobbyHandOver::clickDiscoverNormal() {
     if (!choiceSeat) {
         return;
     }
-    choiceSeat->setChoiceSeat(services_.userEntity(), services_.renWuUtil());
+    choiceSeat->setChoiceSeat(session_.userEntity(), state_.renWuUtil);
     if (choiceSeat->getIsShow() == 0) {
         choiceSeat->setIsShow(1);
         choiceSeat->startChoiceSeat();
@@ -92,7 +94,7 @@ void LobbyHandOver::initChoiceSeat() {
     try {
         if (choiceSeat->getIsShow() == 0) {
             choiceSeat->setIsShow(1);
-            choiceSeat->setChoiceSeat(services_.userEntity(), services_.renWuUtil());
+            choiceSeat->setChoiceSeat(session_.userEntity(), state_.renWuUtil);
             choiceSeat->startChoiceSeat();
         }
         choiceSeat->setGameSocket(session_.gameSocket());
@@ -124,8 +126,8 @@ void LobbyHandOver::showEnterGameRoomInfo() {
     if (!choiceSeat) {
         return;
     }
-    services_.removeGpuShap();
-    services_.showOrRemoveShap(0);
+    gpuTouchBlocker_.removeGpuShap();
+    gpuTouchBlocker_.showOrRemoveShap(0);
     services_.showAskForm(0, choiceSeat->enterRoomInfo);
 }
 
@@ -136,7 +138,7 @@ void LobbyHandOver::enterGameRoom(const userplayer::EnterRoomRequest& request) {
 }
 
 void LobbyHandOver::closeAskFormEvent() {
-    services_.showOrRemoveShap(1);
+    gpuTouchBlocker_.showOrRemoveShap(1);
 }
 
 void LobbyHandOver::backGameLobby() {

@@ -4,6 +4,7 @@
 
 #include "platform/loop/Subscription.h"
 #include "zado/main/GameSocketSession.h"
+#include "zado/main/GpuTouchBlocker.h"
 #include "zado/main/ShellLayers.h"
 #include "zado/main/ShellServices.h"
 #include "zado/userplayer/EnterRoomRequest.h"
@@ -19,7 +20,8 @@ class LobbyHandOver {
 public:
     static inline const std::string QUIT_QUESTION = "是否现在退出游戏";
 
-    LobbyHandOver(ShellServices& services, ShellLayers& layers, GameSocketSession& session);
+    LobbyHandOver(ShellState& state, ShellServices& services, ShellLayers& layers,
+                  GameSocketSession& session, GpuTouchBlocker& gpuTouchBlocker);
     LobbyHandOver(const LobbyHandOver&) = delete;
     LobbyHandOver& operator=(const LobbyHandOver&) = delete;
 
@@ -54,9 +56,11 @@ public:
     void showExitAskForm();
 
 private:
+    ShellState& state_;
     ShellServices& services_;
     ShellLayers& layers_;
     GameSocketSession& session_;
+    GpuTouchBlocker& gpuTouchBlocker_;
     platform::Subscription loggedIn_;
     std::vector<platform::Subscription> choiceSeatEvents_;
     std::vector<platform::Subscription> barEvents_;

@@ -19,11 +19,11 @@ using util::ZadoGameConst;
 
 }  // namespace
 
-RoomChoice::RoomChoice(ShellServices& services, ShellLayers& layers, GameSocketSession& session,
-                       LobbyHandOver& handOver)
-    : services_(services), layers_(layers), session_(session), handOver_(handOver) {}
+RoomChoice::RoomChoice(ShellState& state, ShellServices& services, ShellLayers& layers,
+                       GameSocketSession& session, LobbyHandOver& handOver)
+    : state_(state), services_(services), layers_(layers), session_(session), handOver_(handOver) {}
 
-void RoomChoice::defaultMap(std::span<const ui::shell::RoomCountEntry> roomList) {
+void RoomChoice::defaultMap(RoomList roomList) {
     services_.removeLoginScreens();
     if (!layers_.selectGameTypeUI()) {
         buildScreen();
@@ -82,9 +82,15 @@ void RoomChoice::chooseRoom(RoomTypeTable::Row row) {
             ApplicationConst::ENTER_ZADO_TYPE.clear();
             return;
         }
+        const auto& config = state_.gameConfigUtil;
+        const auto& type = room->gameType;
+        const int id = room->roomId;
         session_.loginZadoGameToServer(
-            {services_.requestUrl(), services_.accountName(), services_.password(),
-             services_.roomServers(room->gameType, room->roomId), std::to_string(room->roomId)});
+            {state_.requestURL, state_.userName, state_.passWord,
+             config.getGameMediaProjectName(type, id), config.getGameMediaUrl(type, id),
+             config.getGameWebUrl(type, id), config.getGameSocketIp(type, id),
+             config.getGameSocketPort(type, id), config.getSocketCrossPolicyFileIp(type, id),
+             config.getSocketCrossPolicyFilePort(type, id), std::to_string(id)});
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "room choice: " << error.what());
     }

@@ -9,7 +9,7 @@
 #include "zado/main/LobbyHandOver.h"
 #include "zado/main/ShellLayers.h"
 #include "zado/main/ShellServices.h"
-#include "zado/ui/shell/RoomCountEntry.h"
+#include "zado/main/ShellState.h"
 #include "zado/ui/shell/RoomTypeTable.h"
 
 namespace zado::main {
@@ -21,12 +21,15 @@ class RoomChoice {
 public:
     static inline const std::string ROOM_FULL_TEXT = "房间人数已满。请您稍后再尝试。";
 
-    RoomChoice(ShellServices& services, ShellLayers& layers, GameSocketSession& session,
-               LobbyHandOver& handOver);
+    // Per room key ("zado1" ...), the players online, in reply order.
+    using RoomList = std::span<const std::pair<std::string, std::string>>;
+
+    RoomChoice(ShellState& state, ShellServices& services, ShellLayers& layers,
+               GameSocketSession& session, LobbyHandOver& handOver);
     RoomChoice(const RoomChoice&) = delete;
     RoomChoice& operator=(const RoomChoice&) = delete;
 
-    void defaultMap(std::span<const ui::shell::RoomCountEntry> roomList);
+    void defaultMap(RoomList roomList);
 
     void clickSelect1Btn() { chooseRoom(ui::shell::RoomTypeTable::Row::SELECT1); }
     void clickSelect2Btn() { chooseRoom(ui::shell::RoomTypeTable::Row::SELECT2); }
@@ -42,6 +45,7 @@ private:
     void buildScreen();
     void chooseRoom(ui::shell::RoomTypeTable::Row row);
 
+    ShellState& state_;
     ShellServices& services_;
     ShellLayers& layers_;
     GameSocketSession& session_;

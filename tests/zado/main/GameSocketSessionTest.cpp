@@ -32,9 +32,9 @@ TEST_F(GameSocketSessionTest, ChoosingARoomConnectsAndSendsTheLoginOnceConnected
     socket().acceptConnection();
     EXPECT_EQ(socket().sent(), kUserLogin);
     EXPECT_EQ(services.sysMessages.back(), GameSocketSession::AUTHENTICATING_TEXT);
-    EXPECT_EQ(services.user->getGameroomid(), 1);
-    EXPECT_EQ(services.user->getUrl(), "http://web");
-    EXPECT_EQ(services.user->getCDNUrl(), "http://cdn");
+    EXPECT_EQ(user().getGameroomid(), 1);
+    EXPECT_EQ(user().getUrl(), "http://web");
+    EXPECT_EQ(user().getCDNUrl(), "http://cdn");
 }
 
 TEST_F(GameSocketSessionTest, OnlyTheHalvorRequestTagWritesThePreamble) {
@@ -44,7 +44,7 @@ TEST_F(GameSocketSessionTest, OnlyTheHalvorRequestTagWritesThePreamble) {
         {"Zado", kUserLogin},
     };
     for (const auto& [tag, expected] : cases) {
-        services.requestTag = tag;
+        state.requestURL = tag;
         connectToVoiceRoomKeepingSent();
         EXPECT_EQ(socket().sent(), expected) << tag;
         session.closeGameSocket();
@@ -65,9 +65,9 @@ TEST_F(GameSocketSessionTest, MessagesAreCutAtTheEndMarkerAcrossReads) {
     EXPECT_EQ(handOvers, 0) << "the message waits for the rest of its marker";
     socket().deliver(login.substr(login.size() - 3));
     EXPECT_EQ(handOvers, 1);
-    EXPECT_EQ(services.user->getCrown(), crown);
-    EXPECT_EQ(services.user->getMoney(), 1500);
-    EXPECT_EQ(services.user->getWin(), 0);
+    EXPECT_EQ(user().getCrown(), crown);
+    EXPECT_EQ(user().getMoney(), 1500);
+    EXPECT_EQ(user().getWin(), 0);
 }
 
 TEST_F(GameSocketSessionTest, TwoAndAHalfMessagesInOneReadAreRoutedInOrder) {
@@ -118,7 +118,7 @@ TEST_F(GameSocketSessionTest, AServerCloseReturnsToTheLoginScreenWithItsText) {
 
         EXPECT_EQ(services.prompts.back(), c.prompt) << c.remoteLoginUid;
         EXPECT_TRUE(services.called("showLoginScreen"));
-        EXPECT_TRUE(services.called("clearSubmitToWeb"));
+        EXPECT_FALSE(state.submitToWeb);
         EXPECT_EQ(layers.choiceSeat(), nullptr);
         EXPECT_EQ(ApplicationConst::ENTER_ZADO_TYPE, "");
         loop.advance(120000);
@@ -186,7 +186,7 @@ TEST_F(GameSocketSessionTest, AConnectionThatCannotBeMadeLeavesTheRoomScreenUsab
 }
 
 TEST_F(GameSocketSessionTest, ARoomWithoutConfigurationIsRefusedWithoutAConnection) {
-    services.rooms.clear();
+    state.gameConfigUtil = {};
     showRooms();
     roomChoice.clickSelect1Btn();
     EXPECT_EQ(sockets.createdCount(), 0);

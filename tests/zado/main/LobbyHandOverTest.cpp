@@ -27,7 +27,7 @@ TEST_F(LobbyHandOverTest, TheLoginReplyHandsTheLobbyOverInOrder) {
     EXPECT_EQ(seat->bottomFunctionUI()->clickType(), BottomFunctionUI::LOBBY);
     EXPECT_NE(platform::ViewFinder::findTouchable(*seat, "personalBtnNormal"), nullptr);
     EXPECT_EQ(services.calls.back(), "initLaBa");
-    EXPECT_EQ(services.user->getUid(), 42);
+    EXPECT_EQ(user().getUid(), 42);
 }
 
 TEST_F(LobbyHandOverTest, TheDiscoverTabBuildsTheLobbyOnceAndTheHandOverKeepsIt) {
@@ -101,16 +101,19 @@ TEST_F(LobbyHandOverTest, TheTableQuestionGoesThroughTheAskFormAndOkAsksForTheSe
     services.calls.clear();
     const userplayer::EnterRoomRequest request{"EnterGameRoom", 7, 2};
     handOver.showAskForm(request);
-    ASSERT_EQ(services.calls.size(), 3u);
-    EXPECT_EQ(services.calls[0], "removeGpuShap");
-    EXPECT_EQ(services.calls[1], "shap:0");
-    EXPECT_EQ(services.calls[2].rfind("askForm:0:您确认进入", 0), 0u) << services.calls[2];
+    ASSERT_EQ(services.calls.size(), 1u);
+    EXPECT_EQ(services.calls[0].rfind("askForm:0:您确认进入", 0), 0u) << services.calls[0];
+    const auto& gpu = userplayer::ChoiceSeat::gameGpuUI;
+    EXPECT_FALSE(gpu->hasShape());
+    loop.advance(GpuTouchBlocker::kDelayMs);
+    EXPECT_TRUE(gpu->hasShape()) << "the blocker covers the GPU layer while the form is open";
 
     handOver.enterGameRoom(request);
     EXPECT_EQ(socket().takeSent(),
               socketdata::SendXmlHelper::buildUserSelectGameTableXml(42, "7", "", "enter") + "\n");
     handOver.closeAskFormEvent();
-    EXPECT_EQ(services.calls.back(), "shap:1");
+    loop.advance(GpuTouchBlocker::kDelayMs);
+    EXPECT_FALSE(gpu->hasShape());
 }
 
 }  // namespace

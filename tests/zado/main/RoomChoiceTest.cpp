@@ -53,7 +53,7 @@ TEST_F(RoomChoiceTest, ThePalvexEditionsFirstRowLogsInToTextRoomTwo) {
     EXPECT_EQ(ApplicationConst::ENTER_ZADO_TYPE, "text");
     EXPECT_EQ(socket().host(), "text.host");
     socket().acceptConnection();
-    EXPECT_EQ(services.user->getGameroomid(), 2);
+    EXPECT_EQ(user().getGameroomid(), 2);
 }
 
 TEST_F(RoomChoiceTest, AnOccupancyReplyWhileTheLobbyIsShownChangesNothing) {

@@ -18,6 +18,7 @@
 #include "platform/store/MemoryStores.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/main/GameSocketSession.h"
+#include "zado/main/GpuTouchBlocker.h"
 #include "zado/main/LobbyHandOver.h"
 #include "zado/main/RoomChoice.h"
 #include "zado/main/ShellLayers.h"
@@ -36,9 +37,6 @@ public:
     std::vector<std::string> calls;
     std::vector<std::string> prompts;
     std::vector<std::string> sysMessages;
-    std::shared_ptr<entity::UserEntity> user = std::make_shared<entity::UserEntity>();
-    std::map<std::pair<std::string, int>, RoomServers> rooms;
-    std::string requestTag = "Zado";
 
     void setMessage(const std::string& text) override {
         calls.push_back("prompt:" + text);
@@ -57,26 +55,8 @@ public:
     }
     void removeCommonAskForm() override { calls.push_back("removeAskForm"); }
     void removeLoginScreens() override { calls.push_back("removeLoginScreens"); }
-    void clearSubmitToWeb() override { calls.push_back("clearSubmitToWeb"); }
     void showLoginScreen() override { calls.push_back("showLoginScreen"); }
-    std::shared_ptr<entity::UserEntity> userEntity() override { return user; }
-    std::shared_ptr<killrw::RenWuUtil> renWuUtil() override { return nullptr; }
-    std::string accountName() const override { return "alice"; }
-    std::string password() const override { return "alice123"; }
-    std::string requestUrl() const override { return requestTag; }
-    std::string serviceUrl() const override { return "http://service"; }
-    std::string cdnUrl() const override { return "http://cdn"; }
-    std::optional<RoomServers> roomServers(const std::string& gameType, int roomId) const override {
-        const auto found = rooms.find({gameType, roomId});
-        if (found == rooms.end()) {
-            return std::nullopt;
-        }
-        return found->second;
-    }
     void requestRoomOccupancy() override { calls.push_back("requestOccupancy"); }
-    void removeGpuShap() override { calls.push_back("removeGpuShap"); }
-    void showOrRemoveShap(int type) override { calls.push_back("shap:" + std::to_string(type)); }
-    void quitApplication() override { calls.push_back("quit"); }
     void channelAntiAddictionQuery() override { calls.push_back("channelAntiAddiction"); }
     void channelBackToLogin() override { calls.push_back("channelBack"); }
     void channelSetUid(int uid) override {
@@ -94,18 +74,33 @@ public:
 // memory; voice room 1 and text room 2 are configured.
 class ShellRoadTest : public ::testing::Test {
 protected:
-    static RoomServers serversOf(const std::string& host, const std::string& port) {
-        return {"zado", "rtmp://media", "http://web", host, port, "policy", "843"};
+    static entity::GameConfig roomRow(const std::string& gameType, int roomId,
+                                      const std::string& host, const std::string& port) {
+        entity::GameConfig row;
+        row.setGameType(gameType);
+        row.setGameRoomId(roomId);
+        row.setGameMediaProjectName("zado");
+        row.setGameMediaUrl("rtmp://media");
+        row.setGameWebUrl("http://web");
+        row.setGameSocketIp(host);
+        row.setGameSocketPort(port);
+        row.setSocketCrossPolicyFileIp("policy");
+        row.setSocketCrossPolicyFilePort("843");
+        return row;
     }
 
     void SetUp() override {
         platform::EventLoop::setCurrent(&loop);
         platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
         util::SaveData::setBackends(stores, credentials);
-        services.rooms[{"ZadoGameMobile", 1}] = serversOf("game.host", "8124");
-        services.rooms[{"ZadoGameMobile", 3}] = serversOf("game.host", "8125");
-        services.rooms[{"ZadoGameTextMobile", 2}] = serversOf("text.host", "8126");
-        services.user->setUsername("alice");
+        state.gameConfigUtil =
+            util::GameConfigUtil({roomRow("ZadoGameMobile", 1, "game.host", "8124"),
+                                  roomRow("ZadoGameMobile", 3, "game.host", "8125"),
+                                  roomRow("ZadoGameTextMobile", 2, "text.host", "8126")});
+        state.userName = "alice";
+        state.passWord = "alice123";
+        state.requestURL = "Zado";
+        state.CDNUrl = "http://cdn";
         stage.addChild(shell);
     }
 
@@ -119,7 +114,7 @@ protected:
     }
 
     // The occupancy reply's road: the room-type screen with these counts.
-    void showRooms(std::vector<ui::shell::RoomCountEntry> counts = {}) {
+    void showRooms(std::vector<std::pair<std::string, std::string>> counts = {}) {
         roomChoice.defaultMap(counts);
     }
 
@@ -173,10 +168,14 @@ protected:
     platform::Stage stage;
     std::shared_ptr<platform::Sprite> shell = std::make_shared<platform::Sprite>();
     RecordingShellServices services;
+    ShellState state;
     ShellLayers layers{*shell};
-    GameSocketSession session{services, layers, sockets};
-    LobbyHandOver handOver{services, layers, session};
-    RoomChoice roomChoice{services, layers, session, handOver};
+    GpuTouchBlocker gpuTouchBlocker;
+    GameSocketSession session{state, services, layers, sockets};
+    LobbyHandOver handOver{state, services, layers, session, gpuTouchBlocker};
+    RoomChoice roomChoice{state, services, layers, session, handOver};
+
+    entity::UserEntity& user() { return *session.userEntity(); }
 };
 
 }  // namespace zado::main::testing

@@ -62,12 +62,13 @@ void SelectGameTypeUI::addRow(const RoomTypeTable::RowLook& look, double y) {
     rows_[look.row] = row;
 }
 
-void SelectGameTypeUI::setPeopleCountPerRoom(std::span<const RoomCountEntry> roomList) {
-    for (const auto& entry : roomList) {
-        const int count = util::NumberText::toInt32(util::NumberText::toNumber(entry.count));
+void SelectGameTypeUI::setPeopleCountPerRoom(
+    std::span<const std::pair<std::string, std::string>> roomList) {
+    for (const auto& [key, text] : roomList) {
+        const int count = util::NumberText::toInt32(util::NumberText::toNumber(text));
         for (const auto& [row, view] : rows_) {
             const auto room = RoomTypeTable::roomOf(row, palvex_);
-            if (room && room->occupancyKey == entry.key) {
+            if (room && room->occupancyKey == key) {
                 view->applyCount(count);
             }
         }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/display/Sprite.h"
-#include "zado/ui/shell/RoomCountEntry.h"
 #include "zado/ui/shell/RoomTypeRow.h"
 #include "zado/ui/shell/RoomTypeTable.h"
 
@@ -21,8 +20,9 @@ public:
     SelectGameTypeUI();
     std::string className() const override { return "SelectGameTypeUI"; }
 
-    // Applies the occupancy entries in order; a key that no built row has changes nothing.
-    void setPeopleCountPerRoom(std::span<const RoomCountEntry> roomList);
+    // Applies the occupancy entries (room key, player count as sent) in order; a key that no
+    // built row has changes nothing.
+    void setPeopleCountPerRoom(std::span<const std::pair<std::string, std::string>> roomList);
 
     // The stored count of the row that stands for the room in the other editions, or in the
     // Palvex edition; 0 for any other room id.

@@ -38,7 +38,7 @@ TEST_F(SelectGameTypeUITest, TheBarShowsTheStepOfTheCountAndTheMarkAtTheTop) {
     };
     for (const auto& c : cases) {
         SelectGameTypeUI screen;
-        const RoomCountEntry entry{"zado1", c.count};
+        const std::pair<std::string, std::string> entry{"zado1", c.count};
         screen.setPeopleCountPerRoom({&entry, 1});
         EXPECT_EQ(screen.row(Row::SELECT1)->visibleBarWidth(), c.visibleWidth) << c.count;
         EXPECT_EQ(screen.row(Row::SELECT1)->showsFullMark(), c.fullMark) << c.count;
@@ -54,7 +54,7 @@ TEST_F(SelectGameTypeUITest, ARoomWithoutAnEntryShowsTheWholeBarAndCountsZero) {
 
 TEST_F(SelectGameTypeUITest, EntriesReachTheRowsOfTheirRooms) {
     SelectGameTypeUI screen;
-    const RoomCountEntry entries[] = {
+    const std::pair<std::string, std::string> entries[] = {
         {"zado1", "10"}, {"zado2", "20"}, {"zado3", "30"}, {"zado5", "50"}, {"zado9", "90"}};
     screen.setPeopleCountPerRoom(entries);
     EXPECT_EQ(screen.getCount(1), 10);
@@ -74,7 +74,8 @@ TEST_F(SelectGameTypeUITest, OneOpenVoiceRoomLeavesOutTheSecondVoiceRow) {
 TEST_F(SelectGameTypeUITest, ThePalvexEditionOffersThreeTextRoomsAboveTheVoiceRoom) {
     util::ApplicationConst::SDK_PLATFORM_TYPE = "palvex";
     SelectGameTypeUI screen;
-    const RoomCountEntry entries[] = {{"zado1", "11"}, {"zado2", "22"}, {"zado5", "55"}};
+    const std::pair<std::string, std::string> entries[] = {
+        {"zado1", "11"}, {"zado2", "22"}, {"zado5", "55"}};
     screen.setPeopleCountPerRoom(entries);
     EXPECT_EQ(screen.row(Row::TEXT1)->count(), 11);
     EXPECT_EQ(screen.row(Row::SELECT1)->count(), 22);
