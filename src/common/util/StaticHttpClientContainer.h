@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/http/HttpClient.h"
+
+namespace common::util {
+
+// The one HTTP client of the process, handed in by the executable's wiring, for the views
+// that download by themselves (photos, cached resources). Until one is set nothing is
+// downloaded.
+class StaticHttpClientContainer {
+public:
+    static void setHttpClient(platform::HttpClient* http) { http_ = http; }
+    static platform::HttpClient* httpClient() { return http_; }
+
+private:
+    static inline platform::HttpClient* http_ = nullptr;
+};
+
+}  // namespace common::util

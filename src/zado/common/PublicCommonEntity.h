@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "zado/entity/UserEntity.h"
+
+namespace zado::common {
+
+// The own player's record, for screens that have no other way to it; none until the lobby
+// starts.
+class PublicCommonEntity {
+public:
+    static void setMyUserEntity(std::shared_ptr<entity::UserEntity> user) {
+        myUserEntity = std::move(user);
+    }
+    static const std::shared_ptr<entity::UserEntity>& getMyUserEntity() { return myUserEntity; }
+    static void reset() { myUserEntity.reset(); }
+
+private:
+    static inline std::shared_ptr<entity::UserEntity> myUserEntity;
+};
+
+}  // namespace zado::common

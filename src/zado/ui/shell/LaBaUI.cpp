@@ -1,0 +1,41 @@
+#include "zado/ui/shell/LaBaUI.h"
+
+#include "platform/loop/Timer.h"
+#include "zado/ui/shell/DialogParts.h"
+
+namespace zado::ui::shell {
+
+LaBaUI::LaBaUI()
+    : messageText_(DialogParts::lineText(0xFFF95D, 24, platform::TextAlign::Left, 645, 34)) {
+    messageText_->setName("messageText");
+    messageText_->setVisible(false);
+    messageText_->setMouseEnabled(false);
+    setMouseEnabled(false);
+    setMouseChildren(false);
+    addChild(messageText_);
+}
+
+void LaBaUI::setLaBaMessage(std::string_view text) {
+    close();
+    messageText_->setText(text);
+    timer_ = platform::setTimeout([this] { close(); }, kStayMs);
+    dispatchEvent(kAddEvent);
+}
+
+void LaBaUI::setWidth(double width, bool shown) {
+    if (shown) {
+        messageText_->setWidth(width);
+    }
+    messageText_->setVisible(shown);
+}
+
+void LaBaUI::hideMessageText() {
+    messageText_->setVisible(false);
+}
+
+void LaBaUI::close() {
+    timer_.reset();
+    DialogParts::detach(*this);
+}
+
+}  // namespace zado::ui::shell
