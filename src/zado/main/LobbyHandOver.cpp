@@ -4,6 +4,8 @@
 
 #include "platform/log/Log.h"
 #include "zado/main/Edition.h"
+#include "zado/main/NamedEnvelope.h"
+#include "zado/main/PersonalInfoReply.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/DefinitionEventName.h"
 #include "zado/util/ZadoGameConst.h"
@@ -20,12 +22,14 @@ using util::ZadoGameConst;
 }  // namespace
 
 LobbyHandOver::LobbyHandOver(ShellState& state, ShellServices& services, ShellLayers& layers,
-                             GameSocketSession& session, GpuTouchBlocker& gpuTouchBlocker)
+                             GameSocketSession& session, GpuTouchBlocker& gpuTouchBlocker,
+                             WebRequestPoster& poster)
     : state_(state),
       services_(services),
       layers_(layers),
       session_(session),
       gpuTouchBlocker_(gpuTouchBlocker),
+      poster_(poster),
       loggedIn_(session.onLoggedIn([this] { initChoiceSeat(); })) {}
 
 void LobbyHandOver::initPersonalInfoUI() {
@@ -64,14 +68,18 @@ void LobbyHandOver::clickDiscoverNormal() {
     if (!choiceSeat) {
         return;
     }
-    choiceSeat->setChoiceSeat(session_.userEntity(), state_.renWuUtil);
-    if (choiceSeat->getIsShow() == 0) {
-        choiceSeat->setIsShow(1);
-        choiceSeat->startChoiceSeat();
-    }
+    startLobbyScreensOnce(*choiceSeat);
     choiceSeat->setVisible(true);
     choiceSeat->clickDiscoverNormal();
     isBack_ = 2;
+}
+
+void LobbyHandOver::startLobbyScreensOnce(ChoiceSeat& choiceSeat) {
+    choiceSeat.setChoiceSeat(session_.userEntity(), state_.renWuUtil);
+    if (choiceSeat.getIsShow() == 0) {
+        choiceSeat.setIsShow(1);
+        choiceSeat.startChoiceSeat();
+    }
 }
 
 void LobbyHandOver::clickLobbyNormal() {
@@ -83,6 +91,35 @@ void LobbyHandOver::clickLobbyNormal() {
 
 void LobbyHandOver::clickPersonalNormal() {
     isBack_ = 1;
+    sendGetPersonalInfo();
+}
+
+void LobbyHandOver::sendGetPersonalInfo() {
+    try {
+        poster_.post(
+            state_.serveUrl, PersonalInfoReply::kPath,
+            NamedEnvelope("login").text("a", state_.userName).text("b", state_.passWord),
+            [this](const std::string& reply) {
+                if (PersonalInfoReply::apply(reply, state_, *session_.userEntity())) {
+                    showPersonalInfoUI();
+                }
+            },
+            [this] { isBack_ = 0; });
+    } catch (const std::exception& error) {
+        services_.setMessage(std::string("Error:") + error.what());
+    }
+}
+
+void LobbyHandOver::showPersonalInfoUI() {
+    const auto choiceSeat = layers_.choiceSeat();
+    if (!choiceSeat) {
+        return;
+    }
+    startLobbyScreensOnce(*choiceSeat);
+    if (isBack_ == 1) {
+        choiceSeat->setVisible(true);
+    }
+    choiceSeat->clickBottomFunction(ChoiceSeat::PERSONAL_PAGE);
 }
 
 void LobbyHandOver::initChoiceSeat() {
@@ -92,11 +129,7 @@ void LobbyHandOver::initChoiceSeat() {
     }
     const auto choiceSeat = layers_.choiceSeat();
     try {
-        if (choiceSeat->getIsShow() == 0) {
-            choiceSeat->setIsShow(1);
-            choiceSeat->setChoiceSeat(session_.userEntity(), state_.renWuUtil);
-            choiceSeat->startChoiceSeat();
-        }
+        startLobbyScreensOnce(*choiceSeat);
         choiceSeat->setGameSocket(session_.gameSocket());
         choiceSeat->clickBottomFunction(ChoiceSeat::HALL_PAGE);
         choiceSeat->initChoiceSeat();

@@ -7,6 +7,7 @@
 #include "zado/main/GpuTouchBlocker.h"
 #include "zado/main/ShellLayers.h"
 #include "zado/main/ShellServices.h"
+#include "zado/main/WebRequestPoster.h"
 #include "zado/userplayer/EnterRoomRequest.h"
 
 namespace zado::main {
@@ -21,7 +22,8 @@ public:
     static inline const std::string QUIT_QUESTION = "是否现在退出游戏";
 
     LobbyHandOver(ShellState& state, ShellServices& services, ShellLayers& layers,
-                  GameSocketSession& session, GpuTouchBlocker& gpuTouchBlocker);
+                  GameSocketSession& session, GpuTouchBlocker& gpuTouchBlocker,
+                  WebRequestPoster& poster);
     LobbyHandOver(const LobbyHandOver&) = delete;
     LobbyHandOver& operator=(const LobbyHandOver&) = delete;
 
@@ -34,6 +36,9 @@ public:
     void clickDiscoverNormal();
     void clickLobbyNormal();
     void clickPersonalNormal();
+    // The personal tab's request; its reply refreshes the record and shows the personal page.
+    void sendGetPersonalInfo();
+    void showPersonalInfoUI();
     // Which tab of the shell's bar is current: 0 lobby, 1 personal, 2 discover.
     int isBack() const { return isBack_; }
 
@@ -56,11 +61,15 @@ public:
     void showExitAskForm();
 
 private:
+    // Hands the controller the record and builds its lobby screens the first time.
+    void startLobbyScreensOnce(userplayer::ChoiceSeat& choiceSeat);
+
     ShellState& state_;
     ShellServices& services_;
     ShellLayers& layers_;
     GameSocketSession& session_;
     GpuTouchBlocker& gpuTouchBlocker_;
+    WebRequestPoster& poster_;
     platform::Subscription loggedIn_;
     std::vector<platform::Subscription> choiceSeatEvents_;
     std::vector<platform::Subscription> barEvents_;

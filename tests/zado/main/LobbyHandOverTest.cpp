@@ -116,5 +116,41 @@ TEST_F(LobbyHandOverTest, TheTableQuestionGoesThroughTheAskFormAndOkAsksForTheSe
     EXPECT_FALSE(gpu->hasShape());
 }
 
+TEST_F(LobbyHandOverTest, ThePersonalInfoReplyRefreshesTheRecordAndShowsThePersonalPage) {
+    showRooms();
+    handOver.clickPersonalNormal();
+    ASSERT_EQ(http.requestCount(), 1u);
+    EXPECT_EQ(http.request(0).url, "http://service/web/ZadoGame/PersonalInfo.do");
+    EXPECT_NE(http.request(0).body.find("<a>alice</a><b>alice123</b>"), std::string::npos)
+        << http.request(0).body;
+
+    http.respond(0,
+                 "<root><flg>0</flg><Uid>42</Uid><Yuanxing>1</Yuanxing><Kuzi>-1</Kuzi>"
+                 "<Money>150050</Money><Silvercoin>7</Silvercoin><win>3</win>"
+                 "<Petid>12</Petid><Putonclothing></Putonclothing></root>");
+    EXPECT_EQ(user().getUid(), 42);
+    EXPECT_EQ(user().getMoney(), 1500.5);
+    EXPECT_EQ(user().getKuZi(), -1);
+    EXPECT_EQ(user().getCrown(), "-1");
+    EXPECT_EQ(user().getPetFigureStr(), "12");
+    EXPECT_EQ(user().getFigureFlag(), 1);
+    const auto& seat = layers.choiceSeat();
+    EXPECT_TRUE(seat->visible());
+    EXPECT_EQ(seat->shownPage(), userplayer::ChoiceSeat::PERSONAL_PAGE);
+}
+
+TEST_F(LobbyHandOverTest, APersonalInfoReplyWithAnotherFlagOrNoReplyChangesNothing) {
+    showRooms();
+    handOver.clickPersonalNormal();
+    http.respond(0, "<root><flg>1</flg><Uid>42</Uid></root>");
+    EXPECT_EQ(user().getUid(), 0);
+    EXPECT_FALSE(layers.choiceSeat()->visible());
+
+    handOver.clickPersonalNormal();
+    http.fail(1);
+    EXPECT_EQ(handOver.isBack(), 0);
+    EXPECT_TRUE(services.prompts.empty());
+}
+
 }  // namespace
 }  // namespace zado::main::testing

@@ -12,6 +12,7 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/Stage.h"
 #include "platform/display/ViewFinder.h"
+#include "platform/http/ScriptedHttpClient.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/net/ScriptedSocket.h"
@@ -101,6 +102,7 @@ protected:
         state.passWord = "alice123";
         state.requestURL = "Zado";
         state.CDNUrl = "http://cdn";
+        state.serveUrl = "http://service";
         stage.addChild(shell);
     }
 
@@ -172,7 +174,9 @@ protected:
     ShellLayers layers{*shell};
     GpuTouchBlocker gpuTouchBlocker;
     GameSocketSession session{state, services, layers, sockets};
-    LobbyHandOver handOver{state, services, layers, session, gpuTouchBlocker};
+    platform::ScriptedHttpClient http;
+    WebRequestPoster poster{http};
+    LobbyHandOver handOver{state, services, layers, session, gpuTouchBlocker, poster};
     RoomChoice roomChoice{state, services, layers, session, handOver};
 
     entity::UserEntity& user() { return *session.userEntity(); }
