@@ -101,6 +101,8 @@ bool SdlWindow::ensureTexture(PixelSize size) {
         ZADO_LOG(Warning, sdlError("cannot make the window's frame texture"));
         return false;
     }
+    // The frame is the whole picture, premultiplied: it is copied, never blended.
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <signal.h>
+
 #include <functional>
 
 #include "platform/loop/EventLoop.h"
@@ -8,8 +10,10 @@
 namespace platform {
 
 // Turns SIGINT and SIGTERM into a call on the event loop, so that Ctrl+C or a service
-// manager ends the client through its normal quit (exiting raised, stores closed). Must be
-// made before any thread starts: the signals are blocked and read from a descriptor.
+// manager ends the client through its normal quit (exiting raised, stores closed). After the
+// first signal the default actions are back, so a second one ends a client that hangs.
+// Signal masks stay untouched: programs the client starts (the browser) inherit none.
+// One instance at a time.
 class TerminationSignals {
 public:
     TerminationSignals();
@@ -20,7 +24,12 @@ public:
     Subscription onSignal(EventLoop& loop, std::function<void()> handler);
 
 private:
+    void restoreActions();
+
     int fd_ = -1;
+    struct sigaction previousInterrupt_ {};
+    struct sigaction previousTerminate_ {};
+    bool installed_ = false;
 };
 
 }  // namespace platform
