@@ -35,9 +35,6 @@ public:
     }
     Subscription onEnd(std::function<void()> handler) { return end_.connect(std::move(handler)); }
 
-    // True once the end has been reported.
-    bool ended() const { return endReported_; }
-
 private:
     struct Line {
         std::string text;

@@ -61,7 +61,6 @@ TEST_F(LineReaderTest, EndOfInputReportsTheLastUnfinishedLineThenEnds) {
     closeWriter();
     EXPECT_EQ(lines, (std::vector<std::string>{"one", "two"}));
     EXPECT_TRUE(ended);
-    EXPECT_TRUE(reader->ended());
 }
 
 TEST_F(LineReaderTest, AnOverlongLineIsDroppedWholeAndReadingGoesOn) {
