@@ -1,0 +1,302 @@
+#include "zado/main/MainZov.h"
+
+#include <exception>
+
+#include "common/util/StaticGpuPaneContainer.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/log/Log.h"
+#include "platform/loop/EventLoop.h"
+#include "zado/res/ScaleBack.h"
+#include "zado/ui/shell/LoginInAndriodUI.h"
+#include "zado/ui/shell/LoginInUI.h"
+#include "zado/util/ApplicationConst.h"
+#include "zado/util/SaveData.h"
+#include "zado/util/URLUtil.h"
+#include "zado/util/ZadoGameConst.h"
+
+namespace zado::main {
+
+using platform::ArtLibrary;
+using util::ApplicationConst;
+using util::ZadoGameConst;
+
+namespace {
+constexpr double kShowMcX = 75;
+constexpr double kShowMcY = 356;
+
+void centreOnDesignArea(platform::DisplayObject& view) {
+    view.setPosition((ZadoGameConst::SCREEN_USE_WIDTH - view.width()) / 2,
+                     (ZadoGameConst::SCREEN_USE_HEIGHT - view.height()) / 2);
+}
+}  // namespace
+
+MainZov::MainZov(Platform platform)
+    : platform_(platform),
+      poster_(platform.http),
+      afterLoginSync_(state_, poster_, *this,
+                      {[this] { firstFigureRoad_.showRegisterFigureUI(); },
+                       [this](const AfterLoginSync::RoomList& rooms) { defaultMap(rooms); }}),
+      firstFigureRoad_(state_, poster_, *this, afterLoginSync_, *this),
+      loginRoad_(state_, poster_, *this,
+                 {[this] { afterLoginSync_.selectGameType(); },
+                  [this](const std::string& message, const std::string& link) {
+                      setUpdateMessage(message, link);
+                  },
+                  {},
+                  {}}) {
+    setName("mainZov");
+    state_.serveUrl = DEFAULT_SERVE_URL;
+    try {
+        construct();
+    } catch (const std::exception& failure) {
+        ZADO_LOG(Warning, "start-up failed: " << failure.what());
+        checkApkUpdateTip();
+    }
+}
+
+MainZov::~MainZov() = default;
+
+void MainZov::construct() {
+    ApplicationConst::ENTER_ZADO_TYPE.clear();
+    ApplicationConst::SHOW_INFO_URL = "yuyin";
+    ZadoGameConst::SCREEN_TYPE.clear();
+    ZadoGameConst::SIZE_X_IOS = 0;
+    ZadoGameConst::SIZE_Y_IOS = 0;
+    // Classifies the screen on the "mobile" client type and records the resolution on every
+    // client type, before any dialog reads it.
+    const auto rootScale = ZadoGameConst::initScreen(platform_.screenWidth, platform_.screenHeight);
+    const bool standAlone = rootScale.has_value();
+    if (standAlone) {
+        startStandAlone(*rootScale);
+    }
+
+    dialogs_ = std::make_unique<ShellDialogHost>(*this);
+    askFormLeft_ = dialogs_->askForm()->addEventListener(
+        platform::DisplayObject::kRemovedFromStageEvent, [this] { showOrRemoveShap(1); });
+    state_.saveMiMa = util::SaveData::getJiZhuMiMa();
+
+    if (standAlone) {
+        const double vertical =
+            static_cast<double>(platform_.screenHeight) / ZadoGameConst::SCREEN_USE_HEIGHT;
+        const double horizontal =
+            static_cast<double>(platform_.screenWidth) / ZadoGameConst::SCREEN_USE_WIDTH;
+        setGameScale(vertical, horizontal);
+        setGametype("Zado");
+        addChild(showMC_);
+        showMC_->gotoAndPlay(1);
+        splashCheck_ = platform::EventLoop::current().onFrame([this] { showMcHandler(); });
+    }
+    state_.loginClick = 0;
+}
+
+void MainZov::startStandAlone(const ZadoGameConst::RootScale& scale) {
+    setScale(scale.horizontal, scale.vertical);
+    // The design area is centred between the side bars by the margin it leaves.
+    const bool ipad = ZadoGameConst::SCREEN_TYPE == "ipad";
+    const double margin =
+        ipad ? (platform_.screenWidth - ZadoGameConst::SCREEN_USE_WIDTH * scale.horizontal) / 2 : 0;
+    setPosition(margin, 0);
+
+    showMC_ = std::dynamic_pointer_cast<platform::MovieClip>(ArtLibrary::create("ShowMC"));
+    if (showMC_ == nullptr) {
+        showMC_ = std::make_shared<platform::MovieClip>();
+    }
+    showMC_->setName("showMC");
+    showMC_->stop();
+    showMC_->setPosition(kShowMcX, kShowMcY);
+
+    mGpu_ = std::make_shared<::common::ui::GpuPane>();
+    platform_.stage.gpuRoot().addChild(mGpu_);
+    gpuRootReport_ = platform::EventLoop::current().callLater(0, [this] { startGame(mGpu_); });
+
+    if (ipad) {
+        aDLeftPic_ = ArtLibrary::create("ADLeftPic");
+        aDRightPic_ = ArtLibrary::create("ADRightPic");
+        const res::Scale barScale =
+            res::ScaleBack::forSideBar(ZadoGameConst::SCREEN_TYPE, ZadoGameConst::SIZE_X_IOS);
+        aDLeftPic_->setScaleX(barScale.x);
+        aDLeftPic_->setPosition(-aDLeftPic_->width(), 0);
+        aDRightPic_->setScaleX(barScale.x);
+        aDRightPic_->setPosition(ZadoGameConst::OPTION_WIDTH, 0);
+    }
+}
+
+void MainZov::startGame(std::shared_ptr<::common::ui::GpuPane> root) {
+    root->setPosition(x(), y());
+    ::common::util::StaticGpuPaneContainer::Gpu_Pane = std::move(root);
+}
+
+void MainZov::showMcHandler() {
+    if (showMC_ == nullptr || showMC_->currentFrame() != showMC_->totalFrames()) {
+        return;
+    }
+    splashCheck_.reset();
+    showMC_->gotoAndStop(showMC_->totalFrames());
+    removeChild(showMC_.get());
+    showMC_.reset();
+    if (aDRightPic_ != nullptr) {
+        addChild(aDRightPic_);
+        addChild(aDLeftPic_);
+    }
+    setLoginUI();
+}
+
+void MainZov::checkApkUpdateTip() {
+    apkUpdateTipPic_ = ArtLibrary::create("ApkUpdateTipPic");
+    apkUpdateTipPic_->setName("apkUpdateTipPic");
+    apkUpdateTipPic_->setScale(1 / scaleX(), 1 / scaleY());
+    centreOnDesignArea(*apkUpdateTipPic_);
+    addChild(apkUpdateTipPic_);
+    apkTipTap_ = apkUpdateTipPic_->onTap([this] { openZarnPage(); });
+}
+
+void MainZov::openZarnPage() {
+    util::URLUtil::openWindow(ZARN_PAGE_URL);
+}
+
+void MainZov::setGameScale(double vertical, double horizontal) {
+    ApplicationConst::GameScaleX = vertical;
+    ApplicationConst::GameScaleY = horizontal;
+}
+
+void MainZov::setGametype(const std::string& gameType) {
+    ApplicationConst::GAMETYPE = gameType;
+}
+
+void MainZov::setSdktype(const std::string& edition) {
+    ApplicationConst::SDK_PLATFORM_TYPE = edition;
+}
+
+void MainZov::setUrl(const std::string& serveUrl, const std::string& cdnUrl,
+                     const std::string& requestUrl) {
+    state_.serveUrl = serveUrl;
+    state_.CDNUrl = cdnUrl;
+    state_.requestURL = requestUrl;
+}
+
+void MainZov::setGameVersionInfo(const std::string& gameName, const std::string& clientType,
+                                 const std::string& gameVersion) {
+    ApplicationConst::GAMENAME = gameName;
+    ApplicationConst::CLIENTTYPE = clientType;
+    ApplicationConst::GAMEVERSION = gameVersion;
+}
+
+bool MainZov::isOwnAccountEdition() {
+    const std::string& edition = ApplicationConst::SDK_PLATFORM_TYPE;
+    return edition.empty() || edition == "quorvpay";
+}
+
+void MainZov::setLoginUI() {
+    if (ApplicationConst::CLIENTTYPE == "mobile") {
+        loginInUI_ = std::make_shared<ui::shell::LoginInUI>();
+    } else {
+        loginInUI_ = std::make_shared<ui::shell::LoginInAndriodUI>();
+    }
+    centreOnDesignArea(*loginInUI_);
+    loginInUI_->playFlashLightMC();
+    addChild(loginInUI_);
+
+    using ui::shell::LoginScreen;
+    using ui::shell::SavePassToggle;
+    loginScreenEvents_.clear();
+    loginScreenEvents_.push_back(
+        loginInUI_->addEventListener(LoginScreen::kLoginEvent, [this] { clickLoginBtn(); }));
+    loginScreenEvents_.push_back(loginInUI_->addEventListener(LoginScreen::kUpdatePassEvent,
+                                                              [this] { clickUpdatePassBtn(); }));
+    loginScreenEvents_.push_back(loginInUI_->addEventListener(SavePassToggle::kTurnedOnEvent,
+                                                              [this] { clickSavePassEvent(); }));
+    loginScreenEvents_.push_back(loginInUI_->addEventListener(SavePassToggle::kTurnedOffEvent,
+                                                              [this] { clickSavePassSelEvent(); }));
+
+    if (isOwnAccountEdition()) {
+        loginInUI_->setUserName(util::SaveData::getUserName());
+    }
+    if (!state_.saveMiMa) {
+        removeJiZhuMiMa();
+    } else {
+        setJiZhuMimA();
+        if (isOwnAccountEdition()) {
+            loginInUI_->setPasswd(util::SaveData::getPassword());
+        }
+    }
+}
+
+void MainZov::clickLoginBtn() {
+    if (loginInUI_ != nullptr) {
+        loginRoad_.clickLoginBtn(loginInUI_->getUserName(), loginInUI_->getPasswd());
+    }
+}
+
+void MainZov::clickUpdatePassBtn() {
+    util::URLUtil::openWindow(state_.serveUrl + kPassChangePath, "_blank");
+}
+
+void MainZov::clickSavePassEvent() {
+    state_.saveMiMa = true;
+    if (isOwnAccountEdition()) {
+        loginInUI_->ShowSavePassBtn();
+    }
+}
+
+void MainZov::clickSavePassSelEvent() {
+    state_.saveMiMa = false;
+    if (isOwnAccountEdition()) {
+        loginInUI_->ShowSavePassSelBtn();
+    }
+}
+
+void MainZov::removeJiZhuMiMa() {
+    if (isOwnAccountEdition()) {
+        loginInUI_->clickSavePassSelBtn();
+    }
+}
+
+void MainZov::setJiZhuMimA() {
+    if (isOwnAccountEdition()) {
+        loginInUI_->clickSavePassBtn();
+    }
+}
+
+void MainZov::removeLoginInUI() {
+    if (loginInUI_ == nullptr) {
+        return;
+    }
+    removeChild(loginInUI_.get());
+    loginInUI_->stopFlashLightMC();
+}
+
+void MainZov::setUpdateMessage(const std::string& message, const std::string& downloadUrl) {
+    if (updateMessageSimUI_ == nullptr) {
+        updateMessageSimUI_ = std::make_shared<ui::shell::UpdateMessageSimUI>();
+        updateMessageSimUI_->setMessage(message, downloadUrl);
+        centreOnDesignArea(*updateMessageSimUI_);
+    }
+    addChild(dialogs_->shelter());
+    addChild(updateMessageSimUI_);
+}
+
+void MainZov::defaultMap(const AfterLoginSync::RoomList& rooms) {
+    removeLoginInUI();
+    firstFigureRoad_.removeRegisterFigureUI();
+    ZADO_LOG(Debug, "room occupancy of " << rooms.size() << " rooms");
+}
+
+void MainZov::setMessage(const std::string& text) {
+    if (dialogs_ != nullptr) {
+        dialogs_->setMessage(text);
+    }
+}
+
+void MainZov::setSysMessage(const std::string& text) {
+    if (dialogs_ != nullptr) {
+        dialogs_->setSysMessage(text);
+    }
+}
+
+void MainZov::removeSysMessage() {
+    if (dialogs_ != nullptr) {
+        dialogs_->removeSysMessage();
+    }
+}
+
+}  // namespace zado::main

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/ui/GpuPane.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/http/HttpClient.h"
+#include "platform/loop/Subscription.h"
+#include "zado/main/AfterLoginSync.h"
+#include "zado/main/FirstFigureRoad.h"
+#include "zado/main/GpuTouchBlocker.h"
+#include "zado/main/LoginRoad.h"
+#include "zado/main/ShellDialogHost.h"
+#include "zado/main/ShellFeedback.h"
+#include "zado/main/ShellState.h"
+#include "zado/main/WebRequestPoster.h"
+#include "zado/ui/shell/LoginScreen.h"
+#include "zado/ui/shell/UpdateMessageSimUI.h"
+#include "zado/util/ZadoGameConst.h"
+
+namespace zado::main {
+
+// The game module's entry object: the root view from which every screen of the shell hangs.
+// Constructed by a launcher (hosted start, configured through the host interface) or as the
+// application's own root on the "mobile" client type (stand-alone start: scaling
+// to the screen, GPU layer, splash, then the login screen). Each road of the shell is a
+// collaborator that it owns and wires: the login, the after-login sync, the first figure.
+class MainZov : public platform::Sprite, private ShellFeedback {
+public:
+    // What the entry object needs of the platform.
+    struct Platform {
+        platform::Stage& stage;
+        platform::HttpClient& http;
+        // The screen's resolution in pixels.
+        int screenWidth = 720;
+        int screenHeight = 1280;
+    };
+
+    // The service address until the host or the service info gives another.
+    static inline std::string DEFAULT_SERVE_URL = "http://service.zado.example";
+    // The maker's home page, opened from the start-failure tip.
+    static inline std::string ZARN_PAGE_URL = "http://www.zado.example";
+    static constexpr const char* kPassChangePath = "/web/member/PassChange.do";
+
+    explicit MainZov(Platform platform);
+    ~MainZov() override;
+    std::string className() const override { return "MainZov"; }
+
+    // Host interface, called by the launcher or a channel host in this order.
+    void setGameScale(double vertical, double horizontal);
+    void setGametype(const std::string& gameType);
+    void setSdktype(const std::string& edition);
+    void setUrl(const std::string& serveUrl, const std::string& cdnUrl,
+                const std::string& requestUrl);
+    void setGameVersionInfo(const std::string& gameName, const std::string& clientType,
+                            const std::string& gameVersion);
+    void setLoginUI();
+
+    // Login screen.
+    void clickLoginBtn();
+    void clickUpdatePassBtn();
+    void clickSavePassEvent();
+    void clickSavePassSelEvent();
+    void removeJiZhuMiMa();
+    void setJiZhuMimA();
+    void removeLoginInUI();
+    void setUpdateMessage(const std::string& message, const std::string& downloadUrl);
+
+    // The occupancy arrived: the room-type screen.
+    void defaultMap(const AfterLoginSync::RoomList& rooms);
+
+    // GPU touch blocker.
+    void showOrRemoveShap(int flag) { gpuTouchBlocker_.showOrRemoveShap(flag); }
+    void showGpuShap() { gpuTouchBlocker_.showGpuShap(); }
+    void removeGpuShap() { gpuTouchBlocker_.removeGpuShap(); }
+
+    ShellState& state() { return state_; }
+    ShellDialogHost& dialogs() { return *dialogs_; }
+    LoginRoad& loginRoad() { return loginRoad_; }
+    AfterLoginSync& afterLoginSync() { return afterLoginSync_; }
+    FirstFigureRoad& firstFigureRoad() { return firstFigureRoad_; }
+    const std::shared_ptr<ui::shell::LoginScreen>& loginInUI() const { return loginInUI_; }
+    const std::shared_ptr<platform::MovieClip>& showMC() const { return showMC_; }
+    const std::shared_ptr<platform::DisplayObject>& apkUpdateTipPic() const {
+        return apkUpdateTipPic_;
+    }
+
+private:
+    void construct();
+    void startStandAlone(const util::ZadoGameConst::RootScale& scale);
+    void startGame(std::shared_ptr<::common::ui::GpuPane> root);
+    void showMcHandler();
+    void checkApkUpdateTip();
+    void openZarnPage();
+    static bool isOwnAccountEdition();
+
+    // ShellFeedback, through the shared dialogs.
+    void setMessage(const std::string& text) override;
+    void setSysMessage(const std::string& text) override;
+    void removeSysMessage() override;
+
+    Platform platform_;
+    ShellState state_;
+    WebRequestPoster poster_;
+    std::unique_ptr<ShellDialogHost> dialogs_;
+    AfterLoginSync afterLoginSync_;
+    FirstFigureRoad firstFigureRoad_;
+    LoginRoad loginRoad_;
+    GpuTouchBlocker gpuTouchBlocker_;
+
+    std::shared_ptr<platform::MovieClip> showMC_;
+    std::shared_ptr<::common::ui::GpuPane> mGpu_;
+    std::shared_ptr<platform::DisplayObject> aDLeftPic_;
+    std::shared_ptr<platform::DisplayObject> aDRightPic_;
+    std::shared_ptr<platform::DisplayObject> apkUpdateTipPic_;
+    std::shared_ptr<ui::shell::LoginScreen> loginInUI_;
+    std::shared_ptr<ui::shell::UpdateMessageSimUI> updateMessageSimUI_;
+
+    platform::Subscription gpuRootReport_;
+    platform::Subscription splashCheck_;
+    platform::Subscription askFormLeft_;
+    platform::Subscription apkTipTap_;
+    std::vector<platform::Subscription> loginScreenEvents_;
+};
+
+}  // namespace zado::main
