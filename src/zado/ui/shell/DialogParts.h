@@ -23,8 +23,6 @@ public:
     // Centres a text of the given height vertically on the background.
     static void centreVertically(platform::DisplayObject& text, double height,
                                  const platform::DisplayObject& background);
-    // The area a view covers in its parent's coordinates.
-    static platform::Rectangle areaOf(const platform::DisplayObject& view);
     // Centres the view on the 720 x 1280 design area.
     static void centreOnDesignArea(platform::DisplayObject& view);
     // OK 100 right of the background's left and 370 below its top, cancel 100 right of OK.
@@ -51,7 +49,11 @@ public:
                                                          double height);
     static platform::TextFormat format(uint32_t color, double size, platform::TextAlign align);
 
+private:
     static constexpr double kTextWidthShare = 0.8;
+
+    // The area a view covers in its parent's coordinates.
+    static platform::Rectangle areaOf(const platform::DisplayObject& view);
 };
 
 }  // namespace zado::ui::shell
