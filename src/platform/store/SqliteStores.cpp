@@ -20,10 +20,11 @@ constexpr const char* kSchema =
     "  store TEXT NOT NULL, key TEXT NOT NULL, value BLOB NOT NULL,"
     "  PRIMARY KEY (store, key)) WITHOUT ROWID;";
 
+// Only a file that is provably not a sound database is set aside: a busy, read-only or
+// unreachable file may be fine again on the next start, and moving it would hide its data.
 bool isDamage(int code) {
     const int primary = code & 0xFF;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CANTOPEN ||
-           primary == SQLITE_IOERR || primary == SQLITE_PERM || primary == SQLITE_READONLY;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 }  // namespace

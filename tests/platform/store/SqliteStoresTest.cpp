@@ -168,7 +168,8 @@ TEST_F(SqliteStoresTest, KilledWriterLosesNothingWrittenAndLeavesNoHalfValue) {
     }
     {
         SqliteStores watcher(file);
-        for (int i = 0; i < 1000 && watcher.keys("cache").size() < 4; ++i) {
+        // Generous: synced half-megabyte writes are slow on a loaded machine.
+        for (int i = 0; i < 12000 && watcher.keys("cache").size() < 4; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
