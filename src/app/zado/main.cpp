@@ -21,6 +21,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
+#include "zado/main/ShellStart.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ int runClient(const LaunchOptions& options) {
     platform::Lifecycle lifecycle(loop, keepAwake.get());
     auto quitOnSignal = signals.onSignal(loop, [&] { lifecycle.quit(); });
     backend->start(lifecycle);
+    zado::main::ShellStart shell(loop, stage, lifecycle, options);
 
     std::unique_ptr<platform::DriverCommands> commands;
     std::unique_ptr<platform::DriverSession> session;

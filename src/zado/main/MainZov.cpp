@@ -90,6 +90,7 @@ void MainZov::construct() {
 }
 
 void MainZov::startStandAlone(const ZadoGameConst::RootScale& scale) {
+    nativeApplicationUtils_ = std::make_unique<util::NativeApplicationUtils>(platform_.application);
     setScale(scale.horizontal, scale.vertical);
     // The design area is centred between the side bars by the margin it leaves.
     const bool ipad = ZadoGameConst::SCREEN_TYPE == "ipad";

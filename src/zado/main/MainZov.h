@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/ui/GpuPane.h"
+#include "platform/app/Lifecycle.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -20,13 +21,14 @@
 #include "zado/main/WebRequestPoster.h"
 #include "zado/ui/shell/LoginScreen.h"
 #include "zado/ui/shell/UpdateMessageSimUI.h"
+#include "zado/util/NativeApplicationUtils.h"
 #include "zado/util/ZadoGameConst.h"
 
 namespace zado::main {
 
 // The game module's entry object: the root view from which every screen of the shell hangs.
 // Constructed by a launcher (hosted start, configured through the host interface) or as the
-// application's own root on the "mobile" client type (stand-alone start: scaling
+// application's own root on the "mobile" client type (stand-alone start: keep-awake, scaling
 // to the screen, GPU layer, splash, then the login screen). Each road of the shell is a
 // collaborator that it owns and wires: the login, the after-login sync, the first figure.
 class MainZov : public platform::Sprite, private ShellFeedback {
@@ -35,6 +37,8 @@ public:
     struct Platform {
         platform::Stage& stage;
         platform::HttpClient& http;
+        // Its idle mode is kept awake on the stand-alone start.
+        platform::Lifecycle& application;
         // The screen's resolution in pixels.
         int screenWidth = 720;
         int screenHeight = 1280;
@@ -112,6 +116,7 @@ private:
     LoginRoad loginRoad_;
     GpuTouchBlocker gpuTouchBlocker_;
 
+    std::unique_ptr<util::NativeApplicationUtils> nativeApplicationUtils_;
     std::shared_ptr<platform::MovieClip> showMC_;
     std::shared_ptr<::common::ui::GpuPane> mGpu_;
     std::shared_ptr<platform::DisplayObject> aDLeftPic_;

@@ -38,7 +38,7 @@ protected:
     }
 
     MainZov& start(int width, int height) {
-        entry = std::make_shared<MainZov>(MainZov::Platform{stage, http, width, height});
+        entry = std::make_shared<MainZov>(MainZov::Platform{stage, http, lifecycle, width, height});
         stage.addChild(entry);
         return *entry;
     }
@@ -60,6 +60,7 @@ protected:
 
     platform::ManualClock clock;
     platform::EventLoop loop{clock};
+    platform::Lifecycle lifecycle{loop, nullptr};
     platform::RecordingBrowser browser;
     platform::Stage stage;
     std::shared_ptr<MainZov> entry;
@@ -92,6 +93,7 @@ TEST_F(MainZovTest, TheStandAloneStartClassifiesTheScreen) {
         EXPECT_DOUBLE_EQ(ApplicationConst::GameScaleY, c.gameScaleY);
         EXPECT_EQ(ApplicationConst::GAMETYPE, "Zado");
         EXPECT_EQ(ZadoGameConst::SCREEN_REAL_WIDTH, c.width);
+        EXPECT_TRUE(lifecycle.keepAwake());
         ASSERT_NE(zov.showMC(), nullptr);
         EXPECT_EQ(zov.loginInUI(), nullptr);
         stage.removeChild(entry.get());
@@ -114,6 +116,12 @@ TEST_F(MainZovTest, TheSplashEndsOnTheLoginScreenWithTheSideBarsOnAnIpad) {
     EXPECT_DOUBLE_EQ(right->x(), 720);
     // 96 device pixels wide inside the root's 0.8.
     EXPECT_DOUBLE_EQ(left->width() * zov.scaleX(), 96);
+    lifecycle.activate();
+    lifecycle.deactivate();
+    EXPECT_FALSE(lifecycle.keepAwake());
+    lifecycle.quit();
+    lifecycle.activate();
+    EXPECT_FALSE(lifecycle.keepAwake());
 }
 
 TEST_F(MainZovTest, TheHostedStartLeavesTheScreenToTheLauncher) {
@@ -124,6 +132,7 @@ TEST_F(MainZovTest, TheHostedStartLeavesTheScreenToTheLauncher) {
     EXPECT_EQ(ZadoGameConst::SCREEN_REAL_HEIGHT, 1920);
     EXPECT_EQ(zov.showMC(), nullptr);
     EXPECT_DOUBLE_EQ(zov.scaleX(), 1);
+    EXPECT_FALSE(lifecycle.keepAwake());
     EXPECT_EQ(ApplicationConst::GAMEVERSION, "1.14");
     ASSERT_NE(zov.loginInUI(), nullptr);
     EXPECT_EQ(zov.loginInUI()->className(), "LoginInAndriodUI");

@@ -1,0 +1,79 @@
+#include "zado/main/ShellStart.h"
+
+#include "common/util/ApplicationConst.h"
+#include "common/util/StaticGpuPaneContainer.h"
+#include "platform/files/DataDirectory.h"
+#include "zado/res/SymbolLibrary.h"
+#include "zado/util/ApplicationConst.h"
+#include "zado/util/SaveData.h"
+#include "zado/util/URLUtil.h"
+#include "zado/util/ZadoGameConst.h"
+
+namespace zado::main {
+
+namespace {
+constexpr const char* kApplicationFolder = "zado";
+constexpr const char* kDatabaseFile = "stores.sqlite";
+constexpr const char* kLauncherGameType = "Zevedu";
+constexpr const char* kLauncherEdition = "quorvpay";
+
+std::filesystem::path databaseFile(const platform::LaunchOptions& options) {
+    const std::filesystem::path explicitDirectory = options.dataDirectory.value_or("");
+    return platform::DataDirectory::resolve(kApplicationFolder, explicitDirectory) / kDatabaseFile;
+}
+}  // namespace
+
+ShellStart::ShellStart(platform::EventLoop& loop, platform::Stage& stage,
+                       platform::Lifecycle& lifecycle, const platform::LaunchOptions& options)
+    : stage_(stage), http_(loop), stores_(databaseFile(options)), credentials_(kApplicationFolder) {
+    util::SaveData::setBackends(stores_, credentials_);
+    util::URLUtil::setBrowser(&browser_);
+    res::SymbolLibrary::install([] { return util::ZadoGameConst::SCREEN_TYPE; });
+    if (options.clientType) {
+        util::ApplicationConst::CLIENTTYPE = *options.clientType;
+    }
+    if (options.serviceUrl) {
+        MainZov::DEFAULT_SERVE_URL = *options.serviceUrl;
+    }
+    if (options.edition) {
+        util::ApplicationConst::SDK_PLATFORM_TYPE = *options.edition;
+    }
+    // The stage is the design screen; the backend scales it to the window.
+    const MainZov::Platform platform{stage, http_, lifecycle, static_cast<int>(stage.stageWidth()),
+                                     static_cast<int>(stage.stageHeight())};
+    if (util::ApplicationConst::CLIENTTYPE == "mobile") {
+        mainZov_ = std::make_shared<MainZov>(platform);
+        stage_.addChild(mainZov_);
+        return;
+    }
+    ::common::util::ApplicationConst::SCALE_X =
+        stage.stageHeight() / ::common::util::ApplicationConst::SCREEN_HEIGHT;
+    ::common::util::ApplicationConst::SCALE_Y =
+        stage.stageWidth() / ::common::util::ApplicationConst::SCREEN_WIDTH;
+    auto gpuPane = std::make_shared<::common::ui::GpuPane>();
+    stage.gpuRoot().addChild(gpuPane);
+    ::common::util::StaticGpuPaneContainer::Gpu_Pane = gpuPane;
+    mainZov_ = std::make_shared<MainZov>(platform);
+    startHosted(options);
+}
+
+ShellStart::~ShellStart() {
+    stage_.removeChild(mainZov_.get());
+    util::URLUtil::setBrowser(nullptr);
+    util::SaveData::reset();
+}
+
+void ShellStart::startHosted(const platform::LaunchOptions& options) {
+    using Launcher = ::common::util::ApplicationConst;
+    MainZov& entry = *mainZov_;
+    entry.setGameScale(Launcher::SCALE_X, Launcher::SCALE_Y);
+    entry.setGametype(options.gameType.value_or(kLauncherGameType));
+    entry.setSdktype(options.edition.value_or(kLauncherEdition));
+    entry.setUrl(MainZov::DEFAULT_SERVE_URL, "", "");
+    entry.setGameVersionInfo(Launcher::GAMENAME, options.clientType.value_or(Launcher::CLIENTTYPE),
+                             Launcher::GAMEVERSION);
+    entry.setLoginUI();
+    stage_.addChild(mainZov_);
+}
+
+}  // namespace zado::main

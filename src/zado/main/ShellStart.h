@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/app/LaunchOptions.h"
+#include "platform/app/Lifecycle.h"
+#include "platform/browser/SystemBrowser.h"
+#include "platform/display/Stage.h"
+#include "platform/http/CurlHttpClient.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/store/SecretServiceCredentialStore.h"
+#include "platform/store/SqliteStores.h"
+#include "zado/main/MainZov.h"
+
+namespace zado::main {
+
+// Starts the game module in the client: its stores, web client and browser, then the entry
+// object, stand-alone on the "mobile" client type or hosted otherwise. Hosted, it plays the
+// launcher's part: it scales, starts the GPU layer and calls the host interface in the
+// launcher's order, with the addresses, edition and types the command line gave.
+class ShellStart {
+public:
+    ShellStart(platform::EventLoop& loop, platform::Stage& stage, platform::Lifecycle& lifecycle,
+               const platform::LaunchOptions& options);
+    ~ShellStart();
+    ShellStart(const ShellStart&) = delete;
+    ShellStart& operator=(const ShellStart&) = delete;
+
+    MainZov& mainZov() { return *mainZov_; }
+
+private:
+    void startHosted(const platform::LaunchOptions& options);
+
+    platform::Stage& stage_;
+    platform::CurlHttpClient http_;
+    platform::SqliteStores stores_;
+    platform::SecretServiceCredentialStore credentials_;
+    platform::SystemBrowser browser_;
+    std::shared_ptr<MainZov> mainZov_;
+};
+
+}  // namespace zado::main
