@@ -198,7 +198,7 @@ void GameSocketSession::gmKick() {
 
 void GameSocketSession::gmMsg(const std::string& text) {
     if (const auto choiceSeat = layers_.choiceSeat()) {
-        (void)text;  // PENDING MsgDiaUI
+        choiceSeat->showGameOverMsgDiaUI("GM信息:" + text);
     }
 }
 

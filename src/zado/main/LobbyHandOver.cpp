@@ -142,7 +142,7 @@ void LobbyHandOver::initChoiceSeat() {
     }
 }
 
-void LobbyHandOver::showAskForm(const userplayer::EnterRoomRequest& request) {
+void LobbyHandOver::showAskForm(const ui::shell::EventInfoObject& request) {
     const auto choiceSeat = layers_.choiceSeat();
     if (!choiceSeat) {
         return;
@@ -164,7 +164,7 @@ void LobbyHandOver::showEnterGameRoomInfo() {
     services_.showAskForm(0, choiceSeat->enterRoomInfo);
 }
 
-void LobbyHandOver::enterGameRoom(const userplayer::EnterRoomRequest& request) {
+void LobbyHandOver::enterGameRoom(const ui::shell::EventInfoObject& request) {
     if (const auto choiceSeat = layers_.choiceSeat()) {
         choiceSeat->enterGameRoom(request);
     }

@@ -8,7 +8,7 @@
 #include "zado/main/ShellLayers.h"
 #include "zado/main/ShellServices.h"
 #include "zado/main/WebRequestPoster.h"
-#include "zado/userplayer/EnterRoomRequest.h"
+#include "zado/ui/shell/EventInfoObject.h"
 
 namespace zado::main {
 
@@ -47,9 +47,9 @@ public:
 
     // The shared ask form's "ShowAskForm" with the request it stores, the controller's
     // "ShowEnterGameRoomInfo", the ask form's "EnterGameRoom" and its leaving the display.
-    void showAskForm(const userplayer::EnterRoomRequest& request);
+    void showAskForm(const ui::shell::EventInfoObject& request);
     void showEnterGameRoomInfo();
-    void enterGameRoom(const userplayer::EnterRoomRequest& request);
+    void enterGameRoom(const ui::shell::EventInfoObject& request);
     void closeAskFormEvent();
 
     // The controller's "BackGameLobby": the connection closes without a prompt and the

@@ -2,6 +2,8 @@
 
 #include "platform/log/Log.h"
 #include "platform/loop/EventLoop.h"
+#include "zado/common/PublicCommonEntity.h"
+#include "zado/common/PublicCommonUICollection.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/main/GameSocket.h"
 #include "zado/socketdata/SendXmlHelper.h"
@@ -34,6 +36,7 @@ void ChoiceSeat::setChoiceSeat(std::shared_ptr<entity::UserEntity> userEntity,
                                std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
     userEntity_ = std::move(userEntity);
     renWuUtil_ = std::move(renWuUtil);
+    common::PublicCommonEntity::setMyUserEntity(userEntity_);
     initGameGpuUI();
 }
 
@@ -63,6 +66,7 @@ void ChoiceSeat::clickBottomFunction(const std::string& page) {
 }
 
 void ChoiceSeat::initChoiceSeat() {
+    common::PublicCommonUICollection::setSysMessage("正在获取游戏数据...");
     if (userEntity_) {
         sendXmlToServer(
             socketdata::SendXmlHelper::buildGetChairStatusDataXml(userEntity_->getUid()));
@@ -82,15 +86,15 @@ void ChoiceSeat::gameDateHelper(const socketdata::ParsedMessage& message) {
     ZADO_LOG(Debug, "lobby: no handler yet for " << message.kind());
 }
 
-void ChoiceSeat::showGameRoomInfo(const EnterRoomRequest& request) {
+void ChoiceSeat::showGameRoomInfo(const ui::shell::EventInfoObject& request) {
     checkTable(request, &TableEntryCheck::voiceRoom);
 }
 
-void ChoiceSeat::showTextGameRoomInfo(const EnterRoomRequest& request) {
+void ChoiceSeat::showTextGameRoomInfo(const ui::shell::EventInfoObject& request) {
     checkTable(request, &TableEntryCheck::textRoom);
 }
 
-void ChoiceSeat::checkTable(const EnterRoomRequest& request,
+void ChoiceSeat::checkTable(const ui::shell::EventInfoObject& request,
                             TableEntryCheck::Result (*check)(const TableEntryCheck::Table&)) {
     if (request.tableId == -1 || !userEntity_) {
         return;
@@ -100,19 +104,30 @@ void ChoiceSeat::checkTable(const EnterRoomRequest& request,
         check({request.tableId, request.quYu, util::GradeCount::getGrade(userEntity_->getScore()),
                userEntity_->getRequestURL(), userEntity_->getGameroomid()});
     if (const auto* refusal = std::get_if<TableEntryCheck::Refusal>(&result)) {
-        (void)refusal;  // PENDING registry
+        common::PublicCommonUICollection::setPrompt(refusal->prompt);
         return;
     }
     enterRoomInfo = std::get<TableEntryCheck::Question>(result).text;
     dispatchEvent(SHOW_ENTER_GAME_ROOM_INFO);
 }
 
-void ChoiceSeat::enterGameRoom(const EnterRoomRequest& request) {
+void ChoiceSeat::enterGameRoom(const ui::shell::EventInfoObject& request) {
     if (request.tableId == -1 || !userEntity_) {
         return;
     }
     sendXmlToServer(socketdata::SendXmlHelper::buildUserSelectGameTableXml(
         userEntity_->getUid(), std::to_string(request.tableId), "", "enter"));
+}
+
+void ChoiceSeat::showGameOverMsgDiaUI(const std::string& text) {
+    if (!msgDiaUI_) {
+        msgDiaUI_ = std::make_shared<ui::shell::MsgDiaUI>();
+        msgDiaUI_->setPosition((ZadoGameConst::SCREEN_USE_WIDTH - msgDiaUI_->width()) / 2,
+                               (ZadoGameConst::SCREEN_USE_HEIGHT - msgDiaUI_->height()) / 2);
+    }
+    removeChild(msgDiaUI_.get());
+    msgDiaUI_->setUIText(text);
+    addChild(msgDiaUI_);
 }
 
 void ChoiceSeat::clickSelectGameEvent() {

@@ -10,7 +10,8 @@
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/ui/shell/BottomFunctionUI.h"
-#include "zado/userplayer/EnterRoomRequest.h"
+#include "zado/ui/shell/EventInfoObject.h"
+#include "zado/ui/shell/MsgDiaUI.h"
 #include "zado/userplayer/TableEntryCheck.h"
 
 namespace zado::main {
@@ -70,17 +71,20 @@ public:
 
     // The grade check of a chosen table in the voice and in the text variant: a refusal as a
     // prompt, or the question in enterRoomInfo and "ShowEnterGameRoomInfo".
-    void showGameRoomInfo(const EnterRoomRequest& request);
-    void showTextGameRoomInfo(const EnterRoomRequest& request);
+    void showGameRoomInfo(const ui::shell::EventInfoObject& request);
+    void showTextGameRoomInfo(const ui::shell::EventInfoObject& request);
     std::string enterRoomInfo;
     // Asks for a seat at the chosen table.
-    void enterGameRoom(const EnterRoomRequest& request);
+    void enterGameRoom(const ui::shell::EventInfoObject& request);
+
+    // A text in the lobby's message dialog, or in the table's while the player sits at one.
+    void showGameOverMsgDiaUI(const std::string& text);
 
     // The discover page's select-game button: leaves the lobby for the room-type screen.
     void clickSelectGameEvent();
 
 private:
-    void checkTable(const EnterRoomRequest& request,
+    void checkTable(const ui::shell::EventInfoObject& request,
                     TableEntryCheck::Result (*check)(const TableEntryCheck::Table&));
     void sendXmlToServer(const std::string& xml);
 
@@ -90,6 +94,7 @@ private:
     std::shared_ptr<killrw::RenWuUtil> renWuUtil_;
     std::shared_ptr<main::GameSocket> gameSocket_;
     std::shared_ptr<ui::shell::BottomFunctionUI> bottomFunctionUI_;
+    std::shared_ptr<ui::shell::MsgDiaUI> msgDiaUI_;
     platform::Subscription discoverTab_;
     platform::Subscription lobbyTab_;
     platform::Subscription personalTab_;

@@ -1,7 +1,9 @@
 #include "zado/main/LobbyHandOver.h"
 
 #include "ShellRoadFixture.h"
+#include "zado/common/PublicCommonUICollection.h"
 #include "zado/socketdata/SendXmlHelper.h"
+#include "zado/ui/shell/SystemInfomationForm.h"
 
 namespace zado::main::testing {
 namespace {
@@ -99,7 +101,7 @@ TEST_F(LobbyHandOverTest, TheBackKeyAsksWhetherToQuitOnEveryScreen) {
 TEST_F(LobbyHandOverTest, TheTableQuestionGoesThroughTheAskFormAndOkAsksForTheSeat) {
     enterLobby();
     services.calls.clear();
-    const userplayer::EnterRoomRequest request{"EnterGameRoom", 7, 2};
+    const ui::shell::EventInfoObject request{"EnterGameRoom", 7, 2};
     handOver.showAskForm(request);
     ASSERT_EQ(services.calls.size(), 1u);
     EXPECT_EQ(services.calls[0].rfind("askForm:0:您确认进入", 0), 0u) << services.calls[0];
@@ -150,6 +152,28 @@ TEST_F(LobbyHandOverTest, APersonalInfoReplyWithAnotherFlagOrNoReplyChangesNothi
     http.fail(1);
     EXPECT_EQ(handOver.isBack(), 0);
     EXPECT_TRUE(services.prompts.empty());
+}
+
+TEST_F(LobbyHandOverTest, TheLobbyAsksForTheTablesUnderItsBusyNotice) {
+    auto form = std::make_shared<ui::shell::SystemInfomationForm>();
+    common::PublicCommonUICollection::setCommonSysMessageUI(form);
+    auto shown = form->addEventListener(ui::shell::SystemInfomationForm::kAddEvent,
+                                        [&] { stage.addChild(form); });
+    enterLobby();
+    EXPECT_TRUE(platform::ViewFinder::containsText(stage, "正在获取游戏数据..."));
+    EXPECT_EQ(common::PublicCommonEntity::getMyUserEntity(), session.userEntity());
+    common::PublicCommonUICollection::reset();
+}
+
+TEST_F(LobbyHandOverTest, ModeratorNoticesShowInTheLobbysDialogOnlyWithALobby) {
+    connectToVoiceRoom();
+    layers.dropChoiceSeat();
+    socket().deliver("<GMMsg><d><c0>早上好</c0></d></GMMsg></over>");
+    EXPECT_FALSE(platform::ViewFinder::containsText(stage, "早上好"));
+
+    socket().deliver(loginInfo("42"));
+    socket().deliver("<GMMsg><d><c0>晚上好</c0></d></GMMsg></over>");
+    EXPECT_TRUE(platform::ViewFinder::containsText(stage, "GM信息:晚上好"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/net/ScriptedSocket.h"
 #include "platform/store/MemoryStores.h"
+#include "zado/common/PublicCommonEntity.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/main/GameSocketSession.h"
 #include "zado/main/GpuTouchBlocker.h"
@@ -110,7 +111,8 @@ protected:
         util::ApplicationConst::reset();
         util::ZadoGameConst::reset();
         util::SaveData::reset();
-        userplayer::ChoiceSeat::gameGpuUI.reset();
+        userplayer::ChoiceSeat::reset();
+        common::PublicCommonEntity::reset();
         platform::ArtLibrary::reset();
         platform::EventLoop::setCurrent(nullptr);
     }
