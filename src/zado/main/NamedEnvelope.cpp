@@ -9,7 +9,9 @@ namespace {
 // Only these four count as the white space that a text field drops at its ends.
 constexpr std::string_view kEndSpace = " \t\r\n";
 
-std::string_view withoutEndSpace(std::string_view value) {
+}  // namespace
+
+std::string_view NamedEnvelope::sentText(std::string_view value) {
     const std::size_t first = value.find_first_not_of(kEndSpace);
     if (first == std::string_view::npos) {
         return {};
@@ -17,13 +19,11 @@ std::string_view withoutEndSpace(std::string_view value) {
     return value.substr(first, value.find_last_not_of(kEndSpace) - first + 1);
 }
 
-}  // namespace
-
 NamedEnvelope::NamedEnvelope(std::string_view group) : group_(group) {}
 
 NamedEnvelope& NamedEnvelope::text(std::string_view name, std::string_view value) {
     openField(name);
-    fields_ += util::ChatUtil::getChatStrToHtml(withoutEndSpace(value));
+    fields_ += util::ChatUtil::getChatStrToHtml(sentText(value));
     closeField(name);
     return *this;
 }

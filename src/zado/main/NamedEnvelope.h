@@ -22,6 +22,10 @@ public:
 
     std::string body() const;
 
+    // What a text field carries of value (before escaping), for checks that must judge the
+    // text the service will receive.
+    static std::string_view sentText(std::string_view value);
+
 private:
     void openField(std::string_view name);
     void closeField(std::string_view name);
