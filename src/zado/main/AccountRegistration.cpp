@@ -1,0 +1,156 @@
+#include "zado/main/AccountRegistration.h"
+
+#include <map>
+
+#include "platform/log/Log.h"
+#include "zado/main/RegistrationCheck.h"
+#include "zado/main/RegistrationRequest.h"
+#include "zado/util/ApplicationConst.h"
+#include "zado/util/EditionKey.h"
+#include "zado/util/StringUtil.h"
+#include "zado/util/ZadoGameConst.h"
+
+namespace zado::main {
+namespace {
+
+using ui::shell::LoginInRegisterAndriodUI;
+
+constexpr const char* kNoNetwork = "请检查网络是否已经连接";
+constexpr const char* kRegistered = "注册成功，点击登录进入游戏。";
+
+}  // namespace
+
+AccountRegistration::AccountRegistration(LoginRoadShell& shell) : shell_(shell) {}
+
+std::optional<std::string> AccountRegistration::refusalPrompt(std::string_view code) {
+    static const std::map<std::string_view, std::string_view> kPrompts = {
+        {"eNoName", "账号不能为空"},
+        {"eErroName", "账号中不能有非法字符"},
+        {"eUnuseableName", "抱歉，该账号不可用！"},
+        {"eNoPassWord", "密码不能为空"},
+        {"eHaveName", "账号已经存在！"},
+        {"eFastRegister", "您注册账户的频率过快!"},
+    };
+    const auto found = kPrompts.find(code);
+    if (found == kPrompts.end()) {
+        return std::nullopt;
+    }
+    return std::string(found->second);
+}
+
+void AccountRegistration::clickRegisterBtn() {
+    if (!form_) {
+        form_ = std::make_shared<LoginInRegisterAndriodUI>(util::ApplicationConst::CLIENTTYPE ==
+                                                           "mobile");
+        form_->setPosition((util::ZadoGameConst::SCREEN_USE_WIDTH - form_->width()) / 2,
+                           (util::ZadoGameConst::SCREEN_USE_HEIGHT - form_->height()) / 2);
+        zhuceListener_ = form_->addEventListener(LoginInRegisterAndriodUI::kClickZhuceBtnEvent,
+                                                 [this] { clickZhuceBtn(); });
+        closeListener_ = form_->addEventListener(LoginInRegisterAndriodUI::kCloseBtnEvent,
+                                                 [this] { closeBtnEvent(); });
+    }
+    shell_.showBackdrop();
+    shell_.addOnTop(form_);
+}
+
+void AccountRegistration::closeBtnEvent() {
+    if (form_) {
+        shell_.removeFromDisplay(*form_);
+    }
+    shell_.removeBackdrop();
+}
+
+bool AccountRegistration::checksubmit() {
+    if (!form_) {
+        return false;
+    }
+    const RegistrationCheck::Input input{form_->getUserName(), form_->getPasswd(),
+                                         form_->getPasswdCheck(), form_->getRealName(),
+                                         form_->getCardNum()};
+    shell_.setLoginAccount(util::StringUtil::trim(input.userName), input.passWord);
+    const auto broken =
+        RegistrationCheck::firstBrokenRule(input, util::ApplicationConst::CLIENTTYPE);
+    if (broken) {
+        shell_.showPrompt(*broken);
+        return false;
+    }
+    return true;
+}
+
+void AccountRegistration::clickZhuceBtn() {
+    if (!checksubmit()) {
+        return;
+    }
+    if (!shell_.serviceAddresses().complete()) {
+        getServerInfoRegister();
+    } else {
+        registerAccount();
+    }
+}
+
+void AccountRegistration::getServerInfoRegister() {
+    ServiceInfoRequest::send(
+        shell_.webPoster(), shell_.serviceAddresses().serveUrl,
+        [this](const std::optional<ServiceInfoRequest::Reply>& reply) {
+            getServerInfoRegisterComplete(reply);
+        },
+        [this] { shell_.getServerInfoError(); });
+}
+
+void AccountRegistration::getServerInfoRegisterComplete(
+    const std::optional<ServiceInfoRequest::Reply>& reply) {
+    if (!reply) {
+        ZADO_LOG(Debug, "registration: the service-info reply is unreadable; nothing sent");
+        return;
+    }
+    reply->applyTo(shell_.serviceAddresses());
+    if (reply->serveUrl) {
+        shell_.serviceUrlChanged(*reply->serveUrl);
+    }
+    registerAccount();
+}
+
+void AccountRegistration::registerAccount() {
+    const RegistrationRequest::Account account{util::StringUtil::trim(form_->getUserName()),
+                                               form_->getPasswd(),
+                                               form_->getSex(),
+                                               form_->getEmail(),
+                                               form_->getRealName(),
+                                               form_->getCardNum()};
+    shell_.webPoster().post(
+        shell_.serviceAddresses().serveUrl, RegistrationRequest::kPath,
+        RegistrationRequest::envelope(account),
+        [this](const std::string& body) { registerGameServerComplete(body); },
+        [this] { registerGameServerError(); });
+}
+
+void AccountRegistration::registerGameServerComplete(const std::string& body) {
+    const auto code = RegistrationRequest::replyCode(body);
+    if (!code) {
+        shell_.showPrompt("Error:the registration reply is not readable XML");
+        return;
+    }
+    if (*code == RegistrationRequest::kSuccess) {
+        registrationSucceeded();
+    } else if (const auto prompt = refusalPrompt(*code)) {
+        shell_.showPrompt(*prompt);
+    } else {
+        ZADO_LOG(Debug, "registration: reply code \"" << *code << "\" ignored");
+    }
+}
+
+void AccountRegistration::registerGameServerError() {
+    shell_.showPrompt(kNoNetwork);
+    shell_.clearWebLoginGuard();
+}
+
+void AccountRegistration::registrationSucceeded() {
+    if (util::EditionKey::isOwnAccount(util::ApplicationConst::SDK_PLATFORM_TYPE)) {
+        shell_.fillLoginScreen(form_->getUserName(), form_->getPasswd());
+    }
+    form_->clearAll();
+    closeBtnEvent();
+    shell_.showPrompt(kRegistered);
+}
+
+}  // namespace zado::main

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/loop/Subscription.h"
+#include "zado/main/LoginRoadShell.h"
+#include "zado/main/ServiceInfoRequest.h"
+#include "zado/ui/shell/LoginInRegisterAndriodUI.h"
+
+namespace zado::main {
+
+// The registration road of the own-account editions: the form over the login screen, its
+// checks, the service-info request when an address is missing, the registration request and
+// its outcome. Registration never logs in; a success fills the login screen instead.
+class AccountRegistration {
+public:
+    explicit AccountRegistration(LoginRoadShell& shell);
+
+    // Opens the form (made on the first opening) above the shell's backdrop.
+    void clickRegisterBtn();
+    // Takes the form and then the backdrop away.
+    void closeBtnEvent();
+    // The form's register button: checks, then the requests.
+    void clickZhuceBtn();
+    // Runs the checks, leaving the trimmed name and the password in the login road; true when
+    // all pass, else the first broken rule's prompt is shown.
+    bool checksubmit();
+
+    // The prompt for a refused registration's code; nullopt for "success" and unknown codes.
+    static std::optional<std::string> refusalPrompt(std::string_view code);
+
+    // The form, absent until the first opening.
+    const std::shared_ptr<ui::shell::LoginInRegisterAndriodUI>& form() const { return form_; }
+
+private:
+    void getServerInfoRegister();
+    void getServerInfoRegisterComplete(const std::optional<ServiceInfoRequest::Reply>& reply);
+    void registerAccount();
+    void registerGameServerComplete(const std::string& body);
+    void registerGameServerError();
+    void registrationSucceeded();
+
+    LoginRoadShell& shell_;
+    std::shared_ptr<ui::shell::LoginInRegisterAndriodUI> form_;
+    platform::Subscription zhuceListener_;
+    platform::Subscription closeListener_;
+};
+
+}  // namespace zado::main

@@ -1,0 +1,53 @@
+#include "zado/main/ServiceInfoRequest.h"
+
+#include <utility>
+
+#include "zado/main/ReplyFields.h"
+#include "zado/main/ReplyWalk.h"
+#include "zado/main/WebReply.h"
+#include "zado/util/ApplicationConst.h"
+
+namespace zado::main {
+
+void ServiceInfoRequest::Reply::applyTo(ServiceAddresses& addresses) const {
+    if (serveUrl) {
+        addresses.serveUrl = *serveUrl;
+    }
+    if (requestURL) {
+        addresses.requestURL = *requestURL;
+    }
+    if (CDNUrl) {
+        addresses.CDNUrl = *CDNUrl;
+    }
+}
+
+NamedEnvelope ServiceInfoRequest::envelope() {
+    using util::ApplicationConst;
+    NamedEnvelope envelope("register");
+    envelope.text("gameName", ApplicationConst::GAMENAME)
+        .text("clientType", ApplicationConst::CLIENTTYPE)
+        .text("gameVersion", ApplicationConst::GAMEVERSION);
+    return envelope;
+}
+
+std::optional<ServiceInfoRequest::Reply> ServiceInfoRequest::read(const std::string& body) {
+    const WebReply reply(body);
+    if (!reply.isReadable()) {
+        return std::nullopt;
+    }
+    // The row walk skips empty elements, so an address given empty keeps the old one.
+    ReplyFields fields{"serveUrl", "requestURL", "CDNUrl"};
+    ReplyWalk::rowWalk(reply, fields);
+    return Reply{fields.get("serveUrl"), fields.get("requestURL"), fields.get("CDNUrl")};
+}
+
+void ServiceInfoRequest::send(WebRequestPoster& poster, const std::string& serveUrl,
+                              std::function<void(const std::optional<Reply>&)> onReply,
+                              std::function<void()> onFailure) {
+    poster.post(
+        serveUrl, kPath, envelope(),
+        [onReply = std::move(onReply)](const std::string& body) { onReply(read(body)); },
+        std::move(onFailure));
+}
+
+}  // namespace zado::main

@@ -1,0 +1,70 @@
+#include "zado/ui/shell/OstrelLoginUI.h"
+
+#include <utility>
+
+#include "platform/art/ArtLibrary.h"
+#include "platform/display/SimpleButton.h"
+#include "zado/util/ZadoGameConst.h"
+
+namespace zado::ui::shell {
+namespace {
+
+constexpr double kFirstButtonY = 860;
+
+// A button of a normal and a pressed picture; the normal one also serves as the selected look.
+std::shared_ptr<platform::DisplayObject> pictureButton(const std::string& normal,
+                                                       const std::string& pressed) {
+    return std::make_shared<platform::SimpleButton>(platform::ArtLibrary::create(normal),
+                                                    platform::ArtLibrary::create(normal),
+                                                    platform::ArtLibrary::create(pressed));
+}
+
+}  // namespace
+
+OstrelLoginUI::OstrelLoginUI(const std::string& gameType, const std::string& editionKey) {
+    addChild(platform::ArtLibrary::create(gameType == "Zado" ? "OstrelLoginBGPic"
+                                                             : "OstrelKillerLoginBGPic"));
+    flashLight_ = std::dynamic_pointer_cast<platform::MovieClip>(
+        platform::ArtLibrary::create("FlashLightMC"));
+    if (flashLight_) {
+        flashLight_->setMouseEnabled(false);
+        addChild(flashLight_);
+        stopFlashLightMC();
+    }
+
+    if (editionKey == "palvex") {
+        addLoginButton(pictureButton("PlayWithKiboBtnPic", "PlayWithKiboBtnClickPic"), "kiboBtn",
+                       kFirstButtonY, kTryToKiboUserLoginEvent);
+        const auto& kibo = children().back();
+        addLoginButton(pictureButton("PlayWithSornaBtnPic", "PlayWithSornaBtnClickPic"), "sornaBtn",
+                       kibo->y() + kibo->height() + kPalvexButtonGap, kTryToSornaUserLoginEvent);
+    } else if (editionKey == "fenwassvs") {
+        addLoginButton(pictureButton("PlayWithFenwaBtnNormalPic", "PlayWithFenwaBtnPressedPic"),
+                       "fenwaBtn", kFirstButtonY, kTryToOstrelUserLoginEvent);
+    } else {
+        addLoginButton(platform::ArtLibrary::create("LoginBtn"), "loginBtn", kFirstButtonY,
+                       kTryToOstrelUserLoginEvent);
+    }
+}
+
+void OstrelLoginUI::playFlashLightMC() {
+    if (flashLight_) {
+        flashLight_->gotoAndPlay(1);
+    }
+}
+
+void OstrelLoginUI::stopFlashLightMC() {
+    if (flashLight_) {
+        flashLight_->gotoAndStop(1);
+    }
+}
+
+void OstrelLoginUI::addLoginButton(std::shared_ptr<platform::DisplayObject> button,
+                                   std::string name, double y, const char* event) {
+    button->setName(std::move(name));
+    button->setPosition((util::ZadoGameConst::SCREEN_USE_WIDTH - button->width()) / 2, y);
+    addChild(button);
+    buttonTaps_.push_back(button->onTap([this, event] { dispatchEvent(event); }));
+}
+
+}  // namespace zado::ui::shell

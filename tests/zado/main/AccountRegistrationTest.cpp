@@ -1,0 +1,219 @@
+#include "zado/main/AccountRegistration.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "../ui/shell/StageInput.h"
+#include "FakeLoginRoadShell.h"
+#include "zado/util/ApplicationConst.h"
+
+namespace zado::main {
+namespace {
+
+using platform::TextField;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using ui::shell::StageInput;
+
+class AccountRegistrationTest : public testing::Test {
+protected:
+    void SetUp() override {
+        util::ApplicationConst::reset();
+        registration.clickRegisterBtn();
+    }
+    void TearDown() override { util::ApplicationConst::reset(); }
+
+    TextField& field(const char* name) {
+        return dynamic_cast<TextField&>(*registration.form()->getChildByName(name));
+    }
+    void fill(const char* name, const char* text) {
+        StageInput::type(shell.stage, field(name), text);
+    }
+    void fillValidForm() {
+        fill("userName", " newcomer ");
+        fill("passWord", "secret1");
+        fill("passWordCheck", "secret1");
+        fill("realName", "张三");
+        fill("cardNum", "110101");
+    }
+    void tapRegister() {
+        StageInput::tap(shell.stage, *registration.form()->getChildByName("zhuceBtn"));
+    }
+    void answerRegistration(const std::string& code) {
+        shell.http.respond(shell.http.requestCount() - 1, "<root loginSuccess=\"" + code + "\"/>");
+    }
+
+    FakeLoginRoadShell shell;
+    AccountRegistration registration{shell};
+};
+
+TEST_F(AccountRegistrationTest, OpensTheFormCentredAboveTheBackdropAndReusesIt) {
+    const auto form = registration.form();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(shell.stage.getChildIndex(form.get()),
+              shell.stage.getChildIndex(shell.backdrop.get()) + 1);
+    EXPECT_DOUBLE_EQ(form->x(), (720 - form->width()) / 2);
+    EXPECT_DOUBLE_EQ(form->y(), (1280 - form->height()) / 2);
+    EXPECT_EQ(form->getSex(), "3");
+
+    registration.closeBtnEvent();
+    EXPECT_FALSE(shell.shows(*form));
+    EXPECT_FALSE(shell.shows(*shell.backdrop));
+    registration.clickRegisterBtn();
+    EXPECT_EQ(registration.form(), form);
+}
+
+TEST_F(AccountRegistrationTest, SendsTheTrimmedNameAndTheFormAsTyped) {
+    fillValidForm();
+    StageInput::tap(shell.stage, *registration.form()->getChildByName("ZhuceNv"));
+    // The agreement is never read: unticked, the registration still goes.
+    StageInput::tap(shell.stage, *registration.form()->getChildByName("AgreeSeletedPic"));
+    EXPECT_FALSE(registration.form()->agreementTicked());
+    tapRegister();
+
+    ASSERT_EQ(shell.http.requestCount(), 1u);
+    EXPECT_EQ(shell.http.request(0).url, "http://service.test/web/member/SaveRegisterUserIOS.do");
+    EXPECT_EQ(shell.http.request(0).body,
+              "<ROOT><register><userName>newcomer</userName><passWord>secret1</passWord>"
+              "<sex>2</sex><email></email><realName>张三</realName><cardNum>110101</cardNum>"
+              "</register></ROOT>");
+    EXPECT_EQ(shell.loginUserName, "newcomer");
+    EXPECT_EQ(shell.loginPassWord, "secret1");
+}
+
+TEST_F(AccountRegistrationTest, EveryRefusalCodeHasItsPromptAndKeepsTheForm) {
+    const std::pair<const char*, const char*> codes[] = {
+        {"eNoName", "账号不能为空"},
+        {"eErroName", "账号中不能有非法字符"},
+        {"eUnuseableName", "抱歉，该账号不可用！"},
+        {"eNoPassWord", "密码不能为空"},
+        {"eHaveName", "账号已经存在！"},
+        {"eFastRegister", "您注册账户的频率过快!"},
+    };
+    fillValidForm();
+    for (const auto& [code, prompt] : codes) {
+        tapRegister();
+        answerRegistration(code);
+        EXPECT_THAT(shell.takeLog(), ElementsAre(std::string("prompt ") + prompt)) << code;
+        EXPECT_TRUE(shell.shows(*registration.form())) << code;
+        EXPECT_EQ(field("passWord").text(), "secret1") << code;
+    }
+    // Unknown codes, and none at all, change nothing.
+    tapRegister();
+    answerRegistration("eSomethingNew");
+    tapRegister();
+    shell.http.respond(shell.http.requestCount() - 1, "<root/>");
+    EXPECT_TRUE(shell.takeLog().empty());
+    EXPECT_EQ(AccountRegistration::refusalPrompt("success"), std::nullopt);
+}
+
+TEST_F(AccountRegistrationTest, SuccessFillsTheLoginScreenClearsAndClosesTheForm) {
+    fillValidForm();
+    StageInput::tap(shell.stage, *registration.form()->getChildByName("ZhuceNv"));
+    tapRegister();
+    answerRegistration("success");
+
+    EXPECT_THAT(shell.takeLog(), ElementsAre("fillLoginScreen  newcomer /secret1",
+                                             "prompt 注册成功，点击登录进入游戏。"));
+    const auto form = registration.form();
+    EXPECT_FALSE(shell.shows(*form));
+    EXPECT_FALSE(shell.shows(*shell.backdrop));
+    for (const char* name : {"userName", "passWord", "passWordCheck", "realName", "cardNum"}) {
+        EXPECT_EQ(field(name).text(), "") << name;
+    }
+    EXPECT_EQ(form->getSex(), "3");
+}
+
+TEST_F(AccountRegistrationTest, ChannelEditionsDoNotFillTheLoginScreen) {
+    util::ApplicationConst::SDK_PLATFORM_TYPE = "ostrel";
+    fillValidForm();
+    tapRegister();
+    answerRegistration("success");
+    EXPECT_THAT(shell.takeLog(), ElementsAre("prompt 注册成功，点击登录进入游戏。"));
+}
+
+TEST_F(AccountRegistrationTest, ATooLongNameIsAnsweredInTheFieldAndNeverSentAsAName) {
+    fillValidForm();
+    fill("userName", "一二三四五六七");
+    tapRegister();
+    EXPECT_EQ(field("userName").text(), "用户名过长");
+    EXPECT_EQ(shell.http.requestCount(), 0u);
+    EXPECT_TRUE(shell.takeLog().empty());
+
+    // Tapped again, the notice counts as no name at all.
+    tapRegister();
+    EXPECT_THAT(shell.takeLog(), ElementsAre("prompt 请输入账号！"));
+    EXPECT_EQ(shell.http.requestCount(), 0u);
+
+    // Focusing the field empties it; six Chinese characters pass both length tests.
+    shell.stage.setFocus(&field("userName"));
+    EXPECT_EQ(field("userName").text(), "");
+    shell.stage.handleTextInput("一二三四五六");
+    tapRegister();
+    EXPECT_EQ(shell.http.requestCount(), 1u);
+}
+
+TEST_F(AccountRegistrationTest, AMissingAddressAsksTheServiceFirstWhateverItAnswers) {
+    shell.addresses.requestURL.clear();
+    fillValidForm();
+    tapRegister();
+    ASSERT_EQ(shell.http.requestCount(), 1u);
+    EXPECT_EQ(shell.http.request(0).url, "http://service.test/web/GetIOSServerInfo.do");
+    EXPECT_EQ(shell.http.request(0).body,
+              "<ROOT><register><gameName>Zado</gameName><clientType>android</clientType>"
+              "<gameVersion>1.20</gameVersion></register></ROOT>");
+
+    shell.http.respond(0,
+                       "<root><info><serveUrl>http://new.test</serveUrl><requestURL></requestURL>"
+                       "</info><info><CDNUrl>http://cdn2.test</CDNUrl></info></root>");
+    EXPECT_THAT(shell.takeLog(), ElementsAre("serviceUrlChanged http://new.test"));
+    EXPECT_EQ(shell.addresses.serveUrl, "http://new.test");
+    EXPECT_EQ(shell.addresses.CDNUrl, "http://cdn2.test");
+    EXPECT_EQ(shell.addresses.requestURL, "");
+    ASSERT_EQ(shell.http.requestCount(), 2u);
+    EXPECT_EQ(shell.http.request(1).url, "http://new.test/web/member/SaveRegisterUserIOS.do");
+}
+
+TEST_F(AccountRegistrationTest, FailuresOnTheWay) {
+    shell.addresses.CDNUrl.clear();
+    fillValidForm();
+
+    tapRegister();
+    shell.http.fail(0);
+    EXPECT_THAT(shell.takeLog(), ElementsAre("getServerInfoError"));
+
+    tapRegister();
+    shell.http.respond(1, "no xml at all");
+    EXPECT_TRUE(shell.takeLog().empty());
+    EXPECT_EQ(shell.http.requestCount(), 2u);
+
+    shell.addresses.CDNUrl = "http://cdn.test";
+    tapRegister();
+    shell.http.fail(2);
+    EXPECT_THAT(shell.takeLog(),
+                ElementsAre("prompt 请检查网络是否已经连接", "clearWebLoginGuard"));
+
+    tapRegister();
+    shell.http.respond(3, "");
+    const auto log = shell.takeLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_THAT(log[0], HasSubstr("prompt Error:"));
+    EXPECT_TRUE(shell.shows(*registration.form()));
+}
+
+TEST(AccountRegistrationMobileTest, TheMobileFormCoversTheSexAndIdentityRows) {
+    util::ApplicationConst::CLIENTTYPE = "mobile";
+    FakeLoginRoadShell shell;
+    AccountRegistration registration{shell};
+    registration.clickRegisterBtn();
+    const auto& form = *registration.form();
+    ASSERT_TRUE(form.getChildByName("ZhuceSexIosTransparentShelterPic"));
+    ASSERT_TRUE(form.getChildByName("ZhuceIosTransparentShelterPic"));
+    // The cover takes the tap meant for the female choice.
+    StageInput::tap(shell.stage, *form.getChildByName("ZhuceNv"));
+    EXPECT_EQ(form.getSex(), "3");
+    util::ApplicationConst::reset();
+}
+
+}  // namespace
+}  // namespace zado::main
