@@ -15,7 +15,6 @@ namespace {
 
 using ui::shell::LoginInRegisterAndriodUI;
 
-constexpr const char* kNoNetwork = "请检查网络是否已经连接";
 constexpr const char* kRegistered = "注册成功，点击登录进入游戏。";
 
 }  // namespace
@@ -67,11 +66,13 @@ bool AccountRegistration::checksubmit() {
     const RegistrationCheck::Input input{form_->getUserName(), form_->getPasswd(),
                                          form_->getPasswdCheck(), form_->getRealName(),
                                          form_->getCardNum()};
-    shell_.setLoginAccount(util::StringUtil::trim(input.userName), input.passWord);
+    ShellState& state = shell_.shellState();
+    state.userName = util::StringUtil::trim(input.userName);
+    state.passWord = input.passWord;
     const auto broken =
         RegistrationCheck::firstBrokenRule(input, util::ApplicationConst::CLIENTTYPE);
     if (broken) {
-        shell_.showPrompt(*broken);
+        shell_.feedback().setMessage(*broken);
         return false;
     }
     return true;
@@ -81,7 +82,7 @@ void AccountRegistration::clickZhuceBtn() {
     if (!checksubmit()) {
         return;
     }
-    if (!shell_.serviceAddresses().complete()) {
+    if (ServiceInfoRequest::needed(shell_.shellState())) {
         getServerInfoRegister();
     } else {
         registerAccount();
@@ -90,11 +91,11 @@ void AccountRegistration::clickZhuceBtn() {
 
 void AccountRegistration::getServerInfoRegister() {
     ServiceInfoRequest::send(
-        shell_.webPoster(), shell_.serviceAddresses().serveUrl,
+        shell_.webPoster(), shell_.shellState().serveUrl,
         [this](const std::optional<ServiceInfoRequest::Reply>& reply) {
             getServerInfoRegisterComplete(reply);
         },
-        [this] { shell_.getServerInfoError(); });
+        [this] { getServerInfoError(); });
 }
 
 void AccountRegistration::getServerInfoRegisterComplete(
@@ -103,11 +104,16 @@ void AccountRegistration::getServerInfoRegisterComplete(
         ZADO_LOG(Debug, "registration: the service-info reply is unreadable; nothing sent");
         return;
     }
-    reply->applyTo(shell_.serviceAddresses());
+    reply->applyTo(shell_.shellState());
     if (reply->serveUrl) {
         shell_.serviceUrlChanged(*reply->serveUrl);
     }
     registerAccount();
+}
+
+void AccountRegistration::getServerInfoError() {
+    shell_.feedback().showNetworkFailure();
+    shell_.shellState().clearGuards();
 }
 
 void AccountRegistration::registerAccount() {
@@ -118,7 +124,7 @@ void AccountRegistration::registerAccount() {
                                                form_->getRealName(),
                                                form_->getCardNum()};
     shell_.webPoster().post(
-        shell_.serviceAddresses().serveUrl, RegistrationRequest::kPath,
+        shell_.shellState().serveUrl, RegistrationRequest::kPath,
         RegistrationRequest::envelope(account),
         [this](const std::string& body) { registerGameServerComplete(body); },
         [this] { registerGameServerError(); });
@@ -127,21 +133,21 @@ void AccountRegistration::registerAccount() {
 void AccountRegistration::registerGameServerComplete(const std::string& body) {
     const auto code = RegistrationRequest::replyCode(body);
     if (!code) {
-        shell_.showPrompt("Error:the registration reply is not readable XML");
+        shell_.feedback().setMessage(ShellFeedback::kUnreadableReplyText);
         return;
     }
     if (*code == RegistrationRequest::kSuccess) {
         registrationSucceeded();
     } else if (const auto prompt = refusalPrompt(*code)) {
-        shell_.showPrompt(*prompt);
+        shell_.feedback().setMessage(*prompt);
     } else {
         ZADO_LOG(Debug, "registration: reply code \"" << *code << "\" ignored");
     }
 }
 
 void AccountRegistration::registerGameServerError() {
-    shell_.showPrompt(kNoNetwork);
-    shell_.clearWebLoginGuard();
+    shell_.feedback().setMessage(ShellFeedback::kNetworkFailureText);
+    shell_.shellState().submitToWeb = false;
 }
 
 void AccountRegistration::registrationSucceeded() {
@@ -150,7 +156,7 @@ void AccountRegistration::registrationSucceeded() {
     }
     form_->clearAll();
     closeBtnEvent();
-    shell_.showPrompt(kRegistered);
+    shell_.feedback().setMessage(kRegistered);
 }
 
 }  // namespace zado::main

@@ -38,6 +38,8 @@ public:
 private:
     void getServerInfoRegister();
     void getServerInfoRegisterComplete(const std::optional<ServiceInfoRequest::Reply>& reply);
+    // No reply to a service-info request: prompt, system message taken away, guards cleared.
+    void getServerInfoError();
     void registerAccount();
     void registerGameServerComplete(const std::string& body);
     void registerGameServerError();

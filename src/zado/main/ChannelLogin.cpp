@@ -9,6 +9,7 @@
 #include "common/util/FenwaSdkDefinitionEventName.h"
 #include "common/util/PalvexSdkDefinitionEventName.h"
 #include "platform/log/Log.h"
+#include "zado/main/ServiceInfoRequest.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/StringUtil.h"
 #include "zado/util/ZadoGameConst.h"
@@ -92,7 +93,7 @@ template <typename Util>
 void ChannelLogin::handIn(std::shared_ptr<Util>& slot, std::shared_ptr<Util> util) {
     slot = std::move(util);
     callUtil(slot, "setServeUrl",
-             [this](Util& held) { held.setServeUrl(shell_.serviceAddresses().serveUrl); });
+             [this](Util& held) { held.setServeUrl(shell_.shellState().serveUrl); });
 }
 
 void ChannelLogin::listen(ChannelExtensionUtil& util, const std::string& type,
@@ -140,7 +141,7 @@ void ChannelLogin::setPalvexExtensionUtil(std::shared_ptr<PalvexUtil> util) {
     listen(*palvex_, ChannelUtilEventName::PalvexLoginSuccessEvent,
            [this](const ChannelEvent&) { palvexLoginSuccessEvent(); });
     listen(*palvex_, ChannelUtilEventName::PalvexQuitEvent,
-           [this](const ChannelEvent&) { shell_.removeSystemMessage(); });
+           [this](const ChannelEvent&) { ostrelUserLoginFaildEvent(); });
     listenForPrompts(*palvex_);
 }
 
@@ -257,7 +258,8 @@ void ChannelLogin::checkUserInfo() {
 }
 
 void ChannelLogin::showConnectingMessage() {
-    shell_.showSystemMessage(kConnecting);
+    shell_.feedback().removeSysMessage();
+    shell_.feedback().setSysMessage(kConnecting);
 }
 
 void ChannelLogin::showLonginConnect() {
@@ -267,7 +269,7 @@ void ChannelLogin::showLonginConnect() {
         shell_.backLogin();
     }
     showConnectingMessage();
-    if (!shell_.serviceAddresses().complete()) {
+    if (ServiceInfoRequest::needed(shell_.shellState())) {
         shell_.getServerInfoLogin();
     } else {
         checkUserInfo();
@@ -297,12 +299,17 @@ void ChannelLogin::ostrelUserLoginEvent() {
     if (!called || !info) {
         return;
     }
-    shell_.setLoginAccount(info->getUserName(), info->getUserPwd());
+    setLoginAccount(info->getUserName(), info->getUserPwd());
     shell_.startLogin();
 }
 
 void ChannelLogin::ostrelUserLoginFaildEvent() {
-    shell_.removeSystemMessage();
+    shell_.feedback().removeSysMessage();
+}
+
+void ChannelLogin::setLoginAccount(const std::string& userName, const std::string& passWord) {
+    shell_.shellState().userName = userName;
+    shell_.shellState().passWord = passWord;
 }
 
 void ChannelLogin::showOstrelZhuceUIEvent() {
@@ -326,8 +333,8 @@ void ChannelLogin::palvexAccountComplete(const ChannelEvent& event) {
     }
     removeNicknameForm();
     showConnectingMessage();
-    shell_.setLoginAccount(complete->getUsername(), complete->getPassword());
-    if (!shell_.serviceAddresses().complete()) {
+    setLoginAccount(complete->getUsername(), complete->getPassword());
+    if (ServiceInfoRequest::needed(shell_.shellState())) {
         shell_.getServerInfoLogin();
     } else {
         shell_.startLogin();
@@ -340,7 +347,7 @@ void ChannelLogin::palvexLoginSuccessEvent() {
 
 void ChannelLogin::showPromptMessage(const ChannelEvent& event) {
     if (const auto* prompt = dynamic_cast<const PalvexAppShowPromptMessageEvent*>(&event)) {
-        shell_.showPrompt(prompt->getMess());
+        shell_.feedback().setMessage(prompt->getMess());
     }
 }
 
@@ -357,7 +364,7 @@ void ChannelLogin::sessionInvalidEvent() {
         backFenwaLoginUI();
         shell_.backLogin();
     }
-    shell_.showPrompt(kFenwaSessionInvalid);
+    shell_.feedback().setMessage(kFenwaSessionInvalid);
 }
 
 void ChannelLogin::gameExitComplete() {
@@ -410,7 +417,6 @@ void ChannelLogin::tryToPalvexUserLogin(void (PalvexUtil::*login)()) {
     if (editionKey() != "palvex") {
         return;
     }
-    shell_.removeSystemMessage();
     showConnectingMessage();
     callUtil(palvex_, "Palvex login", [login](PalvexUtil& u) { (u.*login)(); });
 }

@@ -105,6 +105,7 @@ private:
     void tryToOstrelUserLoginEvent();
     void tryToPalvexUserLogin(void (PalvexUtil::*login)());
     void removeNicknameForm();
+    void setLoginAccount(const std::string& userName, const std::string& passWord);
     void showConnectingMessage();
 
     LoginRoadShell& shell_;

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "platform/display/DisplayObject.h"
-#include "zado/main/ServiceAddresses.h"
+#include "zado/main/ShellFeedback.h"
+#include "zado/main/ShellState.h"
 #include "zado/main/WebRequestPoster.h"
 
 namespace zado::main {
@@ -15,11 +16,10 @@ class LoginRoadShell {
 public:
     virtual ~LoginRoadShell() = default;
 
-    // The shared prompt.
-    virtual void showPrompt(const std::string& text) = 0;
-    // The system message, shown anew with this text (it covers the screen until removed).
-    virtual void showSystemMessage(const std::string& text) = 0;
-    virtual void removeSystemMessage() = 0;
+    // The login road's addresses, account and guards.
+    virtual ShellState& shellState() = 0;
+    // The prompt and the system message.
+    virtual ShellFeedback& feedback() = 0;
     // Puts a view on top of everything the entry object shows.
     virtual void addOnTop(const std::shared_ptr<platform::DisplayObject>& view) = 0;
     // Takes a view off the entry object's display; one that is not shown is ignored.
@@ -28,20 +28,13 @@ public:
     virtual void showBackdrop() = 0;
     virtual void removeBackdrop() = 0;
 
-    virtual ServiceAddresses& serviceAddresses() = 0;
     virtual WebRequestPoster& webPoster() = 0;
     // A new service address from a service-info reply, for the edition's channel utility.
     virtual void serviceUrlChanged(const std::string& serveUrl) = 0;
-    // The account name and password of the next web login.
-    virtual void setLoginAccount(const std::string& userName, const std::string& passWord) = 0;
     // Starts the web login through the click guard (nothing while a login is under way).
     virtual void startLogin() = 0;
     // The login road's service-info request; its reply goes on by edition.
     virtual void getServerInfoLogin() = 0;
-    // A service-info request got no reply: prompt, system message removed, guards cleared.
-    virtual void getServerInfoError() = 0;
-    // Clears the web-login guard (a web request in flight).
-    virtual void clearWebLoginGuard() = 0;
     // Fills the own-account login screen's name and password fields.
     virtual void fillLoginScreen(const std::string& userName, const std::string& passWord) = 0;
 

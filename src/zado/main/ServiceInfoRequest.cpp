@@ -9,16 +9,20 @@
 
 namespace zado::main {
 
-void ServiceInfoRequest::Reply::applyTo(ServiceAddresses& addresses) const {
+void ServiceInfoRequest::Reply::applyTo(ShellState& state) const {
     if (serveUrl) {
-        addresses.serveUrl = *serveUrl;
+        state.serveUrl = *serveUrl;
     }
     if (requestURL) {
-        addresses.requestURL = *requestURL;
+        state.requestURL = *requestURL;
     }
     if (CDNUrl) {
-        addresses.CDNUrl = *CDNUrl;
+        state.CDNUrl = *CDNUrl;
     }
+}
+
+bool ServiceInfoRequest::needed(const ShellState& state) {
+    return state.serveUrl.empty() || state.CDNUrl.empty() || state.requestURL.empty();
 }
 
 NamedEnvelope ServiceInfoRequest::envelope() {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "zado/main/ServiceAddresses.h"
+#include "zado/main/ShellState.h"
 #include "zado/main/WebRequestPoster.h"
 
 namespace zado::main {
@@ -23,9 +23,11 @@ public:
         std::optional<std::string> CDNUrl;
 
         // Writes the addresses the reply brought over the others.
-        void applyTo(ServiceAddresses& addresses) const;
+        void applyTo(ShellState& state) const;
     };
 
+    // Whether the service must be asked first: one of the three addresses is empty.
+    static bool needed(const ShellState& state);
     // The "register" envelope with the game name, client type and version.
     static NamedEnvelope envelope();
     // nullopt when the reply cannot be read.

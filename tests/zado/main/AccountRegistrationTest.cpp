@@ -77,8 +77,8 @@ TEST_F(AccountRegistrationTest, SendsTheTrimmedNameAndTheFormAsTyped) {
               "<ROOT><register><userName>newcomer</userName><passWord>secret1</passWord>"
               "<sex>2</sex><email></email><realName>张三</realName><cardNum>110101</cardNum>"
               "</register></ROOT>");
-    EXPECT_EQ(shell.loginUserName, "newcomer");
-    EXPECT_EQ(shell.loginPassWord, "secret1");
+    EXPECT_EQ(shell.state.userName, "newcomer");
+    EXPECT_EQ(shell.state.passWord, "secret1");
 }
 
 TEST_F(AccountRegistrationTest, EveryRefusalCodeHasItsPromptAndKeepsTheForm) {
@@ -154,7 +154,7 @@ TEST_F(AccountRegistrationTest, ATooLongNameIsAnsweredInTheFieldAndNeverSentAsAN
 }
 
 TEST_F(AccountRegistrationTest, AMissingAddressAsksTheServiceFirstWhateverItAnswers) {
-    shell.addresses.requestURL.clear();
+    shell.state.requestURL.clear();
     fillValidForm();
     tapRegister();
     ASSERT_EQ(shell.http.requestCount(), 1u);
@@ -167,31 +167,40 @@ TEST_F(AccountRegistrationTest, AMissingAddressAsksTheServiceFirstWhateverItAnsw
                        "<root><info><serveUrl>http://new.test</serveUrl><requestURL></requestURL>"
                        "</info><info><CDNUrl>http://cdn2.test</CDNUrl></info></root>");
     EXPECT_THAT(shell.takeLog(), ElementsAre("serviceUrlChanged http://new.test"));
-    EXPECT_EQ(shell.addresses.serveUrl, "http://new.test");
-    EXPECT_EQ(shell.addresses.CDNUrl, "http://cdn2.test");
-    EXPECT_EQ(shell.addresses.requestURL, "");
+    EXPECT_EQ(shell.state.serveUrl, "http://new.test");
+    EXPECT_EQ(shell.state.CDNUrl, "http://cdn2.test");
+    EXPECT_EQ(shell.state.requestURL, "");
     ASSERT_EQ(shell.http.requestCount(), 2u);
     EXPECT_EQ(shell.http.request(1).url, "http://new.test/web/member/SaveRegisterUserIOS.do");
 }
 
 TEST_F(AccountRegistrationTest, FailuresOnTheWay) {
-    shell.addresses.CDNUrl.clear();
+    shell.state.CDNUrl.clear();
     fillValidForm();
 
+    shell.state.loginClick = 1;
+    shell.state.submitToWeb = true;
     tapRegister();
     shell.http.fail(0);
-    EXPECT_THAT(shell.takeLog(), ElementsAre("getServerInfoError"));
+    EXPECT_THAT(shell.takeLog(),
+                ElementsAre("prompt 请检查网络是否已经连接", "removeSystemMessage"));
+    EXPECT_EQ(shell.state.loginClick, 0);
+    EXPECT_FALSE(shell.state.submitToWeb);
 
     tapRegister();
     shell.http.respond(1, "no xml at all");
     EXPECT_TRUE(shell.takeLog().empty());
     EXPECT_EQ(shell.http.requestCount(), 2u);
 
-    shell.addresses.CDNUrl = "http://cdn.test";
+    shell.state.CDNUrl = "http://cdn.test";
+    shell.state.loginClick = 1;
+    shell.state.submitToWeb = true;
     tapRegister();
     shell.http.fail(2);
-    EXPECT_THAT(shell.takeLog(),
-                ElementsAre("prompt 请检查网络是否已经连接", "clearWebLoginGuard"));
+    // Only the web-login guard is cleared; the form stays as it was.
+    EXPECT_THAT(shell.takeLog(), ElementsAre("prompt 请检查网络是否已经连接"));
+    EXPECT_FALSE(shell.state.submitToWeb);
+    EXPECT_EQ(shell.state.loginClick, 1);
 
     tapRegister();
     shell.http.respond(3, "");

@@ -13,11 +13,19 @@ namespace zado::main {
 
 // An entry object for the login roads' tests: it shows views on a stage and writes
 // every other call into a log.
-class FakeLoginRoadShell : public LoginRoadShell {
+class FakeLoginRoadShell : public LoginRoadShell, public ShellFeedback {
 public:
-    void showPrompt(const std::string& text) override { log("prompt " + text); }
-    void showSystemMessage(const std::string& text) override { log("systemMessage " + text); }
-    void removeSystemMessage() override { log("removeSystemMessage"); }
+    FakeLoginRoadShell() {
+        state.serveUrl = "http://service.test";
+        state.CDNUrl = "http://cdn.test";
+        state.requestURL = "Halvor";
+    }
+
+    void setMessage(const std::string& text) override { log("prompt " + text); }
+    void setSysMessage(const std::string& text) override { log("systemMessage " + text); }
+    void removeSysMessage() override { log("removeSystemMessage"); }
+    ShellState& shellState() override { return state; }
+    ShellFeedback& feedback() override { return *this; }
     void addOnTop(const std::shared_ptr<platform::DisplayObject>& view) override {
         stage.addChild(view);
     }
@@ -27,19 +35,12 @@ public:
     void showBackdrop() override { stage.addChild(backdrop); }
     void removeBackdrop() override { stage.removeChild(backdrop.get()); }
 
-    ServiceAddresses& serviceAddresses() override { return addresses; }
     WebRequestPoster& webPoster() override { return poster; }
     void serviceUrlChanged(const std::string& serveUrl) override {
         log("serviceUrlChanged " + serveUrl);
     }
-    void setLoginAccount(const std::string& userName, const std::string& passWord) override {
-        loginUserName = userName;
-        loginPassWord = passWord;
-    }
-    void startLogin() override { log("startLogin " + loginUserName + "/" + loginPassWord); }
+    void startLogin() override { log("startLogin " + state.userName + "/" + state.passWord); }
     void getServerInfoLogin() override { log("getServerInfoLogin"); }
-    void getServerInfoError() override { log("getServerInfoError"); }
-    void clearWebLoginGuard() override { log("clearWebLoginGuard"); }
     void fillLoginScreen(const std::string& userName, const std::string& passWord) override {
         log("fillLoginScreen " + userName + "/" + passWord);
     }
@@ -56,13 +57,11 @@ public:
     // The calls logged since the last look, which it clears.
     std::vector<std::string> takeLog() { return std::exchange(calls, {}); }
 
-    ServiceAddresses addresses{"http://service.test", "http://cdn.test", "Halvor"};
+    ShellState state;
     platform::ScriptedHttpClient http;
     WebRequestPoster poster{http};
     platform::Stage stage;
     std::shared_ptr<platform::Sprite> backdrop = std::make_shared<platform::Sprite>();
-    std::string loginUserName;
-    std::string loginPassWord;
     bool lobby = false;
     std::vector<std::string> calls;
 
