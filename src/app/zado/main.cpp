@@ -82,7 +82,8 @@ int runClient(const LaunchOptions& options) {
     while (!loop.quitRequested()) {
         loop.runOnce(std::numeric_limits<int64_t>::max());
     }
-    platform::EventLoop::setCurrent(nullptr);
+    // The loop stays current while the shell is taken down (its views may still ask for
+    // delayed calls); its own destruction, last, clears it.
     return 0;
 }
 

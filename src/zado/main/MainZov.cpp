@@ -6,6 +6,7 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/net/TcpSocket.h"
 #include "zado/res/ScaleBack.h"
 #include "zado/ui/shell/LoginInAndriodUI.h"
 #include "zado/ui/shell/LoginInUI.h"
@@ -71,6 +72,11 @@ void MainZov::construct() {
     }
 
     dialogs_ = std::make_unique<ShellDialogHost>(*this);
+    if (platform_.sockets == nullptr) {
+        ownSockets_ = std::make_unique<platform::TcpSocketFactory>(platform::EventLoop::current());
+        platform_.sockets = ownSockets_.get();
+    }
+    roomRoads_ = std::make_unique<ShellRoomRoads>(*this, platform_.stage, *platform_.sockets);
     askFormLeft_ = dialogs_->askForm()->addEventListener(
         platform::DisplayObject::kRemovedFromStageEvent, [this] { showOrRemoveShap(1); });
     state_.saveMiMa = util::SaveData::getJiZhuMiMa();
@@ -277,9 +283,7 @@ void MainZov::setUpdateMessage(const std::string& message, const std::string& do
 }
 
 void MainZov::defaultMap(const AfterLoginSync::RoomList& rooms) {
-    removeLoginInUI();
-    firstFigureRoad_.removeRegisterFigureUI();
-    ZADO_LOG(Debug, "room occupancy of " << rooms.size() << " rooms");
+    roomRoads_->roomChoice().defaultMap(rooms);
 }
 
 void MainZov::setMessage(const std::string& text) {

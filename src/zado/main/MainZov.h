@@ -11,12 +11,14 @@
 #include "platform/display/Stage.h"
 #include "platform/http/HttpClient.h"
 #include "platform/loop/Subscription.h"
+#include "platform/net/Socket.h"
 #include "zado/main/AfterLoginSync.h"
 #include "zado/main/FirstFigureRoad.h"
 #include "zado/main/GpuTouchBlocker.h"
 #include "zado/main/LoginRoad.h"
 #include "zado/main/ShellDialogHost.h"
 #include "zado/main/ShellFeedback.h"
+#include "zado/main/ShellRoomRoads.h"
 #include "zado/main/ShellState.h"
 #include "zado/main/WebRequestPoster.h"
 #include "zado/ui/shell/LoginScreen.h"
@@ -42,6 +44,8 @@ public:
         // The screen's resolution in pixels.
         int screenWidth = 720;
         int screenHeight = 1280;
+        // The game sockets' maker; TCP on the current loop when none is given.
+        platform::SocketFactory* sockets = nullptr;
     };
 
     // The service address until the host or the service info gives another.
@@ -81,12 +85,16 @@ public:
     void showOrRemoveShap(int flag) { gpuTouchBlocker_.showOrRemoveShap(flag); }
     void showGpuShap() { gpuTouchBlocker_.showGpuShap(); }
     void removeGpuShap() { gpuTouchBlocker_.removeGpuShap(); }
+    GpuTouchBlocker& gpuTouchBlocker() { return gpuTouchBlocker_; }
 
     ShellState& state() { return state_; }
     ShellDialogHost& dialogs() { return *dialogs_; }
     LoginRoad& loginRoad() { return loginRoad_; }
     AfterLoginSync& afterLoginSync() { return afterLoginSync_; }
     FirstFigureRoad& firstFigureRoad() { return firstFigureRoad_; }
+    WebRequestPoster& poster() { return poster_; }
+    // The room choice, the game socket and the lobby hand-over.
+    ShellRoomRoads& roomRoads() { return *roomRoads_; }
     const std::shared_ptr<ui::shell::LoginScreen>& loginInUI() const { return loginInUI_; }
     const std::shared_ptr<platform::MovieClip>& showMC() const { return showMC_; }
     const std::shared_ptr<platform::DisplayObject>& apkUpdateTipPic() const {
@@ -115,6 +123,8 @@ private:
     FirstFigureRoad firstFigureRoad_;
     LoginRoad loginRoad_;
     GpuTouchBlocker gpuTouchBlocker_;
+    std::unique_ptr<platform::SocketFactory> ownSockets_;
+    std::unique_ptr<ShellRoomRoads> roomRoads_;
 
     std::unique_ptr<util::NativeApplicationUtils> nativeApplicationUtils_;
     std::shared_ptr<platform::MovieClip> showMC_;

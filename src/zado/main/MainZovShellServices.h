@@ -1,0 +1,42 @@
+#pragma once
+
+#include "zado/main/ShellLayers.h"
+#include "zado/main/ShellServices.h"
+
+namespace zado::main {
+
+class MainZov;
+
+// The entry object's answer to the room, socket and lobby roads: its shared dialogs, its login
+// screens and its occupancy request. No channel utility is handed in to this client, so the
+// channel editions' calls are noted and go no further.
+class MainZovShellServices final : public ShellServices {
+public:
+    MainZovShellServices(MainZov& mainZov, ShellLayers& layers)
+        : mainZov_(mainZov), layers_(layers) {}
+
+    void setMessage(const std::string& text) override;
+    void setSysMessage(const std::string& text) override;
+    void removeSysMessage() override;
+    void removePrompt() override;
+    void removeXiaoLaBaUI() override;
+    void initLaBaUI() override;
+    void showAskForm(int type, const std::string& text) override;
+    void removeCommonAskForm() override;
+    void removeLoginScreens() override;
+    void showLoginScreen() override;
+    void requestRoomOccupancy() override;
+    void channelAntiAddictionQuery() override;
+    void channelBackToLogin() override;
+    void channelSetUid(int uid) override;
+    void channelStopActiveTimer() override;
+    void channelGameExit() override;
+
+private:
+    static void noChannelUtility(const char* call);
+
+    MainZov& mainZov_;
+    ShellLayers& layers_;
+};
+
+}  // namespace zado::main
