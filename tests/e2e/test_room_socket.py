@@ -1,0 +1,88 @@
+"""From the room-type screen through the game socket into the lobby, and the ways back."""
+
+from __future__ import annotations
+
+import unittest
+
+from harness import E2ETestCase
+
+REFUSED = "服务器拒绝连接!"
+
+
+class RoomSocketTestCase(E2ETestCase):
+    client_arguments = ["--clock", "manual"]
+
+    def reach_rooms(self) -> None:
+        self.client.tap("userName")
+        self.client.type_text("alice", "userNameInput")
+        self.client.type_text("alice123", "passwdInput")
+        self.client.tap("loginTextBackdrop")
+        self.client.tap("loginBtn")
+        self.server.wait_for_request("/web/ZadoGame/GetAllInfor.do")
+        self.client.run(300)
+        self.assertIsNotNone(self.client.dump().find("select1Btn"))
+
+    def choose_voice_room_one(self) -> None:
+        self.reach_rooms()
+        self.client.tap("select1Btn")
+
+
+class HandOverTest(RoomSocketTestCase):
+    def test_a_voice_room_logs_in_and_hands_over_to_the_lobby(self):
+        self.choose_voice_room_one()
+        login = self.server.wait_for_message("UserLogin")
+        self.assertEqual([("userName", "alice"), ("passWord", "alice123"), ("gameroomId", "1"),
+                          ("version", "1.00"), ("deviceType", "android")], login.fields)
+        self.assertShows("正在获取游戏数据...")
+        chairs = self.server.wait_for_message("GetChairStatusData")
+        self.assertEqual(str(self._alice_id()), chairs.field("uid"))
+        self.assertEqual(1, len(self.server.game_messages("UserLogin")))
+        self.assertWireClean()
+
+    def test_the_keep_alive_flows_every_minute(self):
+        self.choose_voice_room_one()
+        self.server.wait_for_message("GetChairStatusData")
+        self.client.advance(60000)
+        keep_alive = self.server.wait_for_message("A")
+        self.assertEqual([("N", "alice")], keep_alive.fields)
+
+    def _alice_id(self) -> str:
+        login_info = [entry for entry in self.server.received()["sent"] if "LoginInfo" in entry.get("raw", "")]
+        self.assertTrue(login_info)
+        raw = login_info[0]["raw"]
+        return raw.split("<userId>")[1].split("</userId>")[0]
+
+
+class ServerCloseTest(RoomSocketTestCase):
+    def test_a_closed_connection_returns_to_the_login_screen(self):
+        self.choose_voice_room_one()
+        self.server.wait_for_message("GetChairStatusData")
+        self.server.close_connection()
+        self.assertShows(REFUSED)
+        self.client.run(100)
+        self.assertIsNotNone(self.client.dump().find("loginInUI"))
+
+
+class SilentServerTest(RoomSocketTestCase):
+    scenario = {"game": {"autoLogin": False, "steps": [{"expect": "NeverSent"}]}}
+
+    def test_a_login_that_is_never_answered_times_out(self):
+        self.choose_voice_room_one()
+        self.server.wait_for_message("UserLogin")
+        self.client.advance(30000)
+        self.assertShows(REFUSED)
+        self.assertIsNotNone(self.client.dump().find("loginInUI"))
+
+
+class FullRoomTest(RoomSocketTestCase):
+    scenario = {"web": {"occupancy": {"zado1": 1200, "zado2": 3}}}
+
+    def test_a_full_room_is_refused_on_the_room_screen(self):
+        self.choose_voice_room_one()
+        self.assertShows("房间人数已满。请您稍后再尝试。")
+        self.assertEqual([], self.server.game_messages("UserLogin"))
+        self.assertIsNotNone(self.client.dump().find("select1Btn"))
+
+
+if __name__ == "__main__":
+    unittest.main()
