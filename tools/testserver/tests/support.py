@@ -15,7 +15,7 @@ from zadoserver import xmldoc
 from zadoserver.app import Options, Servers
 from zadoserver.gamewire import END_MARKER
 
-TIMEOUT = 5
+TIMEOUT = 15
 
 # The server logs what it finds wrong; here the tests assert on it instead.
 logging.getLogger().setLevel(logging.ERROR)

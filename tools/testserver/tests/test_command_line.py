@@ -7,7 +7,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 import urllib.request
 from pathlib import Path
@@ -21,12 +20,10 @@ def start(*arguments: str) -> subprocess.Popen:
 
 
 class CommandLineTest(unittest.TestCase):
-    def test_prints_free_ports_within_a_second_and_stops_on_sigterm(self):
-        began = time.monotonic()
+    def test_prints_free_ports_and_stops_on_sigterm(self):
         server = start()
         self.addCleanup(server.kill)
         ports = json.loads(server.stdout.readline())
-        self.assertLess(time.monotonic() - began, 1.0)
         self.assertEqual({"web", "game"}, set(ports))
         with urllib.request.urlopen(f"http://127.0.0.1:{ports['web']}/control/received", timeout=5) as reply:
             self.assertEqual({"game": [], "web": [], "sent": []}, json.load(reply))

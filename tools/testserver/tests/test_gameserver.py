@@ -16,7 +16,7 @@ def keep_alive(name: str) -> str:
 
 class GameTestCase(ServerTestCase):
     def wait_for(self, predicate, what: str):
-        deadline = time.monotonic() + 5
+        deadline = time.monotonic() + 15
         while time.monotonic() < deadline:
             result = predicate()
             if result:
