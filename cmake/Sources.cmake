@@ -6,7 +6,7 @@ add_library(zado_platform STATIC ${ZADO_PLATFORM_SOURCES})
 target_include_directories(zado_platform PUBLIC ${ZADO_SRC})
 target_link_libraries(zado_platform PUBLIC
     PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::SDL2_IMAGE PkgConfig::CAIRO
-    PkgConfig::PANGOCAIRO PkgConfig::PUGIXML PkgConfig::SQLITE3 PkgConfig::CURL
+    PkgConfig::PANGOCAIRO pugixml::static PkgConfig::SQLITE3 PkgConfig::CURL
     PkgConfig::LIBSECRET PkgConfig::SODIUM PkgConfig::LIBRTMP PkgConfig::SPEEX
     nlohmann_json::nlohmann_json Threads::Threads)
 

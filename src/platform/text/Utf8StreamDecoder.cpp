@@ -1,6 +1,7 @@
 #include "platform/text/Utf8StreamDecoder.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace platform {
 
@@ -66,6 +67,24 @@ Scan scanSequence(std::string_view input, std::size_t at, std::size_t& length) {
     return Scan::Complete;
 }
 
+// Where the run of ASCII bytes that starts at input[at] ends. Messages are mostly markup, so the
+// bytes are looked at eight at a time.
+std::size_t endOfAscii(std::string_view input, std::size_t at) {
+    constexpr uint64_t kHighBits = 0x8080808080808080;
+    uint64_t word = 0;
+    while (at + sizeof word <= input.size()) {
+        std::memcpy(&word, input.data() + at, sizeof word);
+        if ((word & kHighBits) != 0) {
+            break;
+        }
+        at += sizeof word;
+    }
+    while (at < input.size() && static_cast<uint8_t>(input[at]) < 0x80) {
+        ++at;
+    }
+    return at;
+}
+
 }  // namespace
 
 std::string Utf8StreamDecoder::decode(std::string_view bytes) {
@@ -80,10 +99,7 @@ std::string Utf8StreamDecoder::decode(std::string_view bytes) {
     out.reserve(input.size());
     std::size_t at = 0;
     while (at < input.size()) {
-        std::size_t asciiEnd = at;
-        while (asciiEnd < input.size() && static_cast<uint8_t>(input[asciiEnd]) < 0x80) {
-            ++asciiEnd;
-        }
+        const std::size_t asciiEnd = endOfAscii(input, at);
         out.append(input.substr(at, asciiEnd - at));
         at = asciiEnd;
         if (at == input.size()) {
@@ -104,6 +120,22 @@ std::string Utf8StreamDecoder::decode(std::string_view bytes) {
         at += length;
     }
     return out;
+}
+
+bool Utf8StreamDecoder::isWellFormed(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        at = endOfAscii(text, at);
+        if (at == text.size()) {
+            break;
+        }
+        std::size_t length = 0;
+        if (scanSequence(text, at, length) != Scan::Complete) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
 }
 
 std::string Utf8StreamDecoder::finish() {

@@ -17,6 +17,10 @@ public:
     void reset() { pending_.clear(); }
     bool hasPending() const { return !pending_.empty(); }
 
+    // True when decoding the whole text would give it back unchanged: no invalid sequence and
+    // none cut off at the end.
+    static bool isWellFormed(std::string_view text);
+
 private:
     std::string pending_;
 };

@@ -39,12 +39,20 @@ std::string_view XmlNode::value() const {
     if (leadingText_) {
         return {};
     }
-    // The usual field, <name>value</name>, answers from the element itself.
-    const char* own = node_.value();
-    if (*own != '\0') {
-        return node_.type() == pugi::node_element ? std::string_view(own) : std::string_view{};
+    if (node_.type() == pugi::node_element) {
+        return valueOfElement(node_);
     }
-    return XmlNode(node_.first_child()).text();
+    // A text's own value is no child's; other nodes may still have a text as first child.
+    return *node_.value() != '\0' ? std::string_view{} : XmlNode(node_.first_child()).text();
+}
+
+std::string_view XmlNode::valueOfElement(pugi::xml_node element) {
+    // The usual field, <name>value</name>, answers from the element itself.
+    const char* own = element.value();
+    if (*own != '\0') {
+        return own;
+    }
+    return XmlNode(element.first_child()).text();
 }
 
 std::optional<std::string_view> XmlNode::findAttribute(std::string_view name) const {

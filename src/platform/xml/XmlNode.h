@@ -56,6 +56,12 @@ public:
     // piece counts, so "a<![CDATA[b]]>" gives "a".
     std::string_view value() const;
 
+    // Calls visit(name, value) for every element among the children of this node's children, in
+    // document order, with value() of that element. One walk over the document's own nodes,
+    // without a view per node: the game protocol reads every message this way.
+    template <typename Visit>
+    void forEachGrandchildElement(Visit&& visit) const;
+
     bool operator==(const XmlNode& other) const {
         return leadingText_ == other.leadingText_ && node_ == other.node_;
     }
@@ -63,6 +69,7 @@ public:
 private:
     // The leading text kept inside `element`.
     static XmlNode leadingTextOf(pugi::xml_node element);
+    static std::string_view valueOfElement(pugi::xml_node element);
     bool holdsLeadingText() const;
 
     pugi::xml_node node_;
@@ -110,6 +117,24 @@ private:
 
 inline XmlNode::Children XmlNode::children() const {
     return Children(firstChild());
+}
+
+template <typename Visit>
+void XmlNode::forEachGrandchildElement(Visit&& visit) const {
+    if (leadingText_) {
+        return;
+    }
+    // A leading text is no element and has no children, so skipping it changes nothing here.
+    for (pugi::xml_node child = node_.first_child(); child; child = child.next_sibling()) {
+        for (pugi::xml_node grandchild = child.first_child(); grandchild;
+             grandchild = grandchild.next_sibling()) {
+            // Only elements have names in these documents.
+            const char* name = grandchild.name();
+            if (*name != '\0') {
+                visit(std::string_view(name), valueOfElement(grandchild));
+            }
+        }
+    }
 }
 
 }  // namespace platform

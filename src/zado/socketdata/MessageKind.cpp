@@ -41,24 +41,8 @@ std::vector<std::string_view> MessageKind::splitNames(std::string_view names) {
     return parts;
 }
 
-bool MessageKind::wants(std::string_view element) const {
-    return numberedCount_ > 0 ? isNumberedField(element) : contains(names_, element);
-}
-
-bool MessageKind::isNumberedField(std::string_view element) const {
-    // Exactly "c" and a decimal index without leading zeros: "c05" is no field.
-    if (element.size() < 2 || element.size() > 4 || element.front() != 'c' ||
-        (element[1] == '0' && element.size() > 2)) {
-        return false;
-    }
-    std::size_t index = 0;
-    for (const char digit : element.substr(1)) {
-        if (digit < '0' || digit > '9') {
-            return false;
-        }
-        index = index * 10 + static_cast<std::size_t>(digit - '0');
-    }
-    return index < numberedCount_;
+bool MessageKind::wantsName(std::string_view element) const {
+    return contains(names_, element);
 }
 
 bool MessageKind::isChatLike(std::string_view element, bool voiceVariant) const {

@@ -17,11 +17,6 @@ ParsedMessage::ParsedMessage(const std::vector<std::string>& items) {
     }
 }
 
-void ParsedMessage::append(std::string_view value) {
-    texts_ += value;
-    ends_.push_back(texts_.size());
-}
-
 std::string_view ParsedMessage::item(std::size_t index) const {
     if (index >= ends_.size()) {
         return {};

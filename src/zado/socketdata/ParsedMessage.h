@@ -19,7 +19,11 @@ public:
     // Element 0 of the items is the kind, then the fields.
     explicit ParsedMessage(const std::vector<std::string>& items);
 
-    void append(std::string_view value);
+    // Inline: it runs for every field of every message.
+    void append(std::string_view value) {
+        texts_ += value;
+        ends_.push_back(texts_.size());
+    }
 
     std::string_view kind() const { return item(0); }
     std::size_t fieldCount() const { return ends_.empty() ? 0 : ends_.size() - 1; }

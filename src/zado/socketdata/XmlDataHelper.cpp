@@ -1,11 +1,12 @@
 #include "zado/socketdata/XmlDataHelper.h"
 
 #include <exception>
-#include <unordered_map>
+#include <iterator>
 #include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/xml/XmlDocument.h"
+#include "zado/socketdata/NameIndex.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/ChatUtil.h"
 
@@ -119,16 +120,22 @@ const XmlDataHelper::KnownKind* XmlDataHelper::findKind(std::string_view name) {
         {"SPPic", &XmlDataHelper::isSPPicXml, "c0-c3", "", "", 0, 0},
     };
     // clang-format on
-    static const std::unordered_map<std::string_view, KnownKind> index = [] {
-        std::unordered_map<std::string_view, KnownKind> kinds;
+    struct Catalogue {
+        std::vector<KnownKind> kinds;
+        NameIndex index{std::size(kKindRows)};
+    };
+    static const Catalogue catalogue = [] {
+        Catalogue built;
+        built.kinds.reserve(std::size(kKindRows));
         for (const KindRow& row : kKindRows) {
-            kinds.emplace(row.kind, KnownKind{&row, MessageKind(row.fields, row.chatLikeInVoice,
-                                                                row.chatLikeInText)});
+            built.index.add(row.kind, built.kinds.size());
+            built.kinds.push_back(
+                KnownKind{&row, MessageKind(row.fields, row.chatLikeInVoice, row.chatLikeInText)});
         }
-        return kinds;
+        return built;
     }();
-    const auto found = index.find(name);
-    return found == index.end() ? nullptr : &found->second;
+    const std::optional<std::size_t> found = catalogue.index.find(name);
+    return found ? &catalogue.kinds[*found] : nullptr;
 }
 
 namespace {
@@ -187,19 +194,16 @@ std::optional<ParsedMessage> XmlDataHelper::collectFields(platform::XmlNode root
     const bool chatLike = kind.hasChatLikeFields();
     const bool voice = chatLike && inVoiceVariant();
     ParsedMessage message(root.name(), kind.fieldCount(), kind.fieldCount() * kTypicalFieldBytes);
-    for (const platform::XmlNode group : root.children()) {
-        for (const platform::XmlNode field : group.children()) {
-            const std::string_view name = field.name();
-            if (name.empty() || !kind.wants(name)) {
-                continue;
-            }
-            if (chatLike && kind.isChatLike(name, voice)) {
-                message.append(treatChat(field.value()));
-            } else {
-                message.append(field.value());
-            }
+    root.forEachGrandchildElement([&](std::string_view name, std::string_view value) {
+        if (!kind.wants(name)) {
+            return;
         }
-    }
+        if (chatLike && kind.isChatLike(name, voice)) {
+            message.append(treatChat(value));
+        } else {
+            message.append(value);
+        }
+    });
     return message;
 }
 

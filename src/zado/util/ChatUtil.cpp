@@ -114,7 +114,17 @@ std::string ChatUtil::rtrim(std::string_view text) {
 }
 
 std::string ChatUtil::trim(std::string_view text) {
-    return rtrim(ltrim(text));
+    return std::string(trimView(text));
+}
+
+std::string_view ChatUtil::trimView(std::string_view text) {
+    while (!text.empty() && isWhiteSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isWhiteSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
 }
 
 std::string ChatUtil::getIconStr(std::string_view text, std::string_view /*address*/) {

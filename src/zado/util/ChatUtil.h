@@ -31,6 +31,8 @@ public:
     static std::string ltrim(std::string_view text);
     static std::string rtrim(std::string_view text);
     static std::string trim(std::string_view text);
+    // The same trimming as a view into the text, for callers that copy at most once.
+    static std::string_view trimView(std::string_view text);
 
     static std::string getIconStr(std::string_view text, std::string_view address);
     static std::string chatToNoEnterAndChangeKey(std::string_view text);

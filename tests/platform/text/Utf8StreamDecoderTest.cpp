@@ -57,6 +57,28 @@ TEST(Utf8StreamDecoderTest, InvalidSequencesBecomeReplacementCharacters) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(decodePieces({c.input}), c.expected) << testing::PrintToString(c.input);
+        EXPECT_FALSE(Utf8StreamDecoder::isWellFormed(c.input)) << testing::PrintToString(c.input);
+    }
+}
+
+TEST(Utf8StreamDecoderTest, WellFormedTextsAreTheOnesDecodingLeavesUnchanged) {
+    // Long ASCII runs put the odd byte past the first eight-byte words, and at the very end.
+    const std::vector<std::string> wellFormed = {"",
+                                                 "<a>plain ascii</a>",
+                                                 "\xE4\xBD\xA0",
+                                                 "0123456789abcdef\xF0\x9F\x98\x80",
+                                                 "\xF4\x8F\xBF\xBF",
+                                                 "0123456789abcde\xC3\xA9"};
+    const std::vector<std::string> illFormed = {"0123456789abcdef\x80", "0123456789abcde\xE4\xBD",
+                                                "01234567\xED\xA0\x80z",
+                                                "0123456789abcdefghijklmnopqrstu\xFF"};
+    for (const std::string& text : wellFormed) {
+        EXPECT_TRUE(Utf8StreamDecoder::isWellFormed(text)) << testing::PrintToString(text);
+        EXPECT_EQ(decodePieces({text}), text);
+    }
+    for (const std::string& text : illFormed) {
+        EXPECT_FALSE(Utf8StreamDecoder::isWellFormed(text)) << testing::PrintToString(text);
+        EXPECT_NE(decodePieces({text}), text);
     }
 }
 
