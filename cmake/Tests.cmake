@@ -1,5 +1,7 @@
 include(GoogleTest)
 set(ZADO_TESTS ${CMAKE_SOURCE_DIR}/tests)
+# Process-long caches of system libraries that the leak checker must not count as our leaks.
+set(ZADO_LEAK_SUPPRESSIONS "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
 
 function(zado_test_binary name)
     set(sources ${ARGN})
@@ -11,7 +13,7 @@ function(zado_test_binary name)
     target_compile_definitions(${name} PRIVATE ZADO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         ZADO_BINARY_DIR="${CMAKE_BINARY_DIR}")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120
-        ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
+        ENVIRONMENT "${ZADO_LEAK_SUPPRESSIONS}")
 endfunction()
 
 file(GLOB_RECURSE PLATFORM_TEST_SOURCES CONFIGURE_DEPENDS ${ZADO_TESTS}/platform/*.cpp)
@@ -51,5 +53,5 @@ foreach(script driver_binary window_xvfb)
     add_test(NAME app_${script}
         COMMAND ${Python3_EXECUTABLE} ${ZADO_TESTS}/platform/app/${script}_test.py $<TARGET_FILE:zado>)
     set_tests_properties(app_${script} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
-        ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
+        ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;${ZADO_LEAK_SUPPRESSIONS}")
 endforeach()
