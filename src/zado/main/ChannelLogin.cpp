@@ -9,6 +9,7 @@
 #include "common/util/FenwaSdkDefinitionEventName.h"
 #include "common/util/PalvexSdkDefinitionEventName.h"
 #include "platform/log/Log.h"
+#include "zado/main/Edition.h"
 #include "zado/main/ServiceInfoRequest.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/StringUtil.h"
@@ -32,18 +33,9 @@ const std::string& editionKey() {
     return util::ApplicationConst::SDK_PLATFORM_TYPE;
 }
 
-bool isKey(std::initializer_list<std::string_view> keys) {
-    for (const std::string_view key : keys) {
-        if (editionKey() == key) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The editions whose utility checks for the game account after the channel login.
 bool checksAccount() {
-    return isKey({"ostrel", "fenwassvs", "rundo", "jy"});
+    return Edition::isOneOf({"ostrel", "fenwassvs", "rundo", "jy"});
 }
 
 }  // namespace
@@ -263,7 +255,7 @@ void ChannelLogin::showConnectingMessage() {
 }
 
 void ChannelLogin::showLonginConnect() {
-    if (shell_.hasLobbyController() && isKey({"fenwassvs", "rundo", "jy"})) {
+    if (shell_.hasLobbyController() && Edition::isOneOf({"fenwassvs", "rundo", "jy"})) {
         // A new channel login while logged in: the old session ends first.
         backFenwaLoginUI();
         shell_.backLogin();
@@ -360,7 +352,7 @@ void ChannelLogin::fenwaInitComplete() {
 }
 
 void ChannelLogin::sessionInvalidEvent() {
-    if (shell_.hasLobbyController() && isKey({"fenwassvs"})) {
+    if (shell_.hasLobbyController() && Edition::isOneOf({"fenwassvs"})) {
         backFenwaLoginUI();
         shell_.backLogin();
     }

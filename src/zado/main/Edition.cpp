@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/EditionKey.h"
 
 namespace zado::main {
 
@@ -11,7 +12,7 @@ bool Edition::isOneOf(std::initializer_list<std::string_view> keys) {
 }
 
 bool Edition::isChannelEdition() {
-    return isOneOf({"ostrel", "palvex", "fenwassvs", "rundo", "jy"});
+    return util::EditionKey::isChannel(util::ApplicationConst::SDK_PLATFORM_TYPE);
 }
 
 }  // namespace zado::main

@@ -2,7 +2,6 @@
 
 #include "platform/log/Log.h"
 #include "zado/main/GameConfigReader.h"
-#include "zado/main/ReplyWalk.h"
 #include "zado/main/WebReply.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/SaveData.h"
@@ -30,7 +29,7 @@ void LoginRoad::clickLoginBtn(const std::string& name, const std::string& passwo
     feedback_.setSysMessage(kConnectingText);
     state_.userName = util::StringUtil::trim(name);
     state_.passWord = password;
-    if (state_.serveUrl.empty() || state_.CDNUrl.empty() || state_.requestURL.empty()) {
+    if (ServiceInfoRequest::needed(state_)) {
         getServerInfoLogin();
     } else {
         startLogin();
@@ -38,37 +37,23 @@ void LoginRoad::clickLoginBtn(const std::string& name, const std::string& passwo
 }
 
 void LoginRoad::getServerInfoLogin() {
-    poster_.post(
-        state_.serveUrl, kServerInfoPath,
-        NamedEnvelope("register")
-            .text("gameName", ApplicationConst::GAMENAME)
-            .text("clientType", ApplicationConst::CLIENTTYPE)
-            .text("gameVersion", ApplicationConst::GAMEVERSION),
-        [this](const std::string& reply) { getServerInfoLoginComplete(reply); },
+    ServiceInfoRequest::send(
+        poster_, state_.serveUrl,
+        [this](const std::optional<ServiceInfoRequest::Reply>& reply) {
+            getServerInfoLoginComplete(reply);
+        },
         [this] { loginGameServerError(); });
 }
 
-void LoginRoad::getServerInfoLoginComplete(const std::string& replyText) {
-    const WebReply reply(replyText);
-    if (!reply.isReadable()) {
+void LoginRoad::getServerInfoLoginComplete(const std::optional<ServiceInfoRequest::Reply>& reply) {
+    if (!reply) {
         ZADO_LOG(Debug, "service info: unreadable reply");
         loginGameServerError();
         return;
     }
-    ReplyFields fields{"serveUrl", "requestURL", "CDNUrl"};
-    ReplyWalk::rowWalk(reply, fields);
-    const auto take = [&fields](const char* name, std::string& address) {
-        const std::string value = fields.valueOr(name, "");
-        if (!value.empty()) {
-            address = value;
-        }
-        return !value.empty();
-    };
-    const bool newServeUrl = take("serveUrl", state_.serveUrl);
-    take("requestURL", state_.requestURL);
-    take("CDNUrl", state_.CDNUrl);
-    if (newServeUrl && hooks_.serveUrlChanged) {
-        hooks_.serveUrlChanged(state_.serveUrl);
+    reply->applyTo(state_);
+    if (reply->serveUrl && hooks_.serveUrlChanged) {
+        hooks_.serveUrlChanged(*reply->serveUrl);
     }
     if (hooks_.channelChecksUser && hooks_.channelChecksUser()) {
         return;

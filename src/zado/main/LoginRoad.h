@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "zado/main/ServiceInfoRequest.h"
 #include "zado/main/ShellFeedback.h"
 #include "zado/main/ShellState.h"
 #include "zado/main/WebRequestPoster.h"
@@ -13,7 +15,6 @@ namespace zado::main {
 // address is missing, the guards against a second attempt, the web login and every outcome.
 class LoginRoad {
 public:
-    static constexpr const char* kServerInfoPath = "/web/GetIOSServerInfo.do";
     static constexpr const char* kCheckUserPath = "/web/CheckUser.do";
     static constexpr const char* kVersionTooOldText = "客户端版本过低，无法正常登陆游戏!";
     static constexpr const char* kNoDownloadAddressText = "请下载最新安装包";
@@ -42,7 +43,7 @@ public:
     void loginGameServerError();
 
 private:
-    void getServerInfoLoginComplete(const std::string& replyText);
+    void getServerInfoLoginComplete(const std::optional<ServiceInfoRequest::Reply>& reply);
     void refuse(const std::string& text);
 
     ShellState& state_;

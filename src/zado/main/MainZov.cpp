@@ -11,6 +11,7 @@
 #include "zado/ui/shell/LoginInAndriodUI.h"
 #include "zado/ui/shell/LoginInUI.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/EditionKey.h"
 #include "zado/util/SaveData.h"
 #include "zado/util/URLUtil.h"
 #include "zado/util/ZadoGameConst.h"
@@ -43,8 +44,8 @@ MainZov::MainZov(Platform platform)
                   [this](const std::string& message, const std::string& link) {
                       setUpdateMessage(message, link);
                   },
-                  {},
-                  {}}) {
+                  [this](const std::string& serveUrl) { serviceUrlChanged(serveUrl); },
+                  [this] { return channelLogin_.continueAfterServiceInfo(); }}) {
     setName("mainZov");
     state_.serveUrl = DEFAULT_SERVE_URL;
     try {
@@ -77,6 +78,7 @@ void MainZov::construct() {
         platform_.sockets = ownSockets_.get();
     }
     roomRoads_ = std::make_unique<ShellRoomRoads>(*this, platform_.stage, *platform_.sockets);
+    dialogs_->askForm()->setQuitAction([this] { quitApplication(); });
     askFormLeft_ = dialogs_->askForm()->addEventListener(
         platform::DisplayObject::kRemovedFromStageEvent, [this] { showOrRemoveShap(1); });
     state_.saveMiMa = util::SaveData::getJiZhuMiMa();
@@ -189,32 +191,50 @@ void MainZov::setGameVersionInfo(const std::string& gameName, const std::string&
 }
 
 bool MainZov::isOwnAccountEdition() {
-    const std::string& edition = ApplicationConst::SDK_PLATFORM_TYPE;
-    return edition.empty() || edition == "quorvpay";
+    return util::EditionKey::isOwnAccount(ApplicationConst::SDK_PLATFORM_TYPE);
+}
+
+bool MainZov::showsChannelLoginScreen() {
+    return ApplicationConst::CLIENTTYPE != "mobile" &&
+           util::EditionKey::isChannel(ApplicationConst::SDK_PLATFORM_TYPE);
 }
 
 void MainZov::setLoginUI() {
+    if (showsChannelLoginScreen()) {
+        // Its buttons speak to the channel utility; the remembered account is not offered.
+        channelLoginUI_ = channelLogin_.loginScreen();
+        centreOnDesignArea(*channelLoginUI_);
+        showLoginInUI();
+        return;
+    }
     if (ApplicationConst::CLIENTTYPE == "mobile") {
         loginInUI_ = std::make_shared<ui::shell::LoginInUI>();
     } else {
         loginInUI_ = std::make_shared<ui::shell::LoginInAndriodUI>();
     }
     centreOnDesignArea(*loginInUI_);
-    loginInUI_->playFlashLightMC();
-    addChild(loginInUI_);
+    showLoginInUI();
+    listenToLoginScreen();
+    showRememberedAccount();
+}
 
+void MainZov::listenToLoginScreen() {
     using ui::shell::LoginScreen;
     using ui::shell::SavePassToggle;
     loginScreenEvents_.clear();
     loginScreenEvents_.push_back(
         loginInUI_->addEventListener(LoginScreen::kLoginEvent, [this] { clickLoginBtn(); }));
+    loginScreenEvents_.push_back(loginInUI_->addEventListener(
+        LoginScreen::kRegisterEvent, [this] { accountRegistration_.clickRegisterBtn(); }));
     loginScreenEvents_.push_back(loginInUI_->addEventListener(LoginScreen::kUpdatePassEvent,
                                                               [this] { clickUpdatePassBtn(); }));
     loginScreenEvents_.push_back(loginInUI_->addEventListener(SavePassToggle::kTurnedOnEvent,
                                                               [this] { clickSavePassEvent(); }));
     loginScreenEvents_.push_back(loginInUI_->addEventListener(SavePassToggle::kTurnedOffEvent,
                                                               [this] { clickSavePassSelEvent(); }));
+}
 
+void MainZov::showRememberedAccount() {
     if (isOwnAccountEdition()) {
         loginInUI_->setUserName(util::SaveData::getUserName());
     }
@@ -264,12 +284,27 @@ void MainZov::setJiZhuMimA() {
     }
 }
 
-void MainZov::removeLoginInUI() {
-    if (loginInUI_ == nullptr) {
-        return;
+template <typename Action>
+void MainZov::forLoginScreen(const Action& action) {
+    if (loginInUI_ != nullptr) {
+        action(loginInUI_);
+    } else if (channelLoginUI_ != nullptr) {
+        action(channelLoginUI_);
     }
-    removeChild(loginInUI_.get());
-    loginInUI_->stopFlashLightMC();
+}
+
+void MainZov::removeLoginInUI() {
+    forLoginScreen([this](const auto& screen) {
+        removeChild(screen.get());
+        screen->stopFlashLightMC();
+    });
+}
+
+void MainZov::showLoginInUI() {
+    forLoginScreen([this](const auto& screen) {
+        screen->playFlashLightMC();
+        addChild(screen);
+    });
 }
 
 void MainZov::setUpdateMessage(const std::string& message, const std::string& downloadUrl) {
@@ -302,6 +337,56 @@ void MainZov::removeSysMessage() {
     if (dialogs_ != nullptr) {
         dialogs_->removeSysMessage();
     }
+}
+
+void MainZov::addOnTop(const std::shared_ptr<platform::DisplayObject>& view) {
+    addChild(view);
+}
+
+void MainZov::removeFromDisplay(const platform::DisplayObject& view) {
+    if (view.parent() == this) {
+        removeChild(&view);
+    }
+}
+
+void MainZov::showBackdrop() {
+    addChild(dialogs_->shelter());
+}
+
+void MainZov::removeBackdrop() {
+    dialogs_->removeTransparentShelterUI();
+}
+
+void MainZov::serviceUrlChanged(const std::string& serveUrl) {
+    channelLogin_.serviceUrlChanged(serveUrl);
+}
+
+void MainZov::fillLoginScreen(const std::string& userName, const std::string& passWord) {
+    if (loginInUI_ != nullptr) {
+        loginInUI_->setUserName(userName);
+        loginInUI_->setPasswd(passWord);
+    }
+}
+
+bool MainZov::hasLobbyController() const {
+    return roomRoads_ != nullptr && roomRoads_->layers().choiceSeat() != nullptr;
+}
+
+void MainZov::tearDownLobby() {
+    roomRoads_->session().closeGameSocket();
+    roomRoads_->layers().dropChoiceSeat();
+}
+
+void MainZov::removeRoomTypeScreen() {
+    roomRoads_->layers().takeOffRoomScreens();
+}
+
+void MainZov::backLogin() {
+    roomRoads_->session().backLogin();
+}
+
+void MainZov::quitApplication() {
+    platform_.application.quit();
 }
 
 }  // namespace zado::main

@@ -12,10 +12,13 @@
 #include "platform/http/HttpClient.h"
 #include "platform/loop/Subscription.h"
 #include "platform/net/Socket.h"
+#include "zado/main/AccountRegistration.h"
 #include "zado/main/AfterLoginSync.h"
+#include "zado/main/ChannelLogin.h"
 #include "zado/main/FirstFigureRoad.h"
 #include "zado/main/GpuTouchBlocker.h"
 #include "zado/main/LoginRoad.h"
+#include "zado/main/LoginRoadShell.h"
 #include "zado/main/ShellDialogHost.h"
 #include "zado/main/ShellFeedback.h"
 #include "zado/main/ShellRoomRoads.h"
@@ -32,8 +35,9 @@ namespace zado::main {
 // Constructed by a launcher (hosted start, configured through the host interface) or as the
 // application's own root on the "mobile" client type (stand-alone start: keep-awake, scaling
 // to the screen, GPU layer, splash, then the login screen). Each road of the shell is a
-// collaborator that it owns and wires: the login, the after-login sync, the first figure.
-class MainZov : public platform::Sprite, private ShellFeedback {
+// collaborator that it owns and wires: the login, the registration, the channel editions, the
+// after-login sync, the first figure.
+class MainZov : public platform::Sprite, private ShellFeedback, private LoginRoadShell {
 public:
     // What the entry object needs of the platform.
     struct Platform {
@@ -75,7 +79,10 @@ public:
     void clickSavePassSelEvent();
     void removeJiZhuMiMa();
     void setJiZhuMimA();
+    // The login screen of the edition off the display, its light animation stopped.
     void removeLoginInUI();
+    // The login screen of the edition on the display, its light animation started.
+    void showLoginInUI();
     void setUpdateMessage(const std::string& message, const std::string& downloadUrl);
 
     // The occupancy arrived: the room-type screen.
@@ -92,9 +99,14 @@ public:
     LoginRoad& loginRoad() { return loginRoad_; }
     AfterLoginSync& afterLoginSync() { return afterLoginSync_; }
     FirstFigureRoad& firstFigureRoad() { return firstFigureRoad_; }
+    AccountRegistration& accountRegistration() { return accountRegistration_; }
+    // Where a channel host hands its utility in, after setLoginUI.
+    ChannelLogin& channelLogin() { return channelLogin_; }
     WebRequestPoster& poster() { return poster_; }
     // The room choice, the game socket and the lobby hand-over.
     ShellRoomRoads& roomRoads() { return *roomRoads_; }
+    // The own-account login screen; absent in a channel edition off the "mobile" client type,
+    // which shows channelLogin().loginScreen() instead.
     const std::shared_ptr<ui::shell::LoginScreen>& loginInUI() const { return loginInUI_; }
     const std::shared_ptr<platform::MovieClip>& showMC() const { return showMC_; }
     const std::shared_ptr<platform::DisplayObject>& apkUpdateTipPic() const {
@@ -109,11 +121,36 @@ private:
     void checkApkUpdateTip();
     void openZarnPage();
     static bool isOwnAccountEdition();
+    // A channel edition's login screen replaces the own-account one off the "mobile" type.
+    static bool showsChannelLoginScreen();
+    void listenToLoginScreen();
+    // Runs the action on the login screen in use, if one was set up.
+    template <typename Action>
+    void forLoginScreen(const Action& action);
+    void showRememberedAccount();
 
     // ShellFeedback, through the shared dialogs.
     void setMessage(const std::string& text) override;
     void setSysMessage(const std::string& text) override;
     void removeSysMessage() override;
+
+    // LoginRoadShell, for the registration and the channel editions.
+    ShellState& shellState() override { return state_; }
+    ShellFeedback& feedback() override { return *this; }
+    void addOnTop(const std::shared_ptr<platform::DisplayObject>& view) override;
+    void removeFromDisplay(const platform::DisplayObject& view) override;
+    void showBackdrop() override;
+    void removeBackdrop() override;
+    WebRequestPoster& webPoster() override { return poster_; }
+    void serviceUrlChanged(const std::string& serveUrl) override;
+    void startLogin() override { loginRoad_.startLogin(); }
+    void getServerInfoLogin() override { loginRoad_.getServerInfoLogin(); }
+    void fillLoginScreen(const std::string& userName, const std::string& passWord) override;
+    bool hasLobbyController() const override;
+    void tearDownLobby() override;
+    void removeRoomTypeScreen() override;
+    void backLogin() override;
+    void quitApplication() override;
 
     Platform platform_;
     ShellState state_;
@@ -125,6 +162,8 @@ private:
     GpuTouchBlocker gpuTouchBlocker_;
     std::unique_ptr<platform::SocketFactory> ownSockets_;
     std::unique_ptr<ShellRoomRoads> roomRoads_;
+    AccountRegistration accountRegistration_{*this};
+    ChannelLogin channelLogin_{*this};
 
     std::unique_ptr<util::NativeApplicationUtils> nativeApplicationUtils_;
     std::shared_ptr<platform::MovieClip> showMC_;
@@ -133,6 +172,7 @@ private:
     std::shared_ptr<platform::DisplayObject> aDRightPic_;
     std::shared_ptr<platform::DisplayObject> apkUpdateTipPic_;
     std::shared_ptr<ui::shell::LoginScreen> loginInUI_;
+    std::shared_ptr<ui::shell::OstrelLoginUI> channelLoginUI_;
     std::shared_ptr<ui::shell::UpdateMessageSimUI> updateMessageSimUI_;
 
     platform::Subscription gpuRootReport_;

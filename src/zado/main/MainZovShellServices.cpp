@@ -1,6 +1,5 @@
 #include "zado/main/MainZovShellServices.h"
 
-#include "platform/log/Log.h"
 #include "zado/main/MainZov.h"
 
 namespace zado::main {
@@ -43,42 +42,36 @@ void MainZovShellServices::removeCommonAskForm() {
 
 void MainZovShellServices::removeLoginScreens() {
     mainZov_.removeLoginInUI();
+    mainZov_.accountRegistration().closeBtnEvent();
     mainZov_.firstFigureRoad().removeRegisterFigureUI();
 }
 
 void MainZovShellServices::showLoginScreen() {
-    if (const auto& loginInUI = mainZov_.loginInUI()) {
-        loginInUI->playFlashLightMC();
-        mainZov_.addChild(loginInUI);
-    }
+    mainZov_.showLoginInUI();
 }
 
 void MainZovShellServices::requestRoomOccupancy() {
     mainZov_.afterLoginSync().sendOccupancyRequest();
 }
 
-void MainZovShellServices::noChannelUtility(const char* call) {
-    ZADO_LOG(Debug, "channel utility: none handed in for " << call);
-}
-
 void MainZovShellServices::channelAntiAddictionQuery() {
-    noChannelUtility("anti-addiction");
+    mainZov_.channelLogin().roomTypeScreenShown();
 }
 
 void MainZovShellServices::channelBackToLogin() {
-    noChannelUtility("back to login");
+    mainZov_.channelLogin().clickBackBtn();
 }
 
-void MainZovShellServices::channelSetUid(int) {
-    noChannelUtility("setUid");
+void MainZovShellServices::channelSetUid(int uid) {
+    mainZov_.channelLogin().gameServerLoggedIn(uid);
 }
 
 void MainZovShellServices::channelStopActiveTimer() {
-    noChannelUtility("stopActiveTimer");
+    mainZov_.channelLogin().returnedToLogin();
 }
 
 void MainZovShellServices::channelGameExit() {
-    noChannelUtility("game exit");
+    mainZov_.channelLogin().handleBackKey();
 }
 
 }  // namespace zado::main

@@ -8,8 +8,7 @@ namespace zado::main {
 class MainZov;
 
 // The entry object's answer to the room, socket and lobby roads: its shared dialogs, its login
-// screens and its occupancy request. No channel utility is handed in to this client, so the
-// channel editions' calls are noted and go no further.
+// screens, its occupancy request and the channel utility of a channel edition.
 class MainZovShellServices final : public ShellServices {
 public:
     MainZovShellServices(MainZov& mainZov, ShellLayers& layers)
@@ -33,8 +32,6 @@ public:
     void channelGameExit() override;
 
 private:
-    static void noChannelUtility(const char* call);
-
     MainZov& mainZov_;
     ShellLayers& layers_;
 };

@@ -1,9 +1,12 @@
 #include "zado/main/ShellStart.h"
 
+#include "common/channelhost/ScriptedChannelHost.h"
 #include "common/util/ApplicationConst.h"
 #include "common/util/StaticGpuPaneContainer.h"
+#include "common/util/StaticHttpClientContainer.h"
 #include "platform/files/DataDirectory.h"
 #include "zado/res/SymbolLibrary.h"
+#include "zado/sound/NwSoundHelper.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/SaveData.h"
 #include "zado/util/URLUtil.h"
@@ -28,6 +31,8 @@ ShellStart::ShellStart(platform::EventLoop& loop, platform::Stage& stage,
     : stage_(stage), http_(loop), stores_(databaseFile(options)), credentials_(kApplicationFolder) {
     util::SaveData::setBackends(stores_, credentials_);
     util::URLUtil::setBrowser(&browser_);
+    ::common::util::StaticHttpClientContainer::setHttpClient(&http_);
+    sound::NwSoundHelper::setSoundPlayer(&sounds_);
     res::SymbolLibrary::install([] { return util::ZadoGameConst::SCREEN_TYPE; });
     if (options.clientType) {
         util::ApplicationConst::CLIENTTYPE = *options.clientType;
@@ -59,6 +64,8 @@ ShellStart::ShellStart(platform::EventLoop& loop, platform::Stage& stage,
 
 ShellStart::~ShellStart() {
     stage_.removeChild(mainZov_.get());
+    sound::NwSoundHelper::setSoundPlayer(nullptr);
+    ::common::util::StaticHttpClientContainer::setHttpClient(nullptr);
     util::URLUtil::setBrowser(nullptr);
     util::SaveData::reset();
 }
@@ -73,6 +80,8 @@ void ShellStart::startHosted(const platform::LaunchOptions& options) {
     entry.setGameVersionInfo(Launcher::GAMENAME, options.clientType.value_or(Launcher::CLIENTTYPE),
                              Launcher::GAMEVERSION);
     entry.setLoginUI();
+    ::common::channelhost::ScriptedChannelHost::handIn(
+        entry.channelLogin(), util::ApplicationConst::SDK_PLATFORM_TYPE, http_);
     stage_.addChild(mainZov_);
 }
 

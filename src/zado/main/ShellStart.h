@@ -8,6 +8,7 @@
 #include "platform/display/Stage.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/sound/MixerSoundPlayer.h"
 #include "platform/store/SecretServiceCredentialStore.h"
 #include "platform/store/SqliteStores.h"
 #include "zado/main/MainZov.h"
@@ -17,7 +18,8 @@ namespace zado::main {
 // Starts the game module in the client: its stores, web client and browser, then the entry
 // object, stand-alone on the "mobile" client type or hosted otherwise. Hosted, it plays the
 // launcher's part: it scales, starts the GPU layer and calls the host interface in the
-// launcher's order, with the addresses, edition and types the command line gave.
+// launcher's order, with the addresses, edition and types the command line gave; in a channel
+// edition it then hands in that edition's scripted channel utility, as a channel host would.
 class ShellStart {
 public:
     ShellStart(platform::EventLoop& loop, platform::Stage& stage, platform::Lifecycle& lifecycle,
@@ -36,6 +38,7 @@ private:
     platform::SqliteStores stores_;
     platform::SecretServiceCredentialStore credentials_;
     platform::SystemBrowser browser_;
+    platform::MixerSoundPlayer sounds_;
     std::shared_ptr<MainZov> mainZov_;
 };
 
