@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "ShellTestSupport.h"
+#include "common/channelhost/ScriptedOstrelExtensionUtil.h"
 #include "common/util/StaticGpuPaneContainer.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/browser/RecordingBrowser.h"
@@ -42,11 +43,11 @@ protected:
         stage.addChild(entry);
         return *entry;
     }
-    MainZov& startHosted() {
+    MainZov& startHosted(const std::string& edition = "quorvpay") {
         MainZov& zov = start(1080, 1920);
         zov.setGameScale(1.5, 1.5);
         zov.setGametype("Zevedu");
-        zov.setSdktype("quorvpay");
+        zov.setSdktype(edition);
         zov.setUrl("http://service", "http://cdn", "Zado");
         zov.setGameVersionInfo("Zado", "android", "1.14");
         zov.setLoginUI();
@@ -56,6 +57,10 @@ protected:
         for (int frame = 0; frame < 200 && entry->showMC() != nullptr; ++frame) {
             loop.advance(loop.frameIntervalMs());
         }
+    }
+
+    bool shows(const platform::DisplayObject* view) const {
+        return view != nullptr && view->parent() == entry.get();
     }
 
     platform::ManualClock clock;
@@ -223,6 +228,63 @@ TEST_F(MainZovTest, TheChangePasswordPageOpensInTheBrowser) {
     zov.clickUpdatePassBtn();
     EXPECT_EQ(browser.opened(),
               std::vector<std::string>{"http://service/web/member/PassChange.do"});
+}
+
+TEST_F(MainZovTest, TheRegisterButtonOpensTheFormThatTheRoomScreenTakesAway) {
+    MainZov& zov = startHosted();
+    ASSERT_TRUE(tapView(stage, "registerBtn"));
+    const auto& form = zov.accountRegistration().form();
+    ASSERT_TRUE(shows(form.get()));
+    EXPECT_TRUE(shows(zov.dialogs().shelter().get()));
+    zov.defaultMap({});
+    EXPECT_FALSE(shows(form.get()));
+    EXPECT_FALSE(shows(zov.dialogs().shelter().get()));
+    EXPECT_FALSE(shows(zov.loginInUI().get()));
+}
+
+TEST_F(MainZovTest, AChannelEditionShowsItsOwnLoginScreenAndReturnsToIt) {
+    MainZov& zov = startHosted("ostrel");
+    EXPECT_EQ(zov.loginInUI(), nullptr);
+    const auto& screen = zov.channelLogin().loginScreen();
+    ASSERT_TRUE(shows(screen.get()));
+    zov.defaultMap({});
+    EXPECT_FALSE(shows(screen.get()));
+    zov.roomRoads().session().backLogin();
+    EXPECT_TRUE(shows(screen.get()));
+}
+
+TEST_F(MainZovTest, TheChannelUtilityJoinsTheLoginRoadAndItsHooks) {
+    MainZov& zov = startHosted("ostrel");
+    zov.setUrl("http://service", "", "");
+    auto ostrel = std::make_shared<::common::channelhost::ScriptedOstrelExtensionUtil>(
+        http, ::common::channelhost::ScriptedChannelAccount::Script{
+                  true, ::common::channelevent::ChannelUserInfo("ostrel7", "pw7")});
+    zov.channelLogin().setostrelExtensionUtil(ostrel);
+    ASSERT_TRUE(tapView(stage, "loginBtn"));
+    loop.advance(0);
+    ASSERT_EQ(lastRequest().url, "http://service/web/GetIOSServerInfo.do");
+    respondLast(
+        "<root><info><serveUrl>http://other</serveUrl><requestURL>Zado</requestURL>"
+        "<CDNUrl>http://cdn</CDNUrl></info></root>");
+    loop.advance(0);
+    // The account check of the utility answers with the bound account: the web login follows.
+    EXPECT_EQ(lastRequest().url, "http://other/web/CheckUser.do");
+    zov.defaultMap({});
+    zov.roomRoads().roomChoice().clickBackBtn();
+    loop.advance(0);
+    EXPECT_EQ(ostrel->account().calls(),
+              (std::vector<std::string>{"setServeUrl http://service", "doSdkInit", "doSdkLogin",
+                                        "setServeUrl http://other", "doSdkAntiAddictionQuery",
+                                        "doSdkQuit", "stopActiveTimer"}));
+    EXPECT_TRUE(shows(zov.channelLogin().loginScreen().get()));
+}
+
+TEST_F(MainZovTest, OkOnTheQuitQuestionQuitsTheApplication) {
+    MainZov& zov = startHosted();
+    zov.roomRoads().handOver().handleKeys();
+    ASSERT_TRUE(shows(zov.dialogs().askForm().get()));
+    zov.dialogs().askForm()->clickOk();
+    EXPECT_TRUE(lifecycle.exiting());
 }
 
 }  // namespace
