@@ -17,6 +17,7 @@
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/ZadoGameConst.h"
 
 namespace zado::main {
 namespace {
@@ -125,6 +126,19 @@ TEST_F(ChannelLoginTest, PalvexIgnoresTheSingleLoginEvent) {
     channelLogin.loginScreen()->dispatchEvent(ui::shell::OstrelLoginUI::kTryToOstrelUserLoginEvent);
     settle();
     EXPECT_THAT(shell.takeLog(), IsEmpty());
+}
+
+TEST_F(ChannelLoginTest, TheChannelLoginButtonsAreTheSharedButtonCentred) {
+    const std::pair<const char*, const char*> buttons[] = {
+        {"palvex", "kiboBtn"}, {"palvex", "sornaBtn"}, {"fenwassvs", "fenwaBtn"}};
+    for (const auto& [key, name] : buttons) {
+        const ui::shell::OstrelLoginUI screen("Zevedu", key);
+        const auto button = screen.getChildByName(name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_EQ(button->className(), "ThreeStatusWithNoteCommonBtnUI") << name;
+        EXPECT_DOUBLE_EQ(button->x() * 2 + button->width(), util::ZadoGameConst::SCREEN_USE_WIDTH)
+            << name;
+    }
 }
 
 TEST_F(ChannelLoginTest, ANewChannelAccountGetsTheNicknameFormAndCreatesItsGameAccount) {

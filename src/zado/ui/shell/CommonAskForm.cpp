@@ -11,19 +11,14 @@ namespace {
 
 constexpr double kShelterAlpha = 0.5;
 
-std::shared_ptr<ThreeStatusWithNoteCommonBtnUI> makeButton(const char* normal,
-                                                           const char* pressed) {
-    using platform::ArtLibrary;
-    return std::make_shared<ThreeStatusWithNoteCommonBtnUI>(
-        ArtLibrary::create(normal), ArtLibrary::create(normal), ArtLibrary::create(pressed));
-}
-
 }  // namespace
 
 CommonAskForm::CommonAskForm()
     : background_(platform::ArtLibrary::create("ConfirmFormBGPic")),
-      okBtn_(makeButton("ConfirmFormQDBtnPic", "ConfirmFormQDOverBtnPic")),
-      cancelBtn_(makeButton("ConfirmFormCancelBtnPic", "ConfirmFormCancelOverBtnPic")) {
+      okBtn_(ThreeStatusWithNoteCommonBtnUI::fromSymbols("ConfirmFormQDBtnPic",
+                                                         "ConfirmFormQDOverBtnPic")),
+      cancelBtn_(ThreeStatusWithNoteCommonBtnUI::fromSymbols("ConfirmFormCancelBtnPic",
+                                                             "ConfirmFormCancelOverBtnPic")) {
     shelter_->setAlpha(kShelterAlpha);
     DialogParts::addOnBackdrop(*this, shelter_, background_);
 

@@ -3,21 +3,13 @@
 #include <utility>
 
 #include "platform/art/ArtLibrary.h"
-#include "platform/display/SimpleButton.h"
+#include "zado/ui/shell/ThreeStatusWithNoteCommonBtnUI.h"
 #include "zado/util/ZadoGameConst.h"
 
 namespace zado::ui::shell {
 namespace {
 
 constexpr double kFirstButtonY = 860;
-
-// A button of a normal and a pressed picture; the normal one also serves as the selected look.
-std::shared_ptr<platform::DisplayObject> pictureButton(const std::string& normal,
-                                                       const std::string& pressed) {
-    return std::make_shared<platform::SimpleButton>(platform::ArtLibrary::create(normal),
-                                                    platform::ArtLibrary::create(normal),
-                                                    platform::ArtLibrary::create(pressed));
-}
 
 }  // namespace
 
@@ -33,13 +25,17 @@ OstrelLoginUI::OstrelLoginUI(const std::string& gameType, const std::string& edi
     }
 
     if (editionKey == "palvex") {
-        addLoginButton(pictureButton("PlayWithKiboBtnPic", "PlayWithKiboBtnClickPic"), "kiboBtn",
-                       kFirstButtonY, kTryToKiboUserLoginEvent);
+        addLoginButton(ThreeStatusWithNoteCommonBtnUI::fromSymbols("PlayWithKiboBtnPic",
+                                                                   "PlayWithKiboBtnClickPic"),
+                       "kiboBtn", kFirstButtonY, kTryToKiboUserLoginEvent);
         const auto& kibo = children().back();
-        addLoginButton(pictureButton("PlayWithSornaBtnPic", "PlayWithSornaBtnClickPic"), "sornaBtn",
-                       kibo->y() + kibo->height() + kPalvexButtonGap, kTryToSornaUserLoginEvent);
+        addLoginButton(ThreeStatusWithNoteCommonBtnUI::fromSymbols("PlayWithSornaBtnPic",
+                                                                   "PlayWithSornaBtnClickPic"),
+                       "sornaBtn", kibo->y() + kibo->height() + kPalvexButtonGap,
+                       kTryToSornaUserLoginEvent);
     } else if (editionKey == "fenwassvs") {
-        addLoginButton(pictureButton("PlayWithFenwaBtnNormalPic", "PlayWithFenwaBtnPressedPic"),
+        addLoginButton(ThreeStatusWithNoteCommonBtnUI::fromSymbols("PlayWithFenwaBtnNormalPic",
+                                                                   "PlayWithFenwaBtnPressedPic"),
                        "fenwaBtn", kFirstButtonY, kTryToOstrelUserLoginEvent);
     } else {
         addLoginButton(platform::ArtLibrary::create("LoginBtn"), "loginBtn", kFirstButtonY,

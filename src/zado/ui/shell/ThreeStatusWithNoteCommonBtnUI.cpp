@@ -2,9 +2,17 @@
 
 #include <utility>
 
+#include "platform/art/ArtLibrary.h"
 #include "zado/util/DefinitionEventName.h"
 
 namespace zado::ui::shell {
+
+std::shared_ptr<ThreeStatusWithNoteCommonBtnUI> ThreeStatusWithNoteCommonBtnUI::fromSymbols(
+    const std::string& normal, const std::string& pressed) {
+    using platform::ArtLibrary;
+    return std::make_shared<ThreeStatusWithNoteCommonBtnUI>(
+        ArtLibrary::create(normal), ArtLibrary::create(normal), ArtLibrary::create(pressed));
+}
 
 ThreeStatusWithNoteCommonBtnUI::ThreeStatusWithNoteCommonBtnUI(Picture nomalBtn, Picture selBtn,
                                                                Picture clickBtn, Picture notePic,

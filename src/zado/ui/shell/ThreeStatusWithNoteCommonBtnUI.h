@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "platform/display/Sprite.h"
 #include "platform/loop/Subscription.h"
@@ -22,6 +23,11 @@ public:
                                             Picture clickBtn = nullptr, Picture notePic = nullptr,
                                             Picture disBtn = nullptr);
     std::string className() const override { return "ThreeStatusWithNoteCommonBtnUI"; }
+
+    // The button of two art symbols: the normal one, which also serves as the selected look,
+    // and the pressed one.
+    static std::shared_ptr<ThreeStatusWithNoteCommonBtnUI> fromSymbols(const std::string& normal,
+                                                                       const std::string& pressed);
 
     // Shows the normal look and enables the button.
     void showNomalBtn();
