@@ -51,6 +51,8 @@ int runClient(const LaunchOptions& options) {
     std::unique_ptr<platform::Backend> backend;
     std::unique_ptr<platform::KeepAwakeControl> keepAwake;
     if (options.headless) {
+        // Nobody listens to a headless run: no sound device is probed (and none complains).
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         backend = std::make_unique<platform::HeadlessBackend>(stage);
     } else {
         std::string error;
