@@ -21,8 +21,7 @@ namespace {
 constexpr std::size_t kMaxReadPerPass = 1024 * 1024;
 
 struct Resolved {
-    std::vector<sockaddr_storage> addresses;
-    std::vector<socklen_t> lengths;
+    std::vector<TcpSocket::Address> addresses;
     std::string error;
 };
 
@@ -39,10 +38,10 @@ Resolved resolve(const std::string& host, int port, int flags) {
         return resolved;
     }
     for (const addrinfo* entry = found; entry != nullptr; entry = entry->ai_next) {
-        sockaddr_storage storage{};
-        std::memcpy(&storage, entry->ai_addr, entry->ai_addrlen);
-        resolved.addresses.push_back(storage);
-        resolved.lengths.push_back(entry->ai_addrlen);
+        TcpSocket::Address address{};
+        std::memcpy(&address.storage, entry->ai_addr, entry->ai_addrlen);
+        address.length = entry->ai_addrlen;
+        resolved.addresses.push_back(address);
     }
     ::freeaddrinfo(found);
     return resolved;
@@ -96,9 +95,7 @@ void TcpSocket::startResolving(const std::string& host, int port) {
     // A numeric address resolves at once; only names need the worker.
     auto numeric = resolve(host, port, AI_NUMERICHOST | AI_NUMERICSERV);
     if (!numeric.addresses.empty()) {
-        for (std::size_t i = 0; i < numeric.addresses.size(); ++i) {
-            addresses_.push_back({numeric.addresses[i], numeric.lengths[i]});
-        }
+        addresses_ = std::move(numeric.addresses);
         tryNextAddress();
         return;
     }
@@ -112,7 +109,7 @@ void TcpSocket::startResolving(const std::string& host, int port) {
         if (resolution->loop == nullptr) {
             return;
         }
-        resolution->loop->post([resolution, resolved = std::move(resolved)] {
+        resolution->loop->post([resolution, resolved = std::move(resolved)]() mutable {
             TcpSocket* socket = resolution->owner;
             if (socket == nullptr) {
                 return;
@@ -122,9 +119,7 @@ void TcpSocket::startResolving(const std::string& host, int port) {
                 socket->failLater("cannot resolve " + socket->target_ + ": " + resolved.error);
                 return;
             }
-            for (std::size_t i = 0; i < resolved.addresses.size(); ++i) {
-                socket->addresses_.push_back({resolved.addresses[i], resolved.lengths[i]});
-            }
+            socket->addresses_ = std::move(resolved.addresses);
             socket->tryNextAddress();
         });
     }).detach();

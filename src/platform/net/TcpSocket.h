@@ -34,12 +34,14 @@ public:
     void flush() override;
     void close() override;
 
-private:
-    enum class State { Idle, Resolving, Connecting, Open };
+    // One address of the host, as the resolver gave it.
     struct Address {
         sockaddr_storage storage;
         socklen_t length;
     };
+
+private:
+    enum class State { Idle, Resolving, Connecting, Open };
     struct Resolution;
 
     void startResolving(const std::string& host, int port);
