@@ -237,7 +237,12 @@ HttpError CurlHttpClient::errorOf(const Transfer& transfer, CURLcode result) con
 void CurlHttpClient::deliverEvents() {
     // Everything is gathered first and handed out afterwards, each time checking that the
     // request (and this client) still exist: a handler may cancel or destroy them.
-    std::vector<std::pair<uint64_t, std::optional<HttpError>>> finished;
+    struct Finished {
+        uint64_t id;
+        long status;
+        std::optional<HttpError> error;
+    };
+    std::vector<Finished> finished;
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
         if (message->msg != CURLMSG_DONE) {
@@ -245,18 +250,18 @@ void CurlHttpClient::deliverEvents() {
         }
         Transfer* transfer = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        long status = 0;
         std::optional<HttpError> error;
         if (message->data.result != CURLE_OK) {
             error = errorOf(*transfer, message->data.result);
         } else {
-            long status = 0;
             curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
             if (status < 200 || status > 299) {
                 error = HttpError::forStatus(status);
             }
         }
         curl_multi_remove_handle(multi_, transfer->easy);
-        finished.emplace_back(transfer->id, std::move(error));
+        finished.push_back({transfer->id, status, std::move(error)});
     }
 
     std::weak_ptr<bool> alive = alive_;
@@ -280,7 +285,7 @@ void CurlHttpClient::deliverEvents() {
         }
     }
 
-    for (auto& [id, error] : finished) {
+    for (auto& [id, status, error] : finished) {
         auto found = transfers_.find(id);
         if (found == transfers_.end()) {
             continue;  // cancelled by an earlier handler
@@ -293,8 +298,6 @@ void CurlHttpClient::deliverEvents() {
                 transfer->callbacks.onFailure(*error);
             }
         } else if (transfer->callbacks.onSuccess) {
-            long status = 0;
-            curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
             transfer->callbacks.onSuccess(HttpResponse{status, std::move(transfer->body)});
         }
         if (alive.expired()) {
