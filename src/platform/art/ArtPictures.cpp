@@ -1,12 +1,10 @@
 #include "platform/art/ArtPictures.h"
 
 #include "platform/art/ArtPainter.h"
+#include "platform/files/PosixFile.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 namespace platform {
 
@@ -106,10 +104,8 @@ std::shared_ptr<Picture> ArtPictures::fromFile(const SymbolEntry& entry, int fra
         ZADO_LOG(Warning, "art: " << path.string() << " is too large, drawing it instead");
         return nullptr;
     }
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> data{std::istreambuf_iterator<char>(in),
-                                    std::istreambuf_iterator<char>()};
-    auto picture = Picture::decode(data);
+    const auto data = PosixFile::readWhole(path);
+    auto picture = data ? Picture::decode(*data) : nullptr;
     if (picture == nullptr) {
         ZADO_LOG(Warning, "art: " << path.string() << " is not a picture, drawing it instead");
         return nullptr;

@@ -1,8 +1,8 @@
 #include "platform/art/SymbolManifest.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
+
+#include "platform/files/PosixFile.h"
 
 namespace platform {
 
@@ -227,15 +227,13 @@ SymbolManifest SymbolManifest::parse(std::string_view text) {
 }
 
 SymbolManifest SymbolManifest::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto content = PosixFile::readWhole(file);
+    if (!content) {
         SymbolManifest manifest;
         manifest.errors_.push_back("cannot read " + file.string());
         return manifest;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return parse(content.str());
+    return parse(std::string_view(reinterpret_cast<const char*>(content->data()), content->size()));
 }
 
 const SymbolEntry* SymbolManifest::find(std::string_view name) const {
