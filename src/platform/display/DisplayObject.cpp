@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObject.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/DisplayRoot.h"
@@ -132,11 +133,7 @@ bool DisplayObject::isDrawable() const {
 }
 
 DisplayObject* DisplayObject::root() {
-    DisplayObject* node = this;
-    while (node->parent_ != nullptr) {
-        node = node->parent_;
-    }
-    return node;
+    return const_cast<DisplayObject*>(std::as_const(*this).root());
 }
 
 const DisplayObject* DisplayObject::root() const {
