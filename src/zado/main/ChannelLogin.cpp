@@ -238,14 +238,22 @@ bool ChannelLogin::continueAfterServiceInfo() {
 
 void ChannelLogin::checkUserInfo() {
     const std::string& key = editionKey();
+    bool called = true;
     if (key == "ostrel") {
-        callUtil(ostrel_, "checkOstrelUserInfo", [](OstrelUtil& u) { u.checkOstrelUserInfo(); });
+        called = callUtil(ostrel_, "checkOstrelUserInfo",
+                          [](OstrelUtil& u) { u.checkOstrelUserInfo(); });
     } else if (key == "fenwassvs") {
-        callUtil(fenwa_, "checkFenwaUserInfo", [](FenwaUtil& u) { u.checkFenwaUserInfo(); });
+        called =
+            callUtil(fenwa_, "checkFenwaUserInfo", [](FenwaUtil& u) { u.checkFenwaUserInfo(); });
     } else if (key == "rundo") {
-        callUtil(rundo_, "checkRundoUserInfo", [](RundoUtil& u) { u.checkRundoUserInfo(); });
+        called =
+            callUtil(rundo_, "checkRundoUserInfo", [](RundoUtil& u) { u.checkRundoUserInfo(); });
     } else if (key == "jy") {
-        callUtil(jy_, "checkJyUserInfo", [](JyUtil& u) { u.checkJyUserInfo(); });
+        called = callUtil(jy_, "checkJyUserInfo", [](JyUtil& u) { u.checkJyUserInfo(); });
+    }
+    if (!called) {
+        // No answer event will follow to take the connecting message away.
+        ostrelUserLoginFaildEvent();
     }
 }
 
@@ -289,6 +297,8 @@ void ChannelLogin::ostrelUserLoginEvent() {
         called = callUtil(jy_, "getJyUserInfo", [&info](JyUtil& u) { info = u.getJyUserInfo(); });
     }
     if (!called || !info) {
+        // Without the game account the attempt is over; the player must be able to tap again.
+        ostrelUserLoginFaildEvent();
         return;
     }
     setLoginAccount(info->getUserName(), info->getUserPwd());
@@ -410,7 +420,9 @@ void ChannelLogin::tryToPalvexUserLogin(void (PalvexUtil::*login)()) {
         return;
     }
     showConnectingMessage();
-    callUtil(palvex_, "Palvex login", [login](PalvexUtil& u) { (u.*login)(); });
+    if (!callUtil(palvex_, "Palvex login", [login](PalvexUtil& u) { (u.*login)(); })) {
+        ostrelUserLoginFaildEvent();
+    }
 }
 
 void ChannelLogin::clickBackBtn() {

@@ -307,6 +307,52 @@ TEST_F(ChannelLoginTest, AFailingOrMissingUtilityEndsTheHandler) {
     EXPECT_THAT(shell.takeLog(), IsEmpty());
 }
 
+TEST_F(ChannelLoginTest, AFailingUtilityAfterTheConnectingMessageTakesItAway) {
+    struct ThrowingOstrel : common::channelhost::ScriptedOstrelExtensionUtil {
+        using ScriptedOstrelExtensionUtil::ScriptedOstrelExtensionUtil;
+        bool checkFails = false;
+        void checkOstrelUserInfo() override {
+            if (checkFails) {
+                throw std::runtime_error("sdk gone");
+            }
+            ScriptedOstrelExtensionUtil::checkOstrelUserInfo();
+        }
+        ChannelUserInfo getostrelUserInfo() override { throw std::runtime_error("sdk gone"); }
+    };
+    struct ThrowingPalvex : common::channelhost::ScriptedPalvexExtensionUtil {
+        using ScriptedPalvexExtensionUtil::ScriptedPalvexExtensionUtil;
+        void kiboLogin() override { throw std::runtime_error("sdk gone"); }
+    };
+    util::ApplicationConst::SDK_PLATFORM_TYPE = "ostrel";
+    shell.stage.addChild(channelLogin.loginScreen());
+    auto ostrel = std::make_shared<ThrowingOstrel>(shell.http, bound("fan", "pw123456"));
+    channelLogin.setostrelExtensionUtil(ostrel);
+    settle();
+    shell.takeLog();
+    // The account check answers, but the credentials cannot be read.
+    tap("loginBtn");
+    EXPECT_THAT(shell.takeLog(),
+                ElementsAre("removeSystemMessage", kConnecting, "removeSystemMessage"));
+    // The account check itself fails, so no answer comes.
+    ostrel->checkFails = true;
+    tap("loginBtn");
+    EXPECT_THAT(shell.takeLog(),
+                ElementsAre("removeSystemMessage", kConnecting, "removeSystemMessage"));
+
+    FakeLoginRoadShell palvexShell;
+    ChannelLogin palvex(palvexShell);
+    util::ApplicationConst::SDK_PLATFORM_TYPE = "palvex";
+    palvexShell.stage.addChild(palvex.loginScreen());
+    palvex.setPalvexExtensionUtil(
+        std::make_shared<ThrowingPalvex>(palvexShell.http, bound("fan", "pw123456")));
+    settle();
+    palvexShell.takeLog();
+    StageInput::tap(palvexShell.stage, *palvex.loginScreen()->getChildByName("kiboBtn"));
+    settle();
+    EXPECT_THAT(palvexShell.takeLog(),
+                ElementsAre("removeSystemMessage", kConnecting, "removeSystemMessage"));
+}
+
 TEST_F(ChannelLoginTest, HooksInTheRestOfTheRoadReachOnlyTheirEditions) {
     struct Case {
         const char* key;
