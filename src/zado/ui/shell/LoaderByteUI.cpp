@@ -25,14 +25,12 @@ void LoaderByteUI::loadByteResouceAndSave(const std::string& url, const std::str
         ZADO_LOG(Debug, "resource " << url << ": no HTTP client");
         return;
     }
-    loadFlg_ = true;
     resouceName_ = resouceName;
     platform::HttpCallbacks callbacks;
     callbacks.onSuccess = [this](const platform::HttpResponse& response) {
         completeDownload(response.body);
     };
     callbacks.onFailure = [this, url](const platform::HttpError& error) {
-        loadFlg_ = false;
         download_.reset();
         ZADO_LOG(Debug, "resource " << url << " failed: " << error.message);
     };
@@ -40,7 +38,6 @@ void LoaderByteUI::loadByteResouceAndSave(const std::string& url, const std::str
 }
 
 void LoaderByteUI::removeByteLoader() {
-    loadFlg_ = false;
     download_.reset();
 }
 
@@ -56,7 +53,6 @@ void LoaderByteUI::dispathData(const platform::Bytes& resourceData) {
 }
 
 void LoaderByteUI::completeDownload(const platform::Bytes& resourceData) {
-    loadFlg_ = false;
     download_.reset();
     if (!resouceName_.empty()) {
         util::SaveData::saveZadoGameResource(resouceName_, resourceData);

@@ -32,7 +32,6 @@ private:
 
     BytesHandler fBack_;
     std::string resouceName_;
-    bool loadFlg_ = false;
     platform::Subscription download_;
 };
 
