@@ -5,10 +5,10 @@
 #include "platform/log/Log.h"
 #include "zado/main/RegistrationCheck.h"
 #include "zado/main/RegistrationRequest.h"
+#include "zado/ui/shell/DialogParts.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/EditionKey.h"
 #include "zado/util/StringUtil.h"
-#include "zado/util/ZadoGameConst.h"
 
 namespace zado::main {
 namespace {
@@ -41,8 +41,7 @@ void AccountRegistration::clickRegisterBtn() {
     if (!form_) {
         form_ = std::make_shared<LoginInRegisterAndriodUI>(util::ApplicationConst::CLIENTTYPE ==
                                                            "mobile");
-        form_->setPosition((util::ZadoGameConst::SCREEN_USE_WIDTH - form_->width()) / 2,
-                           (util::ZadoGameConst::SCREEN_USE_HEIGHT - form_->height()) / 2);
+        ui::shell::DialogParts::centreOnDesignArea(*form_);
         zhuceListener_ = form_->addEventListener(LoginInRegisterAndriodUI::kClickZhuceBtnEvent,
                                                  [this] { clickZhuceBtn(); });
         closeListener_ = form_->addEventListener(LoginInRegisterAndriodUI::kCloseBtnEvent,

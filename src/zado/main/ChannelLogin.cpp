@@ -11,9 +11,9 @@
 #include "platform/log/Log.h"
 #include "zado/main/Edition.h"
 #include "zado/main/ServiceInfoRequest.h"
+#include "zado/ui/shell/DialogParts.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/StringUtil.h"
-#include "zado/util/ZadoGameConst.h"
 
 namespace zado::main {
 namespace {
@@ -57,9 +57,7 @@ const std::shared_ptr<OstrelLoginUI>& ChannelLogin::loginScreen() {
                                        [this] { tryToPalvexUserLogin(&PalvexUtil::qzLogin); }));
 
     nicknameForm_ = std::make_shared<RegisterForOstrelUI>();
-    nicknameForm_->setPosition(
-        (util::ZadoGameConst::SCREEN_USE_WIDTH - nicknameForm_->width()) / 2,
-        (util::ZadoGameConst::SCREEN_USE_HEIGHT - nicknameForm_->height()) / 2);
+    ui::shell::DialogParts::centreOnDesignArea(*nicknameForm_);
     listeners_.push_back(nicknameForm_->addEventListener(RegisterForOstrelUI::kOstrelUserZhuceEvent,
                                                          [this] { ostrelUserZhuceEvent(); }));
     return loginScreen_;

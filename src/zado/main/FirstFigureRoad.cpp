@@ -2,12 +2,10 @@
 
 #include "zado/main/ReplyWalk.h"
 #include "zado/main/WebReply.h"
+#include "zado/ui/shell/DialogParts.h"
 #include "zado/util/ApplicationConst.h"
-#include "zado/util/ZadoGameConst.h"
 
 namespace zado::main {
-
-using util::ZadoGameConst;
 
 namespace {
 constexpr const char* kSavingText = "正在创建人物形象";
@@ -37,8 +35,7 @@ void FirstFigureRoad::showRegisterFigureUI() {
 
     removeRegisterFigureUI();
     screen_ = std::make_shared<ui::shell::RegisterFigureUI>(state_.myUserEntity, state_.renWuUtil);
-    screen_->setPosition((ZadoGameConst::SCREEN_USE_WIDTH - screen_->width()) / 2,
-                         (ZadoGameConst::SCREEN_USE_HEIGHT - screen_->height()) / 2);
+    ui::shell::DialogParts::centreOnDesignArea(*screen_);
     host_.addChild(screen_);
     submitTap_ = screen_->getSubmitBtn()->onTap([this] { clickSubmitBtn(); });
 }

@@ -8,6 +8,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/net/TcpSocket.h"
 #include "zado/res/ScaleBack.h"
+#include "zado/ui/shell/DialogParts.h"
 #include "zado/ui/shell/LoginInAndriodUI.h"
 #include "zado/ui/shell/LoginInUI.h"
 #include "zado/util/ApplicationConst.h"
@@ -25,11 +26,6 @@ using util::ZadoGameConst;
 namespace {
 constexpr double kShowMcX = 75;
 constexpr double kShowMcY = 356;
-
-void centreOnDesignArea(platform::DisplayObject& view) {
-    view.setPosition((ZadoGameConst::SCREEN_USE_WIDTH - view.width()) / 2,
-                     (ZadoGameConst::SCREEN_USE_HEIGHT - view.height()) / 2);
-}
 }  // namespace
 
 MainZov::MainZov(Platform platform)
@@ -154,7 +150,7 @@ void MainZov::checkApkUpdateTip() {
     apkUpdateTipPic_ = ArtLibrary::create("ApkUpdateTipPic");
     apkUpdateTipPic_->setName("apkUpdateTipPic");
     apkUpdateTipPic_->setScale(1 / scaleX(), 1 / scaleY());
-    centreOnDesignArea(*apkUpdateTipPic_);
+    ui::shell::DialogParts::centreOnDesignArea(*apkUpdateTipPic_);
     addChild(apkUpdateTipPic_);
     apkTipTap_ = apkUpdateTipPic_->onTap([this] { openZarnPage(); });
 }
@@ -203,7 +199,7 @@ void MainZov::setLoginUI() {
     if (showsChannelLoginScreen()) {
         // Its buttons speak to the channel utility; the remembered account is not offered.
         channelLoginUI_ = channelLogin_.loginScreen();
-        centreOnDesignArea(*channelLoginUI_);
+        ui::shell::DialogParts::centreOnDesignArea(*channelLoginUI_);
         showLoginInUI();
         return;
     }
@@ -212,7 +208,7 @@ void MainZov::setLoginUI() {
     } else {
         loginInUI_ = std::make_shared<ui::shell::LoginInAndriodUI>();
     }
-    centreOnDesignArea(*loginInUI_);
+    ui::shell::DialogParts::centreOnDesignArea(*loginInUI_);
     showLoginInUI();
     listenToLoginScreen();
     showRememberedAccount();
@@ -311,7 +307,7 @@ void MainZov::setUpdateMessage(const std::string& message, const std::string& do
     if (updateMessageSimUI_ == nullptr) {
         updateMessageSimUI_ = std::make_shared<ui::shell::UpdateMessageSimUI>();
         updateMessageSimUI_->setMessage(message, downloadUrl);
-        centreOnDesignArea(*updateMessageSimUI_);
+        ui::shell::DialogParts::centreOnDesignArea(*updateMessageSimUI_);
     }
     addChild(dialogs_->shelter());
     addChild(updateMessageSimUI_);

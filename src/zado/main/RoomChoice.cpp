@@ -4,6 +4,7 @@
 
 #include "platform/log/Log.h"
 #include "zado/main/Edition.h"
+#include "zado/ui/shell/DialogParts.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/ZadoGameConst.h"
 
@@ -46,8 +47,7 @@ void RoomChoice::defaultMap(RoomList roomList) {
 
 void RoomChoice::buildScreen() {
     auto screen = std::make_shared<SelectGameTypeUI>();
-    screen->setPosition((ZadoGameConst::SCREEN_USE_WIDTH - screen->width()) / 2,
-                        (ZadoGameConst::SCREEN_USE_HEIGHT - screen->height()) / 2);
+    ui::shell::DialogParts::centreOnDesignArea(*screen);
     const std::pair<const char*, void (RoomChoice::*)()> handlers[] = {
         {"ClickSelect1Btn", &RoomChoice::clickSelect1Btn},
         {"ClickSelect2Btn", &RoomChoice::clickSelect2Btn},
