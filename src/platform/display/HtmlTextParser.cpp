@@ -101,7 +101,9 @@ std::optional<Tag> readTag(std::string_view html) {
                 i = close + 1;
             } else {
                 const std::size_t valueStart = i;
-                while (i < html.size() && !isSpace(html[i]) && html[i] != '>') {
+                // Stopping at '<' keeps every scan short: a tag that fails to close then
+                // fails at the next tag's start, not at the end of the text.
+                while (i < html.size() && !isSpace(html[i]) && html[i] != '>' && html[i] != '<') {
                     ++i;
                 }
                 value = std::string(html.substr(valueStart, i - valueStart));
@@ -116,8 +118,9 @@ std::optional<Tag> readTag(std::string_view html) {
 
 // Reads an entity at text[0] ('&'): the characters it stands for and its length.
 std::optional<std::pair<std::string, std::size_t>> readEntity(std::string_view text) {
-    const std::size_t end = text.find(';');
-    if (end == std::string_view::npos || end > 10) {
+    constexpr std::size_t kLongestEntity = 10;
+    const std::size_t end = text.substr(0, kLongestEntity + 1).find(';');
+    if (end == std::string_view::npos) {
         return std::nullopt;
     }
     const std::string_view body = text.substr(1, end - 1);
@@ -218,27 +221,28 @@ public:
         if (auto align = tag.attributes.find("align"); align != tag.attributes.end()) {
             format.align = parseAlign(align->second, format.align);
         }
-        stack_.push_back({"p", format});
+        push("p", std::move(format));
     }
 
     void open(const Tag& tag, TextFormat format) {
         if (!tag.selfClosing) {
-            stack_.push_back({tag.name, std::move(format)});
+            push(tag.name, std::move(format));
         }
     }
 
-    // Closes the innermost open element of that name; false when none is open.
-    bool close(std::string_view name) {
-        for (std::size_t i = stack_.size(); i-- > 1;) {
-            if (stack_[i].first == name) {
-                stack_.resize(i);
-                if (name == "p") {
-                    pendingBreak_ = true;
-                }
-                return true;
-            }
+    // Closes the innermost open element of that name, if one is open.
+    void close(const std::string& name) {
+        // The count spares a stray closing tag the walk down a deep stack.
+        if (openCount_[name] == 0) {
+            return;
         }
-        return false;
+        while (stack_.back().first != name) {
+            pop();
+        }
+        pop();
+        if (name == "p") {
+            pendingBreak_ = true;
+        }
     }
 
     const TextFormat& current() const { return stack_.back().second; }
@@ -246,6 +250,16 @@ public:
     std::vector<TextRun> finish() { return std::move(runs_); }
 
 private:
+    void push(const std::string& name, TextFormat format) {
+        ++openCount_[name];
+        stack_.push_back({name, std::move(format)});
+    }
+
+    void pop() {
+        --openCount_[stack_.back().first];
+        stack_.pop_back();
+    }
+
     void segment(std::string_view chars) {
         if (chars.empty()) {
             return;
@@ -271,6 +285,7 @@ private:
     bool empty_ = true;
     bool pendingBreak_ = false;
     std::vector<std::pair<std::string, TextFormat>> stack_;
+    std::map<std::string, std::size_t> openCount_;
     std::vector<TextRun> runs_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/CharacterRestriction.h"
@@ -96,6 +97,31 @@ TEST(TextLayoutTest, MalformedAndUnknownMarkupIsShownAsText) {
         EXPECT_EQ(field.text(), c.shown) << c.html;
         EXPECT_GE(field.numLines(), 1u);
     }
+}
+
+// Each input would take hours if every '<' or '&' rescanned the rest of the text, or every
+// stray closing tag searched the whole stack of open ones.
+TEST(TextLayoutTest, HugeUnfinishedMarkupParsesInOnePass) {
+    const auto repeat = [](std::string_view piece, std::size_t times) {
+        std::string out;
+        for (std::size_t i = 0; i < times; ++i) {
+            out += piece;
+        }
+        return out;
+    };
+    const std::string unfinishedTags = repeat("<a x=", 200000);
+    const std::string ampersands = repeat("&", 1000000);
+    const std::string strayCloses = repeat("<b>", 100000) + repeat("</i>", 200000) + "x";
+    const std::string unknownTags = repeat("<z x=", 200000) + ">";
+    for (const std::string& html : {unfinishedTags, ampersands, unknownTags}) {
+        const std::vector<TextRun> runs = HtmlTextParser::parse(html, TextFormat{});
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].text, html);
+    }
+    const std::vector<TextRun> runs = HtmlTextParser::parse(strayCloses, TextFormat{});
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].text, "x");
+    EXPECT_TRUE(runs[0].format.bold);
 }
 
 TEST(TextLayoutTest, HtmlTextReadsBackToTheSameRuns) {
