@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
+
+#include "platform/display/Utf8.h"
 
 namespace platform {
 
@@ -126,8 +129,12 @@ std::vector<Paragraph> splitParagraphs(const std::vector<TextRun>& runs) {
     return paragraphs;
 }
 
-std::size_t charLength(std::string_view text) {
-    return static_cast<std::size_t>(g_utf8_strlen(text.data(), static_cast<gssize>(text.size())));
+// The text as pango can take it: valid UTF-8 with no NUL, which would end it early, holding
+// the same characters as the field counts, so that line offsets and tapped indices agree.
+std::string displayable(std::string_view text) {
+    std::vector<char32_t> chars = Utf8::decode(text);
+    std::replace(chars.begin(), chars.end(), U'\0', Utf8::kReplacement);
+    return Utf8::encode(chars);
 }
 
 }  // namespace
@@ -143,14 +150,15 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, double boxWidth, bool w
         }
         // Paragraphs [begin, i) form one block.
         std::string text;
-        std::vector<std::pair<std::size_t, const TextRun*>> placed;
+        std::vector<std::tuple<std::size_t, std::size_t, const TextFormat*>> placed;
         for (std::size_t p = begin; p < i; ++p) {
             if (p > begin) {
                 text += '\n';
             }
             for (const TextRun& piece : paragraphs[p].pieces) {
-                placed.emplace_back(text.size(), &piece);
-                text += piece.text;
+                const std::size_t offset = text.size();
+                text += displayable(piece.text);
+                placed.emplace_back(offset, text.size() - offset, &piece.format);
             }
         }
         Block block;
@@ -161,8 +169,8 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, double boxWidth, bool w
         pango_layout_set_font_description(block.layout, description);
         pango_font_description_free(description);
         PangoAttrList* attributes = pango_attr_list_new();
-        for (const auto& [offset, piece] : placed) {
-            addAttributes(attributes, piece->format, offset, offset + piece->text.size());
+        for (const auto& [offset, size, format] : placed) {
+            addAttributes(attributes, *format, offset, offset + size);
         }
         pango_layout_set_attributes(block.layout, attributes);
         pango_attr_list_unref(attributes);
@@ -176,7 +184,7 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, double boxWidth, bool w
         }
         blocks_.push_back(block);
         measureBlock(blocks_.back(), boxWidth, wordWrap, paragraphs[begin].format.align, leading);
-        firstChar += charLength(text) + 1;
+        firstChar += Utf8::length(text) + 1;
         begin = i;
     }
     const std::size_t total = firstChar - 1;

@@ -4,8 +4,6 @@ namespace platform {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
 // Decodes the code point at text[i] and moves i past it.
 char32_t next(std::string_view text, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i]);
@@ -25,17 +23,17 @@ char32_t next(std::string_view text, std::size_t& i) {
         value = lead & 0x07;
     } else {
         ++i;
-        return kReplacement;
+        return Utf8::kReplacement;
     }
     if (i + static_cast<std::size_t>(extra) >= text.size()) {
         ++i;
-        return kReplacement;
+        return Utf8::kReplacement;
     }
     for (int k = 1; k <= extra; ++k) {
         const auto byte = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
         if ((byte & 0xC0) != 0x80) {
             ++i;
-            return kReplacement;
+            return Utf8::kReplacement;
         }
         value = (value << 6) | (byte & 0x3F);
     }
@@ -43,7 +41,7 @@ char32_t next(std::string_view text, std::size_t& i) {
                           (extra == 3 && value < 0x10000);
     if (overlong || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
         ++i;
-        return kReplacement;
+        return Utf8::kReplacement;
     }
     i += static_cast<std::size_t>(extra) + 1;
     return value;
@@ -77,7 +75,7 @@ std::string Utf8::encode(char32_t c) {
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        return encode(kReplacement);
+        return encode(Utf8::kReplacement);
     }
     return out;
 }

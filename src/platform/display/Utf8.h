@@ -11,6 +11,8 @@ namespace platform {
 // decode as U+FFFD, one per byte, so that no input is lost or read past its end.
 class Utf8 {
 public:
+    static constexpr char32_t kReplacement = 0xFFFD;
+
     static std::vector<char32_t> decode(std::string_view text);
     static std::string encode(char32_t codePoint);
     static std::string encode(const std::vector<char32_t>& codePoints);

@@ -124,6 +124,20 @@ TEST(TextLayoutTest, HugeUnfinishedMarkupParsesInOnePass) {
     EXPECT_TRUE(runs[0].format.bold);
 }
 
+TEST(TextLayoutTest, InvalidUtf8AndNulKeepLinesInStepWithTheCharacters) {
+    using namespace std::string_literals;
+    const std::string texts[] = {"a\xE0z\nsecond"s, "\xF0\x9F\nsecond"s, "\xC0\x80\xFF\nsecond"s,
+                                 "ab\0cd\nsecond"s};
+    for (const std::string& text : texts) {
+        TextField field;
+        field.setMultiline(true);
+        field.setText(text);
+        ASSERT_EQ(field.numLines(), 2u) << text;
+        EXPECT_EQ(field.getLineText(1), "second") << text;
+        EXPECT_EQ(field.getLineLength(0) + field.getLineLength(1), field.length()) << text;
+    }
+}
+
 TEST(TextLayoutTest, HtmlTextReadsBackToTheSameRuns) {
     TextField field;
     field.setMultiline(true);
