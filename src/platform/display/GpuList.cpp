@@ -88,9 +88,14 @@ void GpuList::layoutRows(bool reshowAll) {
     std::size_t first = 0;
     std::size_t end = 0;
     if (itemCount_ > 0) {
-        first = static_cast<std::size_t>(std::floor(scroll_ / rowHeight_));
-        end = std::min(itemCount_,
-                       static_cast<std::size_t>(std::ceil((scroll_ + height_) / rowHeight_)));
+        // Clamped as doubles: casting a negative, huge or NaN row to size_t would be undefined.
+        const auto rowIndex = [this](double row) {
+            return row > 0
+                       ? static_cast<std::size_t>(std::min(row, static_cast<double>(itemCount_)))
+                       : std::size_t{0};
+        };
+        first = rowIndex(std::floor(scroll_ / rowHeight_));
+        end = rowIndex(std::ceil((scroll_ + height_) / rowHeight_));
     }
     for (auto it = rowsInView_.begin(); it != rowsInView_.end();) {
         if (it->first < first || it->first >= end) {

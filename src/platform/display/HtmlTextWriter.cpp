@@ -74,26 +74,21 @@ std::string HtmlTextWriter::write(const std::vector<TextRun>& runs) {
     std::ostringstream out;
     out.precision(12);
     bool paragraphOpen = false;
-    for (const TextRun& run : runs) {
-        std::string_view rest = run.text;
-        while (true) {
-            const std::size_t end = rest.find('\n');
-            const std::string_view piece = rest.substr(0, end);
+    forEachParagraphPiece(
+        runs,
+        [&](std::string_view piece, const TextFormat& format) {
             if (!paragraphOpen) {
-                out << "<p align=\"" << alignName(run.format.align) << "\">";
+                out << "<p align=\"" << alignName(format.align) << "\">";
                 paragraphOpen = true;
             }
             if (!piece.empty()) {
-                writeRun(out, piece, run.format);
+                writeRun(out, piece, format);
             }
-            if (end == std::string_view::npos) {
-                break;
-            }
+        },
+        [&](const TextFormat&) {
             out << "</p>";
             paragraphOpen = false;
-            rest.remove_prefix(end + 1);
-        }
-    }
+        });
     if (paragraphOpen) {
         out << "</p>";
     }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -33,5 +35,24 @@ struct TextRun {
 
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };
+
+// Walks the runs paragraph by paragraph: onPiece(text, format) for each stretch of a run
+// between line breaks (empty ones too, so the first format of a paragraph is always seen),
+// and onBreak(format) at each '\n'.
+template <typename OnPiece, typename OnBreak>
+void forEachParagraphPiece(const std::vector<TextRun>& runs, OnPiece&& onPiece, OnBreak&& onBreak) {
+    for (const TextRun& run : runs) {
+        std::string_view rest = run.text;
+        while (true) {
+            const std::size_t end = rest.find('\n');
+            onPiece(rest.substr(0, end), run.format);
+            if (end == std::string_view::npos) {
+                break;
+            }
+            onBreak(run.format);
+            rest.remove_prefix(end + 1);
+        }
+    }
+}
 
 }  // namespace platform

@@ -107,25 +107,20 @@ struct Paragraph {
 std::vector<Paragraph> splitParagraphs(const std::vector<TextRun>& runs) {
     std::vector<Paragraph> paragraphs(1);
     bool started = false;
-    for (const TextRun& run : runs) {
-        std::string_view rest = run.text;
-        while (true) {
-            const std::size_t end = rest.find('\n');
-            const std::string_view piece = rest.substr(0, end);
+    forEachParagraphPiece(
+        runs,
+        [&](std::string_view piece, const TextFormat& format) {
             if (!started) {
-                paragraphs.back().format = run.format;
+                paragraphs.back().format = format;
                 started = true;
             }
             if (!piece.empty()) {
-                paragraphs.back().pieces.push_back({std::string(piece), run.format});
+                paragraphs.back().pieces.push_back({std::string(piece), format});
             }
-            if (end == std::string_view::npos) {
-                break;
-            }
-            paragraphs.push_back({{}, run.format});
-            rest.remove_prefix(end + 1);
-        }
-    }
+        },
+        [&](const TextFormat& format) {
+            paragraphs.push_back({{}, format});
+        });
     return paragraphs;
 }
 
