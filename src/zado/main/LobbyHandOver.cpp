@@ -8,7 +8,6 @@
 #include "zado/main/PersonalInfoReply.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/DefinitionEventName.h"
-#include "zado/util/ZadoGameConst.h"
 
 namespace zado::main {
 
@@ -17,7 +16,6 @@ namespace {
 using ui::shell::BottomFunctionUI;
 using userplayer::ChoiceSeat;
 using util::ApplicationConst;
-using util::ZadoGameConst;
 
 }  // namespace
 
@@ -49,8 +47,7 @@ void LobbyHandOver::initPersonalInfoUI() {
 
 void LobbyHandOver::initBottomFunctionUI() {
     auto bar = std::make_shared<BottomFunctionUI>();
-    bar->setPosition((ZadoGameConst::SCREEN_USE_WIDTH - bar->width()) / 2,
-                     ZadoGameConst::SCREEN_USE_HEIGHT - bar->height());
+    bar->placeOnBottomEdge();
     layers_.setBottomFunctionUI(bar);
     layers_.addOnTop(bar);
     barEvents_.clear();

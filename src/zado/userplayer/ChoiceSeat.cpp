@@ -8,17 +8,16 @@
 #include "zado/main/GameSocket.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/sound/NwSoundHelper.h"
+#include "zado/ui/shell/DialogParts.h"
 #include "zado/userplayer/TableEntryCheck.h"
 #include "zado/util/DefinitionEventName.h"
 #include "zado/util/GradeCount.h"
-#include "zado/util/ZadoGameConst.h"
 
 namespace zado::userplayer {
 
 namespace {
 
 using ui::shell::BottomFunctionUI;
-using util::ZadoGameConst;
 
 }  // namespace
 
@@ -42,9 +41,7 @@ void ChoiceSeat::setChoiceSeat(std::shared_ptr<entity::UserEntity> userEntity,
 
 void ChoiceSeat::startChoiceSeat() {
     bottomFunctionUI_ = std::make_shared<BottomFunctionUI>();
-    bottomFunctionUI_->setPosition(
-        (ZadoGameConst::SCREEN_USE_WIDTH - bottomFunctionUI_->width()) / 2,
-        ZadoGameConst::SCREEN_USE_HEIGHT - bottomFunctionUI_->height());
+    bottomFunctionUI_->placeOnBottomEdge();
     addChild(bottomFunctionUI_);
     discoverTab_ = bottomFunctionUI_->addEventListener(BottomFunctionUI::CLICK_DISCOVER_NORMAL,
                                                        [this] { clickDiscoverNormal(); });
@@ -122,8 +119,7 @@ void ChoiceSeat::enterGameRoom(const ui::shell::EventInfoObject& request) {
 void ChoiceSeat::showGameOverMsgDiaUI(const std::string& text) {
     if (!msgDiaUI_) {
         msgDiaUI_ = std::make_shared<ui::shell::MsgDiaUI>();
-        msgDiaUI_->setPosition((ZadoGameConst::SCREEN_USE_WIDTH - msgDiaUI_->width()) / 2,
-                               (ZadoGameConst::SCREEN_USE_HEIGHT - msgDiaUI_->height()) / 2);
+        ui::shell::DialogParts::centreOnDesignArea(*msgDiaUI_);
     }
     removeChild(msgDiaUI_.get());
     msgDiaUI_->setUIText(text);

@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "zado/ui/shell/ShellArt.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/ZadoGameConst.h"
 
 namespace zado::ui::shell {
 
@@ -61,6 +62,11 @@ BottomFunctionUI::Tab& BottomFunctionUI::tabAt(int place) {
         default:
             return tabs_[thirdPlaceIsPersonal() ? PERSONAL_TAB : BACK_LOGIN_TAB];
     }
+}
+
+void BottomFunctionUI::placeOnBottomEdge() {
+    setPosition((util::ZadoGameConst::SCREEN_USE_WIDTH - width()) / 2,
+                util::ZadoGameConst::SCREEN_USE_HEIGHT - height());
 }
 
 void BottomFunctionUI::showPersonalOrBackBtnNormal() {

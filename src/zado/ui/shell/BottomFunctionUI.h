@@ -26,6 +26,9 @@ public:
     BottomFunctionUI();
     std::string className() const override { return "BottomFunctionUI"; }
 
+    // Centres the bar along the bottom edge of the design area.
+    void placeOnBottomEdge();
+
     // Puts the normal picture of the tab that the third-place rule gives now into the third
     // place, taking the other tab's pictures away.
     void showPersonalOrBackBtnNormal();
