@@ -9,24 +9,24 @@ constexpr uint32_t kBoxColor = 0xFFFFFF;
 constexpr uint32_t kBorderColor = 0x9A8F7A;
 }  // namespace
 
-std::shared_ptr<platform::TextField> LoginTextFieldMaker::make(const Spec& spec) {
+std::shared_ptr<platform::TextField> LoginTextFieldMaker::make(const Look& look) {
     auto field = std::make_shared<platform::TextField>();
-    field->setName(spec.name);
+    field->setName(look.name);
     platform::TextFormat format;
     format.size = kFontSize;
     format.color = kTextColor;
     field->setDefaultTextFormat(format);
-    field->setWidth(spec.width);
-    field->setHeight(spec.height);
+    field->setWidth(look.width);
+    field->setHeight(look.height);
     field->setBackground(true);
     field->setBackgroundColor(kBoxColor);
     field->setBorder(true);
     field->setBorderColor(kBorderColor);
-    field->setType(spec.input ? platform::TextField::Type::Input
+    field->setType(look.input ? platform::TextField::Type::Input
                               : platform::TextField::Type::Dynamic);
-    field->setSelectable(spec.input);
-    field->setDisplayAsPassword(spec.password);
-    field->setMaxChars(spec.maxChars);
+    field->setSelectable(look.input);
+    field->setDisplayAsPassword(look.password);
+    field->setMaxChars(look.maxChars);
     return field;
 }
 

@@ -12,7 +12,7 @@ namespace zado::ui::shell {
 // of dark text on a white box.
 class LoginTextFieldMaker {
 public:
-    struct Spec {
+    struct Look {
         std::string name;
         double width = 300;
         double height = 44;
@@ -21,7 +21,7 @@ public:
         std::size_t maxChars = 0;
     };
 
-    static std::shared_ptr<platform::TextField> make(const Spec& spec);
+    static std::shared_ptr<platform::TextField> make(const Look& look);
 };
 
 }  // namespace zado::ui::shell
