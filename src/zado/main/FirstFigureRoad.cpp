@@ -17,10 +17,7 @@ FirstFigureRoad::FirstFigureRoad(ShellState& state, WebRequestPoster& poster,
     : state_(state), poster_(poster), feedback_(feedback), sync_(sync), host_(host) {}
 
 void FirstFigureRoad::showRegisterFigureUI() {
-    if (state_.myUserEntity == nullptr) {
-        state_.myUserEntity = std::make_shared<entity::UserEntity>();
-    }
-    entity::UserEntity& record = *state_.myUserEntity;
+    entity::UserEntity& record = *state_.userEntity();
     record.setYuanXing(state_.registerfigure == "2" ? 1 : 0);
     for (auto set : {&entity::UserEntity::setShiPin, &entity::UserEntity::setNeiShiPin,
                      &entity::UserEntity::setTaoZhuang, &entity::UserEntity::setErHuan,

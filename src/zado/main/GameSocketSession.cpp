@@ -44,13 +44,6 @@ GameSocketSession::GameSocketSession(ShellState& state, ShellServices& services,
     activeTick_ = activeTimer_.onTick([this] { activeTimerHandler(); });
 }
 
-const std::shared_ptr<entity::UserEntity>& GameSocketSession::userEntity() {
-    if (!state_.myUserEntity) {
-        state_.myUserEntity = std::make_shared<entity::UserEntity>();
-    }
-    return state_.myUserEntity;
-}
-
 void GameSocketSession::loginZadoGameToServer(const RoomLogin& login) {
     guarded("socket login", [&] {
         services_.removeLoginScreens();

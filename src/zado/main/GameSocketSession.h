@@ -68,8 +68,7 @@ public:
     // The lobby controller's "YiDiLoginEvent": the account logged in on another device.
     void yiDiLoginEvent() { yiDiLoginFlg_ = 1; }
     int yiDiLoginFlg() const { return yiDiLoginFlg_; }
-    // The player's record, made by the first road that needs it and kept for the process.
-    const std::shared_ptr<entity::UserEntity>& userEntity();
+    const std::shared_ptr<entity::UserEntity>& userEntity() { return state_.userEntity(); }
 
     // Stops listening to the connection and closes it from the client's side, which raises no
     // close event; the keep-alive and the login time-out stop with it.

@@ -129,11 +129,8 @@ void LoginRoad::loginGameServerComplete(const std::string& replyText) {
     SaveData::savePassword(state_.saveMiMa ? state_.passWord : "");
     SaveData::saveJiZhuMiMa(state_.saveMiMa ? "1" : "0");
     state_.gameConfigUtil = util::GameConfigUtil(GameConfigReader::read(reply));
-    if (state_.myUserEntity == nullptr) {
-        state_.myUserEntity = std::make_shared<entity::UserEntity>();
-    }
-    state_.myUserEntity->setUrl(state_.serveUrl);
-    state_.myUserEntity->setUsername(state_.userName);
+    state_.userEntity()->setUrl(state_.serveUrl);
+    state_.userEntity()->setUsername(state_.userName);
     state_.loginClick = 0;
     if (hooks_.loginAccepted) {
         hooks_.loginAccepted();

@@ -35,6 +35,14 @@ struct ShellState {
     std::shared_ptr<entity::UserEntity> myUserEntity;
     std::shared_ptr<killrw::RenWuUtil> renWuUtil;
 
+    // The player's record, made by the first road that needs it and kept for the process.
+    const std::shared_ptr<entity::UserEntity>& userEntity() {
+        if (!myUserEntity) {
+            myUserEntity = std::make_shared<entity::UserEntity>();
+        }
+        return myUserEntity;
+    }
+
     void clearGuards() {
         loginClick = 0;
         submitToWeb = false;
