@@ -52,7 +52,12 @@ MainZov::MainZov(Platform platform)
     }
 }
 
-MainZov::~MainZov() = default;
+MainZov::~MainZov() {
+    // The registry keeps the ask form beyond this object; its quit must not call back here.
+    if (dialogs_ != nullptr) {
+        dialogs_->askForm()->setQuitAction({});
+    }
+}
 
 void MainZov::construct() {
     ApplicationConst::ENTER_ZADO_TYPE.clear();

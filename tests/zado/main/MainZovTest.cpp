@@ -287,5 +287,16 @@ TEST_F(MainZovTest, OkOnTheQuitQuestionQuitsTheApplication) {
     EXPECT_TRUE(lifecycle.exiting());
 }
 
+TEST_F(MainZovTest, TheRegisteredAskFormOutlivesTheEntryObjectWithoutCallingItBack) {
+    const auto askForm = startHosted().dialogs().askForm();
+    stage.removeChild(entry.get());
+    entry.reset();
+    askForm->showAskFormInfo(ui::shell::CommonAskForm::kTypeQuit, "q");
+    stage.addChild(askForm);
+    askForm->clickOk();
+    // Only the loop's own quit is left: the application of the gone entry object is not told.
+    EXPECT_FALSE(lifecycle.exiting());
+}
+
 }  // namespace
 }  // namespace zado::main
