@@ -45,41 +45,49 @@ GameSocketSession::GameSocketSession(ShellState& state, ShellServices& services,
 }
 
 void GameSocketSession::loginZadoGameToServer(const RoomLogin& login) {
-    guarded("socket login", [&] {
-        services_.removeLoginScreens();
-        layers_.takeOffRoomScreens();
-        services_.removePrompt();
-        services_.setSysMessage(CONNECTING_TEXT);
-        if (util::SaveData::getBeiFeng() == "1") {
-            connectionFailed(BANNED_DEVICE_TEXT);
-            return;
-        }
-        if (!login.gameSocketIp) {
-            ZADO_LOG(Debug, "game socket: room " << login.gameRoomId << " has no server");
-            connectionFailed(REFUSED_TEXT);
-            return;
-        }
-        const auto text = [](const RoomLogin::Text& value) { return value.value_or(""); };
-        const int policyPort = NumberText::leadingInt(text(login.socketCrossPolicyFilePort));
-        sockets_.loadPolicyFile(
-            GameSocketRules::policyAddress(text(login.socketCrossPolicyFileIp), policyPort));
+    try {
+        startSocketLogin(login);
+    } catch (const std::exception& error) {
+        ZADO_LOG(Debug, "game socket: socket login failed: " << error.what());
+        // Else the connecting message and the chosen variant would hold the player for good.
+        guarded("socket login failure", [&] { connectionFailed(REFUSED_TEXT); });
+    }
+}
 
-        const auto& user = userEntity();
-        user->setRequestURL(login.requestURL);
-        user->setUsername(login.userName);
-        user->setPwd(login.passWord);
-        user->setProjectname(text(login.gameMediaProjectName));
-        user->setMediaServerUrl(text(login.gameMediaUrl));
-        user->setUrl(text(login.url));
-        user->setCDNUrl(state_.CDNUrl);
-        user->setGameSocketIp(*login.gameSocketIp);
-        user->setGameSocketPort(NumberText::leadingInt(text(login.gameSocketPort)));
-        user->setSocketCrossPolicyFileIp(text(login.socketCrossPolicyFileIp));
-        user->setSocketCrossPolicyFilePort(policyPort);
-        user->setGameroomid(NumberText::leadingInt(login.gameRoomId));
-        user->setDelaytime(login.delaytime);
-        openConnection(*login.gameSocketIp, user->getGameSocketPort());
-    });
+void GameSocketSession::startSocketLogin(const RoomLogin& login) {
+    services_.removeLoginScreens();
+    layers_.takeOffRoomScreens();
+    services_.removePrompt();
+    services_.setSysMessage(CONNECTING_TEXT);
+    if (util::SaveData::getBeiFeng() == "1") {
+        connectionFailed(BANNED_DEVICE_TEXT);
+        return;
+    }
+    if (!login.gameSocketIp) {
+        ZADO_LOG(Debug, "game socket: room " << login.gameRoomId << " has no server");
+        connectionFailed(REFUSED_TEXT);
+        return;
+    }
+    const auto text = [](const RoomLogin::Text& value) { return value.value_or(""); };
+    const int policyPort = NumberText::leadingInt(text(login.socketCrossPolicyFilePort));
+    sockets_.loadPolicyFile(
+        GameSocketRules::policyAddress(text(login.socketCrossPolicyFileIp), policyPort));
+
+    const auto& user = userEntity();
+    user->setRequestURL(login.requestURL);
+    user->setUsername(login.userName);
+    user->setPwd(login.passWord);
+    user->setProjectname(text(login.gameMediaProjectName));
+    user->setMediaServerUrl(text(login.gameMediaUrl));
+    user->setUrl(text(login.url));
+    user->setCDNUrl(state_.CDNUrl);
+    user->setGameSocketIp(*login.gameSocketIp);
+    user->setGameSocketPort(NumberText::leadingInt(text(login.gameSocketPort)));
+    user->setSocketCrossPolicyFileIp(text(login.socketCrossPolicyFileIp));
+    user->setSocketCrossPolicyFilePort(policyPort);
+    user->setGameroomid(NumberText::leadingInt(login.gameRoomId));
+    user->setDelaytime(login.delaytime);
+    openConnection(*login.gameSocketIp, user->getGameSocketPort());
 }
 
 void GameSocketSession::openConnection(const std::string& host, int port) {

@@ -95,6 +95,7 @@ public:
     static std::string getNameListBySaveDate();
 
 private:
+    void startSocketLogin(const RoomLogin& login);
     void connectHandler();
     void socketDataHandler();
     void closeHandler();

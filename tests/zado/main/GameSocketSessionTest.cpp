@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "ShellRoadFixture.h"
 
 namespace zado::main::testing {
@@ -183,6 +185,27 @@ TEST_F(GameSocketSessionTest, AConnectionThatCannotBeMadeLeavesTheRoomScreenUsab
 
     roomChoice.clickText1Btn();
     EXPECT_EQ(socket().host(), "text.host");
+}
+
+TEST_F(GameSocketSessionTest, ASocketThatCannotBeMadeLeavesTheRoomScreenUsable) {
+    struct NoSockets final : platform::SocketFactory {
+        std::unique_ptr<platform::Socket> create() override {
+            throw std::runtime_error("no descriptors left");
+        }
+        void loadPolicyFile(const std::string&) override {}
+    } noSockets;
+    GameSocketSession failing{state, services, layers, noSockets};
+    showRooms();
+    ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
+    GameSocketSession::RoomLogin login;
+    login.gameSocketIp = "voice.host";
+    login.gameRoomId = "1";
+    failing.loginZadoGameToServer(login);
+    ASSERT_FALSE(services.prompts.empty());
+    EXPECT_EQ(services.prompts.back(), GameSocketSession::REFUSED_TEXT);
+    EXPECT_EQ(services.calls[services.calls.size() - 2], "removeSys");
+    EXPECT_EQ(ApplicationConst::ENTER_ZADO_TYPE, "");
+    EXPECT_TRUE(layers.isOnDisplay(layers.selectGameTypeUI().get()));
 }
 
 TEST_F(GameSocketSessionTest, ARoomWithoutConfigurationIsRefusedWithoutAConnection) {
