@@ -109,9 +109,6 @@ public:
     // which shows channelLogin().loginScreen() instead.
     const std::shared_ptr<ui::shell::LoginScreen>& loginInUI() const { return loginInUI_; }
     const std::shared_ptr<platform::MovieClip>& showMC() const { return showMC_; }
-    const std::shared_ptr<platform::DisplayObject>& apkUpdateTipPic() const {
-        return apkUpdateTipPic_;
-    }
 
 private:
     void construct();
