@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <system_error>
+#include <thread>
 
 #include "platform/files/PosixFile.h"
 #include "platform/log/Log.h"
@@ -25,6 +26,11 @@ constexpr const char* kSchema =
 bool isDamage(int code) {
     const int primary = code & 0xFF;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool isBusy(int code) {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 }  // namespace
@@ -72,7 +78,7 @@ private:
 
 SqliteStores::SqliteStores(std::filesystem::path databaseFile) : file_(std::move(databaseFile)) {
     PosixFile::makePrivateDirectory(file_.parent_path());
-    const OpenResult result = open();
+    const OpenResult result = openWhenFree();
     std::error_code error;
     if (result == OpenResult::Damaged && std::filesystem::exists(file_, error)) {
         setAside();
@@ -85,6 +91,18 @@ SqliteStores::SqliteStores(std::filesystem::path databaseFile) : file_(std::move
     if (database_ == nullptr) {
         ZADO_LOG(Error, "local stores: no database at " << file_ << "; nothing will be kept");
     }
+}
+
+// Two processes opening one new database at once can meet in the switch to WAL, where SQLite
+// refuses one of them at once rather than waiting; a moment later the other one is done.
+SqliteStores::OpenResult SqliteStores::openWhenFree() {
+    constexpr int kAttempts = 20;
+    OpenResult result = open();
+    for (int attempt = 1; result == OpenResult::Busy && attempt < kAttempts; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        result = open();
+    }
+    return result;
 }
 
 SqliteStores::~SqliteStores() {
@@ -112,6 +130,9 @@ SqliteStores::OpenResult SqliteStores::open() {
     }
     if (code != SQLITE_OK) {
         ZADO_LOG(Warning, "local stores: cannot open " << file_ << ": " << sqlite3_errstr(code));
+        if (isBusy(code)) {
+            return OpenResult::Busy;
+        }
         return isDamage(code) ? OpenResult::Damaged : OpenResult::Failed;
     }
     select_ = std::make_unique<Statement>(

@@ -35,9 +35,10 @@ public:
 
 private:
     class Statement;
-    enum class OpenResult { Ok, Damaged, Failed };
+    enum class OpenResult { Ok, Damaged, Busy, Failed };
 
     OpenResult open();
+    OpenResult openWhenFree();
     void setAside();
     void closeDatabase();
     bool run(Statement& statement);
