@@ -151,7 +151,9 @@ void AfterLoginSync::sendGetZadoRenWuIOSToServerComplete(const std::string& repl
                                                          bool firstPage) {
     if (firstPage) {
         renWuLocalArr_ = FigureCatalogue::emptyLists();
+        pagesReceived_ = 0;
     }
+    ++pagesReceived_;
     const WebReply reply(replyText);
     if (!reply.isReadable()) {
         failed(ShellFeedback::kUnreadableReplyText);
@@ -166,6 +168,11 @@ void AfterLoginSync::sendGetZadoRenWuIOSToServerComplete(const std::string& repl
         } else if (list.name == "next" && !list.items.empty()) {
             next = list.items.back();
         }
+    }
+    if (next && pagesReceived_ >= kMaxCataloguePages) {
+        renWuLocalArr_ = {};
+        failed(ShellFeedback::kUnreadableReplyText);
+        return;
     }
     if (next) {
         sendGetZadoRenWuIOSToServer(*next);

@@ -19,6 +19,10 @@ namespace zado::main {
 // catalogue (fetched page by page only when its version changed), and the room occupancy.
 class AfterLoginSync {
 public:
+    // A server that names a next page for ever must not keep the player waiting for ever.
+    static constexpr int kMaxCataloguePages = 1000;
+
+public:
     // Per room key ("zado1" ...), the players online, in reply order.
     using RoomList = std::vector<ReplyWalk::Entry>;
 
@@ -62,6 +66,7 @@ private:
     Hooks hooks_;
     int updatejspcount_ = 0;
     FigureCatalogue::Lists renWuLocalArr_;
+    int pagesReceived_ = 0;
     // The catalogue version of the last version reply, stored once its catalogue is.
     std::optional<std::string> pendingRenWuVersion_;
 };

@@ -137,6 +137,21 @@ TEST_F(AfterLoginSyncTest, ABrokenFetchStoresNothingAndIsFetchedAgain) {
     EXPECT_EQ(lastPath(), "/web/GetZadoRenWuIOS.do");
 }
 
+TEST_F(AfterLoginSyncTest, AServerThatNamesANextPageForEverIsCutOff) {
+    sync.selectGameType();
+    http.respond(0, kVersionReply);
+    for (int page = 0; page < AfterLoginSync::kMaxCataloguePages; ++page) {
+        ASSERT_EQ(lastPath(), "/web/GetZadoRenWuIOS.do") << page;
+        respondLast(kPageOne);
+    }
+    EXPECT_EQ(feedback.shown.back(), "sys-");
+    EXPECT_EQ(feedback.shown[feedback.shown.size() - 2],
+              std::string("prompt:") + ShellFeedback::kUnreadableReplyText);
+    EXPECT_FALSE(state.submitToWeb);
+    EXPECT_FALSE(SaveData::getRenWuLocalArr().has_value());
+    EXPECT_FALSE(SaveData::getCheckRenWuVersion().has_value());
+}
+
 TEST_F(AfterLoginSyncTest, AnEmptyFirstPageStoresThirtySixEmptyLists) {
     sync.selectGameType();
     http.respond(0, "<root/>");
