@@ -11,23 +11,43 @@ constexpr unsigned kParseOptions =
 }  // namespace
 
 XmlDocument::XmlDocument(std::string_view text) {
-    takeResult(document_.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8));
+    takeResult(document_.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8),
+               OnBreak::KeepNothing);
 }
 
-XmlDocument::XmlDocument(std::string&& text, InPlace) : buffer_(std::move(text)) {
+XmlDocument::XmlDocument(std::string&& text, OnBreak onBreak) : buffer_(std::move(text)) {
     takeResult(document_.load_buffer_inplace(buffer_.data(), buffer_.size(), kParseOptions,
-                                             pugi::encoding_utf8));
+                                             pugi::encoding_utf8),
+               onBreak);
 }
 
-void XmlDocument::takeResult(const pugi::xml_parse_result& result) {
-    if (!result) {
-        error_ = std::string(result.description()) + " at offset " + std::to_string(result.offset);
-    } else if (!document_.document_element()) {
-        error_ = "no document element";
+void XmlDocument::takeResult(const pugi::xml_parse_result& result, OnBreak onBreak) {
+    const bool hasElement = static_cast<bool>(document_.document_element());
+    if (result && hasElement) {
+        return;
     }
-    if (!error_.empty()) {
-        document_.reset();
+    error_ =
+        result ? "no document element"
+               : std::string(result.description()) + " at offset " + std::to_string(result.offset);
+    // pugixml keeps the nodes it built before the fault; the last element at each level is
+    // the one that was open when it came.
+    if (!result && hasElement && onBreak == OnBreak::KeepWhatWasRead && dropElementOpenAtBreak()) {
+        return;
     }
+    document_.reset();
+}
+
+bool XmlDocument::dropElementOpenAtBreak() {
+    pugi::xml_node open = document_.document_element();
+    for (pugi::xml_node last = open.last_child(); last && last.type() == pugi::node_element;
+         last = open.last_child()) {
+        open = last;
+    }
+    if (open == document_.document_element()) {
+        return false;
+    }
+    open.parent().remove_child(open);
+    return true;
 }
 
 }  // namespace platform

@@ -17,10 +17,20 @@ namespace platform {
 // neither copied nor moved: `auto doc = XmlDocument::parse(text);` builds it in place.
 class XmlDocument {
 public:
+    // What is left of a text that breaks off part-way.
+    enum class OnBreak {
+        // Nothing: the document is empty.
+        KeepNothing,
+        // The elements read before the break, less the one being read when it came (its text
+        // or attributes may be cut; one that had just been closed is left out with it, as the
+        // two cannot be told apart). The document stays false and keeps the reason.
+        KeepWhatWasRead,
+    };
+
     static XmlDocument parse(std::string_view text) { return XmlDocument(text); }
     // Parses a text the caller gives up, in place; saves the copy that parse() makes.
-    static XmlDocument parseOwned(std::string&& text) {
-        return XmlDocument(std::move(text), InPlace{});
+    static XmlDocument parseOwned(std::string&& text, OnBreak onBreak = OnBreak::KeepNothing) {
+        return XmlDocument(std::move(text), onBreak);
     }
 
     XmlDocument(const XmlDocument&) = delete;
@@ -35,10 +45,12 @@ public:
     XmlNode documentElement() const { return XmlNode(document_.document_element()); }
 
 private:
-    struct InPlace {};
     explicit XmlDocument(std::string_view text);
-    XmlDocument(std::string&& text, InPlace);
-    void takeResult(const pugi::xml_parse_result& result);
+    XmlDocument(std::string&& text, OnBreak onBreak);
+    void takeResult(const pugi::xml_parse_result& result, OnBreak onBreak);
+    // Removes the innermost element still open at the break; false when that is the document
+    // element itself, so nothing was read whole.
+    bool dropElementOpenAtBreak();
 
     std::string buffer_;
     pugi::xml_document document_;

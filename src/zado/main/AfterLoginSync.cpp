@@ -79,9 +79,10 @@ void AfterLoginSync::sendGetZadoRenWuUpdateResourceInfoComplete(const std::strin
     const std::string storedRenWuVersion = SaveData::getCheckRenWuVersion().value_or("0");
     pendingRenWuVersion_.reset();
 
-    const WebReply reply(replyText);
-    if (!reply.isReadable()) {
-        ZADO_LOG(Debug, "resource version: unreadable reply");
+    // A reply that breaks off part-way is used as far as it was read.
+    const WebReply reply(replyText, WebReply::OnBreak::KeepWhatWasRead);
+    if (!reply.isWhole()) {
+        ZADO_LOG(Debug, "resource version: reply breaks off, read as far as it goes");
     }
     // listWalk meets the list groups in the same document order as this walk.
     const std::vector<ReplyWalk::List> lists = ReplyWalk::listWalk(reply);

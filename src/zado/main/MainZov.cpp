@@ -65,6 +65,7 @@ void MainZov::construct() {
     ZadoGameConst::SCREEN_TYPE.clear();
     ZadoGameConst::SIZE_X_IOS = 0;
     ZadoGameConst::SIZE_Y_IOS = 0;
+    ZadoGameConst::OPEN_TEXT = 1;
     // Classifies the screen on the "mobile" client type and records the resolution on every
     // client type, before any dialog reads it.
     const auto rootScale = ZadoGameConst::initScreen(platform_.screenWidth, platform_.screenHeight);

@@ -4,9 +4,9 @@
 
 namespace zado::main {
 
-WebReply::WebReply(std::string text)
-    : document_(platform::XmlDocument::parseOwned(std::move(text))),
-      root_(document_ ? document_.documentElement() : platform::XmlNode()) {}
+WebReply::WebReply(std::string text, OnBreak onBreak)
+    : document_(platform::XmlDocument::parseOwned(std::move(text), onBreak)),
+      root_(document_.documentElement()) {}
 
 std::optional<std::string> WebReply::attribute(std::string_view name) const {
     if (const auto found = root_.findAttribute(name)) {

@@ -14,11 +14,17 @@ namespace zado::main {
 // and every query on it gives an empty answer.
 class WebReply {
 public:
-    explicit WebReply(std::string text);
+    using OnBreak = platform::XmlDocument::OnBreak;
+
+    // A body that breaks off part-way is unreadable, unless the reader asks to keep what was
+    // read before the break.
+    explicit WebReply(std::string text, OnBreak onBreak = OnBreak::KeepNothing);
     WebReply(const WebReply&) = delete;
     WebReply& operator=(const WebReply&) = delete;
 
     bool isReadable() const { return static_cast<bool>(root_); }
+    // False for a body that broke off part-way, also when what was read before is kept.
+    bool isWhole() const { return static_cast<bool>(document_); }
     platform::XmlNode root() const { return root_; }
     std::string_view rootName() const { return root_.name(); }
     // Absent when the root has no such attribute; absent compares unequal to every text.

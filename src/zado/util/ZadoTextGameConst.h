@@ -4,6 +4,7 @@
 #include <string>
 
 #include "zado/util/FamilyTableCatalogue.h"
+#include "zado/util/ZadoGameConst.h"
 
 namespace zado::util {
 
@@ -51,6 +52,43 @@ public:
     static constexpr int Lobby_Chat_Cost_Silver = 100;
     static constexpr int Lobby_SHOW_USER_ID = 0;
     static constexpr std::array<int, 3> SPECIAL_DISPLAY_PRESENT_ARR = {17, 35, 36};
+
+    // Values the text variant keeps but reads nowhere: both variants download from the
+    // content-server folders of ZadoGameConst, so this set names the same folders.
+    static inline const std::string& WUPINTUPIANLUJING = ZadoGameConst::WUPINTUPIANLUJING;
+    static inline const std::string& WuPinTuPianFolderName = ZadoGameConst::WuPinTuPianFolderName;
+    static inline const std::string& TANCHUCHUANGKOUTUPIANLUJING =
+        ZadoGameConst::TANCHUCHUANGKOUTUPIANLUJING;
+    static inline const std::string& TanChuChuangKouTuPianFolderName =
+        ZadoGameConst::TanChuChuangKouTuPianFolderName;
+    static inline const std::string& DJSCRENWUBBGPATH = ZadoGameConst::DJSCRENWUBBGPATH;
+    static inline const std::string& djscRenWuBBgFolderName = ZadoGameConst::djscRenWuBBgFolderName;
+    static inline const std::string& GAMERENWUSBGPATH = ZadoGameConst::GAMERENWUSBGPATH;
+    static inline const std::string& gameRenWuSBgFolderName = ZadoGameConst::gameRenWuSBgFolderName;
+    static inline const std::string& PRESENTSIMGPATH = ZadoGameConst::PRESENTSIMGPATH;
+    static inline const std::string& presentSImgFolderName = ZadoGameConst::presentSImgFolderName;
+    static inline const std::string& PRESENTMCPATH = ZadoGameConst::PRESENTMCPATH;
+    static inline const std::string& presentMcFolderName = ZadoGameConst::presentMcFolderName;
+    static inline const std::string& MOFAMCPATH = ZadoGameConst::MOFAMCPATH;
+    static inline const std::string& MoFaMcFolderName = ZadoGameConst::MoFaMcFolderName;
+    // The picture folder of a channel's game hall.
+    static inline const std::string CHANNEL_HALL_PIC_PATH = "/web/resources/images/ChannelHallImg";
+    // The figure in the lobby, and the pet beside it.
+    static constexpr int LOBBY_RENWU_X = 253;
+    static constexpr int LOBBY_RENWU_Y = 229;
+    static constexpr int LOBBY_NAN_PET_LX = -35;
+    static constexpr int LOBBY_NAN_PET_LY = 221;
+    static constexpr double PET_SCALE_VALUE_LOBBY = 0.7;
+    static constexpr int PET_MOTION_TYPE_PORTRAIT = ZadoGameConst::PET_MOTION_TYPE_PORTRAIT;
+    static constexpr int PET_MOTION_TYPE_FIGURE = ZadoGameConst::PET_MOTION_TYPE_FIGURE;
+    static constexpr int PET_PORTRAIT_MOTION_NUMBER_STATIC =
+        ZadoGameConst::PET_PORTRAIT_MOTION_NUMBER_STATIC;
+    static constexpr int PET_PORTRAIT_MOTION_NUMBER_SHOUT =
+        ZadoGameConst::PET_PORTRAIT_MOTION_NUMBER_SHOUT;
+    static constexpr int PET_FIGURE_MOTION_NUMBER_STATIC =
+        ZadoGameConst::PET_FIGURE_MOTION_NUMBER_STATIC;
+    static constexpr int PET_FIGURE_MOTION_NUMBER_WAIT =
+        ZadoGameConst::PET_FIGURE_MOTION_NUMBER_WAIT;
 
     static bool isNoviceTable(int tableId);
     static bool isNormalTable(int tableId);

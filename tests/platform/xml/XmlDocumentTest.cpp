@@ -126,3 +126,47 @@ TEST(XmlDocumentTest, DeepNestingDoesNotExhaustTheStack) {
 }
 
 }  // namespace
+
+TEST(XmlDocumentTest, ATextThatBreaksOffKeepsWhatWasReadWholeWhenAsked) {
+    struct Case {
+        const char* text;
+        const char* kept;  // the names of the root's children and grandchildren, in order
+    };
+    const Case cases[] = {
+        {"<r><a>1</a><b>2</b><c>3", "a b"},
+        {"<r><a>1</a><l><i>x</i><i>y", "a l[i]"},
+        {"<r><a>1</a><b c=\"1></r>", "a"},
+        {"<r><a>1</a></b>", ""},
+        {"<r><a>1", ""},
+        {"<r", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto doc = XmlDocument::parseOwned(c.text, XmlDocument::OnBreak::KeepWhatWasRead);
+        EXPECT_FALSE(doc);
+        EXPECT_FALSE(doc.error().empty());
+        const XmlNode root = doc.documentElement();
+        if (c.kept == nullptr) {
+            EXPECT_FALSE(root);
+            continue;
+        }
+        ASSERT_TRUE(root);
+        std::string names;
+        for (const XmlNode child : root.children()) {
+            names += (names.empty() ? "" : " ") + std::string(child.name());
+            std::string inner;
+            for (const XmlNode grandchild : child.children()) {
+                if (grandchild.isElement()) {
+                    inner += grandchild.name();
+                }
+            }
+            if (!inner.empty()) {
+                names += "[" + inner + "]";
+            }
+        }
+        EXPECT_EQ(names, c.kept);
+    }
+    // Unasked, a broken text keeps nothing.
+    EXPECT_FALSE(XmlDocument::parseOwned("<r><a>1</a><b>").documentElement());
+}

@@ -117,6 +117,33 @@ TEST_F(AfterLoginSyncTest, AServerWithoutACatalogueVersionIsFetchedEveryTime) {
     EXPECT_EQ(lastPath(), "/web/GetZadoRenWuIOS.do");
 }
 
+TEST_F(AfterLoginSyncTest, AVersionReplyThatBreaksOffIsUsedAsFarAsItWasRead) {
+    SaveData::saveZadoGameResource("RenWuSImg_3.jpg", platform::Bytes{1, 2});
+    SaveData::saveZadoGameResource("RenWuSImg_4.jpg", platform::Bytes{3});
+    SaveData::saveCheckRenWuVersion("3");
+    SaveData::saveRenWuLocalArr(FigureCatalogue::Lists(36, {{8}}));
+    sync.selectGameType();
+    // Cut inside the list of clothes: what came before it counts, the open item does not.
+    http.respond(0,
+                 "<root><info><c>RenWuSImg_3.jpg</c></info><maxCheckVersion>5</maxCheckVersion>"
+                 "<a><c0>YiFu</c0><c1>YiFu0RW12</c1><c1>YiFu0RW");
+    EXPECT_FALSE(SaveData::getZadoGameResource("RenWuSImg_3.jpg").has_value());
+    EXPECT_TRUE(SaveData::getZadoGameResource("RenWuSImg_4.jpg").has_value());
+    EXPECT_EQ(SaveData::getUpdateZadoGameResourceVersion(), "5");
+    EXPECT_EQ(*state.renWuUtil->getYifuArr(), std::vector<std::string>{"YiFu0RW12"});
+    EXPECT_TRUE(state.renWuUtil->getTaozhuangArr()->empty());
+    // The catalogue step runs as usual: the stored version is unchanged, so no fetch.
+    EXPECT_EQ(lastPath(), "/web/ZadoGame/GetAllInfor.do");
+}
+
+TEST_F(AfterLoginSyncTest, AVersionReplyCutInsideAValueLeavesThatValueUnread) {
+    sync.selectGameType();
+    http.respond(0, "<root><maxCheckVersion>5</maxCheckVersion><checkRenWuVersion>1");
+    EXPECT_EQ(SaveData::getUpdateZadoGameResourceVersion(), "5");
+    // No catalogue version was read, and none is stored: the catalogue is fetched.
+    EXPECT_EQ(lastPath(), "/web/GetZadoRenWuIOS.do");
+}
+
 TEST_F(AfterLoginSyncTest, ABrokenFetchStoresNothingAndIsFetchedAgain) {
     SaveData::saveCheckRenWuVersion("2");
     SaveData::saveRenWuLocalArr(FigureCatalogue::Lists(36, {{8}}));

@@ -73,6 +73,7 @@ TEST_F(FirstFigureRoadTest, TheSexTabOfTheMobileClientSwitchesSuitsAndKeepsTheFa
     road.showRegisterFigureUI();
     state.myUserEntity->setYanJing(3);
     const int maleSuit = record().getTaoZhuang();
+    EXPECT_EQ(road.screen()->sexTab()->className(), "ThreeStatusWithNoteCommonBtnUI");
     ASSERT_TRUE(tapView(stage, "sexTab"));
     EXPECT_EQ(record().getYuanXing(), 1);
     EXPECT_TRUE(suitIsAStarterOfTheShownModel());

@@ -130,7 +130,10 @@ TEST_F(MainZovTest, TheSplashEndsOnTheLoginScreenWithTheSideBarsOnAnIpad) {
 }
 
 TEST_F(MainZovTest, TheHostedStartLeavesTheScreenToTheLauncher) {
+    ZadoGameConst::OPEN_TEXT = 0;
+    ApplicationConst::ENTER_ZADO_TYPE = "text";
     MainZov& zov = startHosted();
+    EXPECT_EQ(ZadoGameConst::OPEN_TEXT, 1);
     EXPECT_EQ(ZadoGameConst::SCREEN_TYPE, "");
     EXPECT_EQ(ZadoGameConst::SIZE_X_IOS, 0);
     EXPECT_EQ(ZadoGameConst::SCREEN_REAL_WIDTH, 1080);
@@ -191,7 +194,6 @@ TEST_F(MainZovTest, AVersionMismatchShowsTheNoticeOverABackdrop) {
     const auto notice = zov.getChildAt(zov.numChildren() - 1);
     EXPECT_EQ(notice->className(), "UpdateMessageSimUI");
     EXPECT_EQ(zov.getChildAt(zov.numChildren() - 2)->className(), "TransparentShelterUI");
-    EXPECT_FALSE(std::static_pointer_cast<ui::shell::UpdateMessageSimUI>(notice)->hasLink());
     // A later mismatch shows the first notice again, unchanged.
     zov.setUpdateMessage("other", "http://dl");
     EXPECT_EQ(zov.getChildAt(zov.numChildren() - 1), notice);

@@ -10,7 +10,8 @@ namespace zado::ui::shell {
 
 // The login screen of the mobile path: its background at device pixels, and name and password
 // inputs of at most 20 characters typed into in place over the background's input boxes. The
-// login button raises its event only while both inputs hold text.
+// login button raises its event only while both inputs hold text. A native password input
+// (masked, at most 20 characters) is prepared hidden beside them; nothing shows it.
 class LoginInUI : public LoginScreen {
 public:
     static constexpr std::size_t kMaxChars = 20;
@@ -29,6 +30,7 @@ protected:
 private:
     std::shared_ptr<platform::TextField> userName_;
     std::shared_ptr<platform::TextField> passwd_;
+    std::shared_ptr<platform::TextField> nativePasswd_;
 };
 
 }  // namespace zado::ui::shell

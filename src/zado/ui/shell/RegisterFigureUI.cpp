@@ -1,10 +1,11 @@
 #include "zado/ui/shell/RegisterFigureUI.h"
 
 #include "platform/art/ArtLibrary.h"
-#include "platform/display/SimpleButton.h"
 #include "platform/random/Random.h"
 #include "zado/res/ScaleBack.h"
+#include "zado/ui/shell/ThreeStatusWithNoteCommonBtnUI.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/DefinitionEventName.h"
 #include "zado/util/ZadoGameConst.h"
 
 namespace zado::ui::shell {
@@ -79,12 +80,12 @@ RegisterFigureUI::RegisterFigureUI(std::shared_ptr<UserEntity> record,
     drawPreview();
 
     if (util::ApplicationConst::CLIENTTYPE == "mobile") {
-        sexTab_ = addChild(std::make_shared<platform::SimpleButton>(
-            ArtLibrary::create("TabSexBtnNormalPic"), nullptr,
-            ArtLibrary::create("TabSexBtnPressedPic")));
+        sexTab_ = addChild(ThreeStatusWithNoteCommonBtnUI::fromSymbols("TabSexBtnNormalPic",
+                                                                       "TabSexBtnPressedPic"));
         sexTab_->setName("sexTab");
         sexTab_->setPosition(kSexTabX, kSexTabY);
-        taps_.push_back(sexTab_->onTap([this] { clickSexTab(); }));
+        taps_.push_back(sexTab_->addEventListener(util::DefinitionEventName::CommonBtnClickEvent,
+                                                  [this] { clickSexTab(); }));
     }
 }
 

@@ -44,15 +44,17 @@ UpdateMessageSimUI::UpdateMessageSimUI()
     addChild(message_);
     addChild(link_);
     link_->setText(kLinkText);
-    link_->setVisible(false);
-    linkTap_ = link_->onTap([this] { util::URLUtil::openWindow(downloadUrl_, "_blank"); });
+    linkTap_ = link_->onTap([this] {
+        // Any other text the service sent stays unopened.
+        if (platform::Browser::isWebUrl(downloadUrl_)) {
+            util::URLUtil::openWindow(downloadUrl_, "_blank");
+        }
+    });
 }
 
 void UpdateMessageSimUI::setMessage(const std::string& message, const std::string& downloadUrl) {
     message_->setText(message);
     downloadUrl_ = downloadUrl;
-    // Only a web address is a link; any other text the service sent stays unopened.
-    link_->setVisible(platform::Browser::isWebUrl(downloadUrl));
 }
 
 }  // namespace zado::ui::shell

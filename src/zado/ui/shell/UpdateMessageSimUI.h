@@ -9,9 +9,9 @@
 
 namespace zado::ui::shell {
 
-// The update notice: a message and, when the service named a web address to download the
-// new client from, the link line "点击下载新版本" that opens it in the system browser. It has
-// no close control.
+// The update notice: a message and the link line "点击下载新版本" below it. The line is shown
+// whatever its target is; a tap opens the target in the system browser only when it is a web
+// address, since the service may send a plain instruction instead. It has no close control.
 class UpdateMessageSimUI : public platform::Sprite {
 public:
     static constexpr const char* kLinkText = "点击下载新版本";
@@ -22,7 +22,6 @@ public:
     std::string className() const override { return "UpdateMessageSimUI"; }
 
     void setMessage(const std::string& message, const std::string& downloadUrl);
-    bool hasLink() const { return link_->visible(); }
     const std::string& downloadUrl() const { return downloadUrl_; }
 
 private:
