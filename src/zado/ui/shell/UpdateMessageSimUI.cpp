@@ -53,6 +53,7 @@ void UpdateMessageSimUI::setMessage(const std::string& message, const std::strin
     downloadUrl_ = downloadUrl;
     // Only a web address is a link; any other text the service sent stays unopened.
     link_->setVisible(platform::Browser::isWebUrl(downloadUrl));
+    notice_.refresh();
 }
 
 }  // namespace zado::ui::shell
