@@ -49,6 +49,20 @@ class HandOverTest(RoomSocketTestCase):
         return raw.split("<userId>")[1].split("</userId>")[0]
 
 
+class HalvorTagTest(RoomSocketTestCase):
+    # A hosted start handed the request tag "Halvor" opens its socket with an HTTP preamble.
+    client_arguments = ["--clock", "manual", "--cdn", "{web_url}", "--request-tag", "Halvor"]
+
+    def test_the_handed_in_tag_reaches_the_socket(self):
+        self.choose_voice_room_one()
+        self.server.wait_for_message("UserLogin")
+        preambles = [entry for entry in self.server.received()["game"] if "preamble" in entry]
+        self.assertEqual(1, len(preambles))
+        self.assertTrue(preambles[0]["preamble"].startswith("GET / HTTP/1.1"), preambles[0])
+        self.assertEqual([], self.server.web_requests("/web/GetIOSServerInfo.do"))
+        self.assertWireClean()
+
+
 class ServerCloseTest(RoomSocketTestCase):
     def test_a_closed_connection_returns_to_the_login_screen(self):
         self.choose_voice_room_one()
