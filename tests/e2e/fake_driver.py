@@ -2,9 +2,11 @@
 """A stand-in for the client's driver, for testing the harness itself.
 
 It takes the client's options, prints the ready event and answers commands from
-a fixed screen. `--fake-silent` answers nothing after the ready event and
-`--fake-no-ready` starts with another line, so that the harness's time-outs and
-checks can be exercised.
+a fixed screen; a tap shows a prompt, reported as a notice event before the
+tap's answer. `--fake-silent` answers nothing after the ready event,
+`--fake-no-ready` starts with another line, `--fake-exit=N` quits with exit code
+N and `--fake-sanitizer` writes a sanitizer report to standard error as it
+quits, so that the harness's time-outs and checks can be exercised.
 """
 
 import json
@@ -37,15 +39,24 @@ def answer(command):
     return {"ok": False, "error": f"unknown command {command.get('cmd')!r}"}
 
 
+def option_value(name, default):
+    return next((arg.split("=", 1)[1] for arg in sys.argv if arg.startswith(name + "=")), default)
+
+
 def main():
     print(json.dumps({"event": "starting"} if "--fake-no-ready" in sys.argv else {"event": "ready"}), flush=True)
     for line in sys.stdin:
         if "--fake-silent" in sys.argv:
             continue
         command = json.loads(line)
+        if command.get("cmd") == "tap":
+            print(json.dumps({"event": "shown", "kind": "prompt", "text": "账号或密码错误!"}, ensure_ascii=False),
+                  flush=True)
         print(json.dumps(answer(command), ensure_ascii=False), flush=True)
         if command.get("cmd") == "quit":
-            return 0
+            if "--fake-sanitizer" in sys.argv:
+                print("==4242==ERROR: LeakSanitizer: detected memory leaks", file=sys.stderr, flush=True)
+            return int(option_value("--fake-exit", "0"))
     return 0
 
 

@@ -1,10 +1,12 @@
 """End-to-end harness: the scripted test server and the real client, driven headless.
 
 A test starts the server on free ports and the client pointed at it, drives the
-client through its line-based JSON driver, asserts on what the screen shows and
-on what the server received, and stops both, also when it fails. Every wait has
-a time-out, so a client or server that stops answering fails the test instead of
-hanging it.
+client through its line-based JSON driver, asserts on what the screen shows, on
+the notices the client reported as they came and went, and on what the server
+received, and stops both, also when it fails. Every wait has a time-out, so a
+client or server that stops answering fails the test instead of hanging it. A
+client that does not end cleanly (a non-zero exit, a signal, a sanitizer report
+in its log) fails the test at tear-down.
 """
 
 from __future__ import annotations
@@ -13,6 +15,7 @@ import contextlib
 import json
 import os
 import queue
+import signal
 import subprocess
 import sys
 import tempfile
@@ -33,6 +36,9 @@ COMMAND_TIMEOUT = 10.0
 STOP_TIMEOUT = 3.0
 QUIT_TIMEOUT = 2.0
 POLL_INTERVAL = 0.02
+NOTICE_TIMEOUT = 5.0
+# What the sanitizers write when they find a fault; any of them in the client's log fails the test.
+SANITIZER_MARKERS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:")
 
 
 class HarnessError(AssertionError):
@@ -44,16 +50,20 @@ class DriverError(HarnessError):
 
 
 class _Lines:
-    """Lines of a child's output, read on a thread so that every read can time out."""
+    """Lines of a child's output, read on a thread so that every read can time out. A line that
+    divert takes (returns true for) goes there instead, in its order among the others."""
 
-    def __init__(self, stream):
+    def __init__(self, stream, divert=None):
         self._lines: queue.Queue[str | None] = queue.Queue()
+        self._divert = divert or (lambda _line: False)
         threading.Thread(target=self._pump, args=(stream,), daemon=True).start()
 
     def _pump(self, stream) -> None:
         with stream:
             for line in stream:
-                self._lines.put(line.rstrip("\n"))
+                line = line.rstrip("\n")
+                if not self._divert(line):
+                    self._lines.put(line)
         self._lines.put(None)
 
     def next(self, timeout: float, what: str) -> str:
@@ -274,6 +284,55 @@ class View:
         return [view.text for view in self.walk() if view.text]
 
 
+@dataclass(frozen=True)
+class Notice:
+    """A notice the client reported: shown or removed, its kind ("prompt", "system", ...), its text."""
+
+    change: str
+    kind: str
+    text: str
+
+
+class _NoticeLog:
+    """The client's notice events in their order, filled by the output thread."""
+
+    CHANGES = ("shown", "removed")
+
+    def __init__(self):
+        self._notices: list[Notice] = []
+        self._changed = threading.Condition()
+
+    def take(self, line: str) -> bool:
+        """Keeps the line if it is a notice event; the ready event and the answers are not."""
+        try:
+            event = json.loads(line)
+        except json.JSONDecodeError:
+            return False
+        if not isinstance(event, dict) or event.get("event") not in self.CHANGES:
+            return False
+        with self._changed:
+            self._notices.append(Notice(event["event"], event.get("kind", ""), event.get("text", "")))
+            self._changed.notify_all()
+        return True
+
+    def all(self) -> list[Notice]:
+        with self._changed:
+            return list(self._notices)
+
+    def wait_for(self, matches, since: int, timeout: float, what: str) -> Notice:
+        deadline = time.monotonic() + timeout
+        with self._changed:
+            while True:
+                found = next((n for n in self._notices[since:] if matches(n)), None)
+                if found is not None:
+                    return found
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    raise HarnessError(f"waited {timeout:g} s in vain for {what}; the notices were "
+                                       f"{self._notices[since:]}")
+                self._changed.wait(left)
+
+
 class ZadoClient:
     """The real client, headless, read and written through its driver."""
 
@@ -286,13 +345,15 @@ class ZadoClient:
                            "--data-dir", str(data_dir), *arguments]
         self._process: subprocess.Popen | None = None
         self._lines: _Lines | None = None
+        self._notices = _NoticeLog()
+        self._quit_refused: str | None = None
         self.exit_code: int | None = None
 
     def start(self) -> ZadoClient:
         with open(self._log, "w", encoding="utf-8") as log:
             self._process = subprocess.Popen(self._arguments, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                              stderr=log, text=True, encoding="utf-8", bufsize=1)
-        self._lines = _Lines(self._process.stdout)
+        self._lines = _Lines(self._process.stdout, self._notices.take)
         try:
             event = self._read("the ready event", START_TIMEOUT)
             if event != {"event": "ready"}:
@@ -309,12 +370,27 @@ class ZadoClient:
         if self._process.poll() is None:
             try:
                 self.quit(timeout=QUIT_TIMEOUT)
-            except HarnessError:
-                pass
+            except HarnessError as error:
+                self._quit_refused = str(error)
         self.exit_code = _stop_process(self._process)
         with contextlib.suppress(BrokenPipeError):
             self._process.stdin.close()
         return self.exit_code
+
+    def exit_problems(self) -> list[str]:
+        """Why the client's end was not clean: it had to be stopped, it exited with another code
+        than 0 or by a signal, or a sanitizer reported in its log. Empty for a clean end."""
+        if self._process is None or self.exit_code is None:
+            return []
+        problems = [f"the client did not quit when asked: {self._quit_refused}"] if self._quit_refused else []
+        if self.exit_code < 0:
+            problems.append(f"the client ended by signal {signal.Signals(-self.exit_code).name}")
+        elif self.exit_code != 0:
+            problems.append(f"the client exited with code {self.exit_code}")
+        log = self._log.read_text(encoding="utf-8", errors="replace") if self._log.exists() else ""
+        problems += [f"sanitizer report: {line}" for line in log.splitlines()
+                     if any(marker in line for marker in SANITIZER_MARKERS)]
+        return problems
 
     def log_tail(self) -> str:
         return _log_tail(self._log)
@@ -345,8 +421,14 @@ class ZadoClient:
     def tap(self, name: str | None = None, *, x: float | None = None, y: float | None = None) -> None:
         self.command({"cmd": "tap", "name": name} if name is not None else {"cmd": "tap", "x": x, "y": y})
 
-    def type_text(self, text: str, name: str | None = None) -> None:
-        self.command({"cmd": "type", "text": text, **({"name": name} if name is not None else {})})
+    def type_text(self, text: str) -> None:
+        """Types into the field that has the focus, as a player's keyboard does."""
+        self.command({"cmd": "type", "text": text})
+
+    def tap_and_type(self, field: str, text: str) -> None:
+        """Taps the view a player taps to type there (a field, or what opens an editor), then types."""
+        self.tap(field)
+        self.type_text(text)
 
     def key(self, key: str) -> None:
         self.command({"cmd": "key", "key": key})
@@ -364,6 +446,25 @@ class ZadoClient:
         answer = self.command({"cmd": "waitText", "text": text, "timeoutMs": timeout_ms},
                               timeout=COMMAND_TIMEOUT + timeout_ms / 1000)
         return bool(answer.get("found"))
+
+    # The notices, as the client reported them: nothing shown in between is missed.
+
+    def notices(self, kind: str | None = None) -> list[Notice]:
+        """Every notice event so far, in order."""
+        return [notice for notice in self._notices.all() if kind is None or notice.kind == kind]
+
+    def notice_mark(self) -> int:
+        """The number of notice events so far: a since for wait_notice that skips them."""
+        return len(self._notices.all())
+
+    def wait_notice(self, text: str, kind: str | None = None, change: str = "shown", since: int = 0,
+                    timeout: float = NOTICE_TIMEOUT) -> Notice:
+        """The first notice event from the since-th on whose text holds text (of that kind and
+        change); it may have come before the call."""
+        def matches(notice: Notice) -> bool:
+            return notice.change == change and text in notice.text and kind in (None, notice.kind)
+        what = f"the notice {text!r} to be {change}" + (f" as {kind}" if kind else "")
+        return self._notices.wait_for(matches, since, timeout, what)
 
     def screenshot(self, path: Path) -> None:
         self.command({"cmd": "screenshot", "path": str(path)})
@@ -394,6 +495,7 @@ class E2ETestCase(unittest.TestCase):
     scenario: dict | Path | None = None
     accounts: Path | None = None
     data: Path | None = None
+    # "{web_url}" in an argument stands for the test server's web address.
     client_arguments: list[str] = []
 
     def setUp(self):
@@ -403,7 +505,8 @@ class E2ETestCase(unittest.TestCase):
         self.server = TestServer(self.workdir, self.scenario, self.accounts, self.data)
         self.addCleanup(self._stop, self.server, "server")
         self.server.start()
-        self.client = ZadoClient(client_binary(), self.workdir, self.server.web_url, self.client_arguments)
+        arguments = [argument.format(web_url=self.server.web_url) for argument in self.client_arguments]
+        self.client = ZadoClient(client_binary(), self.workdir, self.server.web_url, arguments)
         self.addCleanup(self._stop, self.client, "client")
         self.client.start()
 
@@ -413,10 +516,29 @@ class E2ETestCase(unittest.TestCase):
         tail = process.log_tail()
         if tail:
             print(f"--- {name} log (last lines) ---\n{tail}", file=sys.stderr)
+        problems = process.exit_problems() if isinstance(process, ZadoClient) else []
+        if problems:
+            raise HarnessError("the client did not end cleanly:\n" + "\n".join(problems))
 
     def assertShows(self, text: str, timeout_ms: int = 5000) -> None:
         if not self.client.wait_text(text, timeout_ms):
             self.fail(f"the screen does not show {text!r}; it shows {self.client.dump().texts()}")
+
+    def log_in(self, name: str, password: str) -> None:
+        """Logs in from the launcher-path login screen as a player does: its fields open the
+        pop-up editor, whose backdrop closes it again."""
+        self.client.tap_and_type("userName", name)
+        self.client.tap_and_type("passwdInput", password)
+        self.client.tap("loginTextBackdrop")
+        self.client.tap("loginBtn")
+
+    def assertNotice(self, text: str, kind: str | None = None, since: int = 0,
+                     timeout: float = NOTICE_TIMEOUT) -> Notice:
+        """The client showed a notice holding text, also one that is gone again by now."""
+        try:
+            return self.client.wait_notice(text, kind, since=since, timeout=timeout)
+        except HarnessError as error:
+            self.fail(str(error))
 
     def assertWireClean(self) -> None:
         """Everything the client sent so far kept to the wire formats."""

@@ -25,10 +25,10 @@ class ChannelEditionTestCase(E2ETestCase):
         """Starts the channel login, answers the nickname form; the web login that follows."""
         if self.login_button is not None:
             self.client.tap(self.login_button)
-        self.assertShows("正在连接服务器,请稍等")
+        self.assertNotice("正在连接服务器,请稍等", "system")
         self.client.run(300)
         self.assertIsNotNone(self.client.dump().find("zhuceBtn"), "the nickname form is shown")
-        self.client.type_text(nickname, "nickname")
+        self.client.tap_and_type("nickname", nickname)
         self.client.tap("zhuceBtn")
         return self.server.wait_for_request(CHECK_USER_PATH)
 
@@ -68,7 +68,7 @@ class PalvexEditionTest(ChannelEditionTestCase):
 
     def test_the_sorna_button_also_starts_the_login(self):
         self.client.tap("sornaBtn")
-        self.assertShows("正在连接服务器,请稍等")
+        self.assertNotice("正在连接服务器,请稍等", "system")
         self.client.run(300)
         self.assertIsNotNone(self.client.dump().find("zhuceBtn"))
 

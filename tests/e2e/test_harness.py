@@ -86,6 +86,31 @@ class ClientHarnessTest(WorkdirTestCase):
         with self.assertRaisesRegex(HarnessError, "in vain for an answer to dump"):
             client.command({"cmd": "dump"}, timeout=0.3)
         self.assertIsNotNone(client.stop())
+        self.assertRegex(client.exit_problems()[0], "did not quit when asked")
+
+    def test_notices_are_kept_apart_from_the_answers(self):
+        client = self.client().start()
+        client.tap("loginBtn")
+        self.assertEqual(["登录"], client.dump().texts())
+        shown = harness.Notice("shown", "prompt", "账号或密码错误!")
+        self.assertEqual([shown], client.notices())
+        self.assertEqual(shown, client.wait_notice("密码错误", kind="prompt"))
+        with self.assertRaisesRegex(HarnessError, "in vain for the notice"):
+            client.wait_notice("密码错误", since=client.notice_mark(), timeout=0.2)
+        with self.assertRaisesRegex(HarnessError, "in vain"):
+            client.wait_notice("密码错误", change="removed", timeout=0.2)
+
+    def test_only_a_clean_end_passes(self):
+        for arguments, problem in (((), None), (("--fake-exit=1",), "exited with code 1"),
+                                   (("--fake-sanitizer",), "sanitizer report: .*LeakSanitizer")):
+            with self.subTest(arguments=arguments):
+                client = self.client(*arguments).start()
+                client.stop()
+                problems = client.exit_problems()
+                if problem is None:
+                    self.assertEqual([], problems)
+                else:
+                    self.assertRegex("\n".join(problems), problem)
 
     def test_a_first_line_other_than_ready_is_refused(self):
         with self.assertRaisesRegex(HarnessError, "not the ready event"):

@@ -7,15 +7,11 @@ import unittest
 from harness import E2ETestCase
 
 
-class LoginTestCase(E2ETestCase):
-    def log_in(self, name: str, password: str) -> None:
-        # The launcher-path screen's fields open the pop-up editor.
-        self.client.tap("userName")
-        self.client.type_text(name, "userNameInput")
-        self.client.type_text(password, "passwdInput")
-        self.client.tap("loginTextBackdrop")
-        self.client.tap("loginBtn")
+SERVICE_INFO_PATH = "/web/GetIOSServerInfo.do"
+CHECK_USER_PATH = "/web/CheckUser.do"
 
+
+class LoginTestCase(E2ETestCase):
     def assertReachedOccupancy(self) -> None:
         self.server.wait_for_request("/web/ZadoGame/GetAllInfor.do")
         self.client.run(300)
@@ -32,7 +28,9 @@ class LoginOutcomesTest(LoginTestCase):
         self.log_in("alice", "alice123")
         self.assertReachedOccupancy()
         paths = [request["path"] for request in self.server.web_requests()]
-        self.assertEqual(["/web/GetIOSServerInfo.do", "/web/CheckUser.do"], paths[:2])
+        # Without the content-server address and the request tag the login asks for them first.
+        self.assertEqual([SERVICE_INFO_PATH, CHECK_USER_PATH], paths[:2])
+        self.assertEqual("1.14", dict(self.server.web_requests(CHECK_USER_PATH)[0]["fields"])["gameVersion"])
         for path in ("/web/GetZadoRenWuUpdateResourceInfo.do", "/web/GetZadoRenWuIOS.do",
                      "/web/CheckIOSUserZadoDaoJu.do", "/web/DORLZadoGameHall.do"):
             self.assertIn(path, paths)
@@ -40,13 +38,39 @@ class LoginOutcomesTest(LoginTestCase):
 
     def test_a_wrong_password_is_refused(self):
         self.log_in("alice", "wrong-password")
-        self.assertShows("账号或密码错误!")
+        self.assertNotice("正在连接服务器,请稍等", "system")
+        self.assertNotice("账号或密码错误!", "prompt")
+        self.client.wait_notice("正在连接服务器,请稍等", change="removed")
         self.assertIsNotNone(self.client.dump().find("loginInUI"))
+        self.assertEqual([], [notice for notice in self.client.notices() if "wrong-password" in notice.text])
 
     def test_an_old_client_gets_the_update_notice(self):
         self.log_in("oldclient", "oldclient123")
-        self.assertShows("客户端版本过低，无法正常登陆游戏!")
+        notice = self.assertNotice("客户端版本过低，无法正常登陆游戏!", "update")
+        self.assertIn("点击下载新版本", notice.text)
+        # The notice has no close control: it stays.
         self.assertShows("点击下载新版本")
+
+
+class HostedStartTest(LoginTestCase):
+    client_arguments = ["--cdn", "{web_url}", "--request-tag", "Zado", "--game-version", "1.14.2"]
+
+    def test_handed_in_addresses_and_tag_skip_the_service_info(self):
+        self.log_in("alice", "alice123")
+        self.assertReachedOccupancy()
+        self.assertEqual([], self.server.web_requests(SERVICE_INFO_PATH))
+        self.assertEqual("1.14.2", dict(self.server.web_requests(CHECK_USER_PATH)[0]["fields"])["gameVersion"])
+        self.assertWireClean()
+
+
+class HostedStartWithoutTagTest(LoginTestCase):
+    client_arguments = ["--cdn", "{web_url}"]
+
+    def test_a_missing_tag_still_asks_for_the_service_info(self):
+        self.log_in("alice", "alice123")
+        self.assertReachedOccupancy()
+        paths = [request["path"] for request in self.server.web_requests()]
+        self.assertEqual([SERVICE_INFO_PATH, CHECK_USER_PATH], paths[:2])
 
 
 class FirstFigureTest(LoginTestCase):

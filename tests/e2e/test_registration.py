@@ -7,8 +7,8 @@ import unittest
 from harness import E2ETestCase
 
 REGISTER_PATH = "/web/member/SaveRegisterUserIOS.do"
-# The prompt covers the screen until it closes itself.
-PROMPT_MS = 4200
+# The prompt closes itself after 4000 ms.
+PROMPT_TIMEOUT = 6.0
 
 
 class RegistrationTest(E2ETestCase):
@@ -17,12 +17,12 @@ class RegistrationTest(E2ETestCase):
         self.assertIsNotNone(self.client.dump().find("zhuceBtn"))
         for field, text in (("userName", name), ("passWord", password), ("passWordCheck", password),
                             ("realName", "张三"), ("cardNum", "110101199001011234")):
-            self.client.type_text(text, field)
+            self.client.tap_and_type(field, text)
         self.client.tap("zhuceBtn")
 
     def test_a_new_account_is_registered_then_logs_in(self):
         self.fill_form("newplayer", "secret99")
-        self.assertShows("注册成功，点击登录进入游戏。")
+        self.assertNotice("注册成功，点击登录进入游戏。", "prompt")
         request = self.server.wait_for_request(REGISTER_PATH)
         self.assertEqual([("userName", "newplayer"), ("passWord", "secret99"), ("sex", "3"), ("email", ""),
                           ("realName", "张三"), ("cardNum", "110101199001011234")],
@@ -32,7 +32,7 @@ class RegistrationTest(E2ETestCase):
         screen = self.client.dump()
         self.assertIsNone(screen.find("zhuceBtn"))
         self.assertEqual("newplayer", screen.find("userName").text)
-        self.client.run(PROMPT_MS)
+        self.client.wait_notice("注册成功", change="removed", timeout=PROMPT_TIMEOUT)
         self.client.tap("loginBtn")
         login = self.server.wait_for_request("/web/CheckUser.do")
         self.assertEqual({"userName": "newplayer", "passWord": "secret99"},
@@ -42,7 +42,7 @@ class RegistrationTest(E2ETestCase):
 
     def test_a_taken_name_is_refused_with_its_prompt(self):
         self.fill_form("alice", "secret99")
-        self.assertShows("账号已经存在！")
+        self.assertNotice("账号已经存在！", "prompt")
         self.assertEqual(1, len(self.server.web_requests(REGISTER_PATH)))
         # The form stays for another try; nothing logged in.
         self.assertIsNotNone(self.client.dump().find("zhuceBtn"))

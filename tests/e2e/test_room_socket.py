@@ -13,11 +13,7 @@ class RoomSocketTestCase(E2ETestCase):
     client_arguments = ["--clock", "manual"]
 
     def reach_rooms(self) -> None:
-        self.client.tap("userName")
-        self.client.type_text("alice", "userNameInput")
-        self.client.type_text("alice123", "passwdInput")
-        self.client.tap("loginTextBackdrop")
-        self.client.tap("loginBtn")
+        self.log_in("alice", "alice123")
         self.server.wait_for_request("/web/ZadoGame/GetAllInfor.do")
         self.client.run(300)
         self.assertIsNotNone(self.client.dump().find("select1Btn"))
@@ -33,7 +29,7 @@ class HandOverTest(RoomSocketTestCase):
         login = self.server.wait_for_message("UserLogin")
         self.assertEqual([("userName", "alice"), ("passWord", "alice123"), ("gameroomId", "1"),
                           ("version", "1.00"), ("deviceType", "android")], login.fields)
-        self.assertShows("正在获取游戏数据...")
+        self.assertNotice("正在获取游戏数据...", "system")
         chairs = self.server.wait_for_message("GetChairStatusData")
         self.assertEqual(str(self._alice_id()), chairs.field("uid"))
         self.assertEqual(1, len(self.server.game_messages("UserLogin")))
@@ -53,12 +49,26 @@ class HandOverTest(RoomSocketTestCase):
         return raw.split("<userId>")[1].split("</userId>")[0]
 
 
+class HalvorTagTest(RoomSocketTestCase):
+    # A hosted start handed the request tag "Halvor" opens its socket with an HTTP preamble.
+    client_arguments = ["--clock", "manual", "--cdn", "{web_url}", "--request-tag", "Halvor"]
+
+    def test_the_handed_in_tag_reaches_the_socket(self):
+        self.choose_voice_room_one()
+        self.server.wait_for_message("UserLogin")
+        preambles = [entry for entry in self.server.received()["game"] if "preamble" in entry]
+        self.assertEqual(1, len(preambles))
+        self.assertTrue(preambles[0]["preamble"].startswith("GET / HTTP/1.1"), preambles[0])
+        self.assertEqual([], self.server.web_requests("/web/GetIOSServerInfo.do"))
+        self.assertWireClean()
+
+
 class ServerCloseTest(RoomSocketTestCase):
     def test_a_closed_connection_returns_to_the_login_screen(self):
         self.choose_voice_room_one()
         self.server.wait_for_message("GetChairStatusData")
         self.server.close_connection()
-        self.assertShows(REFUSED)
+        self.assertNotice(REFUSED, "prompt")
         self.client.run(100)
         self.assertIsNotNone(self.client.dump().find("loginInUI"))
 
@@ -70,7 +80,7 @@ class SilentServerTest(RoomSocketTestCase):
         self.choose_voice_room_one()
         self.server.wait_for_message("UserLogin")
         self.client.advance(30000)
-        self.assertShows(REFUSED)
+        self.assertNotice(REFUSED, "prompt")
         self.assertIsNotNone(self.client.dump().find("loginInUI"))
 
 
@@ -79,7 +89,7 @@ class FullRoomTest(RoomSocketTestCase):
 
     def test_a_full_room_is_refused_on_the_room_screen(self):
         self.choose_voice_room_one()
-        self.assertShows("房间人数已满。请您稍后再尝试。")
+        self.assertNotice("房间人数已满。请您稍后再尝试。", "prompt")
         self.assertEqual([], self.server.game_messages("UserLogin"))
         self.assertIsNotNone(self.client.dump().find("select1Btn"))
 

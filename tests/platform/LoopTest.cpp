@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/loop/EventLoop.h"
@@ -84,12 +86,35 @@ TEST_F(LoopTest, HandlerMayDestroyTheLastTickOfACountedTimer) {
     EXPECT_FALSE(completed);
 }
 
-TEST_F(LoopTest, PostedWorkFromAnotherThreadRunsOnTheLoop) {
+TEST_F(LoopTest, PostedWorkRunsBeforeTheTimersOfTheSamePass) {
     std::vector<int> order;
     loop.post([&] { order.push_back(1); });
     auto later = loop.callLater(0, [&] { order.push_back(2); });
     loop.runPending();
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+TEST_F(LoopTest, WorkPostedFromAnotherThreadWakesTheWaitingLoopAndRunsOnIt) {
+    // With nothing due the loop would wait the whole minute; only the post can end the wait.
+    constexpr int64_t kWaitMs = 60000;
+    constexpr auto kWakeBound = std::chrono::seconds(30);
+    std::thread::id ranOn;
+    int runs = 0;
+    std::thread worker([&] {
+        // Most likely the loop is in its wait by now; if not, the post is seen before it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        loop.post([&] {
+            ranOn = std::this_thread::get_id();
+            ++runs;
+        });
+    });
+    const auto began = std::chrono::steady_clock::now();
+    loop.runOnce(kWaitMs);
+    const auto waited = std::chrono::steady_clock::now() - began;
+    worker.join();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    EXPECT_LT(waited, kWakeBound) << "the loop slept through the post";
 }
 
 TEST_F(LoopTest, FramesRunAtTheFrameIntervalWhileSomeoneListens) {

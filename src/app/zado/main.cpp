@@ -66,8 +66,9 @@ int runClient(const LaunchOptions& options) {
     platform::Lifecycle lifecycle(loop, keepAwake.get());
     auto quitOnSignal = signals.onSignal(loop, [&] { lifecycle.quit(); });
     backend->start(lifecycle);
-    zado::main::ShellStart shell(loop, stage, lifecycle, options);
 
+    // The driver starts before the shell, so that it reports the notices of the start-up too;
+    // its commands are read once the loop runs.
     std::unique_ptr<platform::DriverCommands> commands;
     std::unique_ptr<platform::DriverSession> session;
     platform::RealClock waitClock;
@@ -75,15 +76,19 @@ int runClient(const LaunchOptions& options) {
         commands = std::make_unique<platform::DriverCommands>(platform::DriverCommands::Context{
             stage, loop, lifecycle, *backend, options.clock == platform::ClockKind::Manual,
             waitClock});
-        session = std::make_unique<platform::DriverSession>(loop, STDIN_FILENO, *commands,
-                                                            lifecycle, writeStdoutLine);
+        session = std::make_unique<platform::DriverSession>(
+            loop, STDIN_FILENO, *commands, lifecycle, *stage.notices(), writeStdoutLine);
         session->start();
     }
+    zado::main::ShellStart shell(loop, stage, lifecycle, options);
     // Not EventLoop::run(): a quit asked for during start-up (input already at its end) must
     // not be forgotten.
     while (!loop.quitRequested()) {
         loop.runOnce(std::numeric_limits<int64_t>::max());
     }
+    // The driver ends before the shell is taken down: nobody reads what it would report then.
+    session.reset();
+    commands.reset();
     // The loop stays current while the shell is taken down (its views may still ask for
     // delayed calls); its own destruction, last, clears it.
     return 0;

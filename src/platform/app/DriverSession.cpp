@@ -8,15 +8,18 @@
 namespace platform {
 
 DriverSession::DriverSession(EventLoop& loop, int inputFd, DriverCommands& commands,
-                             Lifecycle& lifecycle, LineWriter writeLine)
+                             Lifecycle& lifecycle, NoticeBoard& notices, LineWriter writeLine)
     : loop_(loop),
       inputFd_(inputFd),
       commands_(commands),
       lifecycle_(lifecycle),
+      notices_(notices),
       writeLine_(std::move(writeLine)) {}
 
 void DriverSession::start() {
     answer(nlohmann::json{{"event", "ready"}});
+    noticeChanges_ = notices_.onChange(
+        [this](NoticeBoard::Change change, const Notice& notice) { report(change, notice); });
     reader_ = std::make_unique<LineReader>(loop_, inputFd_);
     line_ = reader_->onLine([this](std::string_view line) { handleLine(line); });
     overlong_ = reader_->onOverlongLine([this] {
@@ -36,6 +39,14 @@ void DriverSession::handleLine(std::string_view line) {
     // Sockets are looked at before every command, also when the clock stands still.
     loop_.runPending();
     answer(commands_.execute(line));
+}
+
+void DriverSession::report(NoticeBoard::Change change, const Notice& notice) {
+    if (lifecycle_.exiting()) {
+        return;
+    }
+    const char* event = change == NoticeBoard::Change::Shown ? "shown" : "removed";
+    answer({{"event", event}, {"kind", notice.kind}, {"text", notice.text}});
 }
 
 void DriverSession::answer(const nlohmann::json& reply) {

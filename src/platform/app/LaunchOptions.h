@@ -16,6 +16,11 @@ struct LaunchOptions {
     bool driver = false;
     ClockKind clock = ClockKind::Real;
     std::optional<std::string> serviceUrl;
+    // What a launcher hands in beside the service address: with both addresses and the tag
+    // the login needs no service-info request.
+    std::optional<std::string> cdnUrl;
+    std::optional<std::string> requestTag;
+    std::optional<std::string> gameVersion;
     std::optional<std::string> edition;
     std::optional<std::string> clientType;
     std::optional<std::string> gameType;

@@ -34,18 +34,21 @@ std::string setClock(LaunchOptions& options, std::string_view value) {
     return {};
 }
 
-std::string setService(LaunchOptions& options, std::string_view value) {
+std::string keepAddress(std::optional<std::string>& field, std::string_view option,
+                        std::string_view value) {
     if (!value.starts_with("http://") && !value.starts_with("https://")) {
-        return "--service needs an http:// or https:// address, not \"" + std::string(value) + "\"";
+        return std::string(option) + " needs an http:// or https:// address, not \"" +
+               std::string(value) + "\"";
     }
-    return keepText(options.serviceUrl, value);
+    return keepText(field, value);
 }
 
-std::string setDataDirectory(LaunchOptions& options, std::string_view value) {
+std::string keepNonEmpty(std::optional<std::string>& field, std::string_view option,
+                         std::string_view value, std::string_view what) {
     if (value.empty()) {
-        return "--data-dir needs a directory";
+        return std::string(option) + " needs " + std::string(what);
     }
-    return keepText(options.dataDirectory, value);
+    return keepText(field, value);
 }
 
 std::string setLogLevel(LaunchOptions& options, std::string_view value) {
@@ -66,14 +69,24 @@ std::string setLogLevel(LaunchOptions& options, std::string_view value) {
            "\"";
 }
 
-const std::array<ValueOption, 7>& valueOptions() {
-    static const std::array<ValueOption, 7> kOptions{{
+const std::array<ValueOption, 10>& valueOptions() {
+    static const std::array<ValueOption, 10> kOptions{{
         {"--clock", setClock},
-        {"--service", setService},
+        {"--service", [](auto& o, auto v) { return keepAddress(o.serviceUrl, "--service", v); }},
+        {"--cdn", [](auto& o, auto v) { return keepAddress(o.cdnUrl, "--cdn", v); }},
+        {"--request-tag",
+         [](auto& o, auto v) { return keepNonEmpty(o.requestTag, "--request-tag", v, "a tag"); }},
+        {"--game-version",
+         [](auto& o, auto v) {
+             return keepNonEmpty(o.gameVersion, "--game-version", v, "a version");
+         }},
         {"--edition", [](auto& o, auto v) { return keepText(o.edition, v); }},
         {"--client-type", [](auto& o, auto v) { return keepText(o.clientType, v); }},
         {"--game-type", [](auto& o, auto v) { return keepText(o.gameType, v); }},
-        {"--data-dir", setDataDirectory},
+        {"--data-dir",
+         [](auto& o, auto v) {
+             return keepNonEmpty(o.dataDirectory, "--data-dir", v, "a directory");
+         }},
         {"--log-level", setLogLevel},
     }};
     return kOptions;
@@ -140,18 +153,23 @@ Result LaunchOptionsParser::parse(std::span<const std::string_view> arguments) {
 
 std::string LaunchOptionsParser::usage() {
     return "usage: zado [--headless] [--driver] [--clock real|manual] [--service URL]\n"
+           "            [--cdn URL] [--request-tag TAG] [--game-version VERSION]\n"
            "            [--edition KEY] [--client-type TYPE] [--game-type TYPE]\n"
            "            [--data-dir DIR] [--log-level debug|info|warning|error|off]\n"
            "\n"
-           "  --headless     run without a window\n"
-           "  --driver       read JSON driver commands on standard input, one per line\n"
-           "  --clock        \"manual\": time moves only by the driver's advance command\n"
-           "  --service      base address of the web service\n"
-           "  --edition      channel edition key\n"
-           "  --client-type  client type (\"mobile\" starts stand-alone)\n"
-           "  --game-type    game type\n"
-           "  --data-dir     directory of the local stores and files\n"
-           "  --log-level    lowest level written to standard error (default warning)\n";
+           "  --headless      run without a window\n"
+           "  --driver        read JSON driver commands on standard input, one per line\n"
+           "  --clock         \"manual\": time moves only by the driver's advance command\n"
+           "  --service       base address of the web service\n"
+           "  --cdn           base address of the content server (hosted start)\n"
+           "  --request-tag   request tag of the game server (hosted start); with --cdn the\n"
+           "                  login asks the web service for no addresses\n"
+           "  --game-version  game version sent to the web service (hosted start)\n"
+           "  --edition       channel edition key\n"
+           "  --client-type   client type (\"mobile\" starts stand-alone)\n"
+           "  --game-type     game type\n"
+           "  --data-dir      directory of the local stores and files\n"
+           "  --log-level     lowest level written to standard error (default warning)\n";
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/display/DisplayRoot.h"
 #include "platform/display/GpuRoot.h"
 #include "platform/display/Key.h"
+#include "platform/display/NoticeBoard.h"
 #include "platform/loop/Signal.h"
 #include "platform/loop/Subscription.h"
 
@@ -48,6 +49,9 @@ public:
         return backKey_.connect(std::move(handler));
     }
 
+    // The notices shown on this stage as they come and go.
+    const std::shared_ptr<NoticeBoard>& notices() { return notices_; }
+
     // Changes whenever anything visible changes in either tree.
     uint64_t combinedRevision() const { return revision() + gpuRoot_->revision(); }
 
@@ -56,6 +60,7 @@ protected:
 
 private:
     std::shared_ptr<GpuRoot> gpuRoot_;
+    std::shared_ptr<NoticeBoard> notices_ = std::make_shared<NoticeBoard>();
     TextField* focus_ = nullptr;
     std::weak_ptr<const bool> focusAlive_;
     Signal<TextField*> focusChange_;

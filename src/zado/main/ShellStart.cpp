@@ -5,6 +5,7 @@
 #include "common/util/StaticGpuPaneContainer.h"
 #include "common/util/StaticHttpClientContainer.h"
 #include "platform/files/DataDirectory.h"
+#include "platform/log/Log.h"
 #include "zado/res/SymbolLibrary.h"
 #include "zado/sound/NwSoundHelper.h"
 #include "zado/util/ApplicationConst.h"
@@ -47,6 +48,11 @@ ShellStart::ShellStart(platform::EventLoop& loop, platform::Stage& stage,
     const MainZov::Platform platform{stage, http_, lifecycle, static_cast<int>(stage.stageWidth()),
                                      static_cast<int>(stage.stageHeight())};
     if (util::ApplicationConst::CLIENTTYPE == "mobile") {
+        if (options.cdnUrl || options.requestTag || options.gameVersion) {
+            ZADO_LOG(Warning,
+                     "--cdn, --request-tag and --game-version are what a launcher hands "
+                     "in; the stand-alone start takes none of them");
+        }
         mainZov_ = std::make_shared<MainZov>(platform);
         stage_.addChild(mainZov_);
         return;
@@ -76,9 +82,10 @@ void ShellStart::startHosted(const platform::LaunchOptions& options) {
     entry.setGameScale(Launcher::SCALE_X, Launcher::SCALE_Y);
     entry.setGametype(options.gameType.value_or(kLauncherGameType));
     entry.setSdktype(options.edition.value_or(kLauncherEdition));
-    entry.setUrl(MainZov::DEFAULT_SERVE_URL, "", "");
+    entry.setUrl(MainZov::DEFAULT_SERVE_URL, options.cdnUrl.value_or(""),
+                 options.requestTag.value_or(""));
     entry.setGameVersionInfo(Launcher::GAMENAME, options.clientType.value_or(Launcher::CLIENTTYPE),
-                             Launcher::GAMEVERSION);
+                             options.gameVersion.value_or(Launcher::GAMEVERSION));
     entry.setLoginUI();
     ::common::channelhost::ScriptedChannelHost::handIn(
         entry.channelLogin(), util::ApplicationConst::SDK_PLATFORM_TYPE, http_);

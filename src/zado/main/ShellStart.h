@@ -18,7 +18,8 @@ namespace zado::main {
 // Starts the game module in the client: its stores, web client and browser, then the entry
 // object, stand-alone on the "mobile" client type or hosted otherwise. Hosted, it plays the
 // launcher's part: it scales, starts the GPU layer and calls the host interface in the
-// launcher's order, with the addresses, edition and types the command line gave; in a channel
+// launcher's order, with the addresses, request tag, edition, types and version the command
+// line gave (what it leaves out stays empty or the launcher's own); in a channel
 // edition it then hands in that edition's scripted channel utility, as a channel host would.
 class ShellStart {
 public:

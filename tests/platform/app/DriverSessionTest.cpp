@@ -8,7 +8,10 @@
 
 #include "platform/app/HeadlessBackend.h"
 #include "platform/app/Lifecycle.h"
+#include "platform/display/NoticeReporter.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/loop/EventLoop.h"
 
 using namespace platform;
@@ -31,7 +34,7 @@ struct DriverSessionTest : ::testing::Test {
         EventLoop::setCurrent(&loop);
         ASSERT_EQ(::pipe(fds), 0);
         session = std::make_unique<DriverSession>(
-            loop, fds[0], commands, lifecycle,
+            loop, fds[0], commands, lifecycle, *stage.notices(),
             [this](std::string_view line) { output.emplace_back(line); });
     }
     void TearDown() override {
@@ -101,6 +104,33 @@ TEST_F(DriverSessionTest, TheEndOfInputQuitsAfterTheLastAnswer) {
     ASSERT_EQ(output.size(), 2u);
     EXPECT_TRUE(lifecycle.exiting());
     EXPECT_TRUE(loop.quitRequested());
+}
+
+TEST_F(DriverSessionTest, NoticesAreReportedAsTheyComeAndGoUntilTheQuit) {
+    auto dialog = std::make_shared<Sprite>();
+    auto text = dialog->addChild(std::make_shared<TextField>());
+    text->setText("请稍等");
+    NoticeReporter notice(*dialog, "system", {text.get()});
+    stage.addChild(dialog);
+    EXPECT_TRUE(output.empty()) << "nothing is reported before the ready event";
+    stage.removeChild(dialog.get());
+
+    session->start();
+    // A tap that shows the notice: its event comes before the tap's answer.
+    auto shows = stage.onTap([&] { stage.addChild(dialog); });
+    send("{\"cmd\":\"tap\",\"x\":5,\"y\":5}\n");
+    text->setText("账号或密码错误!");
+    notice.refresh();
+    send("{\"cmd\":\"quit\"}\n");
+    stage.removeChild(dialog.get());
+    EXPECT_EQ(output, (std::vector<std::string>{
+                          R"({"event":"ready"})",
+                          R"({"event":"shown","kind":"system","text":"请稍等"})",
+                          R"({"ok":true})",
+                          R"({"event":"removed","kind":"system","text":"请稍等"})",
+                          R"({"event":"shown","kind":"system","text":"账号或密码错误!"})",
+                          R"({"ok":true})",
+                      }));
 }
 
 TEST_F(DriverSessionTest, NothingIsAnsweredAfterQuit) {

@@ -21,6 +21,9 @@ TEST(LaunchOptionsParserTest, NoArgumentsOpenAWindowOnTheRealClockWithNothingGiv
     EXPECT_FALSE(result.options.driver);
     EXPECT_EQ(result.options.clock, ClockKind::Real);
     EXPECT_FALSE(result.options.serviceUrl.has_value());
+    EXPECT_FALSE(result.options.cdnUrl.has_value());
+    EXPECT_FALSE(result.options.requestTag.has_value());
+    EXPECT_FALSE(result.options.gameVersion.has_value());
     EXPECT_FALSE(result.options.edition.has_value());
     EXPECT_FALSE(result.options.dataDirectory.has_value());
     EXPECT_EQ(result.options.logLevel, LogLevel::Warning);
@@ -29,6 +32,7 @@ TEST(LaunchOptionsParserTest, NoArgumentsOpenAWindowOnTheRealClockWithNothingGiv
 TEST(LaunchOptionsParserTest, TheDriverCommandLineFillsEveryField) {
     auto result =
         parse({"--headless", "--driver", "--clock", "manual", "--service", "http://127.0.0.1:8123",
+               "--cdn=https://cdn.example/zado/", "--request-tag", "Halvor", "--game-version=1.14",
                "--edition=quorvpay", "--client-type", "mobile", "--game-type", "Zado", "--data-dir",
                "/tmp/zado data", "--log-level=debug"});
     ASSERT_EQ(result.outcome, Outcome::Run) << result.error;
@@ -37,6 +41,9 @@ TEST(LaunchOptionsParserTest, TheDriverCommandLineFillsEveryField) {
     EXPECT_TRUE(options.driver);
     EXPECT_EQ(options.clock, ClockKind::Manual);
     EXPECT_EQ(options.serviceUrl, "http://127.0.0.1:8123");
+    EXPECT_EQ(options.cdnUrl, "https://cdn.example/zado/");
+    EXPECT_EQ(options.requestTag, "Halvor");
+    EXPECT_EQ(options.gameVersion, "1.14");
     EXPECT_EQ(options.edition, "quorvpay");
     EXPECT_EQ(options.clientType, "mobile");
     EXPECT_EQ(options.gameType, "Zado");
@@ -56,7 +63,10 @@ TEST(LaunchOptionsParserTest, AnEmptyEditionIsKeptApartFromNoEdition) {
 TEST(LaunchOptionsParserTest, HelpWinsOverEverythingElse) {
     EXPECT_EQ(parse({"--headless", "--help", "--bogus"}).outcome, Outcome::ShowHelp);
     EXPECT_EQ(parse({"-h"}).outcome, Outcome::ShowHelp);
-    EXPECT_NE(LaunchOptionsParser::usage().find("--service URL"), std::string::npos);
+    for (const char* option :
+         {"--service URL", "--cdn URL", "--request-tag TAG", "--game-version VERSION"}) {
+        EXPECT_NE(LaunchOptionsParser::usage().find(option), std::string::npos) << option;
+    }
 }
 
 struct RefusedCase {
@@ -81,6 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{{"--edition", "--headless"}, "--edition needs a value"},
                       RefusedCase{{"--service", "ftp://host"}, "http:// or https://"},
                       RefusedCase{{"--service", "127.0.0.1:8123"}, "http:// or https://"},
+                      RefusedCase{{"--cdn", "cdn.example"}, "--cdn needs an http:// or https://"},
+                      RefusedCase{{"--cdn"}, "--cdn needs a value"},
+                      RefusedCase{{"--request-tag="}, "--request-tag needs a tag"},
+                      RefusedCase{{"--game-version", ""}, "--game-version needs a version"},
                       RefusedCase{{"--driver", "--clock", "slow"}, "\"real\" or \"manual\""},
                       RefusedCase{{"--clock", "manual"}, "needs --driver"},
                       RefusedCase{{"--data-dir="}, "--data-dir needs a directory"},

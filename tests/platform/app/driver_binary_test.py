@@ -1,5 +1,6 @@
 """Runs the real client headless with its driver: commands on standard input, one JSON answer
-per line on standard output, nothing else there, and the exit codes of its command line."""
+per line on standard output, between them the event lines of the notices shown, nothing else
+there, and the exit codes of its command line."""
 
 from __future__ import annotations
 
@@ -19,8 +20,13 @@ def run_client(arguments: list[str], commands: list[str]) -> subprocess.Complete
                           capture_output=True, text=True, encoding="utf-8", timeout=TIMEOUT)
 
 
-def answers(process: subprocess.CompletedProcess) -> list[dict]:
+def lines_of(process: subprocess.CompletedProcess) -> list[dict]:
     return [json.loads(line) for line in process.stdout.splitlines()]
+
+
+def answers(process: subprocess.CompletedProcess) -> list[dict]:
+    """The ready event and the answers, without the notice events."""
+    return [line for line in lines_of(process) if line.get("event") in (None, "ready")]
 
 
 class DriverBinaryTest(unittest.TestCase):
@@ -46,6 +52,9 @@ class DriverBinaryTest(unittest.TestCase):
             self.assertTrue(shot.read_bytes().startswith(b"\x89PNG\r\n\x1a\n"))
         lines = answers(process)
         self.assertEqual({"event": "ready"}, lines[0])
+        # The back key asks whether to quit; that question is the only notice.
+        notices = [line for line in lines_of(process) if line not in lines]
+        self.assertEqual([{"event": "shown", "kind": "ask", "text": "是否现在退出游戏"}], notices)
         self.assertEqual(13, len(lines), "one answer per command up to quit, none after")
         tree = lines[1]["tree"]
         self.assertEqual(("Stage", 0, 0, 720, 1280, True),

@@ -27,7 +27,9 @@ def main(binary: str) -> int:
             input="".join(json.dumps(c) + "\n" for c in commands), capture_output=True, text=True,
             timeout=60)
         lines = [json.loads(line) for line in process.stdout.splitlines()]
-        expected = [{"event": "ready"}] + [{"ok": True}] * len(commands)
+        # The back key's question is reported as a notice before its answer.
+        expected = ([{"event": "ready"}] + [{"ok": True}] * 2 +
+                    [{"event": "shown", "kind": "ask", "text": "是否现在退出游戏"}] + [{"ok": True}] * 2)
         if process.returncode != 0 or lines != expected or not shot.is_file():
             print(f"exit code {process.returncode}\nstdout: {process.stdout}\nstderr: {process.stderr}")
             return 1

@@ -33,6 +33,7 @@ CommonAskForm::CommonAskForm()
     messageText_ = DialogParts::questionText(*background_);
     messageText_->setName("messageText");
     addChild(messageText_);
+    notice_.emplace(*this, "ask", std::vector<const platform::TextField*>{messageText_.get()});
 }
 
 void CommonAskForm::setAskFormInfo(std::optional<EventInfoObject> info) {
@@ -44,6 +45,7 @@ void CommonAskForm::showAskFormInfo(int32_t type, std::string_view message) {
     msgtype_ = type;
     messageText_->setHtmlText(message);
     DialogParts::centreVertically(*messageText_, messageText_->height(), *background_);
+    notice_->refresh();
 }
 
 void CommonAskForm::clickOk() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/display/NoticeReporter.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/Subscription.h"
@@ -53,6 +54,7 @@ private:
     std::function<void()> quit_;
     platform::Subscription okTap_;
     platform::Subscription cancelTap_;
+    std::optional<platform::NoticeReporter> notice_;
 };
 
 }  // namespace zado::ui::shell

@@ -22,11 +22,13 @@ ConfirmForm::ConfirmForm()
     messageText_ = DialogParts::questionText(*background_);
     messageText_->setName("messageText");
     addChild(messageText_);
+    notice_.emplace(*this, "confirm", std::vector<const platform::TextField*>{messageText_.get()});
 }
 
 void ConfirmForm::setJLabelText(std::string_view message) {
     messageText_->setHtmlText(message);
     DialogParts::centreVertically(*messageText_, messageText_->height(), *background_);
+    notice_->refresh();
 }
 
 void ConfirmForm::closeConfirm() {

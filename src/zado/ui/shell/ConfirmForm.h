@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "platform/display/NoticeReporter.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/Subscription.h"
@@ -40,6 +42,7 @@ private:
     std::shared_ptr<platform::TextField> messageText_;
     int32_t msgType_ = 0;
     platform::Subscription cancelTap_;
+    std::optional<platform::NoticeReporter> notice_;
 };
 
 }  // namespace zado::ui::shell

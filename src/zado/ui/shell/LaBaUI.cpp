@@ -27,10 +27,12 @@ void LaBaUI::setWidth(double width, bool shown) {
         messageText_->setWidth(width);
     }
     messageText_->setVisible(shown);
+    notice_.refresh();
 }
 
 void LaBaUI::hideMessageText() {
     messageText_->setVisible(false);
+    notice_.refresh();
 }
 
 void LaBaUI::close() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/display/NoticeReporter.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/Subscription.h"
@@ -33,6 +34,7 @@ public:
 private:
     std::shared_ptr<platform::TextField> messageText_;
     platform::Subscription timer_;
+    platform::NoticeReporter notice_{*this, "loudspeaker", {messageText_.get()}};
 };
 
 }  // namespace zado::ui::shell

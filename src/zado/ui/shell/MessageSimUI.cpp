@@ -15,6 +15,7 @@ MessageSimUI::MessageSimUI() : background_(platform::ArtLibrary::create("Message
         DialogParts::format(0xFEE900, 26, platform::TextAlign::Center), *background_);
     messageText_->setName("messageText");
     addChild(messageText_);
+    notice_.emplace(*this, "prompt", std::vector<const platform::TextField*>{messageText_.get()});
     tap_ = onTap([this] { close(); });
 }
 

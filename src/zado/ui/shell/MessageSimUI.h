@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "platform/display/NoticeReporter.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/Subscription.h"
@@ -32,6 +34,7 @@ private:
     std::shared_ptr<platform::TextField> messageText_;
     platform::Subscription tap_;
     platform::Subscription timer_;
+    std::optional<platform::NoticeReporter> notice_;
 };
 
 }  // namespace zado::ui::shell

@@ -27,6 +27,7 @@ MsgDiaUI::MsgDiaUI()
     messageText_ = DialogParts::wrappedText(format, *background_, kTextHeight);
     messageText_->setName("messageText");
     addChild(messageText_);
+    notice_.emplace(*this, "message", std::vector<const platform::TextField*>{messageText_.get()});
 
     closeBtn_->setName("closeBtn");
     closeBtn_->setPosition(background_->x() + kCloseLeft, background_->y() + kCloseTop);
@@ -43,6 +44,7 @@ void MsgDiaUI::setUIText(std::string_view message) {
     messageText_->setText("");
     messageText_->setHtmlText(message);
     DialogParts::centreVertically(*messageText_, kTextHeight, *background_);
+    notice_->refresh();
 }
 
 void MsgDiaUI::showAllBtn(int32_t flag) {

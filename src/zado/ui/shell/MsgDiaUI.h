@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/display/NoticeReporter.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/Subscription.h"
@@ -46,6 +48,7 @@ private:
     platform::Subscription closeTap_;
     platform::Subscription okTap_;
     platform::Subscription cancelTap_;
+    std::optional<platform::NoticeReporter> notice_;
 };
 
 }  // namespace zado::ui::shell

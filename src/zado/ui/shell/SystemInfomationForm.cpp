@@ -20,10 +20,12 @@ SystemInfomationForm::SystemInfomationForm()
     messageText_->setPosition(
         background_->x(), background_->y() + background_->height() - kTextHeight - kBottomMargin);
     addChild(messageText_);
+    notice_.emplace(*this, "system", std::vector<const platform::TextField*>{messageText_.get()});
 }
 
 void SystemInfomationForm::setMessageText(std::string_view text) {
     messageText_->setText(text);
+    notice_->refresh();
     dispatchEvent(kAddEvent);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "platform/display/NoticeReporter.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "zado/ui/shell/TransparentShelterUI.h"
@@ -28,6 +30,7 @@ private:
     std::shared_ptr<TransparentShelterUI> shelter_ = std::make_shared<TransparentShelterUI>();
     std::shared_ptr<platform::DisplayObject> background_;
     std::shared_ptr<platform::TextField> messageText_;
+    std::optional<platform::NoticeReporter> notice_;
 };
 
 }  // namespace zado::ui::shell

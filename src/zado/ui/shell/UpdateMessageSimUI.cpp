@@ -55,6 +55,7 @@ UpdateMessageSimUI::UpdateMessageSimUI()
 void UpdateMessageSimUI::setMessage(const std::string& message, const std::string& downloadUrl) {
     message_->setText(message);
     downloadUrl_ = downloadUrl;
+    notice_.refresh();
 }
 
 }  // namespace zado::ui::shell

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/display/NoticeReporter.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/Subscription.h"
@@ -29,6 +30,7 @@ private:
     std::shared_ptr<platform::TextField> link_;
     std::string downloadUrl_;
     platform::Subscription linkTap_;
+    platform::NoticeReporter notice_{*this, "update", {message_.get(), link_.get()}};
 };
 
 }  // namespace zado::ui::shell

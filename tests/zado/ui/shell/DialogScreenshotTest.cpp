@@ -1,6 +1,7 @@
 // Renders each shared dialog as the player sees it and keeps the pictures in the test's temp
-// folder (set ZADO_SHOT_DIR to keep them elsewhere) for a person to look at. The checks make
-// sure that each dialog's text is drawn in its colour.
+// folder (set ZADO_SHOT_DIR to keep them elsewhere) for a person to look at. Each dialog is
+// drawn twice, once without its text: the check is that the text turns clearly more pixels to
+// its colour than the dialog has of that colour without it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ShellFixture.h"
 #include "platform/display/Sprite.h"
@@ -26,6 +28,9 @@ using namespace zado::ui::shell;
 
 namespace {
 
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+
 std::filesystem::path shotFolder() {
     const char* chosen = std::getenv("ZADO_SHOT_DIR");
     std::filesystem::path folder =
@@ -35,88 +40,146 @@ std::filesystem::path shotFolder() {
     return folder;
 }
 
+// One view to draw: it shows itself on the stage with its text or with none, and gives back
+// what takes it away again.
+struct ShotCase {
+    const char* name;
+    uint32_t textRgb;
+    // The fewest pixels that the text must turn to its colour.
+    int minimumAdded;
+    std::function<std::function<void()>(platform::Stage& stage, bool withText)> show;
+};
+
+std::string textIf(bool withText, const char* text) {
+    return withText ? text : "";
+}
+
+constexpr int kDialogTextPixels = 300;
+
+// A dialog that its owner centres on the design area and adds before it sets the text.
+template <typename Dialog>
+ShotCase centredDialog(const char* name, uint32_t rgb, const char* text,
+                       std::function<void(Dialog&, const std::string&)> setText,
+                       std::function<void(platform::Stage&, Dialog&)> takeAway) {
+    return {name, rgb, kDialogTextPixels,
+            [=](platform::Stage& stage, bool withText) -> std::function<void()> {
+                auto dialog = std::make_shared<Dialog>();
+                DialogParts::centreOnDesignArea(*dialog);
+                stage.addChild(dialog);
+                setText(*dialog, textIf(withText, text));
+                return [&stage, dialog, takeAway] { takeAway(stage, *dialog); };
+            }};
+}
+
+const std::vector<ShotCase>& shotCases() {
+    static const std::vector<ShotCase> kCases{
+        {"MessageSimUI", 0xFEE900, kDialogTextPixels,
+         [](platform::Stage& stage, bool withText) -> std::function<void()> {
+             // The prompt detaches itself before it raises its showing event, on which the
+             // owner adds it.
+             auto prompt = std::make_shared<MessageSimUI>();
+             prompt->setMessage(textIf(withText, "请检查网络是否已经连接"));
+             DialogParts::centreOnDesignArea(*prompt);
+             stage.addChild(prompt);
+             return [prompt] { prompt->close(); };
+         }},
+        centredDialog<SystemInfomationForm>(
+            "SystemInfomationForm", 0x6BFFFA, "正在获取游戏数据...",
+            [](auto& busy, const std::string& text) { busy.setMessageText(text); },
+            [](platform::Stage&, auto& busy) { busy.removeSystemInfomationForm(); }),
+        centredDialog<CommonAskForm>(
+            "CommonAskForm", 0xFFFFFF, "是否现在退出游戏",
+            [](auto& ask, const std::string& text) {
+                ask.showAskFormInfo(CommonAskForm::kTypeQuit, text);
+            },
+            [](platform::Stage&, auto& ask) { ask.clickCancel(); }),
+        centredDialog<ConfirmForm>(
+            "ConfirmForm", 0xFFFFFF, "确定要购买这张道具卡吗?",
+            [](auto& confirm, const std::string& text) { confirm.setJLabelText(text); },
+            [](platform::Stage&, auto& confirm) { confirm.closeConfirm(); }),
+        centredDialog<MsgDiaUI>(
+            "MsgDiaUI", 0xFFFFFF, "系统消息:本局游戏已经结束,感谢参与。",
+            [](auto& dialog, const std::string& text) {
+                dialog.setUIText(text);
+                dialog.showAllBtn(MsgDiaUI::kBothButtons);
+            },
+            [](platform::Stage& stage, auto& dialog) { stage.removeChild(&dialog); }),
+        {"LaBaUI", 0xFFF95D, kDialogTextPixels,
+         [](platform::Stage& stage, bool withText) -> std::function<void()> {
+             auto line = std::make_shared<LaBaUI>();
+             line->setPosition(10, 10);
+             line->setLaBaMessage(textIf(withText, "【喇叭】玩家甲:今晚一起玩吧!"));
+             stage.addChild(line);
+             line->setWidth(710, true);
+             return [line] { line->close(); };
+         }},
+        {"PostGoPageConutTextUI", 0x000000, 50,
+         [](platform::Stage& stage, bool withText) -> std::function<void()> {
+             auto goPage = stage.addChild(std::make_shared<PostGoPageConutTextUI>());
+             goPage->setValue(textIf(withText, "12"));
+             return [&stage, goPage] { stage.removeChild(goPage.get()); };
+         }},
+        {"GradeIconUI", 0xEEEEEE, 50,
+         [](platform::Stage& stage, bool withText) -> std::function<void()> {
+             // The badge's "text" is its picture and digit.
+             auto badge = stage.addChild(std::make_shared<GradeIconUI>());
+             badge->setPosition(340, 620);
+             badge->setScale(4, 4);
+             if (withText) {
+                 badge->showIcon(13);
+             }
+             return [&stage, badge] { stage.removeChild(badge.get()); };
+         }},
+    };
+    return kCases;
+}
+
 class DialogScreenshotTest : public ShellFixture {
 protected:
     DialogScreenshotTest() {
         // A lobby-like screen beneath, so the dimming shows.
         auto screen = stage.addChild(std::make_shared<platform::Sprite>());
         screen->graphics().beginFill(0x3A6EA5);
-        screen->graphics().drawRect(0, 0, 720, 1280);
+        screen->graphics().drawRect(0, 0, kWidth, kHeight);
         screen->graphics().endFill();
     }
 
-    // Renders the stage and returns how many pixels carry the colour.
-    int shoot(const std::string& name, uint32_t rgb) {
-        platform::Renderer renderer(stage, 720, 1280);
+    // Renders the stage, keeps the picture and returns where it carries the colour.
+    std::vector<bool> shoot(const std::string& name, uint32_t rgb) {
+        platform::Renderer renderer(stage, kWidth, kHeight);
         renderer.render();
         const auto path = shotFolder() / (name + ".png");
         EXPECT_TRUE(renderer.writePng(path.string())) << path;
-        int count = 0;
-        for (int y = 0; y < 1280; ++y) {
-            for (int x = 0; x < 720; ++x) {
-                if ((renderer.frame().pixel(x, y) & 0xFFFFFF) == rgb) {
-                    ++count;
-                }
+        std::vector<bool> coloured(static_cast<std::size_t>(kWidth) * kHeight);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                coloured[static_cast<std::size_t>(y) * kWidth + x] =
+                    (renderer.frame().pixel(x, y) & 0xFFFFFF) == rgb;
             }
         }
-        return count;
+        return coloured;
     }
-    template <typename Dialog>
-    std::shared_ptr<Dialog> centred(std::shared_ptr<Dialog> dialog) {
-        DialogParts::centreOnDesignArea(*dialog);
-        stage.addChild(dialog);
-        return dialog;
+    // Shows the case, shoots it and takes it away again.
+    std::vector<bool> shootCase(const ShotCase& shot, bool withText) {
+        const auto takeAway = shot.show(stage, withText);
+        auto coloured =
+            shoot(std::string(shot.name) + (withText ? "" : "_without_text"), shot.textRgb);
+        takeAway();
+        return coloured;
     }
 };
 
-TEST_F(DialogScreenshotTest, EveryDialogShowsItsText) {
-    // The prompt and the line detach themselves before they raise their showing event, on
-    // which the owner adds them.
-    auto prompt = std::make_shared<MessageSimUI>();
-    prompt->setMessage("请检查网络是否已经连接");
-    centred(prompt);
-    EXPECT_GT(shoot("MessageSimUI", 0xFEE900), 50);
-    prompt->close();
-
-    auto busy = centred(std::make_shared<SystemInfomationForm>());
-    busy->setMessageText("正在获取游戏数据...");
-    EXPECT_GT(shoot("SystemInfomationForm", 0x6BFFFA), 50);
-    busy->removeSystemInfomationForm();
-
-    auto ask = centred(std::make_shared<CommonAskForm>());
-    ask->showAskFormInfo(CommonAskForm::kTypeQuit, "是否现在退出游戏");
-    EXPECT_GT(shoot("CommonAskForm", 0xFFFFFF), 50);
-    ask->clickCancel();
-
-    auto confirm = centred(std::make_shared<ConfirmForm>());
-    confirm->setJLabelText("确定要购买这张道具卡吗?");
-    EXPECT_GT(shoot("ConfirmForm", 0xFFFFFF), 50);
-    confirm->closeConfirm();
-
-    auto dialog = centred(std::make_shared<MsgDiaUI>());
-    dialog->setUIText("系统消息:本局游戏已经结束,感谢参与。");
-    dialog->showAllBtn(MsgDiaUI::kBothButtons);
-    EXPECT_GT(shoot("MsgDiaUI", 0xFFFFFF), 50);
-    stage.removeChild(dialog.get());
-
-    auto line = std::make_shared<LaBaUI>();
-    line->setPosition(10, 10);
-    line->setLaBaMessage("【喇叭】玩家甲:今晚一起玩吧!");
-    stage.addChild(line);
-    line->setWidth(710, true);
-    EXPECT_GT(shoot("LaBaUI", 0xFFF95D), 50);
-    line->close();
-
-    auto goPage = stage.addChild(std::make_shared<PostGoPageConutTextUI>());
-    goPage->setValue("12");
-    EXPECT_GT(shoot("PostGoPageConutTextUI", 0x000000), 50);
-    stage.removeChild(goPage.get());
-
-    auto badge = stage.addChild(std::make_shared<GradeIconUI>());
-    badge->setPosition(340, 620);
-    badge->setScale(4, 4);
-    badge->showIcon(13);
-    EXPECT_GT(shoot("GradeIconUI", 0xEEEEEE), 5);
+TEST_F(DialogScreenshotTest, EveryDialogsTextAddsItsColourToTheDialogWithoutIt) {
+    for (const ShotCase& shot : shotCases()) {
+        SCOPED_TRACE(shot.name);
+        const std::vector<bool> without = shootCase(shot, false);
+        const std::vector<bool> with = shootCase(shot, true);
+        int added = 0;
+        for (std::size_t i = 0; i < with.size(); ++i) {
+            added += with[i] && !without[i] ? 1 : 0;
+        }
+        EXPECT_GT(added, shot.minimumAdded);
+    }
 }
 
 }  // namespace

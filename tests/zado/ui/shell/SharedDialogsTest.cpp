@@ -12,6 +12,7 @@
 #include "zado/ui/shell/MessageSimUI.h"
 #include "zado/ui/shell/MsgDiaUI.h"
 #include "zado/ui/shell/SystemInfomationForm.h"
+#include "zado/ui/shell/UpdateMessageSimUI.h"
 
 using platform::Sprite;
 using platform::TextField;
@@ -22,6 +23,7 @@ using zado::ui::shell::LaBaUI;
 using zado::ui::shell::MessageSimUI;
 using zado::ui::shell::MsgDiaUI;
 using zado::ui::shell::SystemInfomationForm;
+using zado::ui::shell::UpdateMessageSimUI;
 
 namespace {
 
@@ -297,6 +299,80 @@ TEST_F(SharedDialogsTest, TheMessageDialogOkStaysAndCloseOrCancelDetach) {
     host->addChild(dialog);
     tapOn(*dialog->getChildByName("closeBtn"));
     EXPECT_FALSE(dialog->parent());
+}
+
+// What a player sees come and go, as the board of the stage hears of it.
+class DialogNoticesTest : public SharedDialogsTest {
+protected:
+    std::vector<std::string> notices;
+    platform::Subscription listening = stage.notices()->onChange(
+        [this](platform::NoticeBoard::Change change, const platform::Notice& notice) {
+            notices.push_back((change == platform::NoticeBoard::Change::Shown ? "+" : "-") +
+                              notice.kind + " " + notice.text);
+        });
+};
+
+TEST_F(DialogNoticesTest, PromptAndSystemMessageReportEachTextTheyShow) {
+    auto prompt = hosted<MessageSimUI>(MessageSimUI::kAddEvent);
+    auto message = hosted<SystemInfomationForm>(SystemInfomationForm::kAddEvent);
+    message->setMessageText("正在连接服务器,请稍等");
+    prompt->setMessage("请输入账号");
+    prompt->setMessage("请输入密码");
+    message->setMessageText("正在获取游戏数据...");
+    loop.advance(MessageSimUI::kStayMs);
+    message->removeSystemInfomationForm();
+    EXPECT_EQ(notices, (std::vector<std::string>{
+                           "+system 正在连接服务器,请稍等",
+                           "+prompt 请输入账号",
+                           "-prompt 请输入账号",
+                           "+prompt 请输入密码",
+                           "-system 正在连接服务器,请稍等",
+                           "+system 正在获取游戏数据...",
+                           "-prompt 请输入密码",
+                           "-system 正在获取游戏数据...",
+                       }));
+}
+
+TEST_F(DialogNoticesTest, TheLoudspeakerLineIsANoticeOnlyWhileItsTextShows) {
+    auto line = hosted<LaBaUI>(LaBaUI::kAddEvent);
+    line->setLaBaMessage("大喇叭");
+    EXPECT_TRUE(notices.empty());
+    line->setWidth(710, true);
+    line->hideMessageText();
+    line->setWidth(710, true);
+    loop.advance(LaBaUI::kStayMs);
+    EXPECT_EQ(notices, (std::vector<std::string>{"+loudspeaker 大喇叭", "-loudspeaker 大喇叭",
+                                                 "+loudspeaker 大喇叭", "-loudspeaker 大喇叭"}));
+}
+
+TEST_F(DialogNoticesTest, QuestionsAndDialogsReportTheirPlainText) {
+    auto ask = std::make_shared<CommonAskForm>();
+    ask->showAskFormInfo(CommonAskForm::kTypeQuit, "是否现在<b>退出</b>游戏");
+    host->addChild(ask);
+    ask->clickCancel();
+    auto confirm = host->addChild(std::make_shared<ConfirmForm>());
+    confirm->setJLabelText("确定要购买吗?");
+    confirm->closeConfirm();
+    auto dialog = host->addChild(std::make_shared<MsgDiaUI>());
+    dialog->setUIText("本局游戏已经结束");
+    host->removeChild(dialog.get());
+    auto update = host->addChild(std::make_shared<UpdateMessageSimUI>());
+    update->setMessage("客户端版本过低，无法正常登陆游戏!", "http://127.0.0.1/zado.apk");
+    EXPECT_EQ(notices, (std::vector<std::string>{
+                           "+ask 是否现在退出游戏",
+                           "-ask 是否现在退出游戏",
+                           "+confirm ",
+                           "-confirm ",
+                           "+confirm 确定要购买吗?",
+                           "-confirm 确定要购买吗?",
+                           "+message ",
+                           "-message ",
+                           "+message 本局游戏已经结束",
+                           "-message 本局游戏已经结束",
+                           "+update ",
+                           "-update ",
+                           "+update 客户端版本过低，无法正常登陆游戏!\n点击下载新版本",
+                       }));
 }
 
 }  // namespace
