@@ -369,8 +369,8 @@ TEST_F(DialogNoticesTest, QuestionsAndDialogsReportTheirPlainText) {
                            "-message ",
                            "+message 本局游戏已经结束",
                            "-message 本局游戏已经结束",
-                           "+update ",
-                           "-update ",
+                           "+update \n点击下载新版本",
+                           "-update \n点击下载新版本",
                            "+update 客户端版本过低，无法正常登陆游戏!\n点击下载新版本",
                        }));
 }
