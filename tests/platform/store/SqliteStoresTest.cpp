@@ -301,6 +301,9 @@ struct LockedSqliteStoresTest : SqliteStoresTest {
 
 TEST_F(LockedSqliteStoresTest, WritesMeetingAnotherProcesssLockNeitherWaitNorGetLost) {
     SqliteStores stores(loop, file);
+    StallMeter unlockedWrite;  // the reference: one write with nobody holding the lock
+    unlockedWrite.time(
+        [&] { ASSERT_TRUE(stores.set("updateResourceVersion", "versionStr", "5")); });
     WriteLockHolder lock(file, releaseFile);
     ASSERT_TRUE(lock.holds());
     StallMeter whileLocked;
@@ -341,9 +344,11 @@ TEST_F(LockedSqliteStoresTest, WritesMeetingAnotherProcesssLockNeitherWaitNorGet
 
     RecordProperty("longestStallWhileLockedMs", std::to_string(whileLocked.longestMs()));
     RecordProperty("stallWritingTheKeptWritesMs", std::to_string(writingThemAll.longestMs()));
+    RecordProperty("unlockedWriteMs", std::to_string(unlockedWrite.longestMs()));
     std::cout << "longest loop stall while the database was locked: " << whileLocked.longestMs()
               << " ms; writing the " << writes.size()
-              << " kept writes once it was free: " << writingThemAll.longestMs() << " ms\n";
+              << " kept writes once it was free: " << writingThemAll.longestMs()
+              << " ms; one write, unlocked: " << unlockedWrite.longestMs() << " ms\n";
 }
 
 TEST_F(LockedSqliteStoresTest, AtTheEndKeptWritesWaitForTheLockForABoundedTime) {
