@@ -17,8 +17,9 @@ struct sqlite3_stmt;
 
 namespace platform {
 
-// Local stores in one SQLite database file. Every write is its own transaction, synced to
-// disk, so a crash or a kill loses nothing already written and leaves no half-written value.
+// Local stores in one SQLite database file. Every write is its own transaction (those kept
+// while the file was locked go in one together), synced to disk, so a crash or a kill loses
+// nothing already written and leaves no half-written value.
 // Store names and keys are only ever bound as values. A database that is damaged or
 // unreadable at opening is moved aside (name.corrupt-<time>) and a fresh one used.
 // Several processes may use the same file. The loop never waits for another one's write lock:
