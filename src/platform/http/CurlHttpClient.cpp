@@ -125,6 +125,14 @@ Subscription CurlHttpClient::start(std::unique_ptr<Transfer> transfer) {
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A request goes out once. libcurl sends a request again on a fresh connection when a
+    // reused one ends without a byte of reply ("Connection died, retrying a fresh connect"),
+    // and has no switch to stop that; but the server may have acted on the first copy. The
+    // retry is only ever made for a reused connection, so each transfer gets a connection of
+    // its own (FRESH_CONNECT) and closes it when done (FORBID_REUSE: one that nobody may reuse
+    // is not worth keeping open).
+    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.timeoutMs));
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(settings_.maxBodyBytes));

@@ -48,7 +48,8 @@ struct HttpSettings {
     std::string caBundlePath;
 };
 
-// Web requests. The returned handle cancels the request when it is reset or destroyed, so a
+// Web requests. Each goes out once: the client never sends it again, whatever became of its
+// connection. The returned handle cancels the request when it is reset or destroyed, so a
 // caller that goes away first is never called back.
 class HttpClient {
 public:

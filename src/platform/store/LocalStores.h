@@ -14,7 +14,9 @@ class LocalStores {
 public:
     virtual ~LocalStores() = default;
     virtual std::optional<StoreValue> get(const std::string& store, const std::string& key) = 0;
-    // Each write is one transaction: after it returns true the value survives a crash.
+    // Each write is one transaction. True means it is taken: in the store, or waiting in order
+    // for a store that another process holds locked, and written once it is free. Reads see a
+    // taken write at once.
     virtual bool set(const std::string& store, const std::string& key, const StoreValue& value) = 0;
     virtual bool remove(const std::string& store, const std::string& key) = 0;
     // Removes every key of one store.

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 #include <thread>
@@ -76,7 +77,8 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-SqliteStores::SqliteStores(std::filesystem::path databaseFile) : file_(std::move(databaseFile)) {
+SqliteStores::SqliteStores(EventLoop& loop, std::filesystem::path databaseFile)
+    : loop_(loop), file_(std::move(databaseFile)) {
     PosixFile::makePrivateDirectory(file_.parent_path());
     const OpenResult result = openWhenFree();
     std::error_code error;
@@ -106,6 +108,16 @@ SqliteStores::OpenResult SqliteStores::openWhenFree() {
 }
 
 SqliteStores::~SqliteStores() {
+    retry_.reset();
+    if (database_ != nullptr && !pending_.empty()) {
+        writePending(std::chrono::steady_clock::now() + std::chrono::milliseconds(kFinalWaitMs));
+    }
+    for (const PendingStoreWrites::Write& write : pending_.writes()) {
+        const bool clear = write.kind == PendingStoreWrites::Write::Kind::Clear;
+        ZADO_LOG(Warning, "local stores: the database stayed locked; not written: "
+                              << (clear ? "the clearing of " : "") << write.store << "/"
+                              << write.key);
+    }
     closeDatabase();
 }
 
@@ -115,7 +127,7 @@ SqliteStores::OpenResult SqliteStores::open() {
         sqlite3_open_v2(file_.c_str(), &database_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code == SQLITE_OK) {
-        sqlite3_busy_timeout(database_, kBusyTimeoutMs);
+        sqlite3_busy_timeout(database_, kOpenBusyTimeoutMs);
         sqlite3_extended_result_codes(database_, 1);
         code = sqlite3_exec(database_, kSchema, nullptr, nullptr, nullptr);
     }
@@ -148,6 +160,8 @@ SqliteStores::OpenResult SqliteStores::open() {
                                         "SELECT key FROM entries WHERE store = ?1 ORDER BY key");
     const bool prepared = select_->valid() && upsert_->valid() && delete_->valid() &&
                           clear_->valid() && keys_->valid();
+    // From now on the loop runs: a locked database answers at once, and writes are kept.
+    sqlite3_busy_timeout(database_, 0);
     return prepared ? OpenResult::Ok : OpenResult::Failed;
 }
 
@@ -179,28 +193,155 @@ void SqliteStores::closeDatabase() {
     }
 }
 
-bool SqliteStores::run(Statement& statement) {
+SqliteStores::WriteResult SqliteStores::run(Statement& statement) {
     const int code = statement.step();
     statement.reset();
-    if (code != SQLITE_DONE) {
-        ZADO_LOG(Warning, "local stores: write failed: " << sqlite3_errstr(code));
+    if (code == SQLITE_DONE) {
+        return WriteResult::Written;
+    }
+    if (isBusy(code)) {
+        return WriteResult::Busy;
+    }
+    ZADO_LOG(Warning, "local stores: write failed: " << sqlite3_errstr(code));
+    return WriteResult::Failed;
+}
+
+SqliteStores::WriteResult SqliteStores::writeOne(const PendingStoreWrites::Write& write) {
+    using Kind = PendingStoreWrites::Write::Kind;
+    switch (write.kind) {
+        case Kind::Set:
+            upsert_->bind(1, write.store).bind(2, write.key).bindBlob(3, *write.value);
+            return run(*upsert_);
+        case Kind::Remove:
+            delete_->bind(1, write.store).bind(2, write.key);
+            return run(*delete_);
+        case Kind::Clear:
+            clear_->bind(1, write.store);
+            return run(*clear_);
+    }
+    return WriteResult::Failed;
+}
+
+bool SqliteStores::armLockWait(std::optional<Deadline> waitUntil) {
+    if (!waitUntil) {
+        return true;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          *waitUntil - std::chrono::steady_clock::now())
+                          .count();
+    if (left <= 0) {
         return false;
     }
+    sqlite3_busy_timeout(database_, static_cast<int>(left));
     return true;
+}
+
+SqliteStores::WriteResult SqliteStores::writeTogether() {
+    const auto exec = [this](const char* sql) {
+        return sqlite3_exec(database_, sql, nullptr, nullptr, nullptr);
+    };
+    const int begun = exec("BEGIN IMMEDIATE");
+    if (begun != SQLITE_OK) {
+        return isBusy(begun) ? WriteResult::Busy : WriteResult::Failed;
+    }
+    for (const PendingStoreWrites::Write& write : pending_.writes()) {
+        if (writeOne(write) != WriteResult::Written) {
+            exec("ROLLBACK");
+            return WriteResult::Failed;
+        }
+    }
+    if (exec("COMMIT") != SQLITE_OK) {
+        exec("ROLLBACK");
+        return WriteResult::Failed;
+    }
+    while (!pending_.empty()) {
+        pending_.popWritten();
+    }
+    return WriteResult::Written;
+}
+
+SqliteStores::WriteResult SqliteStores::writePending(std::optional<Deadline> waitUntil) {
+    // Several kept writes go in one transaction, synced to disk once, so that writing them
+    // when the lock is free costs the loop about as much as one write.
+    if (pending_.size() > 1 && armLockWait(waitUntil)) {
+        const WriteResult together = writeTogether();
+        if (together != WriteResult::Failed) {
+            return together;
+        }
+        // One of them failed: one by one, so that only that one is dropped.
+    }
+    WriteResult result = WriteResult::Written;
+    while (!pending_.empty()) {
+        if (!armLockWait(waitUntil)) {
+            return WriteResult::Busy;
+        }
+        result = writeOne(pending_.front());
+        if (result == WriteResult::Busy) {
+            return result;
+        }
+        // One that failed for another reason would fail again: it is dropped, as it was logged.
+        result == WriteResult::Written ? pending_.popWritten() : pending_.popDropped();
+    }
+    return result;
+}
+
+bool SqliteStores::write(PendingStoreWrites::Write write) {
+    if (database_ == nullptr) {
+        return false;
+    }
+    pending_.push(std::move(write));
+    const WriteResult result = writePending(std::nullopt);
+    if (result == WriteResult::Busy) {
+        retryLater();
+        return true;  // kept, and written once the lock is free
+    }
+    retry_.reset();
+    retryDelayMs_ = 0;
+    // Nothing is kept any more, so the last write tried was this one.
+    return result == WriteResult::Written;
+}
+
+void SqliteStores::retryLater() {
+    if (retry_.active()) {
+        return;
+    }
+    if (retryDelayMs_ == 0) {
+        ZADO_LOG(Warning,
+                 "local stores: the database is locked by another process; "
+                 "writes are kept until it is free");
+    }
+    retryDelayMs_ = retryDelayMs_ == 0 ? kRetryFirstMs : std::min(retryDelayMs_ * 2, kRetryMaxMs);
+    retry_ = loop_.callLater(retryDelayMs_, [this] {
+        retry_ = Subscription();
+        if (writePending(std::nullopt) == WriteResult::Busy) {
+            retryLater();
+        } else {
+            retryDelayMs_ = 0;
+        }
+    });
+}
+
+std::optional<StoreValue> SqliteStores::decoded(std::string_view encoded, const std::string& store,
+                                                const std::string& key) const {
+    auto value = StoreValueCodec::decode(encoded);
+    if (!value) {
+        ZADO_LOG(Warning, "local stores: unreadable value under " << store << "/" << key);
+    }
+    return value;
 }
 
 std::optional<StoreValue> SqliteStores::get(const std::string& store, const std::string& key) {
     if (database_ == nullptr) {
         return std::nullopt;
     }
+    if (const auto pending = pending_.outlook(store, key); pending.decided) {
+        return pending.value ? decoded(*pending.value, store, key) : std::nullopt;
+    }
     select_->bind(1, store).bind(2, key);
     const int code = select_->step();
     std::optional<StoreValue> value;
     if (code == SQLITE_ROW) {
-        value = StoreValueCodec::decode(select_->column(0));
-        if (!value) {
-            ZADO_LOG(Warning, "local stores: unreadable value under " << store << "/" << key);
-        }
+        value = decoded(select_->column(0), store, key);
     } else if (code != SQLITE_DONE) {
         ZADO_LOG(Warning, "local stores: read failed: " << sqlite3_errstr(code));
     }
@@ -209,28 +350,20 @@ std::optional<StoreValue> SqliteStores::get(const std::string& store, const std:
 }
 
 bool SqliteStores::set(const std::string& store, const std::string& key, const StoreValue& value) {
-    const auto encoded = StoreValueCodec::encode(value);
-    if (database_ == nullptr || !encoded) {
+    auto encoded = StoreValueCodec::encode(value);
+    if (!encoded) {
         return false;
     }
-    upsert_->bind(1, store).bind(2, key).bindBlob(3, *encoded);
-    return run(*upsert_);
+    return write({PendingStoreWrites::Write::Kind::Set, store, key,
+                  std::make_shared<const std::string>(std::move(*encoded))});
 }
 
 bool SqliteStores::remove(const std::string& store, const std::string& key) {
-    if (database_ == nullptr) {
-        return false;
-    }
-    delete_->bind(1, store).bind(2, key);
-    return run(*delete_);
+    return write({PendingStoreWrites::Write::Kind::Remove, store, key, nullptr});
 }
 
 bool SqliteStores::clear(const std::string& store) {
-    if (database_ == nullptr) {
-        return false;
-    }
-    clear_->bind(1, store);
-    return run(*clear_);
+    return write({PendingStoreWrites::Write::Kind::Clear, store, std::string(), nullptr});
 }
 
 std::vector<std::string> SqliteStores::keys(const std::string& store) {
@@ -243,7 +376,7 @@ std::vector<std::string> SqliteStores::keys(const std::string& store) {
         found.push_back(keys_->column(0));
     }
     keys_->reset();
-    return found;
+    return pending_.keysOver(store, std::move(found));
 }
 
 }  // namespace platform

@@ -153,26 +153,43 @@ void AfterLoginSync::sendGetZadoRenWuIOSToServerComplete(const std::string& repl
     if (firstPage) {
         renWuLocalArr_ = FigureCatalogue::emptyLists();
         pagesReceived_ = 0;
+        rowsReceived_ = 0;
+        bytesHeld_ = 0;
     }
     ++pagesReceived_;
+    // Checked before parsing: the parsed document takes several times the text.
+    if (replyText.size() > FigureCatalogue::kMaxPageBytes) {
+        abandonFetch("more bytes than a page may hold");
+        return;
+    }
     const WebReply reply(replyText);
     if (!reply.isReadable()) {
-        failed(ShellFeedback::kUnreadableReplyText);
+        abandonFetch("unreadable");
         return;
     }
     std::optional<std::string> next;
+    std::size_t pageRows = 0;
     for (const ReplyWalk::List& list : ReplyWalk::listWalk(reply)) {
         if (const auto position = FigureCatalogue::positionOf(list.name)) {
             for (const std::string& item : list.items) {
-                renWuLocalArr_[*position].push_back(FigureCatalogue::getRenWuInfo(item));
+                FigureCatalogue::Row row = FigureCatalogue::getRenWuInfo(item);
+                ++pageRows;
+                ++rowsReceived_;
+                bytesHeld_ += FigureCatalogue::heldBytes(row);
+                if (pageRows > FigureCatalogue::kMaxPageRows ||
+                    rowsReceived_ > FigureCatalogue::kMaxRows ||
+                    bytesHeld_ > FigureCatalogue::kMaxHeldBytes) {
+                    abandonFetch("more rows or bytes than a page or a catalogue may hold");
+                    return;
+                }
+                renWuLocalArr_[*position].push_back(std::move(row));
             }
         } else if (list.name == "next" && !list.items.empty()) {
             next = list.items.back();
         }
     }
     if (next && pagesReceived_ >= kMaxCataloguePages) {
-        renWuLocalArr_ = {};
-        failed(ShellFeedback::kUnreadableReplyText);
+        abandonFetch("a next page past the last one allowed");
         return;
     }
     if (next) {
@@ -241,6 +258,12 @@ void AfterLoginSync::sendGetAllInforXMLToServerComplete(const std::string& reply
 void AfterLoginSync::failed(const std::string& prompt) {
     feedback_.showFailure(prompt);
     state_.submitToWeb = false;
+}
+
+void AfterLoginSync::abandonFetch(const char* reason) {
+    renWuLocalArr_ = {};
+    ZADO_LOG(Debug, "figure catalogue given up at page " << pagesReceived_ << ": " << reason);
+    failed(ShellFeedback::kUnreadableReplyText);
 }
 
 }  // namespace zado::main

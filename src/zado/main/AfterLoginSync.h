@@ -59,6 +59,8 @@ private:
     void newHolder(std::vector<std::string> yiFu, std::vector<std::string> taoZhuang);
     // A request of the chain failed: the player is back on the screen beneath.
     void failed(const std::string& prompt);
+    // A page that cannot be read or goes past a bound: nothing of the fetch is kept.
+    void abandonFetch(const char* reason);
 
     ShellState& state_;
     WebRequestPoster& poster_;
@@ -67,6 +69,8 @@ private:
     int updatejspcount_ = 0;
     FigureCatalogue::Lists renWuLocalArr_;
     int pagesReceived_ = 0;
+    std::size_t rowsReceived_ = 0;
+    std::size_t bytesHeld_ = 0;
     // The catalogue version of the last version reply, stored once its catalogue is.
     std::optional<std::string> pendingRenWuVersion_;
 };

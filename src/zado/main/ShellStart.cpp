@@ -29,7 +29,10 @@ std::filesystem::path databaseFile(const platform::LaunchOptions& options) {
 
 ShellStart::ShellStart(platform::EventLoop& loop, platform::Stage& stage,
                        platform::Lifecycle& lifecycle, const platform::LaunchOptions& options)
-    : stage_(stage), http_(loop), stores_(databaseFile(options)), credentials_(kApplicationFolder) {
+    : stage_(stage),
+      http_(loop),
+      stores_(loop, databaseFile(options)),
+      credentials_(kApplicationFolder) {
     util::SaveData::setBackends(stores_, credentials_);
     util::URLUtil::setBrowser(&browser_);
     ::common::util::StaticHttpClientContainer::setHttpClient(&http_);

@@ -129,6 +129,38 @@ TEST_F(CurlHttpClientTest, EachKindOfFailureIsReportedOnce) {
     }
 }
 
+// A web service that drops a request closes the connection without a word. The request must
+// still have gone out once only (the service may have acted on it), and fail once: on a fresh
+// connection, and on one kept alive by an earlier reply, where HTTP libraries like to retry.
+TEST_F(CurlHttpClientTest, ConnectionClosedWithoutAReplyCarriesTheRequestOnceAndFailsOnce) {
+    LoopbackHttpServer dropping([](const HttpExchange& request, int fd, const std::atomic<bool>&) {
+        if (request.path == "/web/keep") {
+            LoopbackHttpServer::replyKeepingAlive(fd, 200, "<ok/>");
+        } else {
+            LoopbackHttpServer::closeWithoutReply(fd);
+        }
+    });
+    CurlHttpClient http(loop);
+    for (const bool afterAKeptConnection : {false, true}) {
+        const std::string path =
+            afterAKeptConnection ? "/web/ZadoGame/RegisterFigure.do" : "/web/CheckUser.do";
+        if (afterAKeptConnection) {
+            Outcome kept;
+            auto request =
+                http.post(dropping.url("/web/keep"), "<ROOT/>", "text/xml", kept.callbacks());
+            finish(kept);
+            ASSERT_EQ(kept.body(), "<ok/>");
+        }
+        Outcome outcome;
+        auto request = http.post(dropping.url(path), "<ROOT/>", "text/xml", outcome.callbacks());
+        finish(outcome);
+        ASSERT_EQ(outcome.failures.size(), 1u) << path;
+        EXPECT_EQ(outcome.failures[0].kind, HttpErrorKind::Network) << path;
+        // Any copy of the request would have reached the server long before it failed.
+        EXPECT_EQ(dropping.exchangeCount(path), 1u) << path;
+    }
+}
+
 TEST_F(CurlHttpClientTest, ReplySlowerThanTheTimeOutFails) {
     HttpSettings settings;
     settings.timeoutMs = 200;

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -26,7 +27,8 @@ struct HttpExchange {
 
 // A small HTTP/1.1 server on a loopback port, one thread per connection. The handler writes
 // the raw reply (status line, headers, body) on the descriptor as it likes, so tests can send
-// slow, chunked or oversized replies. Every connection is closed after one reply.
+// slow, chunked or oversized replies. A connection serves further requests until either side
+// closes it, so a reply that keeps it alive lets the client send the next request on it.
 class LoopbackHttpServer {
 public:
     using Handler = std::function<void(const HttpExchange&, int fd, const std::atomic<bool>& stop)>;
@@ -51,15 +53,29 @@ public:
         std::lock_guard lock(mutex_);
         return exchanges_;
     }
+    std::size_t exchangeCount(const std::string& path) const {
+        std::lock_guard lock(mutex_);
+        return static_cast<std::size_t>(
+            std::count_if(exchanges_.begin(), exchanges_.end(),
+                          [&](const HttpExchange& exchange) { return exchange.path == path; }));
+    }
 
     static void reply(int fd, int status, const std::string& body,
                       const std::string& contentType = "text/xml") {
-        sendAll(fd, "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Type: " + contentType +
-                        "\r\nContent-Length: " + std::to_string(body.size()) +
-                        "\r\nConnection: close\r\n\r\n" + body);
+        sendAll(fd, head(status, body.size(), contentType) + "Connection: close\r\n\r\n" + body);
     }
+    static void replyKeepingAlive(int fd, int status, const std::string& body) {
+        sendAll(fd, head(status, body.size(), "text/xml") + "\r\n" + body);
+    }
+    // What a server does that drops a request: the connection ends, no byte of a reply sent.
+    static void closeWithoutReply(int fd) { ::shutdown(fd, SHUT_RDWR); }
 
 private:
+    static std::string head(int status, std::size_t length, const std::string& contentType) {
+        return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Type: " + contentType +
+               "\r\nContent-Length: " + std::to_string(length) + "\r\n";
+    }
+
     void acceptLoop() {
         while (!stop_) {
             const int fd = listener_.accept(20);
@@ -69,29 +85,48 @@ private:
         }
     }
 
-    void serve(int fd) {
-        std::string raw;
+    // More bytes from the peer; false once it closed or the server stops.
+    bool receiveMore(int fd, std::string& raw) {
         char chunk[4096];
-        std::size_t headerEnd;
-        while ((headerEnd = raw.find("\r\n\r\n")) == std::string::npos) {
+        while (!stop_) {
+            pollfd ready{fd, POLLIN, 0};
+            if (::poll(&ready, 1, 20) != 1) {
+                continue;
+            }
             const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
             if (got <= 0) {
-                ::close(fd);
-                return;
+                return false;
             }
             raw.append(chunk, static_cast<std::size_t>(got));
+            return true;
+        }
+        return false;
+    }
+
+    void serve(int fd) {
+        std::string raw;
+        while (serveOne(fd, raw)) {
+        }
+        ::close(fd);
+    }
+
+    // Reads one request from the connection and hands it to the handler; false when the
+    // connection has ended.
+    bool serveOne(int fd, std::string& raw) {
+        std::size_t headerEnd;
+        while ((headerEnd = raw.find("\r\n\r\n")) == std::string::npos) {
+            if (!receiveMore(fd, raw)) {
+                return false;
+            }
         }
         HttpExchange exchange = parseHead(raw.substr(0, headerEnd));
-        exchange.body = raw.substr(headerEnd + 4);
+        raw.erase(0, headerEnd + 4);
         const std::size_t length = std::stoul(
             exchange.headers.contains("content-length") ? exchange.headers["content-length"] : "0");
-        while (exchange.body.size() < length) {
-            const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
-            if (got <= 0) {
-                break;
-            }
-            exchange.body.append(chunk, static_cast<std::size_t>(got));
+        while (raw.size() < length && receiveMore(fd, raw)) {
         }
+        exchange.body = raw.substr(0, length);
+        raw.erase(0, std::min(length, raw.size()));
         {
             std::lock_guard lock(mutex_);
             exchanges_.push_back(exchange);
@@ -100,8 +135,9 @@ private:
             handler_(exchange, fd, stop_);
         } catch (const std::exception&) {
             // The client went away mid-reply, which some tests do on purpose.
+            return false;
         }
-        ::close(fd);
+        return true;
     }
 
     static HttpExchange parseHead(const std::string& head) {

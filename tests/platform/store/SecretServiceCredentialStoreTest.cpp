@@ -87,7 +87,9 @@ protected:
 
 TEST_F(SecretServiceTest, PasswordRoundTripsAndNeverReachesTheDataDirectory) {
     const auto dataDirectory = temp / "data" / "zado";
-    SqliteStores stores(dataDirectory / "stores.db");
+    ManualClock clock;
+    EventLoop loop(clock);
+    SqliteStores stores(loop, dataDirectory / "stores.db");
     SecretServiceCredentialStore credentials("zado");
     const std::string password = "s3cret-密码-\"quoted\"";
 

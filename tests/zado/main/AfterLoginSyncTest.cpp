@@ -179,6 +179,70 @@ TEST_F(AfterLoginSyncTest, AServerThatNamesANextPageForEverIsCutOff) {
     EXPECT_FALSE(SaveData::getCheckRenWuVersion().has_value());
 }
 
+// One list group of rows, then some filler and a next page when asked for.
+std::string cataloguePage(std::size_t rows, const std::string& row, bool withNext,
+                          std::size_t fillerBytes = 0) {
+    std::string page = "<root><a><c0>nanSuitArr</c0>";
+    for (std::size_t i = 0; i < rows; ++i) {
+        page += "<c1>" + row + "</c1>";
+    }
+    page += "</a>";
+    if (fillerBytes > 0) {
+        page += "<filler>" + std::string(fillerBytes, 'x') + "</filler>";
+    }
+    if (withNext) {
+        page += "<n><c0>next</c0><c1>1</c1></n>";
+    }
+    return page + "</root>";
+}
+
+TEST_F(AfterLoginSyncTest, APageOrACataloguePastItsBoundIsGivenUpLikeAnUnreadablePage) {
+    using Catalogue = FigureCatalogue;
+    std::string wideRow = "1";
+    for (int i = 1; i < 1000; ++i) {
+        wideRow += ",1";
+    }
+    const std::size_t widePageRows = 1000;
+    struct Case {
+        const char* what;
+        std::string page;
+        // The page that goes past a bound, each page before it accepted.
+        std::size_t refusedPage;
+    };
+    const std::vector<Case> cases = {
+        {"one page of too many bytes", cataloguePage(1, "1", true, Catalogue::kMaxPageBytes), 1},
+        {"one page of too many rows", cataloguePage(Catalogue::kMaxPageRows + 1, "1", true), 1},
+        {"full pages past the catalogue's rows", cataloguePage(Catalogue::kMaxPageRows, "1", true),
+         Catalogue::kMaxRows / Catalogue::kMaxPageRows + 1},
+        {"wide rows past the catalogue's bytes", cataloguePage(widePageRows, wideRow, true),
+         Catalogue::kMaxHeldBytes /
+                 (widePageRows * Catalogue::heldBytes(Catalogue::getRenWuInfo(wideRow))) +
+             1},
+    };
+    for (const Case& c : cases) {
+        feedback.shown.clear();
+        state.submitToWeb = true;
+        sync.selectGameType();
+        http.respond(http.requestCount() - 3, kVersionReply);
+        for (std::size_t page = 1; page < c.refusedPage; ++page) {
+            ASSERT_EQ(lastPath(), "/web/GetZadoRenWuIOS.do") << c.what << ", page " << page;
+            respondLast(c.page);
+            ASSERT_EQ(feedback.shown.back().rfind("sys:", 0), 0u) << c.what << ", page " << page;
+        }
+        const std::size_t requests = http.requestCount();
+        respondLast(c.page);
+        EXPECT_EQ(http.requestCount(), requests) << c.what;
+        ASSERT_GE(feedback.shown.size(), 2u);
+        EXPECT_EQ(feedback.shown[feedback.shown.size() - 2],
+                  std::string("prompt:") + ShellFeedback::kUnreadableReplyText)
+            << c.what;
+        EXPECT_EQ(feedback.shown.back(), "sys-") << c.what;
+        EXPECT_FALSE(state.submitToWeb) << c.what;
+        EXPECT_FALSE(SaveData::getRenWuLocalArr().has_value()) << c.what;
+        EXPECT_FALSE(SaveData::getCheckRenWuVersion().has_value()) << c.what;
+    }
+}
+
 TEST_F(AfterLoginSyncTest, AnEmptyFirstPageStoresThirtySixEmptyLists) {
     sync.selectGameType();
     http.respond(0, "<root/>");

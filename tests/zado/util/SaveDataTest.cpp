@@ -181,11 +181,13 @@ protected:
     std::filesystem::path database() const { return directory / "stores.db"; }
 
     std::filesystem::path directory;
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
     platform::MemoryCredentialStore credentials;
 };
 
 TEST_F(SaveDataOnDiskTest, AFreshDataDirectoryGivesTheDefaults) {
-    platform::SqliteStores stores(database());
+    platform::SqliteStores stores(loop, database());
     SaveData::setBackends(stores, credentials);
     expectFirstStartDefaults();
 }
@@ -193,7 +195,7 @@ TEST_F(SaveDataOnDiskTest, AFreshDataDirectoryGivesTheDefaults) {
 TEST_F(SaveDataOnDiskTest, ValuesOutliveARestart) {
     SaveData::RenWuLocalArr catalogue = {{{1, 0.5}, {2}}, {}};
     {
-        platform::SqliteStores stores(database());
+        platform::SqliteStores stores(loop, database());
         SaveData::setBackends(stores, credentials);
         SaveData::saveBeiFeng("1");
         SaveData::saveRenWuLocalArr(catalogue);
@@ -201,7 +203,7 @@ TEST_F(SaveDataOnDiskTest, ValuesOutliveARestart) {
         EXPECT_EQ(SaveData::getPassword(), "old");
         SaveData::reset();
     }
-    platform::SqliteStores stores(database());
+    platform::SqliteStores stores(loop, database());
     SaveData::setBackends(stores, credentials);
     EXPECT_EQ(SaveData::getBeiFeng(), "1");
     EXPECT_EQ(SaveData::getRenWuLocalArr(), catalogue);
