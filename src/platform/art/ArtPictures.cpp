@@ -122,7 +122,8 @@ ButtonLooks ArtPictures::childLooks(const std::string& sprite, const SpriteChild
     const std::string name = sprite + "." + child.name;
     auto lookFor = [&](const char* style) {
         return sourceFor(name + "#" + style,
-                         Plan{name, style, child.label, PaintRequest{{}, {}, {}, child.size}, {}});
+                         Plan{name, style, child.label, PaintRequest{{}, {}, {}, child.size}, {}},
+                         true);
     };
     const auto up = lookFor("button:normal");
     return {up, up, lookFor("button:pressed")};
@@ -150,15 +151,20 @@ std::shared_ptr<const PictureSource> ArtPictures::make(const SymbolEntry& entry,
             plan.request.size = *size;
         }
     }
-    return sourceFor(key, std::move(plan));
+    // A playing clip shows each frame once a loop: kept frames would only fill the budget with
+    // pictures painted again before they are shown again.
+    const bool kept = entry.frameCount <= 1;
+    return sourceFor(key, std::move(plan), kept);
 }
 
-std::shared_ptr<const PictureSource> ArtPictures::sourceFor(const std::string& key, Plan plan) {
+std::shared_ptr<const PictureSource> ArtPictures::sourceFor(const std::string& key, Plan plan,
+                                                            bool kept) {
     auto& slot = sources_[{key, plan.style}];
     if (slot == nullptr) {
         const ArtSize size = plan.request.size;
         slot = std::make_shared<CachedPictureSource>(
-            cache_, size.width, size.height, [plan = std::move(plan)] { return plan.paint(); });
+            kept ? cache_ : nullptr, size.width, size.height,
+            [plan = std::move(plan)] { return plan.paint(); });
     }
     return slot;
 }

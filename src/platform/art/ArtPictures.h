@@ -17,11 +17,11 @@ namespace platform {
 // The pictures of the art library's symbols: a picture file under the symbol's name in the
 // pictures folder when there is one, else the painter's drawing. Each picture is painted or
 // decoded when first shown and shared by every view showing it; what no view shows is kept
-// only while it fits the cache's budget.
+// only while it fits the cache's budget, and a clip's frames not at all.
 class ArtPictures {
 public:
-    // Enough for the pictures of a screen and the last few frames of its clips, far less than
-    // a long clip painted whole (40 frames of a 694 x 557 clip take 60 MB).
+    // Enough to keep the pictures of a screen or two for when they are shown again, a small
+    // share of what the client may hold.
     static constexpr std::size_t kKeptBytes = std::size_t{8} << 20;
 
     ArtPictures(const SymbolManifest& manifest, std::filesystem::path pictureFolder,
@@ -46,7 +46,8 @@ private:
 
     std::shared_ptr<const PictureSource> make(const SymbolEntry& entry, int frame,
                                               const std::string& style);
-    std::shared_ptr<const PictureSource> sourceFor(const std::string& key, Plan plan);
+    // kept: the cache keeps it while it fits, else only the views showing it hold it.
+    std::shared_ptr<const PictureSource> sourceFor(const std::string& key, Plan plan, bool kept);
     std::optional<ArtSize> fileSize(const SymbolEntry& entry,
                                     const std::filesystem::path& file) const;
 

@@ -14,7 +14,9 @@ std::shared_ptr<const Picture> CachedPictureSource::picture() const {
         picture = paint_();
         painted_ = picture;
     }
-    cache_->use(picture);
+    if (cache_) {
+        cache_->use(picture);
+    }
     return picture;
 }
 

@@ -10,7 +10,7 @@ namespace platform {
 
 // A picture of a known size painted the first time it is shown, then shared for as long as a
 // view or the cache holds it; asked for after both let go, it is painted again. The painter
-// must give the same pixels every time.
+// must give the same pixels every time. Without a cache only the views showing it hold it.
 class CachedPictureSource : public PictureSource {
 public:
     using Paint = std::function<std::shared_ptr<const Picture>()>;

@@ -21,7 +21,6 @@ using namespace platform;
 constexpr int kClipWidth = 694;
 constexpr int kClipHeight = 557;
 constexpr int kClipFrames = 40;
-constexpr std::size_t kFrameBytes = std::size_t{kClipWidth} * 4 * kClipHeight;
 
 std::vector<uint8_t> pixelsOf(const Picture& picture) {
     cairo_surface_flush(picture.surface());
@@ -51,21 +50,22 @@ protected:
     Renderer renderer{stage, 720, 1280};
 };
 
-TEST_F(ArtPaintOnShowTest, AClipIsMadeAtItsSizeWithoutPaintingAFrame) {
+TEST_F(ArtPaintOnShowTest, APictureIsPaintedWhenFirstDrawnAndKeptWithinTheBudget) {
+    const auto bar = ArtLibrary::create("RoomBarPicBM");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_DOUBLE_EQ(bar->width(), 660) << "the declared size before painting";
+    EXPECT_EQ(ArtLibrary::pictureCache().keptBytes(), 0u);
+    stage.addChild(bar);
+    renderer.render();
+    EXPECT_EQ(ArtLibrary::pictureCache().keptBytes(), std::size_t{660} * 4 * 88);
+    EXPECT_LE(ArtLibrary::pictureCache().budgetBytes(), ArtPictures::kKeptBytes);
+}
+
+TEST_F(ArtPaintOnShowTest, APlayedClipHoldsOnlyItsShownFrameAndRepaintsOthersIdentically) {
     const auto clip = makeClip();
     ASSERT_NE(clip, nullptr);
     EXPECT_DOUBLE_EQ(clip->width(), kClipWidth);
     EXPECT_DOUBLE_EQ(clip->height(), kClipHeight);
-    EXPECT_EQ(ArtLibrary::pictureCache().keptBytes(), 0u);
-
-    stage.addChild(clip);
-    renderer.render();
-    EXPECT_EQ(ArtLibrary::pictureCache().keptBytes(), kFrameBytes) << "only the frame shown";
-}
-
-TEST_F(ArtPaintOnShowTest, APlayedClipKeepsOnlyAFewFramesAndRepaintsOthersIdentically) {
-    const auto clip = makeClip();
-    ASSERT_NE(clip, nullptr);
     stage.addChild(clip);
     std::vector<std::weak_ptr<const Picture>> frames;
     std::vector<uint8_t> firstPixels;
@@ -82,18 +82,19 @@ TEST_F(ArtPaintOnShowTest, APlayedClipKeepsOnlyAFewFramesAndRepaintsOthersIdenti
         return std::count_if(frames.begin(), frames.end(),
                              [](const auto& frame) { return !frame.expired(); });
     };
-    const auto fewest = static_cast<long>(ArtPictures::kKeptBytes / kFrameBytes);
-    EXPECT_GE(alive(), 1);
-    EXPECT_LE(alive(), fewest + 1) << "the shown frame and what the budget keeps";
-    EXPECT_LE(ArtLibrary::pictureCache().keptBytes(), ArtPictures::kKeptBytes);
+    EXPECT_EQ(alive(), 1) << "only the frame shown";
+    EXPECT_FALSE(frames.back().expired());
+    EXPECT_EQ(ArtLibrary::pictureCache().keptBytes(), 0u) << "clip frames are not kept";
 
-    ASSERT_TRUE(frames.front().expired());
-    const auto again = showFrame(*clip, 1);
+    auto again = showFrame(*clip, 1);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(pixelsOf(*again), firstPixels);
 
+    frames.push_back(again);
+    again.reset();
+    EXPECT_EQ(alive(), 1) << "the clip holds the frame it shows";
     stage.removeChild(clip.get());
-    EXPECT_LE(alive(), fewest) << "a clip off the stage holds no frame";
+    EXPECT_EQ(alive(), 0) << "a clip off the stage holds no frame";
 }
 
 }  // namespace
