@@ -98,7 +98,8 @@ inline Bytes jpeg(int width, int height) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0x80, 0x80, 0x80));
-    Bytes out(1 << 16);
+    // Room for the picture uncompressed and its headers: the encoder cannot need more.
+    Bytes out(static_cast<std::size_t>(width) * height * 3 + 4096);
     SDL_RWops* sink = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
     IMG_SaveJPG_RW(surface, sink, 0, 90);
     out.resize(static_cast<std::size_t>(SDL_RWtell(sink)));
