@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/log/Log.h"
-#include "platform/render/Picture.h"
+#include "platform/picture/Picture.h"
 
 namespace platform {
 

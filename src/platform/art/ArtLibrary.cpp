@@ -82,8 +82,13 @@ bool ArtLibrary::has(const std::string& name) {
     return manifest().find(name) != nullptr;
 }
 
-std::shared_ptr<Picture> ArtLibrary::picture(const std::string& name) {
-    return state().pictures->picture(name);
+std::shared_ptr<const Picture> ArtLibrary::picture(const std::string& name) {
+    const auto source = state().pictures->picture(name);
+    return source ? source->picture() : nullptr;
+}
+
+const PictureCache& ArtLibrary::pictureCache() {
+    return state().pictures->cache();
 }
 
 std::optional<SymbolRecipe> ArtLibrary::recipe(const std::string& name) {

@@ -4,6 +4,7 @@
 #include "platform/art/SymbolManifest.h"
 #include "platform/art/SymbolRecipe.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/picture/Picture.h"
 
 #include <filesystem>
 #include <functional>
@@ -36,7 +37,9 @@ public:
     static std::optional<SymbolKind> soundCue(const std::string& name);
     // The shared picture of a bitmap or art symbol, e.g. to make a texture of; nullptr when
     // the name has no picture of its own.
-    static std::shared_ptr<Picture> picture(const std::string& name);
+    static std::shared_ptr<const Picture> picture(const std::string& name);
+    // The pictures kept for being shown again soon (for tests and benchmarks).
+    static const PictureCache& pictureCache();
 
     static std::filesystem::path defaultAssetsFolder();
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/art/PaintRequest.h"
-#include "platform/render/Picture.h"
+#include "platform/picture/Picture.h"
 
 #include <memory>
 

@@ -3,6 +3,9 @@
 #include "platform/art/ArtPainter.h"
 #include "platform/files/PosixFile.h"
 #include "platform/log/Log.h"
+#include "platform/picture/CachedPictureSource.h"
+#include "platform/picture/Picture.h"
+#include "platform/picture/PictureHeader.h"
 
 #include <algorithm>
 
@@ -16,7 +19,7 @@ bool leavesSizeToPicture(const std::optional<ArtSize>& declared) {
     return !declared || *declared == ArtSize{0, 0} || *declared == ArtSize{970, 671};
 }
 
-std::shared_ptr<Picture> scaled(const Picture& source, ArtSize size) {
+std::shared_ptr<const Picture> scaled(const Picture& source, ArtSize size) {
     auto picture = Picture::create(size.width, size.height);
     cairo_t* cr = cairo_create(picture->surface());
     cairo_scale(cr, static_cast<double>(size.width) / source.width(),
@@ -31,16 +34,73 @@ std::string withState(const std::string& style, const std::string& state) {
     const auto last = style.rfind(':');
     return (last == std::string::npos ? style : style.substr(0, last)) + ":" + state;
 }
+
+std::optional<std::vector<uint8_t>> readPictureFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(path, error);
+    if (error || bytes == 0) {
+        return std::nullopt;
+    }
+    if (bytes > kMaxPictureFileBytes) {
+        ZADO_LOG(Warning, "art: " << path.string() << " is too large, drawing it instead");
+        return std::nullopt;
+    }
+    return PosixFile::readWhole(path);
+}
 }  // namespace
 
-ArtPictures::ArtPictures(const SymbolManifest& manifest, std::filesystem::path pictureFolder)
-    : manifest_(manifest), folder_(std::move(pictureFolder)) {}
+// Everything a picture is painted from again. A source outlives the call that made it, so the
+// plan owns the texts that the painter's request only views.
+struct ArtPictures::Plan {
+    std::string name;
+    std::string style;
+    std::string label;
+    PaintRequest request;        // the size and frame; its texts are set when painting
+    std::filesystem::path file;  // empty: drawn by the painter
 
-std::shared_ptr<Picture> ArtPictures::picture(const std::string& name) {
+    std::shared_ptr<const Picture> paint() const {
+        if (!file.empty()) {
+            if (auto decoded = decodeFile()) {
+                return decoded;
+            }
+        }
+        PaintRequest painted = request;
+        painted.name = name;
+        painted.style = style;
+        painted.label = label;
+        return ArtPainter::paint(painted);
+    }
+
+    std::shared_ptr<const Picture> decodeFile() const {
+        const auto bytes = readPictureFile(file);
+        std::string whyRefused = "it cannot be read";
+        std::shared_ptr<const Picture> picture =
+            bytes ? Picture::decode(*bytes, &whyRefused) : nullptr;
+        if (picture == nullptr) {
+            ZADO_LOG(Warning, "art: " << file.string() << " is refused (" << whyRefused
+                                      << "), drawing it instead");
+            return nullptr;
+        }
+        // Shown at the size the view was laid out by.
+        const ArtSize size = request.size;
+        if (picture->width() != size.width || picture->height() != size.height) {
+            return scaled(*picture, size);
+        }
+        return picture;
+    }
+};
+
+ArtPictures::ArtPictures(const SymbolManifest& manifest, std::filesystem::path pictureFolder,
+                         std::size_t keptBytes)
+    : manifest_(manifest),
+      folder_(std::move(pictureFolder)),
+      cache_(std::make_shared<PictureCache>(keptBytes)) {}
+
+std::shared_ptr<const PictureSource> ArtPictures::picture(const std::string& name) {
     return frame(name, 1);
 }
 
-std::shared_ptr<Picture> ArtPictures::frame(const std::string& name, int frame) {
+std::shared_ptr<const PictureSource> ArtPictures::frame(const std::string& name, int frame) {
     const SymbolEntry* entry = manifest_.find(name);
     if (entry == nullptr || !paintsOwnPicture(entry->kind)) {
         return nullptr;
@@ -49,7 +109,8 @@ std::shared_ptr<Picture> ArtPictures::frame(const std::string& name, int frame) 
     return make(*entry, std::clamp(frame, 1, count), entry->style);
 }
 
-std::shared_ptr<Picture> ArtPictures::look(const std::string& name, const std::string& state) {
+std::shared_ptr<const PictureSource> ArtPictures::look(const std::string& name,
+                                                       const std::string& state) {
     const SymbolEntry* entry = manifest_.find(name);
     if (entry == nullptr || !paintsOwnPicture(entry->kind)) {
         return nullptr;
@@ -60,63 +121,72 @@ std::shared_ptr<Picture> ArtPictures::look(const std::string& name, const std::s
 ButtonLooks ArtPictures::childLooks(const std::string& sprite, const SpriteChild& child) {
     const std::string name = sprite + "." + child.name;
     auto lookFor = [&](const char* style) {
-        return painted(name + "#" + style, PaintRequest{name, style, child.label, child.size});
+        return sourceFor(name + "#" + style,
+                         Plan{name, style, child.label, PaintRequest{{}, {}, {}, child.size}, {}},
+                         true);
     };
     const auto up = lookFor("button:normal");
     return {up, up, lookFor("button:pressed")};
-}
-
-std::shared_ptr<Picture> ArtPictures::painted(const std::string& key, const PaintRequest& request) {
-    auto& slot = cache_[{key, std::string(request.style)}];
-    if (slot == nullptr) {
-        slot = ArtPainter::paint(request);
-    }
-    return slot;
 }
 
 std::filesystem::path ArtPictures::fileFor(const std::string& name, int frame) const {
     return folder_ / (frame <= 1 ? name + ".png" : name + "_" + std::to_string(frame) + ".png");
 }
 
-std::shared_ptr<Picture> ArtPictures::make(const SymbolEntry& entry, int frame,
-                                           const std::string& style) {
-    const auto key = std::make_pair(entry.name + "#" + std::to_string(frame), style);
-    if (const auto cached = cache_.find(key); cached != cache_.end()) {
-        return cached->second;
+std::shared_ptr<const PictureSource> ArtPictures::make(const SymbolEntry& entry, int frame,
+                                                       const std::string& style) {
+    const std::string key = entry.name + "#" + std::to_string(frame);
+    if (const auto known = sources_.find({key, style}); known != sources_.end()) {
+        return known->second;
     }
-    std::shared_ptr<Picture> picture = style == entry.style ? fromFile(entry, frame) : nullptr;
-    if (picture == nullptr) {
-        picture = ArtPainter::paint(PaintRequest{entry.name, style, entry.label, entry.drawn, frame,
-                                                 std::max(1, entry.frameCount)});
+    Plan plan{entry.name,
+              style,
+              entry.label,
+              PaintRequest{{}, {}, {}, entry.drawn, frame, std::max(1, entry.frameCount)},
+              {}};
+    if (style == entry.style) {
+        const auto file = fileFor(entry.name, frame);
+        if (const auto size = fileSize(entry, file)) {
+            plan.file = file;
+            plan.request.size = *size;
+        }
     }
-    cache_.emplace(key, picture);
-    return picture;
+    // A playing clip shows each frame once a loop: kept frames would only fill the budget with
+    // pictures painted again before they are shown again.
+    const bool kept = entry.frameCount <= 1;
+    return sourceFor(key, std::move(plan), kept);
 }
 
-std::shared_ptr<Picture> ArtPictures::fromFile(const SymbolEntry& entry, int frame) const {
-    const auto path = fileFor(entry.name, frame);
-    std::error_code error;
-    const auto bytes = std::filesystem::file_size(path, error);
-    if (error || bytes == 0) {
-        return nullptr;
+std::shared_ptr<const PictureSource> ArtPictures::sourceFor(const std::string& key, Plan plan,
+                                                            bool kept) {
+    auto& slot = sources_[{key, plan.style}];
+    if (slot == nullptr) {
+        const ArtSize size = plan.request.size;
+        slot = std::make_shared<CachedPictureSource>(
+            kept ? cache_ : nullptr, size.width, size.height,
+            [plan = std::move(plan)] { return plan.paint(); });
     }
-    if (bytes > kMaxPictureFileBytes) {
-        ZADO_LOG(Warning, "art: " << path.string() << " is too large, drawing it instead");
-        return nullptr;
+    return slot;
+}
+
+std::optional<ArtSize> ArtPictures::fileSize(const SymbolEntry& entry,
+                                             const std::filesystem::path& file) const {
+    const auto bytes = readPictureFile(file);
+    if (!bytes) {
+        return std::nullopt;
     }
-    const auto data = PosixFile::readWhole(path);
-    auto picture = data ? Picture::decode(*data) : nullptr;
-    if (picture == nullptr) {
-        ZADO_LOG(Warning, "art: " << path.string() << " is not a picture, drawing it instead");
-        return nullptr;
+    std::string whyRefused;
+    const auto header = PictureHeader::read(*bytes, whyRefused);
+    if (!header) {
+        ZADO_LOG(Warning, "art: " << file.string() << " is refused (" << whyRefused
+                                  << "), drawing it instead");
+        return std::nullopt;
     }
     // A bitmap symbol is shown at the size it declares, so screens laid out by that size hold.
-    if (entry.kind == SymbolKind::Bitmap && !leavesSizeToPicture(entry.declared) &&
-        (picture->width() != entry.declared->width ||
-         picture->height() != entry.declared->height)) {
-        return scaled(*picture, *entry.declared);
+    if (entry.kind == SymbolKind::Bitmap && !leavesSizeToPicture(entry.declared)) {
+        return entry.declared;
     }
-    return picture;
+    return ArtSize{header->width, header->height};
 }
 
 }  // namespace platform

@@ -3,7 +3,8 @@
 #include "platform/art/PaintRequest.h"
 #include "platform/art/SymbolManifest.h"
 #include "platform/art/SymbolRecipe.h"
-#include "platform/render/Picture.h"
+#include "platform/picture/PictureCache.h"
+#include "platform/picture/PictureSource.h"
 
 #include <filesystem>
 #include <map>
@@ -14,17 +15,23 @@
 namespace platform {
 
 // The pictures of the art library's symbols: a picture file under the symbol's name in the
-// pictures folder when there is one, else the painter's drawing. Pictures are immutable, so
-// every instance of a symbol shares one, made the first time it is asked for.
+// pictures folder when there is one, else the painter's drawing. Each picture is painted or
+// decoded when first shown and shared by every view showing it; what no view shows is kept
+// only while it fits the cache's budget, and a clip's frames not at all.
 class ArtPictures {
 public:
-    ArtPictures(const SymbolManifest& manifest, std::filesystem::path pictureFolder);
+    // Enough to keep the pictures of a screen or two for when they are shown again, a small
+    // share of what the client may hold.
+    static constexpr std::size_t kKeptBytes = std::size_t{8} << 20;
+
+    ArtPictures(const SymbolManifest& manifest, std::filesystem::path pictureFolder,
+                std::size_t keptBytes = kKeptBytes);
 
     // Frame 1 of a clip for clips; nullptr for a name without a picture of its own.
-    std::shared_ptr<Picture> picture(const std::string& name);
-    std::shared_ptr<Picture> frame(const std::string& name, int frame);
+    std::shared_ptr<const PictureSource> picture(const std::string& name);
+    std::shared_ptr<const PictureSource> frame(const std::string& name, int frame);
     // A look of an art-only button: its style with the state word replaced, e.g. "pressed".
-    std::shared_ptr<Picture> look(const std::string& name, const std::string& state);
+    std::shared_ptr<const PictureSource> look(const std::string& name, const std::string& state);
 
     // The looks of a button child of an editor sprite, drawn from the child's label and size.
     ButtonLooks childLooks(const std::string& sprite, const SpriteChild& child);
@@ -32,14 +39,23 @@ public:
     // The file a picture of this name and frame would be read from.
     std::filesystem::path fileFor(const std::string& name, int frame) const;
 
+    const PictureCache& cache() const { return *cache_; }
+
 private:
-    std::shared_ptr<Picture> make(const SymbolEntry& entry, int frame, const std::string& style);
-    std::shared_ptr<Picture> painted(const std::string& key, const PaintRequest& request);
-    std::shared_ptr<Picture> fromFile(const SymbolEntry& entry, int frame) const;
+    struct Plan;
+
+    std::shared_ptr<const PictureSource> make(const SymbolEntry& entry, int frame,
+                                              const std::string& style);
+    // kept: the cache keeps it while it fits, else only the views showing it hold it.
+    std::shared_ptr<const PictureSource> sourceFor(const std::string& key, Plan plan, bool kept);
+    std::optional<ArtSize> fileSize(const SymbolEntry& entry,
+                                    const std::filesystem::path& file) const;
 
     const SymbolManifest& manifest_;
     std::filesystem::path folder_;
-    std::map<std::pair<std::string, std::string>, std::shared_ptr<Picture>> cache_;
+    std::shared_ptr<PictureCache> cache_;
+    // Sources hold no pixels, so every symbol and frame asked for keeps its own.
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<const PictureSource>> sources_;
 };
 
 }  // namespace platform

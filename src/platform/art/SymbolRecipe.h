@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/art/SymbolEntry.h"
-#include "platform/render/Picture.h"
+#include "platform/picture/PictureSource.h"
 
 #include <memory>
 #include <string>
@@ -11,9 +11,9 @@ namespace platform {
 
 // The looks of a button: at rest, under the pointer and pressed.
 struct ButtonLooks {
-    std::shared_ptr<Picture> up;
-    std::shared_ptr<Picture> over;
-    std::shared_ptr<Picture> down;
+    std::shared_ptr<const PictureSource> up;
+    std::shared_ptr<const PictureSource> over;
+    std::shared_ptr<const PictureSource> down;
 };
 
 struct SpriteChildRecipe {
@@ -22,16 +22,17 @@ struct SpriteChildRecipe {
 };
 
 // Everything a view of one symbol is built from, resolved when the symbol is created: a
-// chooser's variant is fixed here and never looked at again.
+// chooser's variant is fixed here and never looked at again. Pictures come as sources of a
+// known size, painted only when a view of them is drawn.
 struct SymbolRecipe {
     const SymbolEntry* entry = nullptr;
     // The bitmap symbol shown (display symbols and choosers), else the symbol itself.
     std::string pictureName;
-    std::shared_ptr<Picture> picture;              // a clip's first frame
-    bool buttonMode = false;                       // button mode and the hand cursor
-    ButtonLooks looks;                             // art-only buttons
-    std::vector<std::shared_ptr<Picture>> frames;  // clips, frame 1 first
-    std::vector<SpriteChildRecipe> children;       // editor sprites
+    std::shared_ptr<const PictureSource> picture;              // a clip's first frame
+    bool buttonMode = false;                                   // button mode and the hand cursor
+    ButtonLooks looks;                                         // art-only buttons
+    std::vector<std::shared_ptr<const PictureSource>> frames;  // clips, frame 1 first
+    std::vector<SpriteChildRecipe> children;                   // editor sprites
 };
 
 }  // namespace platform

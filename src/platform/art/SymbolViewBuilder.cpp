@@ -12,11 +12,11 @@ namespace platform {
 namespace {
 constexpr ArtSize kPlaceholderSize{120, 40};
 
-std::shared_ptr<Bitmap> bitmapOf(const std::shared_ptr<Picture>& picture) {
+std::shared_ptr<Bitmap> bitmapOf(const std::shared_ptr<const PictureSource>& picture) {
     return std::make_shared<Bitmap>(picture, Bitmap::PixelSnapping::Auto, false);
 }
 
-std::shared_ptr<Sprite> spriteShowing(const std::shared_ptr<Picture>& picture) {
+std::shared_ptr<Sprite> spriteShowing(const std::shared_ptr<const PictureSource>& picture) {
     auto sprite = std::make_shared<Sprite>();
     sprite->addChild(bitmapOf(picture));
     return sprite;

@@ -10,12 +10,20 @@ bool nearlyOne(double scale) {
 }
 }  // namespace
 
-Bitmap::Bitmap(std::shared_ptr<const Picture> picture, PixelSnapping snapping, bool smoothing)
-    : picture_(std::move(picture)), snapping_(snapping), smoothing_(smoothing) {}
+Bitmap::Bitmap(std::shared_ptr<const PictureSource> source, PixelSnapping snapping, bool smoothing)
+    : source_(std::move(source)), snapping_(snapping), smoothing_(smoothing) {}
 
-void Bitmap::setPicture(std::shared_ptr<const Picture> picture) {
-    if (picture != picture_) {
-        picture_ = std::move(picture);
+std::shared_ptr<const Picture> Bitmap::picture() const {
+    if (painted_ || !source_) {
+        return painted_;
+    }
+    return source_->picture();
+}
+
+void Bitmap::setPicture(std::shared_ptr<const PictureSource> source) {
+    if (source != source_) {
+        source_ = std::move(source);
+        painted_.reset();
         invalidate();
     }
 }
@@ -29,14 +37,20 @@ void Bitmap::setSmoothing(bool on) {
 }
 
 Rectangle Bitmap::contentBounds() const {
-    if (!picture_) {
+    if (!source_) {
         return {};
     }
-    return {0, 0, static_cast<double>(picture_->width()), static_cast<double>(picture_->height())};
+    return {0, 0, static_cast<double>(source_->width()), static_cast<double>(source_->height())};
 }
 
 void Bitmap::paintContent(cairo_t* cr) const {
-    if (!picture_ || picture_->width() == 0 || picture_->height() == 0) {
+    if (!source_ || source_->width() <= 0 || source_->height() <= 0) {
+        return;
+    }
+    if (!painted_) {
+        painted_ = source_->picture();
+    }
+    if (!painted_) {
         return;
     }
     cairo_matrix_t device;
@@ -50,10 +64,10 @@ void Bitmap::paintContent(cairo_t* cr) const {
         device.y0 = std::round(device.y0);
         cairo_set_matrix(cr, &device);
     }
-    cairo_set_source_surface(cr, picture_->surface(), 0, 0);
+    cairo_set_source_surface(cr, painted_->surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr),
                              smoothing_ ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-    cairo_rectangle(cr, 0, 0, picture_->width(), picture_->height());
+    cairo_rectangle(cr, 0, 0, painted_->width(), painted_->height());
     cairo_fill(cr);
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/display/Stage.h"
-#include "platform/render/Picture.h"
+#include "platform/picture/Picture.h"
 
 namespace platform {
 

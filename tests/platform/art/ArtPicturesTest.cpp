@@ -1,4 +1,5 @@
 #include "platform/art/ArtPictures.h"
+#include "platform/picture/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST_F(ArtPicturesTest, DrawsEachPictureAtItsDeclaredOrOwnSize) {
     EXPECT_EQ(pictures.picture("FreePicBM")->width(), 30);
     EXPECT_EQ(pictures.picture("EmptyPicBM")->height(), 40);
     // The painter drew something: the button's middle is opaque.
-    EXPECT_EQ(fixed->pixel(39, 15) >> 24, 0xffu);
+    EXPECT_EQ(fixed->picture()->pixel(39, 15) >> 24, 0xffu);
 }
 
 TEST_F(ArtPicturesTest, OnlySymbolsWithAPictureOfTheirOwnHaveOne) {
@@ -80,16 +81,16 @@ TEST_F(ArtPicturesTest, ButtonLooksFollowTheStateWord) {
     ASSERT_NE(normal, nullptr);
     ASSERT_NE(pressed, nullptr);
     EXPECT_EQ(normal, pictures.picture("GoBtn"));
-    EXPECT_NE(normal->pixel(40, 30), pressed->pixel(40, 30));
+    EXPECT_NE(normal->picture()->pixel(40, 30), pressed->picture()->pixel(40, 30));
 }
 
 TEST_F(ArtPicturesTest, APictureFileReplacesTheDrawing) {
     dropPicture("FixedPicBM.png", 78, 31);
     dropPicture("SpinMC_3.png", 50, 50);
     ArtPictures pictures(manifest_, folder_);
-    EXPECT_EQ(pictures.picture("FixedPicBM")->pixel(1, 1), 0xffff0000u);
-    EXPECT_EQ(pictures.frame("SpinMC", 3)->pixel(1, 1), 0xffff0000u);
-    EXPECT_NE(pictures.frame("SpinMC", 2)->pixel(1, 1), 0xffff0000u);
+    EXPECT_EQ(pictures.picture("FixedPicBM")->picture()->pixel(1, 1), 0xffff0000u);
+    EXPECT_EQ(pictures.frame("SpinMC", 3)->picture()->pixel(1, 1), 0xffff0000u);
+    EXPECT_NE(pictures.frame("SpinMC", 2)->picture()->pixel(1, 1), 0xffff0000u);
 }
 
 TEST_F(ArtPicturesTest, AFileOfAnotherSizeIsShownAtTheDeclaredSize) {
@@ -109,7 +110,7 @@ TEST_F(ArtPicturesTest, AFileThatIsNoPictureFallsBackToTheDrawing) {
     const auto picture = pictures.picture("FixedPicBM");
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->width(), 78);
-    EXPECT_NE(picture->pixel(39, 15), 0xffff0000u);
+    EXPECT_NE(picture->picture()->pixel(39, 15), 0xffff0000u);
 }
 
 TEST_F(ArtPicturesTest, AnUnknownStyleIsDrawnAsAPlaceholder) {
@@ -117,7 +118,7 @@ TEST_F(ArtPicturesTest, AnUnknownStyleIsDrawnAsAPlaceholder) {
     const auto picture = pictures.picture("OddPic");
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->width(), 20);
-    EXPECT_NE(picture->pixel(1, 10) >> 24, 0u);  // its frame
+    EXPECT_NE(picture->picture()->pixel(1, 10) >> 24, 0u);  // its frame
 }
 
 }  // namespace

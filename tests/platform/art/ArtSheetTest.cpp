@@ -2,6 +2,7 @@
 // was looked at and kept. Set ZADO_UPDATE_ART_REFERENCE=1 to write a new reference.
 #include "platform/art/ArtPictures.h"
 #include "platform/art/SymbolManifest.h"
+#include "platform/picture/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -100,10 +101,11 @@ std::shared_ptr<platform::Picture> renderSheet(platform::ArtPictures& pictures) 
     cairo_set_source_rgb(cr, 0.16, 0.17, 0.22);
     cairo_paint(cr);
     for (std::size_t i = 0; i < kSheet.size(); ++i) {
-        const auto picture = pictures.picture(kSheet[i]);
-        if (picture == nullptr) {
+        const auto source = pictures.picture(kSheet[i]);
+        if (source == nullptr) {
             continue;
         }
+        const auto picture = source->picture();
         const double fit =
             std::min({1.0, (kCell - 8.0) / picture->width(), (kCell - 8.0) / picture->height()});
         const double x =
@@ -122,7 +124,7 @@ std::shared_ptr<platform::Picture> renderSheet(platform::ArtPictures& pictures) 
     return sheet;
 }
 
-std::shared_ptr<platform::Picture> readPng(const std::filesystem::path& path) {
+std::shared_ptr<const platform::Picture> readPng(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                      std::istreambuf_iterator<char>()};

@@ -16,13 +16,16 @@ void LoaderBigImages::showImage(const std::string& url) {
     }
     platform::HttpCallbacks callbacks;
     callbacks.onSuccess = [this](const platform::HttpResponse& response) {
-        loading_.reset();
-        auto picture = platform::Picture::decode(response.body);
-        if (!picture) {
-            ZADO_LOG(Debug, "photo " << url_ << " is no picture");
-            return;
-        }
-        showPicture(std::move(picture));
+        loading_ =
+            decoder_.decode(response.body, [this](std::shared_ptr<const platform::Picture> picture,
+                                                  const std::string& whyRefused) {
+                loading_.reset();
+                if (!picture) {
+                    ZADO_LOG(Debug, "photo " << url_ << " is refused: " << whyRefused);
+                    return;
+                }
+                showPicture(std::move(picture));
+            });
     };
     callbacks.onFailure = [this](const platform::HttpError& error) {
         loading_.reset();

@@ -5,14 +5,17 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
-#include "platform/render/Picture.h"
+#include "platform/picture/Picture.h"
+#include "platform/picture/PictureDecoder.h"
 
 namespace zado::ui::shell {
 
 // A player's photo, centred on the widget's origin: a picture within 146 x 185 is shown at
 // 125 x 125, a larger one fitted into 146 x 185 keeping its proportions. The downloaded bytes
-// are only ever decoded as a picture. A failed download or undecodable bytes leave it empty.
+// are only ever decoded as a picture, off the loop thread. A failed download or bytes refused
+// as a picture leave it empty.
 class LoaderBigImages : public platform::Sprite {
 public:
     static constexpr double kFrameWidth = 146;
@@ -32,6 +35,8 @@ public:
 private:
     std::string url_;
     std::shared_ptr<platform::Bitmap> image_;
+    platform::PictureDecoder decoder_{platform::EventLoop::current()};
+    // The download, then the decode of its bytes.
     platform::Subscription loading_;
 };
 

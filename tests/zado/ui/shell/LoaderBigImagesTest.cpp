@@ -9,7 +9,7 @@
 #include "common/util/StaticHttpClientContainer.h"
 #include "platform/display/Bitmap.h"
 #include "platform/http/ScriptedHttpClient.h"
-#include "platform/render/Picture.h"
+#include "platform/picture/Picture.h"
 #include "zado/ui/shell/LoaderBigImages.h"
 
 using common::util::StaticHttpClientContainer;
@@ -38,6 +38,19 @@ protected:
 
     static platform::Rectangle shownBox(const LoaderBigImages& photo) {
         return photo.getChildAt(0)->getBounds(&photo);
+    }
+    // The bytes are decoded on a worker: runs the loop until the photo is handed back, for
+    // two seconds at most.
+    bool runUntilShown(const LoaderBigImages& photo) {
+        for (int pass = 0; pass < 200 && photo.numChildren() == 0; ++pass) {
+            loop.runOnce(10);
+        }
+        return photo.numChildren() > 0;
+    }
+    void runAWhile() {
+        for (int pass = 0; pass < 10; ++pass) {
+            loop.runOnce(10);
+        }
     }
 
     platform::ScriptedHttpClient http;
@@ -73,11 +86,32 @@ TEST_F(LoaderBigImagesTest, OnlyTheLastRequestedPhotoIsShown) {
     EXPECT_EQ(http.request(1).url, "http://cdn/b.png");
     EXPECT_TRUE(http.isCancelled(0));
     http.respond(1, pngOf(292, 370));
+    EXPECT_EQ(photo.numChildren(), 0u) << "decoded off the loop, shown when handed back";
+    ASSERT_TRUE(runUntilShown(photo));
     ASSERT_EQ(photo.numChildren(), 1u);
     EXPECT_DOUBLE_EQ(shownBox(photo).height, 185);
 
     photo.showImage("http://cdn/c.png");
     EXPECT_EQ(photo.numChildren(), 0u) << "a new request empties the widget at once";
+    http.respond(2, pngOf(400, 200));
+    photo.showImage("http://cdn/d.png");
+    http.respond(3, pngOf(100, 100));
+    ASSERT_TRUE(runUntilShown(photo));
+    runAWhile();
+    ASSERT_EQ(photo.numChildren(), 1u) << "the decode of an older request is dropped";
+    EXPECT_DOUBLE_EQ(shownBox(photo).width, 125);
+}
+
+TEST_F(LoaderBigImagesTest, AWidgetGoneBeforeItsDecodeEndsIsNeverCalled) {
+    auto gone = std::make_unique<LoaderBigImages>();
+    LoaderBigImages kept;
+    gone->showImage("http://cdn/gone.png");
+    kept.showImage("http://cdn/kept.png");
+    http.respond(0, pngOf(292, 370));
+    http.respond(1, pngOf(292, 370));
+    gone.reset();
+    EXPECT_TRUE(runUntilShown(kept));
+    runAWhile();
 }
 
 TEST_F(LoaderBigImagesTest, FailuresLeaveItEmpty) {
@@ -86,6 +120,7 @@ TEST_F(LoaderBigImagesTest, FailuresLeaveItEmpty) {
     http.respond(0, "", 404);
     photo.showImage("http://cdn/garbage.png");
     http.respond(1, "<html>not a picture</html>");
+    runAWhile();
     photo.showImage("http://cdn/down.png");
     http.fail(2);
     EXPECT_EQ(photo.numChildren(), 0u);

@@ -1,15 +1,24 @@
-#include "platform/render/Picture.h"
+#include "platform/picture/Picture.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
+#include <mutex>
+
+#include "platform/picture/PictureHeader.h"
 
 namespace platform {
 
 namespace {
-// Above this a downloaded picture is refused rather than decoded into memory.
-constexpr int kMaxPictureSide = 8192;
+// SDL_image loads its codecs on first use without a lock, and decodes run on workers as well
+// as on the loop thread.
+std::mutex& decoderMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 std::shared_ptr<Picture> fromSdlSurface(SDL_Surface* decoded) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -38,6 +47,27 @@ std::shared_ptr<Picture> fromSdlSurface(SDL_Surface* decoded) {
     SDL_FreeSurface(argb);
     return picture;
 }
+
+// Only the decoder of the declared format is asked, so bytes dressed as a PNG never reach
+// another of SDL_image's decoders.
+SDL_Surface* decodeAs(PictureFormat format, std::span<const uint8_t> bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (source == nullptr) {
+        return nullptr;
+    }
+    std::lock_guard lock(decoderMutex());
+    SDL_Surface* decoded =
+        format == PictureFormat::Png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
+    SDL_RWclose(source);
+    return decoded;
+}
+
+std::shared_ptr<Picture> refused(std::string* whyRefused, std::string reason) {
+    if (whyRefused != nullptr) {
+        *whyRefused = std::move(reason);
+    }
+    return nullptr;
+}
 }  // namespace
 
 std::shared_ptr<Picture> Picture::create(int width, int height) {
@@ -45,24 +75,28 @@ std::shared_ptr<Picture> Picture::create(int width, int height) {
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(0, width), std::max(0, height)));
 }
 
-std::shared_ptr<Picture> Picture::decode(std::span<const uint8_t> bytes) {
-    if (bytes.empty()) {
-        return nullptr;
+std::shared_ptr<Picture> Picture::decode(std::span<const uint8_t> bytes, std::string* whyRefused) {
+    std::string reason;
+    const auto header = PictureHeader::read(bytes, reason);
+    if (!header) {
+        return refused(whyRefused, reason);
     }
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (source == nullptr) {
-        return nullptr;
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return refused(whyRefused, "the picture file is too large");
     }
-    SDL_Surface* decoded = IMG_Load_RW(source, 1);
+    SDL_Surface* decoded = decodeAs(header->format, bytes);
     if (decoded == nullptr) {
-        return nullptr;
+        return refused(whyRefused, std::string("the picture does not decode: ") + IMG_GetError());
     }
-    if (decoded->w <= 0 || decoded->h <= 0 || decoded->w > kMaxPictureSide ||
-        decoded->h > kMaxPictureSide) {
+    if (decoded->w != header->width || decoded->h != header->height) {
         SDL_FreeSurface(decoded);
-        return nullptr;
+        return refused(whyRefused, "the decoded size differs from the declared size");
     }
-    return fromSdlSurface(decoded);
+    auto picture = fromSdlSurface(decoded);
+    if (picture == nullptr) {
+        return refused(whyRefused, "the picture cannot be converted");
+    }
+    return picture;
 }
 
 Picture::Picture(cairo_surface_t* surface) : surface_(surface) {}
@@ -77,6 +111,11 @@ int Picture::width() const {
 
 int Picture::height() const {
     return cairo_image_surface_get_height(surface_);
+}
+
+std::size_t Picture::byteSize() const {
+    return static_cast<std::size_t>(cairo_image_surface_get_stride(surface_)) *
+           static_cast<std::size_t>(height());
 }
 
 uint32_t Picture::pixel(int x, int y) const {

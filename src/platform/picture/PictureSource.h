@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+namespace platform {
+
+class Picture;
+
+// Something a bitmap can show: its size is known up front, its pixels only when asked for,
+// so that a picture costs memory only while it is shown.
+class PictureSource {
+public:
+    virtual ~PictureSource() = default;
+
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    // The pixels, painted or decoded now when nobody holds them any more.
+    virtual std::shared_ptr<const Picture> picture() const = 0;
+};
+
+}  // namespace platform
