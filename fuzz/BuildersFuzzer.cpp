@@ -32,6 +32,10 @@ struct Field {
     std::string value;
 };
 
+std::int64_t whole(const std::string& text) {
+    return std::stoll(text);
+}
+
 std::string arrived(std::string_view sent) {
     return platform::LineBreaks::normalize(OutgoingXml::carriedText(sent));
 }
@@ -96,6 +100,8 @@ void checkOutgoingXml(FuzzedDataProvider& input) {
     for (const Field& field : fields) {
         if (field.form == Form::Cdata) {
             message.cdata(field.name, field.value);
+        } else if (field.form == Form::Number) {
+            message.plain(field.name, whole(field.value));
         } else {
             message.plain(field.name, field.value);
         }
@@ -110,7 +116,7 @@ void checkNamedEnvelope(FuzzedDataProvider& input) {
         if (field.form == Form::Cdata) {
             envelope.cdata(field.name, field.value);
         } else if (field.form == Form::Number) {
-            envelope.text(field.name, std::stoll(field.value));
+            envelope.text(field.name, whole(field.value));
         } else {
             envelope.text(field.name, field.value);
         }
@@ -133,10 +139,6 @@ struct Builder {
     std::vector<std::pair<const char*, Form>> fields;
     std::function<std::string(const Texts&)> build;
 };
-
-std::int64_t whole(const std::string& text) {
-    return std::stoll(text);
-}
 
 const std::vector<Builder>& builders() {
     constexpr Form P = Form::Plain;
