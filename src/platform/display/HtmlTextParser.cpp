@@ -214,7 +214,8 @@ public:
     }
 
     void openParagraph(const Tag& tag) {
-        if (!empty_) {
+        // An empty paragraph before any text still ends with its break.
+        if (!empty_ || pendingBreak_) {
             lineBreak();
         }
         TextFormat format = current();

@@ -5,6 +5,7 @@
 
 #include "platform/display/HtmlTextParser.h"
 #include "platform/display/HtmlTextWriter.h"
+#include "platform/display/LineBreaks.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Utf8.h"
 
@@ -13,22 +14,6 @@ namespace platform {
 namespace {
 
 constexpr char32_t kPasswordChar = U'*';
-
-std::string normalizeBreaks(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            out += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
 
 void setSourceRgb(cairo_t* cr, uint32_t color) {
     cairo_set_source_rgb(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
@@ -79,7 +64,7 @@ std::string TextField::text() const {
 
 void TextField::setText(std::string_view text) {
     runs_.clear();
-    std::string normalized = normalizeBreaks(text);
+    std::string normalized = LineBreaks::normalize(text);
     if (!normalized.empty()) {
         runs_.push_back({std::move(normalized), defaultFormat_});
     }
@@ -115,7 +100,7 @@ void TextField::replaceText(std::size_t begin, std::size_t end, std::string_view
     }
     runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(first),
                 runs_.begin() + static_cast<std::ptrdiff_t>(last));
-    std::string normalized = normalizeBreaks(text);
+    std::string normalized = LineBreaks::normalize(text);
     if (!normalized.empty()) {
         runs_.insert(runs_.begin() + static_cast<std::ptrdiff_t>(first),
                      TextRun{std::move(normalized), format});
@@ -371,7 +356,7 @@ void TextField::typeText(std::string_view utf8) {
     std::size_t room =
         maxChars_ == 0 ? static_cast<std::size_t>(-1) : maxChars_ - std::min(maxChars_, length());
     std::vector<char32_t> accepted;
-    for (char32_t c : Utf8::decode(normalizeBreaks(utf8))) {
+    for (char32_t c : Utf8::decode(LineBreaks::normalize(utf8))) {
         if (room == 0) {
             break;
         }

@@ -23,7 +23,8 @@ NamedEnvelope::NamedEnvelope(std::string_view group) : group_(group) {}
 
 NamedEnvelope& NamedEnvelope::text(std::string_view name, std::string_view value) {
     openField(name);
-    fields_ += util::ChatUtil::getChatStrToHtml(sentText(value));
+    const std::string carried = socketdata::OutgoingXml::carriedText(value);
+    fields_ += util::ChatUtil::getChatStrToHtml(sentText(carried));
     closeField(name);
     return *this;
 }

@@ -9,7 +9,8 @@ namespace zado::main {
 // The XML body of a web request: the root "ROOT" holding nothing, or one group element whose
 // children are the request's fields in order. A text field is sent escaped and without its
 // leading and trailing white space; a CDATA field is sent unchanged, split across two
-// sections at every "]]>". Either way no value can change the body's structure.
+// sections at every "]]>". Either way no value can change the body's structure, and the
+// control characters that XML cannot carry are left out.
 class NamedEnvelope {
 public:
     // The empty envelope: the root alone.

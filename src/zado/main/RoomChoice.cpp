@@ -56,7 +56,7 @@ void RoomChoice::buildScreen() {
     };
     for (const auto& [event, handler] : handlers) {
         roomEvents_.push_back(
-            screen->addEventListener(event, [this, handler] { (this->*handler)(); }));
+            screen->addEventListener(event, [this, handler = handler] { (this->*handler)(); }));
     }
     layers_.setSelectGameTypeUI(std::move(screen));
 }

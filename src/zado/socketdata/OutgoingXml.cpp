@@ -20,6 +20,9 @@ OutgoingXml::OutgoingXml(std::string_view kind, std::string_view wrapper)
 OutgoingXml& OutgoingXml::plain(std::string_view element, std::string_view value) {
     openTag(element);
     for (const char c : value) {
+        if (!isCarried(c)) {
+            continue;
+        }
         switch (c) {
             case '&':
                 text_ += "&amp;";
@@ -53,7 +56,20 @@ OutgoingXml& OutgoingXml::cdata(std::string_view element, std::int64_t value) {
     return cdata(element, std::to_string(value));
 }
 
-void OutgoingXml::appendCdata(std::string& out, std::string_view value) {
+std::string OutgoingXml::carriedText(std::string_view value) {
+    std::string carried;
+    carried.reserve(value.size());
+    for (const char c : value) {
+        if (isCarried(c)) {
+            carried += c;
+        }
+    }
+    return carried;
+}
+
+void OutgoingXml::appendCdata(std::string& out, std::string_view whole) {
+    const std::string carried = carriedText(whole);
+    std::string_view value = carried;
     out += kCdataOpen;
     for (std::size_t split = value.find(kCdataClose); split != std::string_view::npos;
          split = value.find(kCdataClose)) {

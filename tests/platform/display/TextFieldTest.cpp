@@ -151,6 +151,17 @@ TEST(TextLayoutTest, HtmlTextReadsBackToTheSameRuns) {
     EXPECT_EQ(field.text(), "【小喇叭】<me>\nlink\n\nend");
 }
 
+TEST(TextLayoutTest, LeadingEmptyLinesReadBackFromTheirHtml) {
+    TextField field;
+    field.setMultiline(true);
+    field.setText("\n\n\nend");
+    const std::vector<TextRun> before = field.runs();
+    field.setHtmlText(field.htmlText());
+    EXPECT_EQ(field.text(), "\n\n\nend");
+    EXPECT_EQ(field.runs(), before);
+    EXPECT_EQ(HtmlTextParser::parse("<p></p><p></p><p>x</p>", TextFormat{})[0].text, "\n\nx");
+}
+
 TEST(TextLayoutTest, ReplacingTextKeepsTheFormatOfWhatRemains) {
     TextField field;
     field.setMultiline(true);

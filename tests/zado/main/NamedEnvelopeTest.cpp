@@ -46,6 +46,13 @@ TEST(NamedEnvelopeTest, AnyTypedValueArrivesAsTypedInBothForms) {
     }
 }
 
+TEST(NamedEnvelopeTest, ControlCharactersThatXmlCannotCarryAreLeftOut) {
+    using namespace std::string_literals;
+    const std::string value = "\x02 al\0ice\x1b"s;
+    EXPECT_EQ(readBack(NamedEnvelope("login").text("userName", value), "userName"), "alice");
+    EXPECT_EQ(readBack(NamedEnvelope("login").cdata("userName", value), "userName"), " alice");
+}
+
 TEST(NamedEnvelopeTest, TextFieldsLoseTheirEndSpaceCdataFieldsKeepIt) {
     struct Case {
         const char* value;

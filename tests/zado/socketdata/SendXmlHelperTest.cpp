@@ -125,6 +125,17 @@ TEST(SendXmlHelperTest, ValuesArriveUnchangedWhateverTheyHold) {
     }
 }
 
+TEST(SendXmlHelperTest, ControlCharactersThatXmlCannotCarryAreLeftOut) {
+    using namespace std::string_literals;
+    const std::string value =
+        "a\0b\x01"
+        "c\x1f\td\ne"s;
+    const std::string chat = SendXmlHelper::buildClientChatMessageXml("5", "-1", "42", value);
+    EXPECT_EQ(readBack(chat, "chatStr"), "abc\td\ne");
+    const std::string plain = SendXmlHelper::buildClientBiaoQingXml("5", "0", value, "JingYaBQ");
+    EXPECT_EQ(readBack(plain, "uid"), "abc\td\ne");
+}
+
 TEST(SendXmlHelperTest, EscapingIsExact) {
     EXPECT_EQ(SendXmlHelper::buildActiveXml("a]]>b"),
               "<A><B><N><![CDATA[a]]]]><![CDATA[>b]]></N></B></A>");
