@@ -102,8 +102,9 @@ private:
         if (!count || *count > (bytes_.size() - at_) / 2) {
             return std::nullopt;
         }
+        // No reserve from the count: nested lists would each reserve for the bytes that
+        // remain, so a damaged value could claim far more memory than it holds.
         StoreValue::List items;
-        items.reserve(*count);
         for (uint64_t i = 0; i < *count; ++i) {
             auto item = value(depth + 1);
             if (!item) {
