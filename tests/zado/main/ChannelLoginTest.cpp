@@ -189,6 +189,25 @@ TEST_F(ChannelLoginTest, ANewChannelAccountGetsTheNicknameFormAndCreatesItsGameA
     EXPECT_EQ(state.passWord.size(), ScriptedChannelAccount::kPasswordLength);
 }
 
+TEST_F(ChannelLoginTest, ACreationThatOutlivesItsUtilityReachesNothing) {
+    // Created, refused, and no reply at all.
+    const char* replies[] = {"<root loginSuccess=\"success\"/>",
+                             "<root loginSuccess=\"eHaveName\"/>", nullptr};
+    for (const char* reply : replies) {
+        auto ostrel = std::make_shared<::common::channelhost::ScriptedOstrelExtensionUtil>(
+            road_.registrar, ScriptedChannelAccount::Script{});
+        ostrel->setServeUrl("http://service.test");
+        ostrel->getOstrelUserInfoByMyself("新玩家", "1");
+        const std::size_t request = http.requestCount() - 1;
+        EXPECT_EQ(http.request(request).url,
+                  "http://service.test/web/member/SaveRegisterUserIOS.do");
+        ostrel.reset();
+        reply != nullptr ? http.respond(request, reply) : http.fail(request);
+        settle();
+    }
+    EXPECT_THAT(shell.takeLog(), IsEmpty());
+}
+
 TEST_F(ChannelLoginTest, ARefusedCreationEndsTheAttemptWithTheUtilitysText) {
     start("palvex");
     tap("kiboBtn");
