@@ -16,7 +16,6 @@
 #include "zado/main/ShellNavigation.h"
 #include "zado/main/ShellState.h"
 #include "zado/socketdata/MessageRoutes.h"
-#include "zado/socketdata/MessageSink.h"
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/socketdata/ReceiveBuffer.h"
 #include "zado/socketdata/XmlDataHelper.h"
@@ -28,7 +27,7 @@ namespace zado::main {
 // rows are the login reply, the moderator messages and the logged-in-elsewhere notice; the
 // lobby and the table add theirs), and the ends of a connection with the return to the login
 // screen.
-class GameSocketSession final : public socketdata::MessageSink {
+class GameSocketSession {
 public:
     // The room choice's values for the socket login; the looked-up ones are missing when the
     // room has no configuration row.
@@ -66,7 +65,7 @@ public:
 
     void loginZadoGameToServer(const RoomLogin& login);
     // One outgoing message on the current connection; dropped and logged without one.
-    void sendXmlToServer(std::string_view xml) override;
+    void sendXmlToServer(std::string_view xml);
     // Where each subsystem adds the kinds of incoming message that it handles.
     socketdata::MessageRoutes& routes() { return routes_; }
     // The login screen again; the connection and the keep-alive are left as they are.
