@@ -195,6 +195,10 @@ void MainZov::setGameVersionInfo(const std::string& gameName, const std::string&
     ApplicationConst::GAMEVERSION = gameVersion;
 }
 
+bool MainZov::remembersAccount() {
+    return util::Edition::current().remembersAccount;
+}
+
 bool MainZov::showsChannelLoginScreen() {
     return ApplicationConst::CLIENTTYPE != "mobile" && util::Edition::current().channel;
 }
@@ -235,14 +239,14 @@ void MainZov::listenToLoginScreen() {
 }
 
 void MainZov::showRememberedAccount() {
-    if (util::Edition::current().remembersAccount) {
+    if (remembersAccount()) {
         loginInUI_->setUserName(util::SaveData::getUserName());
     }
     if (!state_.saveMiMa) {
         removeJiZhuMiMa();
     } else {
         setJiZhuMimA();
-        if (util::Edition::current().remembersAccount) {
+        if (remembersAccount()) {
             loginInUI_->setPasswd(util::SaveData::getPassword());
         }
     }
@@ -260,26 +264,26 @@ void MainZov::clickUpdatePassBtn() {
 
 void MainZov::clickSavePassEvent() {
     state_.saveMiMa = true;
-    if (util::Edition::current().remembersAccount) {
+    if (remembersAccount()) {
         loginInUI_->ShowSavePassBtn();
     }
 }
 
 void MainZov::clickSavePassSelEvent() {
     state_.saveMiMa = false;
-    if (util::Edition::current().remembersAccount) {
+    if (remembersAccount()) {
         loginInUI_->ShowSavePassSelBtn();
     }
 }
 
 void MainZov::removeJiZhuMiMa() {
-    if (util::Edition::current().remembersAccount) {
+    if (remembersAccount()) {
         loginInUI_->clickSavePassSelBtn();
     }
 }
 
 void MainZov::setJiZhuMimA() {
-    if (util::Edition::current().remembersAccount) {
+    if (remembersAccount()) {
         loginInUI_->clickSavePassBtn();
     }
 }

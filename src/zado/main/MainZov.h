@@ -117,6 +117,8 @@ private:
     void showMcHandler();
     void checkApkUpdateTip();
     void openZarnPage();
+    // Only the own-account editions offer the remembered account and the remember toggle.
+    static bool remembersAccount();
     // A channel edition's login screen replaces the own-account one off the "mobile" type.
     static bool showsChannelLoginScreen();
     void listenToLoginScreen();
