@@ -6,13 +6,11 @@
 #include "common/channelevent/ChannelUtilEventName.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/random/Random.h"
-#include "zado/main/AccountRegistration.h"
-#include "zado/main/RegistrationRequest.h"
 
 namespace common::channelhost {
 
-ScriptedChannelAccount::ScriptedChannelAccount(platform::HttpClient& http, Script script)
-    : script_(std::move(script)), poster_(http) {}
+ScriptedChannelAccount::ScriptedChannelAccount(GameAccountRegistrar& registrar, Script script)
+    : script_(std::move(script)), registrar_(registrar) {}
 
 void ScriptedChannelAccount::setServeUrl(const std::string& serveUrl) {
     serveUrl_ = serveUrl;
@@ -45,22 +43,23 @@ void ScriptedChannelAccount::createThenAnswer(channelevent::ChannelEventDispatch
 void ScriptedChannelAccount::create(const std::string& nickname, const std::string& sex,
                                     Created onCreated, Refused onRefused) {
     record("create " + nickname + " " + sex);
-    zado::main::RegistrationRequest::Account account{nickname, makePassword(), sex, "", "", ""};
-    const auto envelope = zado::main::RegistrationRequest::envelope(account);
-    poster_.post(
-        serveUrl_, zado::main::RegistrationRequest::kPath, envelope,
-        [this, account, onCreated, onRefused](const std::string& body) {
-            const auto code = zado::main::RegistrationRequest::replyCode(body);
-            if (code == zado::main::RegistrationRequest::kSuccess) {
-                script_.boundAccount.emplace(account.userName, account.passWord);
-                onCreated();
+    const GameAccountRegistrar::Account account{nickname, makePassword(), sex};
+    // The registrar outlives this account: a reply after it is gone must not reach it.
+    std::weak_ptr<const bool> alive = alive_;
+    registrar_.registerAccount(
+        serveUrl_, account,
+        [this, alive, account, onCreated = std::move(onCreated)] {
+            if (alive.expired()) {
                 return;
             }
-            onRefused(code ? zado::main::AccountRegistration::refusalPrompt(*code).value_or(
-                                 "账号创建失败")
-                           : "账号创建失败");
+            script_.boundAccount.emplace(account.userName, account.passWord);
+            onCreated();
         },
-        [onRefused] { onRefused("请检查网络是否已经连接"); });
+        [alive, onRefused = std::move(onRefused)](const std::string& prompt) {
+            if (!alive.expired()) {
+                onRefused(prompt);
+            }
+        });
 }
 
 void ScriptedChannelAccount::answer(channelevent::ChannelEventDispatcher& util,

@@ -9,9 +9,8 @@
 #include "common/channelevent/ChannelEvent.h"
 #include "common/channelevent/ChannelEventDispatcher.h"
 #include "common/channelevent/ChannelUserInfo.h"
-#include "platform/http/HttpClient.h"
+#include "common/channelhost/GameAccountRegistrar.h"
 #include "platform/loop/Subscription.h"
-#include "zado/main/WebRequestPoster.h"
 
 namespace common::channelhost {
 
@@ -35,12 +34,12 @@ public:
         std::string failed;
         std::string zhuce;
     };
-    using Created = std::function<void()>;
-    using Refused = std::function<void(const std::string& prompt)>;
+    using Created = GameAccountRegistrar::Created;
+    using Refused = GameAccountRegistrar::Refused;
 
     static constexpr std::size_t kPasswordLength = 10;
 
-    ScriptedChannelAccount(platform::HttpClient& http, Script script);
+    ScriptedChannelAccount(GameAccountRegistrar& registrar, Script script);
 
     void setServeUrl(const std::string& serveUrl);
     // The channel login: raises successType or failedType on util.
@@ -74,7 +73,8 @@ private:
     static std::string makePassword();
 
     Script script_;
-    zado::main::WebRequestPoster poster_;
+    GameAccountRegistrar& registrar_;
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     std::string serveUrl_;
     std::vector<platform::Subscription> answers_;
     std::vector<std::string> calls_;

@@ -7,31 +7,41 @@
 #include "common/channelhost/ScriptedOstrelExtensionUtil.h"
 #include "common/channelhost/ScriptedPalvexExtensionUtil.h"
 #include "common/channelhost/ScriptedRundoExtensionUtil.h"
+#include "zado/util/Edition.h"
 
 namespace common::channelhost {
 
-bool ScriptedChannelHost::handIn(zado::main::ChannelLogin& channelLogin,
-                                 const std::string& editionKey, platform::HttpClient& http,
+bool ScriptedChannelHost::handIn(channelevent::ChannelUtilReceiver& receiver,
+                                 const std::string& editionKey, GameAccountRegistrar& registrar,
                                  const ScriptedChannelAccount::Script& script) {
-    if (editionKey == "ostrel") {
-        channelLogin.setostrelExtensionUtil(
-            std::make_shared<ScriptedOstrelExtensionUtil>(http, script));
-    } else if (editionKey == "palvex") {
-        channelLogin.setPalvexExtensionUtil(
-            std::make_shared<ScriptedPalvexExtensionUtil>(http, script));
-    } else if (editionKey == "fenwassvs") {
-        // Not yet initialised at the hand-in: the login starts on "init_complete_event".
-        channelLogin.setFenwaExtensionUtil(
-            std::make_shared<ScriptedFenwaExtensionUtil>(http, script, false));
-    } else if (editionKey == "rundo") {
-        channelLogin.setRundoExtensionUtil(
-            std::make_shared<ScriptedRundoExtensionUtil>(http, script));
-    } else if (editionKey == "jy") {
-        channelLogin.setJyExtensionUtil(std::make_shared<ScriptedJyExtensionUtil>(http, script));
-    } else {
-        return false;
+    using Id = zado::util::Edition::Id;
+    switch (zado::util::Edition::of(editionKey).id) {
+        case Id::Ostrel:
+            receiver.setostrelExtensionUtil(
+                std::make_shared<ScriptedOstrelExtensionUtil>(registrar, script));
+            return true;
+        case Id::Palvex:
+            receiver.setPalvexExtensionUtil(
+                std::make_shared<ScriptedPalvexExtensionUtil>(registrar, script));
+            return true;
+        case Id::Fenwa:
+            // Not yet initialised at the hand-in: the login starts on "init_complete_event".
+            receiver.setFenwaExtensionUtil(
+                std::make_shared<ScriptedFenwaExtensionUtil>(registrar, script, false));
+            return true;
+        case Id::Rundo:
+            receiver.setRundoExtensionUtil(
+                std::make_shared<ScriptedRundoExtensionUtil>(registrar, script));
+            return true;
+        case Id::Jy:
+            receiver.setJyExtensionUtil(
+                std::make_shared<ScriptedJyExtensionUtil>(registrar, script));
+            return true;
+        case Id::OwnAccount:
+        case Id::OtherKey:
+            break;
     }
-    return true;
+    return false;
 }
 
 }  // namespace common::channelhost

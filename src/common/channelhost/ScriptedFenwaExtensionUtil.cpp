@@ -16,10 +16,10 @@ const ScriptedChannelAccount::AccountEvents kEvents{ChannelUtilEventName::FenwaU
 
 }  // namespace
 
-ScriptedFenwaExtensionUtil::ScriptedFenwaExtensionUtil(platform::HttpClient& http,
+ScriptedFenwaExtensionUtil::ScriptedFenwaExtensionUtil(GameAccountRegistrar& registrar,
                                                        ScriptedChannelAccount::Script script,
                                                        bool initialised)
-    : account_(http, std::move(script)), initialised_(initialised) {
+    : account_(registrar, std::move(script)), initialised_(initialised) {
     if (!initialised_) {
         auto initComplete = std::make_shared<channelevent::FenwaInitCompleteEvent>();
         initComplete->setResultCode("0");

@@ -9,8 +9,8 @@ namespace common::channelhost {
 // hand-in reports "init_complete_event" on the next pass of the loop.
 class ScriptedFenwaExtensionUtil : public channelevent::FenwaExtensionUtil {
 public:
-    ScriptedFenwaExtensionUtil(platform::HttpClient& http, ScriptedChannelAccount::Script script,
-                               bool initialised);
+    ScriptedFenwaExtensionUtil(GameAccountRegistrar& registrar,
+                               ScriptedChannelAccount::Script script, bool initialised);
 
     void setServeUrl(const std::string& serveUrl) override { account_.setServeUrl(serveUrl); }
     int getIsInit() override { return initialised_ ? 1 : 0; }

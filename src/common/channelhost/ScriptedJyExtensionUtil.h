@@ -8,8 +8,8 @@ namespace common::channelhost {
 // The Jy utility over a scripted channel account.
 class ScriptedJyExtensionUtil : public channelevent::JyExtensionUtil {
 public:
-    ScriptedJyExtensionUtil(platform::HttpClient& http, ScriptedChannelAccount::Script script)
-        : account_(http, std::move(script)) {}
+    ScriptedJyExtensionUtil(GameAccountRegistrar& registrar, ScriptedChannelAccount::Script script)
+        : account_(registrar, std::move(script)) {}
 
     void setServeUrl(const std::string& serveUrl) override { account_.setServeUrl(serveUrl); }
     void login() override;

@@ -8,8 +8,9 @@ namespace common::channelhost {
 // The Ostrel utility over a scripted channel account.
 class ScriptedOstrelExtensionUtil : public channelevent::OstrelExtensionUtil {
 public:
-    ScriptedOstrelExtensionUtil(platform::HttpClient& http, ScriptedChannelAccount::Script script)
-        : account_(http, std::move(script)) {}
+    ScriptedOstrelExtensionUtil(GameAccountRegistrar& registrar,
+                                ScriptedChannelAccount::Script script)
+        : account_(registrar, std::move(script)) {}
 
     void setServeUrl(const std::string& serveUrl) override { account_.setServeUrl(serveUrl); }
     void doSdkInit() override { account_.record("doSdkInit"); }

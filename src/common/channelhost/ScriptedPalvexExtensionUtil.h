@@ -9,8 +9,9 @@ namespace common::channelhost {
 // game account itself and hands its credentials over in the complete event.
 class ScriptedPalvexExtensionUtil : public channelevent::PalvexExtensionUtil {
 public:
-    ScriptedPalvexExtensionUtil(platform::HttpClient& http, ScriptedChannelAccount::Script script)
-        : account_(http, std::move(script)) {}
+    ScriptedPalvexExtensionUtil(GameAccountRegistrar& registrar,
+                                ScriptedChannelAccount::Script script)
+        : account_(registrar, std::move(script)) {}
 
     void setServeUrl(const std::string& serveUrl) override { account_.setServeUrl(serveUrl); }
     void kiboLogin() override { channelLogin("kiboLogin"); }

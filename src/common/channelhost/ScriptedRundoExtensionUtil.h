@@ -8,8 +8,9 @@ namespace common::channelhost {
 // The Rundo utility over a scripted channel account.
 class ScriptedRundoExtensionUtil : public channelevent::RundoExtensionUtil {
 public:
-    ScriptedRundoExtensionUtil(platform::HttpClient& http, ScriptedChannelAccount::Script script)
-        : account_(http, std::move(script)) {}
+    ScriptedRundoExtensionUtil(GameAccountRegistrar& registrar,
+                               ScriptedChannelAccount::Script script)
+        : account_(registrar, std::move(script)) {}
 
     void setServeUrl(const std::string& serveUrl) override { account_.setServeUrl(serveUrl); }
     void doSdkLogin() override;

@@ -7,7 +7,7 @@
 #include "zado/main/RegistrationRequest.h"
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/util/ApplicationConst.h"
-#include "zado/util/EditionKey.h"
+#include "zado/util/Edition.h"
 #include "zado/util/StringUtil.h"
 
 namespace zado::main {
@@ -19,7 +19,14 @@ constexpr const char* kRegistered = "注册成功，点击登录进入游戏。"
 
 }  // namespace
 
-AccountRegistration::AccountRegistration(LoginRoadShell& shell) : shell_(shell) {}
+AccountRegistration::AccountRegistration(ShellState& state, WebRequestPoster& poster,
+                                         ShellDialogs& dialogs, ShellNavigation& navigation,
+                                         ChannelHooks& channelHooks)
+    : state_(state),
+      poster_(poster),
+      dialogs_(dialogs),
+      navigation_(navigation),
+      channelHooks_(channelHooks) {}
 
 std::optional<std::string> AccountRegistration::refusalPrompt(std::string_view code) {
     static const std::map<std::string_view, std::string_view> kPrompts = {
@@ -47,15 +54,15 @@ void AccountRegistration::clickRegisterBtn() {
         closeListener_ = form_->addEventListener(LoginInRegisterAndriodUI::kCloseBtnEvent,
                                                  [this] { closeBtnEvent(); });
     }
-    shell_.showBackdrop();
-    shell_.addOnTop(form_);
+    dialogs_.showBackdrop();
+    navigation_.addOnTop(form_);
 }
 
 void AccountRegistration::closeBtnEvent() {
     if (form_) {
-        shell_.removeFromDisplay(*form_);
+        navigation_.removeFromDisplay(*form_);
     }
-    shell_.removeBackdrop();
+    dialogs_.removeBackdrop();
 }
 
 bool AccountRegistration::checksubmit() {
@@ -65,13 +72,13 @@ bool AccountRegistration::checksubmit() {
     const RegistrationCheck::Input input{form_->getUserName(), form_->getPasswd(),
                                          form_->getPasswdCheck(), form_->getRealName(),
                                          form_->getCardNum()};
-    ShellState& state = shell_.shellState();
+    ShellState& state = state_;
     state.userName = util::StringUtil::trim(input.userName);
     state.passWord = input.passWord;
     const auto broken =
         RegistrationCheck::firstBrokenRule(input, util::ApplicationConst::CLIENTTYPE);
     if (broken) {
-        shell_.feedback().setMessage(*broken);
+        dialogs_.setMessage(*broken);
         return false;
     }
     return true;
@@ -81,7 +88,7 @@ void AccountRegistration::clickZhuceBtn() {
     if (!checksubmit()) {
         return;
     }
-    if (ServiceInfoRequest::needed(shell_.shellState())) {
+    if (ServiceInfoRequest::needed(state_)) {
         getServerInfoRegister();
     } else {
         registerAccount();
@@ -90,7 +97,7 @@ void AccountRegistration::clickZhuceBtn() {
 
 void AccountRegistration::getServerInfoRegister() {
     ServiceInfoRequest::send(
-        shell_.webPoster(), shell_.shellState().serveUrl,
+        poster_, state_.serveUrl,
         [this](const std::optional<ServiceInfoRequest::Reply>& reply) {
             getServerInfoRegisterComplete(reply);
         },
@@ -103,16 +110,16 @@ void AccountRegistration::getServerInfoRegisterComplete(
         ZADO_LOG(Debug, "registration: the service-info reply is unreadable; nothing sent");
         return;
     }
-    reply->applyTo(shell_.shellState());
+    reply->applyTo(state_);
     if (reply->serveUrl) {
-        shell_.serviceUrlChanged(*reply->serveUrl);
+        channelHooks_.serviceUrlChanged(*reply->serveUrl);
     }
     registerAccount();
 }
 
 void AccountRegistration::getServerInfoError() {
-    shell_.feedback().showNetworkFailure();
-    shell_.shellState().clearGuards();
+    dialogs_.showNetworkFailure();
+    state_.clearGuards();
 }
 
 void AccountRegistration::registerAccount() {
@@ -122,9 +129,8 @@ void AccountRegistration::registerAccount() {
                                                form_->getEmail(),
                                                form_->getRealName(),
                                                form_->getCardNum()};
-    shell_.webPoster().post(
-        shell_.shellState().serveUrl, RegistrationRequest::kPath,
-        RegistrationRequest::envelope(account),
+    poster_.post(
+        state_.serveUrl, RegistrationRequest::kPath, RegistrationRequest::envelope(account),
         [this](const std::string& body) { registerGameServerComplete(body); },
         [this] { registerGameServerError(); });
 }
@@ -132,30 +138,30 @@ void AccountRegistration::registerAccount() {
 void AccountRegistration::registerGameServerComplete(const std::string& body) {
     const auto code = RegistrationRequest::replyCode(body);
     if (!code) {
-        shell_.feedback().setMessage(ShellFeedback::kUnreadableReplyText);
+        dialogs_.setMessage(ShellFeedback::kUnreadableReplyText);
         return;
     }
     if (*code == RegistrationRequest::kSuccess) {
         registrationSucceeded();
     } else if (const auto prompt = refusalPrompt(*code)) {
-        shell_.feedback().setMessage(*prompt);
+        dialogs_.setMessage(*prompt);
     } else {
         ZADO_LOG(Debug, "registration: reply code \"" << *code << "\" ignored");
     }
 }
 
 void AccountRegistration::registerGameServerError() {
-    shell_.feedback().setMessage(ShellFeedback::kNetworkFailureText);
-    shell_.shellState().submitToWeb = false;
+    dialogs_.setMessage(ShellFeedback::kNetworkFailureText);
+    state_.submitToWeb = false;
 }
 
 void AccountRegistration::registrationSucceeded() {
-    if (util::EditionKey::isOwnAccount(util::ApplicationConst::SDK_PLATFORM_TYPE)) {
-        shell_.fillLoginScreen(form_->getUserName(), form_->getPasswd());
+    if (util::Edition::current().remembersAccount) {
+        navigation_.fillLoginScreen(form_->getUserName(), form_->getPasswd());
     }
     form_->clearAll();
     closeBtnEvent();
-    shell_.feedback().setMessage(kRegistered);
+    dialogs_.setMessage(kRegistered);
 }
 
 }  // namespace zado::main

@@ -6,8 +6,12 @@
 #include <string_view>
 
 #include "platform/loop/Subscription.h"
-#include "zado/main/LoginRoadShell.h"
+#include "zado/main/ChannelHooks.h"
 #include "zado/main/ServiceInfoRequest.h"
+#include "zado/main/ShellDialogs.h"
+#include "zado/main/ShellNavigation.h"
+#include "zado/main/ShellState.h"
+#include "zado/main/WebRequestPoster.h"
 #include "zado/ui/shell/LoginInRegisterAndriodUI.h"
 
 namespace zado::main {
@@ -17,7 +21,8 @@ namespace zado::main {
 // its outcome. Registration never logs in; a success fills the login screen instead.
 class AccountRegistration {
 public:
-    explicit AccountRegistration(LoginRoadShell& shell);
+    AccountRegistration(ShellState& state, WebRequestPoster& poster, ShellDialogs& dialogs,
+                        ShellNavigation& navigation, ChannelHooks& channelHooks);
 
     // Opens the form (made on the first opening) above the shell's backdrop.
     void clickRegisterBtn();
@@ -45,7 +50,11 @@ private:
     void registerGameServerError();
     void registrationSucceeded();
 
-    LoginRoadShell& shell_;
+    ShellState& state_;
+    WebRequestPoster& poster_;
+    ShellDialogs& dialogs_;
+    ShellNavigation& navigation_;
+    ChannelHooks& channelHooks_;
     std::shared_ptr<ui::shell::LoginInRegisterAndriodUI> form_;
     platform::Subscription zhuceListener_;
     platform::Subscription closeListener_;

@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "zado/main/WebReply.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/Edition.h"
 #include "zado/util/NumberText.h"
 #include "zado/util/SaveData.h"
 #include "zado/util/ZadoGameConst.h"
@@ -219,7 +220,7 @@ void AfterLoginSync::saveDataAndGetAllInfo(
 }
 
 void AfterLoginSync::sendOccupancyRequest() {
-    if (ApplicationConst::SDK_PLATFORM_TYPE == "palvex") {
+    if (util::Edition::current().palvexOccupancy) {
         sendGetPalvexAllInforXMLToServer();
     } else {
         sendGetAllInforXMLToServer();

@@ -9,44 +9,45 @@
 #include "common/util/FenwaSdkDefinitionEventName.h"
 #include "common/util/PalvexSdkDefinitionEventName.h"
 #include "platform/log/Log.h"
-#include "zado/main/Edition.h"
 #include "zado/main/ServiceInfoRequest.h"
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/Edition.h"
 #include "zado/util/StringUtil.h"
 
 namespace zado::main {
 namespace {
 
-using common::channelevent::ChannelEvent;
-using common::channelevent::ChannelExtensionUtil;
-using common::channelevent::ChannelUserInfo;
-using common::channelevent::ChannelUtilEventName;
-using common::channelevent::PalvexAppSendHalvorGameHallMobileBexaZadoCompleteEvent;
-using common::channelevent::PalvexAppShowPromptMessageEvent;
-using common::util::FenwaSdkDefinitionEventName;
-using common::util::PalvexSdkDefinitionEventName;
+using ::common::channelevent::ChannelEvent;
+using ::common::channelevent::ChannelExtensionUtil;
+using ::common::channelevent::ChannelUserInfo;
+using ::common::channelevent::ChannelUtilEventName;
+using ::common::channelevent::PalvexAppSendHalvorGameHallMobileBexaZadoCompleteEvent;
+using ::common::channelevent::PalvexAppShowPromptMessageEvent;
+using ::common::util::FenwaSdkDefinitionEventName;
+using ::common::util::PalvexSdkDefinitionEventName;
 using ui::shell::OstrelLoginUI;
 using ui::shell::RegisterForOstrelUI;
 
-const std::string& editionKey() {
-    return util::ApplicationConst::SDK_PLATFORM_TYPE;
-}
+using util::Edition;
+using Id = Edition::Id;
 
-// The editions whose utility checks for the game account after the channel login.
-bool checksAccount() {
-    return Edition::isOneOf({"ostrel", "fenwassvs", "rundo", "jy"});
+Id edition() {
+    return Edition::current().id;
 }
 
 }  // namespace
 
-ChannelLogin::ChannelLogin(LoginRoadShell& shell) : shell_(shell) {}
+ChannelLogin::ChannelLogin(ShellState& state, ShellFeedback& feedback, ShellNavigation& navigation,
+                           SocketRoad& socketRoad)
+    : state_(state), feedback_(feedback), navigation_(navigation), socketRoad_(socketRoad) {}
 
 const std::shared_ptr<OstrelLoginUI>& ChannelLogin::loginScreen() {
     if (loginScreen_) {
         return loginScreen_;
     }
-    loginScreen_ = std::make_shared<OstrelLoginUI>(util::ApplicationConst::GAMETYPE, editionKey());
+    loginScreen_ = std::make_shared<OstrelLoginUI>(util::ApplicationConst::GAMETYPE,
+                                                   Edition::current().loginButtons);
     listeners_.push_back(loginScreen_->addEventListener(OstrelLoginUI::kTryToOstrelUserLoginEvent,
                                                         [this] { tryToOstrelUserLoginEvent(); }));
     listeners_.push_back(
@@ -82,8 +83,7 @@ bool ChannelLogin::callUtil(const std::shared_ptr<Util>& util, const char* what,
 template <typename Util>
 void ChannelLogin::handIn(std::shared_ptr<Util>& slot, std::shared_ptr<Util> util) {
     slot = std::move(util);
-    callUtil(slot, "setServeUrl",
-             [this](Util& held) { held.setServeUrl(shell_.shellState().serveUrl); });
+    callUtil(slot, "setServeUrl", [this](Util& held) { held.setServeUrl(state_.serveUrl); });
 }
 
 void ChannelLogin::listen(ChannelExtensionUtil& util, const std::string& type,
@@ -195,21 +195,20 @@ void ChannelLogin::clickJyLoginBtn() {
 }
 
 ChannelExtensionUtil* ChannelLogin::currentUtil() const {
-    const std::string& key = editionKey();
-    if (key == "ostrel") {
-        return ostrel_.get();
-    }
-    if (key == "palvex") {
-        return palvex_.get();
-    }
-    if (key == "fenwassvs") {
-        return fenwa_.get();
-    }
-    if (key == "rundo") {
-        return rundo_.get();
-    }
-    if (key == "jy") {
-        return jy_.get();
+    switch (edition()) {
+        case Id::Ostrel:
+            return ostrel_.get();
+        case Id::Palvex:
+            return palvex_.get();
+        case Id::Fenwa:
+            return fenwa_.get();
+        case Id::Rundo:
+            return rundo_.get();
+        case Id::Jy:
+            return jy_.get();
+        case Id::OwnAccount:
+        case Id::OtherKey:
+            break;
     }
     return nullptr;
 }
@@ -227,7 +226,7 @@ void ChannelLogin::serviceUrlChanged(const std::string& serveUrl) {
 }
 
 bool ChannelLogin::continueAfterServiceInfo() {
-    if (!checksAccount()) {
+    if (!Edition::current().checksAccount) {
         return false;
     }
     checkUserInfo();
@@ -235,19 +234,27 @@ bool ChannelLogin::continueAfterServiceInfo() {
 }
 
 void ChannelLogin::checkUserInfo() {
-    const std::string& key = editionKey();
     bool called = true;
-    if (key == "ostrel") {
-        called = callUtil(ostrel_, "checkOstrelUserInfo",
-                          [](OstrelUtil& u) { u.checkOstrelUserInfo(); });
-    } else if (key == "fenwassvs") {
-        called =
-            callUtil(fenwa_, "checkFenwaUserInfo", [](FenwaUtil& u) { u.checkFenwaUserInfo(); });
-    } else if (key == "rundo") {
-        called =
-            callUtil(rundo_, "checkRundoUserInfo", [](RundoUtil& u) { u.checkRundoUserInfo(); });
-    } else if (key == "jy") {
-        called = callUtil(jy_, "checkJyUserInfo", [](JyUtil& u) { u.checkJyUserInfo(); });
+    switch (edition()) {
+        case Id::Ostrel:
+            called = callUtil(ostrel_, "checkOstrelUserInfo",
+                              [](OstrelUtil& u) { u.checkOstrelUserInfo(); });
+            break;
+        case Id::Fenwa:
+            called = callUtil(fenwa_, "checkFenwaUserInfo",
+                              [](FenwaUtil& u) { u.checkFenwaUserInfo(); });
+            break;
+        case Id::Rundo:
+            called = callUtil(rundo_, "checkRundoUserInfo",
+                              [](RundoUtil& u) { u.checkRundoUserInfo(); });
+            break;
+        case Id::Jy:
+            called = callUtil(jy_, "checkJyUserInfo", [](JyUtil& u) { u.checkJyUserInfo(); });
+            break;
+        case Id::Palvex:
+        case Id::OwnAccount:
+        case Id::OtherKey:
+            break;
     }
     if (!called) {
         // No answer event will follow to take the connecting message away.
@@ -256,19 +263,19 @@ void ChannelLogin::checkUserInfo() {
 }
 
 void ChannelLogin::showConnectingMessage() {
-    shell_.feedback().removeSysMessage();
-    shell_.feedback().setSysMessage(kConnecting);
+    feedback_.removeSysMessage();
+    feedback_.setSysMessage(kConnecting);
 }
 
 void ChannelLogin::showLonginConnect() {
-    if (shell_.hasLobbyController() && Edition::isOneOf({"fenwassvs", "rundo", "jy"})) {
+    if (socketRoad_.hasLobbyController() && Edition::current().endsSessionOnNewLogin) {
         // A new channel login while logged in: the old session ends first.
         backFenwaLoginUI();
-        shell_.backLogin();
+        socketRoad_.backLogin();
     }
     showConnectingMessage();
-    if (ServiceInfoRequest::needed(shell_.shellState())) {
-        shell_.getServerInfoLogin();
+    if (ServiceInfoRequest::needed(state_)) {
+        navigation_.getServerInfoLogin();
     } else {
         checkUserInfo();
     }
@@ -277,22 +284,31 @@ void ChannelLogin::showLonginConnect() {
 void ChannelLogin::ostrelUserLoginEvent() {
     removeNicknameForm();
     std::optional<ChannelUserInfo> info;
-    const std::string& key = editionKey();
     bool called = false;
-    if (key == "ostrel") {
-        called = callUtil(ostrel_, "getostrelUserInfo",
-                          [&info](OstrelUtil& u) { info = u.getostrelUserInfo(); });
-        if (info) {
-            info.emplace(util::StringUtil::trim(info->getUserName()), info->getUserPwd());
-        }
-    } else if (key == "fenwassvs") {
-        called = callUtil(fenwa_, "getFenwaUserInfo",
-                          [&info](FenwaUtil& u) { info = u.getFenwaUserInfo(); });
-    } else if (key == "rundo") {
-        called = callUtil(rundo_, "getRundoUserInfo",
-                          [&info](RundoUtil& u) { info = u.getRundoUserInfo(); });
-    } else if (key == "jy") {
-        called = callUtil(jy_, "getJyUserInfo", [&info](JyUtil& u) { info = u.getJyUserInfo(); });
+    switch (edition()) {
+        case Id::Ostrel:
+            called = callUtil(ostrel_, "getostrelUserInfo",
+                              [&info](OstrelUtil& u) { info = u.getostrelUserInfo(); });
+            if (info) {
+                info.emplace(util::StringUtil::trim(info->getUserName()), info->getUserPwd());
+            }
+            break;
+        case Id::Fenwa:
+            called = callUtil(fenwa_, "getFenwaUserInfo",
+                              [&info](FenwaUtil& u) { info = u.getFenwaUserInfo(); });
+            break;
+        case Id::Rundo:
+            called = callUtil(rundo_, "getRundoUserInfo",
+                              [&info](RundoUtil& u) { info = u.getRundoUserInfo(); });
+            break;
+        case Id::Jy:
+            called =
+                callUtil(jy_, "getJyUserInfo", [&info](JyUtil& u) { info = u.getJyUserInfo(); });
+            break;
+        case Id::Palvex:
+        case Id::OwnAccount:
+        case Id::OtherKey:
+            break;
     }
     if (!called || !info) {
         // Without the game account the attempt is over; the player must be able to tap again.
@@ -300,27 +316,27 @@ void ChannelLogin::ostrelUserLoginEvent() {
         return;
     }
     setLoginAccount(info->getUserName(), info->getUserPwd());
-    shell_.startLogin();
+    navigation_.startLogin();
 }
 
 void ChannelLogin::ostrelUserLoginFaildEvent() {
-    shell_.feedback().removeSysMessage();
+    feedback_.removeSysMessage();
 }
 
 void ChannelLogin::setLoginAccount(const std::string& userName, const std::string& passWord) {
-    shell_.shellState().userName = userName;
-    shell_.shellState().passWord = passWord;
+    state_.userName = userName;
+    state_.passWord = passWord;
 }
 
 void ChannelLogin::showOstrelZhuceUIEvent() {
     loginScreen();
     removeNicknameForm();
-    shell_.addOnTop(nicknameForm_);
+    navigation_.addOnTop(nicknameForm_);
 }
 
 void ChannelLogin::removeNicknameForm() {
     if (nicknameForm_) {
-        shell_.removeFromDisplay(*nicknameForm_);
+        navigation_.removeFromDisplay(*nicknameForm_);
     }
 }
 
@@ -334,10 +350,10 @@ void ChannelLogin::palvexAccountComplete(const ChannelEvent& event) {
     removeNicknameForm();
     showConnectingMessage();
     setLoginAccount(complete->getUsername(), complete->getPassword());
-    if (ServiceInfoRequest::needed(shell_.shellState())) {
-        shell_.getServerInfoLogin();
+    if (ServiceInfoRequest::needed(state_)) {
+        navigation_.getServerInfoLogin();
     } else {
-        shell_.startLogin();
+        navigation_.startLogin();
     }
 }
 
@@ -347,12 +363,12 @@ void ChannelLogin::palvexLoginSuccessEvent() {
 
 void ChannelLogin::showPromptMessage(const ChannelEvent& event) {
     if (const auto* prompt = dynamic_cast<const PalvexAppShowPromptMessageEvent*>(&event)) {
-        shell_.feedback().setMessage(prompt->getMess());
+        feedback_.setMessage(prompt->getMess());
     }
 }
 
 void ChannelLogin::ostrelQuitEvent() {
-    shell_.backLogin();
+    socketRoad_.backLogin();
 }
 
 void ChannelLogin::fenwaInitComplete() {
@@ -360,61 +376,78 @@ void ChannelLogin::fenwaInitComplete() {
 }
 
 void ChannelLogin::sessionInvalidEvent() {
-    if (shell_.hasLobbyController() && Edition::isOneOf({"fenwassvs"})) {
+    if (socketRoad_.hasLobbyController() && edition() == Id::Fenwa) {
         backFenwaLoginUI();
-        shell_.backLogin();
+        socketRoad_.backLogin();
     }
-    shell_.feedback().setMessage(kFenwaSessionInvalid);
+    feedback_.setMessage(kFenwaSessionInvalid);
 }
 
 void ChannelLogin::gameExitComplete() {
     if (callUtil(fenwa_, "logout", [](FenwaUtil& u) { u.logout(); })) {
-        shell_.quitApplication();
+        navigation_.quitApplication();
     }
 }
 
 void ChannelLogin::changeAccountEvent() {
     backFenwaLoginUI();
-    shell_.backLogin();
+    socketRoad_.backLogin();
 }
 
 void ChannelLogin::ostrelUserZhuceEvent() {
     const std::string nickname = nicknameForm_->getUserName();
     const std::string sex = nicknameForm_->getSex();
-    const std::string& key = editionKey();
-    if (key == "ostrel") {
-        callUtil(ostrel_, "getOstrelUserInfoByMyself",
-                 [&](OstrelUtil& u) { u.getOstrelUserInfoByMyself(nickname, sex); });
-    } else if (key == "palvex") {
-        callUtil(palvex_, "sendHalvorGameHallMobileZado",
-                 [&](PalvexUtil& u) { u.sendHalvorGameHallMobileZado(nickname, sex); });
-    } else if (key == "fenwassvs") {
-        callUtil(fenwa_, "getFenwaUserInfoByMyself",
-                 [&](FenwaUtil& u) { u.getFenwaUserInfoByMyself(nickname, sex); });
-    } else if (key == "rundo") {
-        callUtil(rundo_, "sendRundoGameHallMobilePlimZadoRequest",
-                 [&](RundoUtil& u) { u.sendRundoGameHallMobilePlimZadoRequest(nickname, sex); });
-    } else if (key == "jy") {
-        callUtil(jy_, "sendJyGameHallMobilePlimZadoRequest",
-                 [&](JyUtil& u) { u.sendJyGameHallMobilePlimZadoRequest(nickname, sex); });
+    switch (edition()) {
+        case Id::Ostrel:
+            callUtil(ostrel_, "getOstrelUserInfoByMyself",
+                     [&](OstrelUtil& u) { u.getOstrelUserInfoByMyself(nickname, sex); });
+            break;
+        case Id::Palvex:
+            callUtil(palvex_, "sendHalvorGameHallMobileZado",
+                     [&](PalvexUtil& u) { u.sendHalvorGameHallMobileZado(nickname, sex); });
+            break;
+        case Id::Fenwa:
+            callUtil(fenwa_, "getFenwaUserInfoByMyself",
+                     [&](FenwaUtil& u) { u.getFenwaUserInfoByMyself(nickname, sex); });
+            break;
+        case Id::Rundo:
+            callUtil(rundo_, "sendRundoGameHallMobilePlimZadoRequest", [&](RundoUtil& u) {
+                u.sendRundoGameHallMobilePlimZadoRequest(nickname, sex);
+            });
+            break;
+        case Id::Jy:
+            callUtil(jy_, "sendJyGameHallMobilePlimZadoRequest",
+                     [&](JyUtil& u) { u.sendJyGameHallMobilePlimZadoRequest(nickname, sex); });
+            break;
+        case Id::OwnAccount:
+        case Id::OtherKey:
+            break;
     }
 }
 
 void ChannelLogin::tryToOstrelUserLoginEvent() {
-    const std::string& key = editionKey();
-    if (key == "ostrel") {
-        callUtil(ostrel_, "doSdkLogin", [](OstrelUtil& u) { u.doSdkLogin(); });
-    } else if (key == "fenwassvs") {
-        clickFenwaLoginBtn();
-    } else if (key == "rundo") {
-        clickRundoLoginBtn();
-    } else if (key == "jy") {
-        clickJyLoginBtn();
+    switch (edition()) {
+        case Id::Ostrel:
+            callUtil(ostrel_, "doSdkLogin", [](OstrelUtil& u) { u.doSdkLogin(); });
+            break;
+        case Id::Fenwa:
+            clickFenwaLoginBtn();
+            break;
+        case Id::Rundo:
+            clickRundoLoginBtn();
+            break;
+        case Id::Jy:
+            clickJyLoginBtn();
+            break;
+        case Id::Palvex:
+        case Id::OwnAccount:
+        case Id::OtherKey:
+            break;
     }
 }
 
 void ChannelLogin::tryToPalvexUserLogin(void (PalvexUtil::*login)()) {
-    if (editionKey() != "palvex") {
+    if (edition() != Id::Palvex) {
         return;
     }
     showConnectingMessage();
@@ -423,60 +456,72 @@ void ChannelLogin::tryToPalvexUserLogin(void (PalvexUtil::*login)()) {
     }
 }
 
-void ChannelLogin::clickBackBtn() {
-    const std::string& key = editionKey();
-    if (key == "ostrel") {
-        // The return to the login screen follows the utility's "OstrelQuitEvent".
-        callUtil(ostrel_, "doSdkQuit", [](OstrelUtil& u) { u.doSdkQuit(); });
-        return;
-    }
-    if (key == "fenwassvs") {
-        // Quitting follows the utility's "game_exit_event".
-        callUtil(fenwa_, "gameExit", [](FenwaUtil& u) { u.gameExit(); });
-        return;
-    }
+bool ChannelLogin::clickBackBtn() {
     bool called = true;
-    if (key == "palvex") {
-        called = callUtil(palvex_, "logout", [](PalvexUtil& u) { u.logout(); });
-    } else if (key == "rundo") {
-        called = callUtil(rundo_, "doSdkQuit", [](RundoUtil& u) { u.doSdkQuit(); });
-    } else if (key == "jy") {
-        called = callUtil(jy_, "exitSDK", [](JyUtil& u) { u.exitSDK(); });
+    switch (edition()) {
+        case Id::Ostrel:
+            // The return to the login screen follows the utility's "OstrelQuitEvent".
+            callUtil(ostrel_, "doSdkQuit", [](OstrelUtil& u) { u.doSdkQuit(); });
+            return true;
+        case Id::Fenwa:
+            // Quitting follows the utility's "game_exit_event".
+            callUtil(fenwa_, "gameExit", [](FenwaUtil& u) { u.gameExit(); });
+            return true;
+        case Id::Palvex:
+            called = callUtil(palvex_, "logout", [](PalvexUtil& u) { u.logout(); });
+            break;
+        case Id::Rundo:
+            called = callUtil(rundo_, "doSdkQuit", [](RundoUtil& u) { u.doSdkQuit(); });
+            break;
+        case Id::Jy:
+            called = callUtil(jy_, "exitSDK", [](JyUtil& u) { u.exitSDK(); });
+            break;
+        case Id::OwnAccount:
+        case Id::OtherKey:
+            return false;
     }
     if (called) {
-        shell_.backLogin();
+        socketRoad_.backLogin();
     }
+    return true;
 }
 
 void ChannelLogin::roomTypeScreenShown() {
-    if (editionKey() == "ostrel") {
+    if (edition() == Id::Ostrel) {
         callUtil(ostrel_, "doSdkAntiAddictionQuery",
                  [](OstrelUtil& u) { u.doSdkAntiAddictionQuery(); });
     }
 }
 
 void ChannelLogin::gameServerLoggedIn(int userId) {
-    const std::string& key = editionKey();
-    if (key == "fenwassvs") {
-        callUtil(fenwa_, "setUid", [userId](FenwaUtil& u) { u.setUid(userId); });
-    } else if (key == "rundo") {
-        callUtil(rundo_, "setUid", [userId](RundoUtil& u) { u.setUid(userId); });
-    } else if (key == "jy") {
-        callUtil(jy_, "setUid", [userId](JyUtil& u) { u.setUid(userId); });
+    switch (edition()) {
+        case Id::Fenwa:
+            callUtil(fenwa_, "setUid", [userId](FenwaUtil& u) { u.setUid(userId); });
+            break;
+        case Id::Rundo:
+            callUtil(rundo_, "setUid", [userId](RundoUtil& u) { u.setUid(userId); });
+            break;
+        case Id::Jy:
+            callUtil(jy_, "setUid", [userId](JyUtil& u) { u.setUid(userId); });
+            break;
+        case Id::Ostrel:
+        case Id::Palvex:
+        case Id::OwnAccount:
+        case Id::OtherKey:
+            break;
     }
 }
 
 void ChannelLogin::returnedToLogin() {
-    const std::string& key = editionKey();
-    if (key == "ostrel") {
+    if (edition() == Id::Ostrel) {
         callUtil(ostrel_, "stopActiveTimer", [](OstrelUtil& u) { u.stopActiveTimer(); });
-    } else if (key == "fenwassvs") {
+    } else if (edition() == Id::Fenwa) {
         callUtil(fenwa_, "stopActiveTimer", [](FenwaUtil& u) { u.stopActiveTimer(); });
     }
 }
 
 bool ChannelLogin::handleBackKey() {
-    if (editionKey() != "fenwassvs") {
+    if (edition() != Id::Fenwa) {
         return false;
     }
     callUtil(fenwa_, "gameExit", [](FenwaUtil& u) { u.gameExit(); });
@@ -485,10 +530,10 @@ bool ChannelLogin::handleBackKey() {
 
 void ChannelLogin::backFenwaLoginUI() {
     util::ApplicationConst::ENTER_ZADO_TYPE = "";
-    if (shell_.hasLobbyController()) {
-        shell_.tearDownLobby();
+    if (socketRoad_.hasLobbyController()) {
+        socketRoad_.tearDownLobby();
     }
-    shell_.removeRoomTypeScreen();
+    socketRoad_.removeRoomTypeScreen();
 }
 
 }  // namespace zado::main

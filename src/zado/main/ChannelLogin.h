@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "common/channelevent/ChannelEvent.h"
-#include "common/channelevent/FenwaExtensionUtil.h"
-#include "common/channelevent/JyExtensionUtil.h"
-#include "common/channelevent/OstrelExtensionUtil.h"
-#include "common/channelevent/PalvexExtensionUtil.h"
-#include "common/channelevent/RundoExtensionUtil.h"
+#include "common/channelevent/ChannelUtilReceiver.h"
 #include "platform/loop/Subscription.h"
-#include "zado/main/LoginRoadShell.h"
+#include "zado/main/ChannelHooks.h"
+#include "zado/main/ShellFeedback.h"
+#include "zado/main/ShellNavigation.h"
+#include "zado/main/ShellState.h"
+#include "zado/main/SocketRoad.h"
 #include "zado/ui/shell/OstrelLoginUI.h"
 #include "zado/ui/shell/RegisterForOstrelUI.h"
 
@@ -21,21 +21,21 @@ namespace zado::main {
 // The login road of the channel editions, from the channel utility that the host hands in to
 // the web login: the channel login screen and the nickname form, the utilities' events, the
 // account check and creation, the login teardown, the back button and the edition hooks in
-// the rest of the road. The edition is the key ApplicationConst::SDK_PLATFORM_TYPE; only the
-// utility of that edition is ever called, and a step that needs a utility not handed in does
-// nothing.
-class ChannelLogin {
+// the rest of the road. Only the utility of the current edition is ever called, and a step that
+// needs a utility not handed in does nothing.
+class ChannelLogin final : public ::common::channelevent::ChannelUtilReceiver, public ChannelHooks {
 public:
-    using OstrelUtil = common::channelevent::OstrelExtensionUtil;
-    using PalvexUtil = common::channelevent::PalvexExtensionUtil;
-    using FenwaUtil = common::channelevent::FenwaExtensionUtil;
-    using RundoUtil = common::channelevent::RundoExtensionUtil;
-    using JyUtil = common::channelevent::JyExtensionUtil;
+    using OstrelUtil = ::common::channelevent::OstrelExtensionUtil;
+    using PalvexUtil = ::common::channelevent::PalvexExtensionUtil;
+    using FenwaUtil = ::common::channelevent::FenwaExtensionUtil;
+    using RundoUtil = ::common::channelevent::RundoExtensionUtil;
+    using JyUtil = ::common::channelevent::JyExtensionUtil;
 
     static constexpr const char* kConnecting = "正在连接服务器,请稍等";
     static constexpr const char* kFenwaSessionInvalid = "芬瓦账号失效，请重新登录游戏";
 
-    explicit ChannelLogin(LoginRoadShell& shell);
+    ChannelLogin(ShellState& state, ShellFeedback& feedback, ShellNavigation& navigation,
+                 SocketRoad& socketRoad);
 
     // The login screen of the channel edition (made once), with the nickname form kept unshown.
     const std::shared_ptr<ui::shell::OstrelLoginUI>& loginScreen();
@@ -44,45 +44,37 @@ public:
     }
 
     // Hand-in operations of the channel hosts, called after the login screen is set up.
-    void setostrelExtensionUtil(std::shared_ptr<OstrelUtil> util);
-    void setPalvexExtensionUtil(std::shared_ptr<PalvexUtil> util);
-    void setFenwaExtensionUtil(std::shared_ptr<FenwaUtil> util);
-    void setRundoExtensionUtil(std::shared_ptr<RundoUtil> util);
-    void setJyExtensionUtil(std::shared_ptr<JyUtil> util);
+    void setostrelExtensionUtil(std::shared_ptr<OstrelUtil> util) override;
+    void setPalvexExtensionUtil(std::shared_ptr<PalvexUtil> util) override;
+    void setFenwaExtensionUtil(std::shared_ptr<FenwaUtil> util) override;
+    void setRundoExtensionUtil(std::shared_ptr<RundoUtil> util) override;
+    void setJyExtensionUtil(std::shared_ptr<JyUtil> util) override;
     void clickFenwaLoginBtn();
     void clickRundoLoginBtn();
     void clickJyLoginBtn();
 
     // Hooks in the rest of the road.
-    // Every service-info reply with a service address.
-    void serviceUrlChanged(const std::string& serveUrl);
-    // After the login road's service-info reply: true when the edition's account check took
-    // the road over (Ostrel, Fenwa, Rundo, Jy); otherwise the web login runs at once.
-    bool continueAfterServiceInfo();
-    // The back button of the room-type screen and its tab bar.
-    void clickBackBtn();
-    // Each occupancy reply, after the room-type screen is shown.
-    void roomTypeScreenShown();
-    // The game server's login reply, after the lobby is started.
-    void gameServerLoggedIn(int userId);
-    // The end of every return to the login screen.
-    void returnedToLogin();
-    // The device back key: true when the edition handles it (Fenwa exits through its SDK).
-    bool handleBackKey();
+    void serviceUrlChanged(const std::string& serveUrl) override;
+    bool continueAfterServiceInfo() override;
+    bool clickBackBtn() override;
+    void roomTypeScreenShown() override;
+    void gameServerLoggedIn(int userId) override;
+    void returnedToLogin() override;
+    bool handleBackKey() override;
     // Tears the logged-in state down without showing a screen.
     void backFenwaLoginUI();
 
 private:
     template <typename Util>
     void handIn(std::shared_ptr<Util>& slot, std::shared_ptr<Util> util);
-    void listen(common::channelevent::ChannelExtensionUtil& util, const std::string& type,
-                std::function<void(const common::channelevent::ChannelEvent&)> handler);
-    void listenForLogin(common::channelevent::ChannelExtensionUtil& util,
+    void listen(::common::channelevent::ChannelExtensionUtil& util, const std::string& type,
+                std::function<void(const ::common::channelevent::ChannelEvent&)> handler);
+    void listenForLogin(::common::channelevent::ChannelExtensionUtil& util,
                         const std::string& loginEvent, const std::string& failedEvent,
                         const std::string& zhuceEvent);
-    void listenForPrompts(common::channelevent::ChannelExtensionUtil& util);
+    void listenForPrompts(::common::channelevent::ChannelExtensionUtil& util);
     // The utility handed in for the current edition, for setServeUrl.
-    common::channelevent::ChannelExtensionUtil* currentUtil() const;
+    ::common::channelevent::ChannelExtensionUtil* currentUtil() const;
     // Runs a utility call; false when the utility is missing or the call failed.
     template <typename Util, typename Call>
     bool callUtil(const std::shared_ptr<Util>& util, const char* what, Call call);
@@ -93,9 +85,9 @@ private:
     void ostrelUserLoginEvent();
     void ostrelUserLoginFaildEvent();
     void showOstrelZhuceUIEvent();
-    void palvexAccountComplete(const common::channelevent::ChannelEvent& event);
+    void palvexAccountComplete(const ::common::channelevent::ChannelEvent& event);
     void palvexLoginSuccessEvent();
-    void showPromptMessage(const common::channelevent::ChannelEvent& event);
+    void showPromptMessage(const ::common::channelevent::ChannelEvent& event);
     void ostrelQuitEvent();
     void fenwaInitComplete();
     void sessionInvalidEvent();
@@ -108,7 +100,10 @@ private:
     void setLoginAccount(const std::string& userName, const std::string& passWord);
     void showConnectingMessage();
 
-    LoginRoadShell& shell_;
+    ShellState& state_;
+    ShellFeedback& feedback_;
+    ShellNavigation& navigation_;
+    SocketRoad& socketRoad_;
     std::shared_ptr<ui::shell::OstrelLoginUI> loginScreen_;
     std::shared_ptr<ui::shell::RegisterForOstrelUI> nicknameForm_;
     std::shared_ptr<OstrelUtil> ostrel_;

@@ -5,8 +5,8 @@
 
 namespace zado::main {
 
-bool GameSocket::sendXmlToServer(std::string_view xml) {
-    return writeAndFlush(socketdata::GameSocketRules::frame(xml));
+void GameSocket::sendXmlToServer(std::string_view xml) {
+    writeAndFlush(socketdata::GameSocketRules::frame(xml));
 }
 
 bool GameSocket::writeAndFlush(std::string_view bytes) {

@@ -4,20 +4,21 @@
 #include <string_view>
 
 #include "platform/net/Socket.h"
+#include "zado/socketdata/MessageSink.h"
 
 namespace zado::main {
 
 // One connection to a room's game server as every writer uses it: the shell, the lobby
 // controller and the table engine each write whole messages, each followed by its line feed
 // and flushed at once. A write without an open connection is dropped and logged.
-class GameSocket {
+class GameSocket final : public socketdata::MessageSink {
 public:
     explicit GameSocket(std::unique_ptr<platform::Socket> socket) : socket_(std::move(socket)) {}
 
     platform::Socket& socket() { return *socket_; }
 
-    // One outgoing message; false when it was dropped.
-    bool sendXmlToServer(std::string_view xml);
+    // One outgoing message; dropped and logged without a connection.
+    void sendXmlToServer(std::string_view xml) override;
     // Bytes as they are, flushed at once; false when they were dropped.
     bool writeAndFlush(std::string_view bytes);
 

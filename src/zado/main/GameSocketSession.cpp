@@ -5,7 +5,6 @@
 #include "platform/log/Log.h"
 #include "platform/loop/EventLoop.h"
 #include "zado/entity/UserEntity.h"
-#include "zado/main/Edition.h"
 #include "zado/socketdata/GameSocketRules.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/sound/NwSoundHelper.h"
@@ -34,14 +33,33 @@ void guarded(const char* what, Step&& step) {
 
 }  // namespace
 
-GameSocketSession::GameSocketSession(ShellState& state, ShellServices& services,
+GameSocketSession::GameSocketSession(ShellState& state, ShellDialogs& dialogs,
+                                     ShellNavigation& navigation, ChannelHooks& channelHooks,
                                      ShellLayers& layers, platform::SocketFactory& sockets)
     : state_(state),
-      services_(services),
+      dialogs_(dialogs),
+      navigation_(navigation),
+      channelHooks_(channelHooks),
       layers_(layers),
       sockets_(sockets),
       activeTimer_(KEEP_ALIVE_MS) {
     activeTick_ = activeTimer_.onTick([this] { activeTimerHandler(); });
+    addShellRoutes();
+}
+
+void GameSocketSession::addShellRoutes() {
+    using socketdata::ParsedMessage;
+    shellRoutes_.push_back(
+        routes_.add("LoginInfo", [this](const ParsedMessage& message) { checkSuccess(message); }));
+    shellRoutes_.push_back(routes_.add("ServerGMKickSaveObjectMsg",
+                                       [this](const ParsedMessage&) { gmKickSaveObject(); }));
+    shellRoutes_.push_back(
+        routes_.add("ServerGMKickMsg", [this](const ParsedMessage&) { gmKick(); }));
+    shellRoutes_.push_back(routes_.add(
+        "GMMsg", [this](const ParsedMessage& message) { gmMsg(std::string(message.field(1))); }));
+    shellRoutes_.push_back(routes_.add("YiDiLoginMsg", [this](const ParsedMessage& message) {
+        getYiDiLoginMsg(message.field(1));
+    }));
 }
 
 void GameSocketSession::loginZadoGameToServer(const RoomLogin& login) {
@@ -55,10 +73,10 @@ void GameSocketSession::loginZadoGameToServer(const RoomLogin& login) {
 }
 
 void GameSocketSession::startSocketLogin(const RoomLogin& login) {
-    services_.removeLoginScreens();
+    navigation_.removeLoginScreens();
     layers_.takeOffRoomScreens();
-    services_.removePrompt();
-    services_.setSysMessage(CONNECTING_TEXT);
+    dialogs_.removePrompt();
+    dialogs_.setSysMessage(CONNECTING_TEXT);
     if (util::SaveData::getBeiFeng() == "1") {
         connectionFailed(BANNED_DEVICE_TEXT);
         return;
@@ -115,7 +133,7 @@ void GameSocketSession::connectHandler() {
             gameSocket_->writeAndFlush(*preamble);
         }
         startActiveTimer();
-        services_.setSysMessage(AUTHENTICATING_TEXT);
+        dialogs_.setSysMessage(AUTHENTICATING_TEXT);
         sendLoginInfo();
     });
 }
@@ -158,33 +176,16 @@ void GameSocketSession::gameDateHelper(const std::string& text) {
         ZADO_LOG(Debug, "game socket: dropped a message that is none of the known kinds");
         return;
     }
-    const std::string_view kind = parsed->kind();
-    if (kind == "LoginInfo") {
-        checkSuccess(*parsed);
-    } else if (kind == "ServerGMKickSaveObjectMsg") {
-        gmKickSaveObject();
-    } else if (kind == "ServerGMKickMsg") {
-        gmKick();
-    } else if (kind == "GMMsg") {
-        gmMsg(std::string(parsed->field(1)));
-    } else if (kind == "YiDiLoginMsg") {
-        getYiDiLoginMsg(parsed->field(1));
-    } else if (const auto choiceSeat = layers_.choiceSeat()) {
-        choiceSeat->gameDateHelper(*parsed);
-    } else {
-        ZADO_LOG(Debug, "game socket: dropped " << kind << ", no lobby controller exists");
-    }
+    routes_.route(*parsed);
 }
 
 void GameSocketSession::checkSuccess(const socketdata::ParsedMessage& message) {
     loginReplyTimeout_.reset();
-    services_.removeSysMessage();
+    dialogs_.removeSysMessage();
     auto user = userEntity();
     user->fillFromLoginInfo(message.items());
     loggedIn_.emit();
-    if (Edition::isOneOf({"fenwassvs", "rundo", "jy"})) {
-        services_.channelSetUid(user->getUid());
-    }
+    channelHooks_.gameServerLoggedIn(user->getUid());
 }
 
 void GameSocketSession::gmKickSaveObject() {
@@ -228,36 +229,34 @@ void GameSocketSession::securityErrorHandler(const std::string& reason) {
 
 void GameSocketSession::connectionFailed(const std::string& prompt) {
     closeGameSocket();
-    services_.removeSysMessage();
+    dialogs_.removeSysMessage();
     ApplicationConst::ENTER_ZADO_TYPE.clear();
     layers_.addOnTop(layers_.selectGameTypeUI());
     layers_.addOnTop(layers_.bottomFunctionUI());
-    services_.setMessage(prompt);
+    dialogs_.setMessage(prompt);
 }
 
 void GameSocketSession::returnToLogin(const std::string& prompt) {
     ApplicationConst::ENTER_ZADO_TYPE.clear();
     if (layers_.choiceSeat()) {
-        services_.removeSysMessage();
-        services_.removeXiaoLaBaUI();
+        dialogs_.removeSysMessage();
+        dialogs_.removeXiaoLaBaUI();
         layers_.removeChoiceSeat();
         closeBgSound();
         layers_.dropChoiceSeat();
     }
     backLogin();
-    services_.removeSysMessage();
-    services_.setMessage(prompt);
+    dialogs_.removeSysMessage();
+    dialogs_.setMessage(prompt);
 }
 
 void GameSocketSession::backLogin() {
-    services_.removeLoginScreens();
+    navigation_.removeLoginScreens();
     layers_.takeOffRoomScreens();
     layers_.removeChoiceSeat();
     state_.submitToWeb = false;
-    services_.showLoginScreen();
-    if (Edition::isOneOf({"ostrel", "fenwassvs"})) {
-        services_.channelStopActiveTimer();
-    }
+    navigation_.showLoginScreen();
+    channelHooks_.returnedToLogin();
 }
 
 void GameSocketSession::closeBgSound() {

@@ -9,10 +9,13 @@
 #include "platform/loop/Subscription.h"
 #include "platform/loop/Timer.h"
 #include "platform/net/Socket.h"
+#include "zado/main/ChannelHooks.h"
 #include "zado/main/GameSocket.h"
+#include "zado/main/ShellDialogs.h"
 #include "zado/main/ShellLayers.h"
-#include "zado/main/ShellServices.h"
+#include "zado/main/ShellNavigation.h"
 #include "zado/main/ShellState.h"
+#include "zado/socketdata/MessageRoutes.h"
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/socketdata/ReceiveBuffer.h"
 #include "zado/socketdata/XmlDataHelper.h"
@@ -20,9 +23,10 @@
 namespace zado::main {
 
 // The one connection to the game server of the chosen room: the socket login, the framing of
-// both directions, the keep-alive, the first routing of every message (the shell keeps the
-// login reply, the moderator messages and the logged-in-elsewhere notice, the lobby controller
-// gets the rest), and the ends of a connection with the return to the login screen.
+// both directions, the keep-alive, the table that routes every message by its kind (the shell's
+// rows are the login reply, the moderator messages and the logged-in-elsewhere notice; the
+// lobby and the table add theirs), and the ends of a connection with the return to the login
+// screen.
 class GameSocketSession {
 public:
     // The room choice's values for the socket login; the looked-up ones are missing when the
@@ -53,7 +57,8 @@ public:
     static inline const std::string GM_KICK_TEXT = "由于您不遵守游戏规则，被GM请出游戏反省。";
     static inline const std::string BANNED_DEVICE_TEXT = "此设备已被禁止登录游戏。";
 
-    GameSocketSession(ShellState& state, ShellServices& services, ShellLayers& layers,
+    GameSocketSession(ShellState& state, ShellDialogs& dialogs, ShellNavigation& navigation,
+                      ChannelHooks& channelHooks, ShellLayers& layers,
                       platform::SocketFactory& sockets);
     GameSocketSession(const GameSocketSession&) = delete;
     GameSocketSession& operator=(const GameSocketSession&) = delete;
@@ -61,6 +66,8 @@ public:
     void loginZadoGameToServer(const RoomLogin& login);
     // One outgoing message on the current connection; dropped and logged without one.
     void sendXmlToServer(std::string_view xml);
+    // Where each subsystem adds the kinds of incoming message that it handles.
+    socketdata::MessageRoutes& routes() { return routes_; }
     // The login screen again; the connection and the keep-alive are left as they are.
     void backLogin();
     // Stops the background loop and then every sound.
@@ -105,6 +112,7 @@ private:
     void sendLoginInfo();
     void loginReplyTimedOut();
 
+    void addShellRoutes();
     void gameDateHelper(const std::string& text);
     void checkSuccess(const socketdata::ParsedMessage& message);
     void gmKickSaveObject();
@@ -119,13 +127,17 @@ private:
     void returnToLogin(const std::string& prompt);
 
     ShellState& state_;
-    ShellServices& services_;
+    ShellDialogs& dialogs_;
+    ShellNavigation& navigation_;
+    ChannelHooks& channelHooks_;
     ShellLayers& layers_;
     platform::SocketFactory& sockets_;
     std::shared_ptr<GameSocket> gameSocket_;
     std::vector<platform::Subscription> socketListeners_;
     socketdata::ReceiveBuffer stringBuffer_;
     std::optional<socketdata::XmlDataHelper> tempXmlDataHelper_;
+    socketdata::MessageRoutes routes_;
+    std::vector<platform::Subscription> shellRoutes_;
     int yiDiLoginFlg_ = 0;
     platform::Timer activeTimer_;
     platform::Subscription activeTick_;

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "platform/log/Log.h"
-#include "zado/main/Edition.h"
 #include "zado/main/NamedEnvelope.h"
 #include "zado/main/PersonalInfoReply.h"
 #include "zado/util/ApplicationConst.h"
@@ -19,16 +18,17 @@ using util::ApplicationConst;
 
 }  // namespace
 
-LobbyHandOver::LobbyHandOver(ShellState& state, ShellServices& services, ShellLayers& layers,
-                             GameSocketSession& session, GpuTouchBlocker& gpuTouchBlocker,
-                             WebRequestPoster& poster)
+LobbyHandOver::LobbyHandOver(ShellState& state, ShellDialogs& dialogs, ShellNavigation& navigation,
+                             ChannelHooks& channelHooks, Parts parts)
     : state_(state),
-      services_(services),
-      layers_(layers),
-      session_(session),
-      gpuTouchBlocker_(gpuTouchBlocker),
-      poster_(poster),
-      loggedIn_(session.onLoggedIn([this] { initChoiceSeat(); })) {}
+      dialogs_(dialogs),
+      navigation_(navigation),
+      channelHooks_(channelHooks),
+      layers_(parts.layers),
+      session_(parts.session),
+      gpuTouchBlocker_(parts.gpuTouchBlocker),
+      poster_(parts.poster),
+      loggedIn_(parts.session.onLoggedIn([this] { initChoiceSeat(); })) {}
 
 void LobbyHandOver::initPersonalInfoUI() {
     auto choiceSeat = std::make_shared<ChoiceSeat>();
@@ -103,7 +103,7 @@ void LobbyHandOver::sendGetPersonalInfo() {
             },
             [this] { isBack_ = 0; });
     } catch (const std::exception& error) {
-        services_.setMessage(std::string("Error:") + error.what());
+        dialogs_.setMessage(std::string("Error:") + error.what());
     }
 }
 
@@ -133,7 +133,7 @@ void LobbyHandOver::initChoiceSeat() {
         GameSocketSession::closeBgSound();
         choiceSeat->showBottomFunctionUI();
         choiceSeat->setVisible(true);
-        services_.initLaBaUI();
+        dialogs_.initLaBaUI();
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "lobby hand-over: " << error.what());
     }
@@ -158,7 +158,7 @@ void LobbyHandOver::showEnterGameRoomInfo() {
     }
     gpuTouchBlocker_.removeGpuShap();
     gpuTouchBlocker_.showOrRemoveShap(0);
-    services_.showAskForm(0, choiceSeat->enterRoomInfo);
+    dialogs_.showAskForm(0, choiceSeat->enterRoomInfo);
 }
 
 void LobbyHandOver::enterGameRoom(const ui::shell::EventInfoObject& request) {
@@ -183,20 +183,19 @@ void LobbyHandOver::backGameLobby() {
     if (const auto bar = layers_.bottomFunctionUI()) {
         bar->clickLobbyNormal();
     }
-    services_.requestRoomOccupancy();
+    navigation_.requestRoomOccupancy();
 }
 
 void LobbyHandOver::handleKeys() {
-    if (Edition::isOneOf({"fenwassvs"})) {
-        services_.channelGameExit();
+    if (channelHooks_.handleBackKey()) {
         return;
     }
     showExitAskForm();
 }
 
 void LobbyHandOver::showExitAskForm() {
-    services_.removeCommonAskForm();
-    services_.showAskForm(1, QUIT_QUESTION);
+    dialogs_.removeCommonAskForm();
+    dialogs_.showAskForm(1, QUIT_QUESTION);
 }
 
 }  // namespace zado::main

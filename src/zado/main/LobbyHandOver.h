@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "platform/loop/Subscription.h"
+#include "zado/main/ChannelHooks.h"
 #include "zado/main/GameSocketSession.h"
 #include "zado/main/GpuTouchBlocker.h"
+#include "zado/main/ShellDialogs.h"
 #include "zado/main/ShellLayers.h"
-#include "zado/main/ShellServices.h"
+#include "zado/main/ShellNavigation.h"
 #include "zado/main/WebRequestPoster.h"
 #include "zado/ui/shell/EventInfoObject.h"
 
@@ -21,9 +23,16 @@ class LobbyHandOver {
 public:
     static inline const std::string QUIT_QUESTION = "是否现在退出游戏";
 
-    LobbyHandOver(ShellState& state, ShellServices& services, ShellLayers& layers,
-                  GameSocketSession& session, GpuTouchBlocker& gpuTouchBlocker,
-                  WebRequestPoster& poster);
+    // What the hand-over works with beside the shell's roles.
+    struct Parts {
+        ShellLayers& layers;
+        GameSocketSession& session;
+        GpuTouchBlocker& gpuTouchBlocker;
+        WebRequestPoster& poster;
+    };
+
+    LobbyHandOver(ShellState& state, ShellDialogs& dialogs, ShellNavigation& navigation,
+                  ChannelHooks& channelHooks, Parts parts);
     LobbyHandOver(const LobbyHandOver&) = delete;
     LobbyHandOver& operator=(const LobbyHandOver&) = delete;
 
@@ -65,7 +74,9 @@ private:
     void startLobbyScreensOnce(userplayer::ChoiceSeat& choiceSeat);
 
     ShellState& state_;
-    ShellServices& services_;
+    ShellDialogs& dialogs_;
+    ShellNavigation& navigation_;
+    ChannelHooks& channelHooks_;
     ShellLayers& layers_;
     GameSocketSession& session_;
     GpuTouchBlocker& gpuTouchBlocker_;

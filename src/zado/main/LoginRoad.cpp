@@ -4,6 +4,7 @@
 #include "zado/main/GameConfigReader.h"
 #include "zado/main/WebReply.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/Edition.h"
 #include "zado/util/SaveData.h"
 #include "zado/util/StringUtil.h"
 
@@ -116,7 +117,7 @@ void LoginRoad::loginGameServerComplete(const std::string& replyText) {
     }
     if (reply.attribute("downVersion") != ApplicationConst::GAMEVERSION) {
         const std::string downUrl = reply.attribute("downUrl").value_or("");
-        const bool hasLink = !downUrl.empty() && ApplicationConst::SDK_PLATFORM_TYPE != "ostrel";
+        const bool hasLink = !downUrl.empty() && util::Edition::current().offersDownloadLink;
         if (hooks_.updateMessage) {
             hooks_.updateMessage(kVersionTooOldText, hasLink ? downUrl : kNoDownloadAddressText);
         }

@@ -12,7 +12,7 @@
 #include "zado/ui/shell/LoginInAndriodUI.h"
 #include "zado/ui/shell/LoginInUI.h"
 #include "zado/util/ApplicationConst.h"
-#include "zado/util/EditionKey.h"
+#include "zado/util/Edition.h"
 #include "zado/util/SaveData.h"
 #include "zado/util/URLUtil.h"
 #include "zado/util/ZadoGameConst.h"
@@ -35,13 +35,14 @@ MainZov::MainZov(Platform platform)
                       {[this] { firstFigureRoad_.showRegisterFigureUI(); },
                        [this](const AfterLoginSync::RoomList& rooms) { defaultMap(rooms); }}),
       firstFigureRoad_(state_, poster_, *this, afterLoginSync_, *this),
-      loginRoad_(state_, poster_, *this,
-                 {[this] { afterLoginSync_.selectGameType(); },
-                  [this](const std::string& message, const std::string& link) {
-                      setUpdateMessage(message, link);
-                  },
-                  [this](const std::string& serveUrl) { serviceUrlChanged(serveUrl); },
-                  [this] { return channelLogin_.continueAfterServiceInfo(); }}) {
+      loginRoad_(
+          state_, poster_, *this,
+          {[this] { afterLoginSync_.selectGameType(); },
+           [this](const std::string& message, const std::string& link) {
+               setUpdateMessage(message, link);
+           },
+           [this](const std::string& serveUrl) { channelLogin_.serviceUrlChanged(serveUrl); },
+           [this] { return channelLogin_.continueAfterServiceInfo(); }}) {
     setName("mainZov");
     state_.serveUrl = DEFAULT_SERVE_URL;
     try {
@@ -79,7 +80,10 @@ void MainZov::construct() {
         ownSockets_ = std::make_unique<platform::TcpSocketFactory>(platform::EventLoop::current());
         platform_.sockets = ownSockets_.get();
     }
-    roomRoads_ = std::make_unique<ShellRoomRoads>(*this, platform_.stage, *platform_.sockets);
+    roomRoads_ = std::make_unique<ShellRoomRoads>(
+        ShellRoomRoads::Roles{state_, *this, *this, channelLogin_},
+        ShellRoomRoads::Parts{*this, platform_.stage, *platform_.sockets, gpuTouchBlocker_, poster_,
+                              *dialogs_->askForm()});
     dialogs_->askForm()->setQuitAction([this] { quitApplication(); });
     askFormLeft_ = dialogs_->askForm()->addEventListener(
         platform::DisplayObject::kRemovedFromStageEvent, [this] { showOrRemoveShap(1); });
@@ -192,13 +196,12 @@ void MainZov::setGameVersionInfo(const std::string& gameName, const std::string&
     ApplicationConst::GAMEVERSION = gameVersion;
 }
 
-bool MainZov::isOwnAccountEdition() {
-    return util::EditionKey::isOwnAccount(ApplicationConst::SDK_PLATFORM_TYPE);
+bool MainZov::remembersAccount() {
+    return util::Edition::current().remembersAccount;
 }
 
 bool MainZov::showsChannelLoginScreen() {
-    return ApplicationConst::CLIENTTYPE != "mobile" &&
-           util::EditionKey::isChannel(ApplicationConst::SDK_PLATFORM_TYPE);
+    return ApplicationConst::CLIENTTYPE != "mobile" && util::Edition::current().channel;
 }
 
 void MainZov::setLoginUI() {
@@ -237,14 +240,14 @@ void MainZov::listenToLoginScreen() {
 }
 
 void MainZov::showRememberedAccount() {
-    if (isOwnAccountEdition()) {
+    if (remembersAccount()) {
         loginInUI_->setUserName(util::SaveData::getUserName());
     }
     if (!state_.saveMiMa) {
         removeJiZhuMiMa();
     } else {
         setJiZhuMimA();
-        if (isOwnAccountEdition()) {
+        if (remembersAccount()) {
             loginInUI_->setPasswd(util::SaveData::getPassword());
         }
     }
@@ -262,26 +265,26 @@ void MainZov::clickUpdatePassBtn() {
 
 void MainZov::clickSavePassEvent() {
     state_.saveMiMa = true;
-    if (isOwnAccountEdition()) {
+    if (remembersAccount()) {
         loginInUI_->ShowSavePassBtn();
     }
 }
 
 void MainZov::clickSavePassSelEvent() {
     state_.saveMiMa = false;
-    if (isOwnAccountEdition()) {
+    if (remembersAccount()) {
         loginInUI_->ShowSavePassSelBtn();
     }
 }
 
 void MainZov::removeJiZhuMiMa() {
-    if (isOwnAccountEdition()) {
+    if (remembersAccount()) {
         loginInUI_->clickSavePassSelBtn();
     }
 }
 
 void MainZov::setJiZhuMimA() {
-    if (isOwnAccountEdition()) {
+    if (remembersAccount()) {
         loginInUI_->clickSavePassBtn();
     }
 }
@@ -341,14 +344,31 @@ void MainZov::removeSysMessage() {
     }
 }
 
-void MainZov::addOnTop(const std::shared_ptr<platform::DisplayObject>& view) {
-    addChild(view);
+void MainZov::removePrompt() {
+    if (dialogs_ != nullptr) {
+        dialogs_->prompt()->close();
+    }
 }
 
-void MainZov::removeFromDisplay(const platform::DisplayObject& view) {
-    if (view.parent() == this) {
-        removeChild(&view);
+void MainZov::removeXiaoLaBaUI() {
+    if (dialogs_ != nullptr) {
+        dialogs_->removeXiaoLaBaUI();
     }
+}
+
+void MainZov::initLaBaUI() {
+    dialogs_->setLobbyController(roomRoads_->layers().choiceSeat());
+    dialogs_->startLaBa();
+}
+
+void MainZov::showAskForm(int type, const std::string& text) {
+    const auto& askForm = dialogs_->askForm();
+    askForm->showAskFormInfo(type, text);
+    addChild(askForm);
+}
+
+void MainZov::removeCommonAskForm() {
+    removeFromDisplay(*dialogs_->askForm());
 }
 
 void MainZov::showBackdrop() {
@@ -359,8 +379,20 @@ void MainZov::removeBackdrop() {
     dialogs_->removeTransparentShelterUI();
 }
 
-void MainZov::serviceUrlChanged(const std::string& serveUrl) {
-    channelLogin_.serviceUrlChanged(serveUrl);
+void MainZov::addOnTop(const std::shared_ptr<platform::DisplayObject>& view) {
+    addChild(view);
+}
+
+void MainZov::removeFromDisplay(const platform::DisplayObject& view) {
+    if (view.parent() == this) {
+        removeChild(&view);
+    }
+}
+
+void MainZov::removeLoginScreens() {
+    removeLoginInUI();
+    accountRegistration_.closeBtnEvent();
+    firstFigureRoad_.removeRegisterFigureUI();
 }
 
 void MainZov::fillLoginScreen(const std::string& userName, const std::string& passWord) {
@@ -368,6 +400,10 @@ void MainZov::fillLoginScreen(const std::string& userName, const std::string& pa
         loginInUI_->setUserName(userName);
         loginInUI_->setPasswd(passWord);
     }
+}
+
+void MainZov::quitApplication() {
+    platform_.application.quit();
 }
 
 bool MainZov::hasLobbyController() const {
@@ -387,8 +423,33 @@ void MainZov::backLogin() {
     roomRoads_->session().backLogin();
 }
 
-void MainZov::quitApplication() {
-    platform_.application.quit();
+void MainZov::showMsgDiaUI(const std::string& text) {
+    if (roomRoads_ == nullptr) {
+        return;
+    }
+    if (const auto& choiceSeat = roomRoads_->layers().choiceSeat()) {
+        choiceSeat->showGameOverMsgDiaUI(text);
+    }
+}
+
+void MainZov::setostrelExtensionUtil(std::shared_ptr<ChannelLogin::OstrelUtil> util) {
+    channelLogin_.setostrelExtensionUtil(std::move(util));
+}
+
+void MainZov::setPalvexExtensionUtil(std::shared_ptr<ChannelLogin::PalvexUtil> util) {
+    channelLogin_.setPalvexExtensionUtil(std::move(util));
+}
+
+void MainZov::setFenwaExtensionUtil(std::shared_ptr<ChannelLogin::FenwaUtil> util) {
+    channelLogin_.setFenwaExtensionUtil(std::move(util));
+}
+
+void MainZov::setRundoExtensionUtil(std::shared_ptr<ChannelLogin::RundoUtil> util) {
+    channelLogin_.setRundoExtensionUtil(std::move(util));
+}
+
+void MainZov::setJyExtensionUtil(std::shared_ptr<ChannelLogin::JyUtil> util) {
+    channelLogin_.setJyExtensionUtil(std::move(util));
 }
 
 }  // namespace zado::main

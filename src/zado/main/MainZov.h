@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/channelevent/ChannelUtilReceiver.h"
 #include "common/ui/GpuPane.h"
 #include "platform/app/Lifecycle.h"
 #include "platform/display/MovieClip.h"
@@ -18,9 +19,9 @@
 #include "zado/main/FirstFigureRoad.h"
 #include "zado/main/GpuTouchBlocker.h"
 #include "zado/main/LoginRoad.h"
-#include "zado/main/LoginRoadShell.h"
 #include "zado/main/ShellDialogHost.h"
-#include "zado/main/ShellFeedback.h"
+#include "zado/main/ShellDialogs.h"
+#include "zado/main/ShellNavigation.h"
 #include "zado/main/ShellRoomRoads.h"
 #include "zado/main/ShellState.h"
 #include "zado/main/WebRequestPoster.h"
@@ -36,8 +37,14 @@ namespace zado::main {
 // application's own root on the "mobile" client type (stand-alone start: keep-awake, scaling
 // to the screen, GPU layer, splash, then the login screen). Each road of the shell is a
 // collaborator that it owns and wires: the login, the registration, the channel editions, the
-// after-login sync, the first figure.
-class MainZov : public platform::Sprite, private ShellFeedback, private LoginRoadShell {
+// after-login sync, the first figure, the room choice, the game socket and the lobby hand-over.
+// It answers the roads' roles itself (dialogs, navigation between screens, the socket road) and
+// hands none of its parts out.
+class MainZov : public platform::Sprite,
+                public ::common::channelevent::ChannelUtilReceiver,
+                private ShellDialogs,
+                private ShellNavigation,
+                private SocketRoad {
 public:
     // What the entry object needs of the platform.
     struct Platform {
@@ -92,23 +99,16 @@ public:
     void showOrRemoveShap(int flag) { gpuTouchBlocker_.showOrRemoveShap(flag); }
     void showGpuShap() { gpuTouchBlocker_.showGpuShap(); }
     void removeGpuShap() { gpuTouchBlocker_.removeGpuShap(); }
-    GpuTouchBlocker& gpuTouchBlocker() { return gpuTouchBlocker_; }
 
-    ShellState& state() { return state_; }
-    ShellDialogHost& dialogs() { return *dialogs_; }
-    LoginRoad& loginRoad() { return loginRoad_; }
-    AfterLoginSync& afterLoginSync() { return afterLoginSync_; }
-    FirstFigureRoad& firstFigureRoad() { return firstFigureRoad_; }
-    AccountRegistration& accountRegistration() { return accountRegistration_; }
+    // The lobby's message dialog with the text; nothing while there is no lobby controller.
+    void showMsgDiaUI(const std::string& text);
+
     // Where a channel host hands its utility in, after setLoginUI.
-    ChannelLogin& channelLogin() { return channelLogin_; }
-    WebRequestPoster& poster() { return poster_; }
-    // The room choice, the game socket and the lobby hand-over.
-    ShellRoomRoads& roomRoads() { return *roomRoads_; }
-    // The own-account login screen; absent in a channel edition off the "mobile" client type,
-    // which shows channelLogin().loginScreen() instead.
-    const std::shared_ptr<ui::shell::LoginScreen>& loginInUI() const { return loginInUI_; }
-    const std::shared_ptr<platform::MovieClip>& showMC() const { return showMC_; }
+    void setostrelExtensionUtil(std::shared_ptr<ChannelLogin::OstrelUtil> util) override;
+    void setPalvexExtensionUtil(std::shared_ptr<ChannelLogin::PalvexUtil> util) override;
+    void setFenwaExtensionUtil(std::shared_ptr<ChannelLogin::FenwaUtil> util) override;
+    void setRundoExtensionUtil(std::shared_ptr<ChannelLogin::RundoUtil> util) override;
+    void setJyExtensionUtil(std::shared_ptr<ChannelLogin::JyUtil> util) override;
 
 private:
     void construct();
@@ -117,7 +117,8 @@ private:
     void showMcHandler();
     void checkApkUpdateTip();
     void openZarnPage();
-    static bool isOwnAccountEdition();
+    // Only the own-account editions offer the remembered account and the remember toggle.
+    static bool remembersAccount();
     // A channel edition's login screen replaces the own-account one off the "mobile" type.
     static bool showsChannelLoginScreen();
     void listenToLoginScreen();
@@ -126,41 +127,47 @@ private:
     void forLoginScreen(const Action& action);
     void showRememberedAccount();
 
-    // ShellFeedback, through the shared dialogs.
+    // ShellDialogs, through the shared dialogs once they are built.
     void setMessage(const std::string& text) override;
     void setSysMessage(const std::string& text) override;
     void removeSysMessage() override;
-
-    // LoginRoadShell, for the registration and the channel editions.
-    ShellState& shellState() override { return state_; }
-    ShellFeedback& feedback() override { return *this; }
-    void addOnTop(const std::shared_ptr<platform::DisplayObject>& view) override;
-    void removeFromDisplay(const platform::DisplayObject& view) override;
+    void removePrompt() override;
+    void removeXiaoLaBaUI() override;
+    void initLaBaUI() override;
+    void showAskForm(int type, const std::string& text) override;
+    void removeCommonAskForm() override;
     void showBackdrop() override;
     void removeBackdrop() override;
-    WebRequestPoster& webPoster() override { return poster_; }
-    void serviceUrlChanged(const std::string& serveUrl) override;
+
+    // ShellNavigation.
+    void addOnTop(const std::shared_ptr<platform::DisplayObject>& view) override;
+    void removeFromDisplay(const platform::DisplayObject& view) override;
+    void removeLoginScreens() override;
+    void showLoginScreen() override { showLoginInUI(); }
+    void fillLoginScreen(const std::string& userName, const std::string& passWord) override;
     void startLogin() override { loginRoad_.startLogin(); }
     void getServerInfoLogin() override { loginRoad_.getServerInfoLogin(); }
-    void fillLoginScreen(const std::string& userName, const std::string& passWord) override;
+    void requestRoomOccupancy() override { afterLoginSync_.sendOccupancyRequest(); }
+    void quitApplication() override;
+
+    // SocketRoad, through the room roads once they are built.
     bool hasLobbyController() const override;
     void tearDownLobby() override;
     void removeRoomTypeScreen() override;
     void backLogin() override;
-    void quitApplication() override;
 
     Platform platform_;
     ShellState state_;
     WebRequestPoster poster_;
     std::unique_ptr<ShellDialogHost> dialogs_;
+    ChannelLogin channelLogin_{state_, *this, *this, *this};
     AfterLoginSync afterLoginSync_;
     FirstFigureRoad firstFigureRoad_;
     LoginRoad loginRoad_;
     GpuTouchBlocker gpuTouchBlocker_;
     std::unique_ptr<platform::SocketFactory> ownSockets_;
     std::unique_ptr<ShellRoomRoads> roomRoads_;
-    AccountRegistration accountRegistration_{*this};
-    ChannelLogin channelLogin_{*this};
+    AccountRegistration accountRegistration_{state_, poster_, *this, *this, channelLogin_};
 
     std::unique_ptr<util::NativeApplicationUtils> nativeApplicationUtils_;
     std::shared_ptr<platform::MovieClip> showMC_;

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "platform/log/Log.h"
-#include "zado/main/Edition.h"
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/ZadoGameConst.h"
@@ -20,12 +19,18 @@ using util::ZadoGameConst;
 
 }  // namespace
 
-RoomChoice::RoomChoice(ShellState& state, ShellServices& services, ShellLayers& layers,
-                       GameSocketSession& session, LobbyHandOver& handOver)
-    : state_(state), services_(services), layers_(layers), session_(session), handOver_(handOver) {}
+RoomChoice::RoomChoice(ShellState& state, ShellFeedback& feedback, ShellNavigation& navigation,
+                       ChannelHooks& channelHooks, Parts parts)
+    : state_(state),
+      feedback_(feedback),
+      navigation_(navigation),
+      channelHooks_(channelHooks),
+      layers_(parts.layers),
+      session_(parts.session),
+      handOver_(parts.handOver) {}
 
 void RoomChoice::defaultMap(RoomList roomList) {
-    services_.removeLoginScreens();
+    navigation_.removeLoginScreens();
     if (!layers_.selectGameTypeUI()) {
         buildScreen();
     }
@@ -37,12 +42,10 @@ void RoomChoice::defaultMap(RoomList roomList) {
         backTab_ = layers_.bottomFunctionUI()->addEventListener(BottomFunctionUI::CLICK_BACK_BTN,
                                                                 [this] { clickBackBtn(); });
         screen->setPeopleCountPerRoom(roomList);
-        services_.removeSysMessage();
+        feedback_.removeSysMessage();
         userplayer::ChoiceSeat::initGameGpuUI();
     }
-    if (Edition::isOneOf({"ostrel"})) {
-        services_.channelAntiAddictionQuery();
-    }
+    channelHooks_.roomTypeScreenShown();
 }
 
 void RoomChoice::buildScreen() {
@@ -77,7 +80,7 @@ void RoomChoice::chooseRoom(RoomTypeTable::Row row) {
         const int count =
             palvex ? screen->getPalvexCount(room->roomId) : screen->getCount(room->roomId);
         if (count >= ZadoGameConst::MAX_PLAYER_COUNT) {
-            services_.setMessage(ROOM_FULL_TEXT);
+            feedback_.setMessage(ROOM_FULL_TEXT);
             zadoGameRoomId_ = 0;
             ApplicationConst::ENTER_ZADO_TYPE.clear();
             return;
@@ -97,11 +100,9 @@ void RoomChoice::chooseRoom(RoomTypeTable::Row row) {
 }
 
 void RoomChoice::clickBackBtn() {
-    if (Edition::isChannelEdition()) {
-        services_.channelBackToLogin();
-        return;
+    if (!channelHooks_.clickBackBtn()) {
+        session_.backLogin();
     }
-    session_.backLogin();
 }
 
 }  // namespace zado::main

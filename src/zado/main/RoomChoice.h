@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "platform/loop/Subscription.h"
+#include "zado/main/ChannelHooks.h"
 #include "zado/main/GameSocketSession.h"
 #include "zado/main/LobbyHandOver.h"
+#include "zado/main/ShellFeedback.h"
 #include "zado/main/ShellLayers.h"
-#include "zado/main/ShellServices.h"
+#include "zado/main/ShellNavigation.h"
 #include "zado/main/ShellState.h"
 #include "zado/ui/shell/RoomTypeTable.h"
 
@@ -24,8 +26,15 @@ public:
     // Per room key ("zado1" ...), the players online, in reply order.
     using RoomList = std::span<const std::pair<std::string, std::string>>;
 
-    RoomChoice(ShellState& state, ShellServices& services, ShellLayers& layers,
-               GameSocketSession& session, LobbyHandOver& handOver);
+    // What the room choice works with beside the shell's roles.
+    struct Parts {
+        ShellLayers& layers;
+        GameSocketSession& session;
+        LobbyHandOver& handOver;
+    };
+
+    RoomChoice(ShellState& state, ShellFeedback& feedback, ShellNavigation& navigation,
+               ChannelHooks& channelHooks, Parts parts);
     RoomChoice(const RoomChoice&) = delete;
     RoomChoice& operator=(const RoomChoice&) = delete;
 
@@ -46,7 +55,9 @@ private:
     void chooseRoom(ui::shell::RoomTypeTable::Row row);
 
     ShellState& state_;
-    ShellServices& services_;
+    ShellFeedback& feedback_;
+    ShellNavigation& navigation_;
+    ChannelHooks& channelHooks_;
     ShellLayers& layers_;
     GameSocketSession& session_;
     LobbyHandOver& handOver_;

@@ -1,18 +1,16 @@
 #include "zado/main/ShellRoomRoads.h"
 
-#include "zado/main/MainZov.h"
-
 namespace zado::main {
 
-ShellRoomRoads::ShellRoomRoads(MainZov& mainZov, platform::Stage& stage,
-                               platform::SocketFactory& sockets)
-    : layers_(mainZov),
-      services_(mainZov, layers_),
-      session_(mainZov.state(), services_, layers_, sockets),
-      handOver_(mainZov.state(), services_, layers_, session_, mainZov.gpuTouchBlocker(),
-                mainZov.poster()),
-      roomChoice_(mainZov.state(), services_, layers_, session_, handOver_) {
-    auto* askForm = mainZov.dialogs().askForm().get();
+ShellRoomRoads::ShellRoomRoads(Roles roles, Parts parts)
+    : layers_(parts.shell),
+      session_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks, layers_,
+               parts.sockets),
+      handOver_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks,
+                {layers_, session_, parts.gpuTouchBlocker, parts.poster}),
+      roomChoice_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks,
+                  {layers_, session_, handOver_}) {
+    auto* askForm = &parts.askForm;
     askFormShown_ =
         askForm->addEventListener(ui::shell::CommonAskForm::kShowEvent, [this, askForm] {
             if (const auto& info = askForm->getEventInfoObject()) {
@@ -24,7 +22,7 @@ ShellRoomRoads::ShellRoomRoads(MainZov& mainZov, platform::Stage& stage,
             handOver_.enterGameRoom(*info);
         }
     });
-    backKey_ = stage.onBackKey([this] { handOver_.handleKeys(); });
+    backKey_ = parts.stage.onBackKey([this] { handOver_.handleKeys(); });
 }
 
 }  // namespace zado::main

@@ -2,35 +2,55 @@
 
 #include <memory>
 
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/Subscription.h"
 #include "platform/net/Socket.h"
+#include "zado/main/ChannelHooks.h"
 #include "zado/main/GameSocketSession.h"
+#include "zado/main/GpuTouchBlocker.h"
 #include "zado/main/LobbyHandOver.h"
-#include "zado/main/MainZovShellServices.h"
 #include "zado/main/RoomChoice.h"
+#include "zado/main/ShellDialogs.h"
 #include "zado/main/ShellLayers.h"
+#include "zado/main/ShellNavigation.h"
+#include "zado/main/WebRequestPoster.h"
+#include "zado/ui/shell/CommonAskForm.h"
 
 namespace zado::main {
 
-class MainZov;
-
 // The entry object's roads from the room-type screen on: the room choice, the game socket and
-// the lobby hand-over, wired to its shared ask form and to the back key.
+// the lobby hand-over, wired to the shared ask form and to the back key.
 class ShellRoomRoads {
 public:
-    ShellRoomRoads(MainZov& mainZov, platform::Stage& stage, platform::SocketFactory& sockets);
+    // The shell's roles as the roads use them.
+    struct Roles {
+        ShellState& state;
+        ShellDialogs& dialogs;
+        ShellNavigation& navigation;
+        ChannelHooks& channelHooks;
+    };
+    struct Parts {
+        // The display the room screens and the lobby controller are shown on.
+        platform::DisplayObjectContainer& shell;
+        platform::Stage& stage;
+        platform::SocketFactory& sockets;
+        GpuTouchBlocker& gpuTouchBlocker;
+        WebRequestPoster& poster;
+        ui::shell::CommonAskForm& askForm;
+    };
+
+    ShellRoomRoads(Roles roles, Parts parts);
     ShellRoomRoads(const ShellRoomRoads&) = delete;
     ShellRoomRoads& operator=(const ShellRoomRoads&) = delete;
 
     ShellLayers& layers() { return layers_; }
+    const ShellLayers& layers() const { return layers_; }
     GameSocketSession& session() { return session_; }
-    LobbyHandOver& handOver() { return handOver_; }
     RoomChoice& roomChoice() { return roomChoice_; }
 
 private:
     ShellLayers layers_;
-    MainZovShellServices services_;
     GameSocketSession session_;
     LobbyHandOver handOver_;
     RoomChoice roomChoice_;

@@ -91,7 +91,7 @@ void ShellStart::startHosted(const platform::LaunchOptions& options) {
                              options.gameVersion.value_or(Launcher::GAMEVERSION));
     entry.setLoginUI();
     ::common::channelhost::ScriptedChannelHost::handIn(
-        entry.channelLogin(), util::ApplicationConst::SDK_PLATFORM_TYPE, http_);
+        entry, util::ApplicationConst::SDK_PLATFORM_TYPE, channelAccounts_);
     stage_.addChild(mainZov_);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/store/SecretServiceCredentialStore.h"
 #include "platform/store/SqliteStores.h"
 #include "zado/main/MainZov.h"
+#include "zado/main/WebAccountRegistrar.h"
 
 namespace zado::main {
 
@@ -40,6 +41,7 @@ private:
     platform::SecretServiceCredentialStore credentials_;
     platform::SystemBrowser browser_;
     platform::MixerSoundPlayer sounds_;
+    WebAccountRegistrar channelAccounts_{http_};
     std::shared_ptr<MainZov> mainZov_;
 };
 

@@ -1,11 +1,9 @@
 #include "zado/userplayer/ChoiceSeat.h"
 
-#include "platform/log/Log.h"
 #include "platform/loop/EventLoop.h"
 #include "zado/common/PublicCommonEntity.h"
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/entity/UserEntity.h"
-#include "zado/main/GameSocket.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/sound/NwSoundHelper.h"
 #include "zado/ui/shell/DialogParts.h"
@@ -54,7 +52,7 @@ void ChoiceSeat::startChoiceSeat() {
     }
 }
 
-void ChoiceSeat::setGameSocket(std::shared_ptr<main::GameSocket> gameSocket) {
+void ChoiceSeat::setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSocket) {
     gameSocket_ = std::move(gameSocket);
 }
 
@@ -77,10 +75,6 @@ void ChoiceSeat::showBottomFunctionUI() {
     bottomFunctionUI_->showPersonalOrBackBtnNormal();
     bottomFunctionUI_->setVisible(true);
     bottomFunctionUI_->clickLobbyNormal();
-}
-
-void ChoiceSeat::gameDateHelper(const socketdata::ParsedMessage& message) {
-    ZADO_LOG(Debug, "lobby: no handler yet for " << message.kind());
 }
 
 void ChoiceSeat::showGameRoomInfo(const ui::shell::EventInfoObject& request) {

@@ -7,16 +7,12 @@
 #include "platform/display/Sprite.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/UserEntity.h"
-#include "zado/socketdata/ParsedMessage.h"
+#include "zado/socketdata/MessageSink.h"
 #include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/ui/shell/BottomFunctionUI.h"
 #include "zado/ui/shell/EventInfoObject.h"
 #include "zado/ui/shell/MsgDiaUI.h"
 #include "zado/userplayer/TableEntryCheck.h"
-
-namespace zado::main {
-class GameSocket;
-}
 
 namespace zado::userplayer {
 
@@ -53,7 +49,8 @@ public:
     // Builds the lobby screens with the controller's own tab bar, whose third place follows
     // the variant of this moment, and starts the latency probe.
     void startChoiceSeat();
-    void setGameSocket(std::shared_ptr<main::GameSocket> gameSocket);
+    // Where the controller writes: the connection of the current room.
+    void setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSocket);
 
     // Shows the lobby page "3" (hall), "4" (discover) or "5" (personal panel).
     void clickBottomFunction(const std::string& page);
@@ -65,9 +62,6 @@ public:
     // The tab bar, now with the personal tab, shown with its lobby tab selected.
     void showBottomFunctionUI();
     ui::shell::BottomFunctionUI* bottomFunctionUI() const { return bottomFunctionUI_.get(); }
-
-    // The messages that the shell does not keep.
-    void gameDateHelper(const socketdata::ParsedMessage& message);
 
     // The grade check of a chosen table in the voice and in the text variant: a refusal as a
     // prompt, or the question in enterRoomInfo and "ShowEnterGameRoomInfo".
@@ -92,7 +86,7 @@ private:
     std::string shownPage_;
     std::shared_ptr<entity::UserEntity> userEntity_;
     std::shared_ptr<killrw::RenWuUtil> renWuUtil_;
-    std::shared_ptr<main::GameSocket> gameSocket_;
+    std::shared_ptr<socketdata::MessageSink> gameSocket_;
     std::shared_ptr<ui::shell::BottomFunctionUI> bottomFunctionUI_;
     std::shared_ptr<ui::shell::MsgDiaUI> msgDiaUI_;
     platform::Subscription discoverTab_;

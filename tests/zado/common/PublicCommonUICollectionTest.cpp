@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "../ui/shell/ShellFixture.h"
 #include "platform/display/Sprite.h"
+#include "support/ShellFixture.h"
 #include "zado/common/PublicCommonEntity.h"
 #include "zado/common/PublicCommonUICollection.h"
 

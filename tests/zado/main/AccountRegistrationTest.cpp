@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../ui/shell/StageInput.h"
-#include "FakeLoginRoadShell.h"
+#include "support/TestFinger.h"
+#include "support/WebRoadFixture.h"
 #include "zado/util/ApplicationConst.h"
 
 namespace zado::main {
@@ -13,21 +13,22 @@ namespace {
 using platform::TextField;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using ui::shell::StageInput;
+using testsupport::TestFinger;
 
-class AccountRegistrationTest : public testing::Test {
+class AccountRegistrationTest : public testing::Test, public testsupport::WebRoadFixture {
 protected:
     void SetUp() override {
-        util::ApplicationConst::reset();
+        state.serveUrl = "http://service.test";
+        state.CDNUrl = "http://cdn.test";
+        state.requestURL = "Halvor";
         registration.clickRegisterBtn();
     }
-    void TearDown() override { util::ApplicationConst::reset(); }
 
     TextField& field(const char* name) {
         return dynamic_cast<TextField&>(*registration.form()->getChildByName(name));
     }
     void fill(const char* name, const char* text) {
-        StageInput::type(shell.stage, field(name), text);
+        TestFinger::type(shell.stage, field(name), text);
     }
     void fillValidForm() {
         fill("userName", " newcomer ");
@@ -37,14 +38,13 @@ protected:
         fill("cardNum", "110101");
     }
     void tapRegister() {
-        StageInput::tap(shell.stage, *registration.form()->getChildByName("zhuceBtn"));
+        EXPECT_TRUE(TestFinger::tap(shell.stage, *registration.form()->getChildByName("zhuceBtn")));
     }
     void answerRegistration(const std::string& code) {
-        shell.http.respond(shell.http.requestCount() - 1, "<root loginSuccess=\"" + code + "\"/>");
+        http.respond(http.requestCount() - 1, "<root loginSuccess=\"" + code + "\"/>");
     }
 
-    FakeLoginRoadShell shell;
-    AccountRegistration registration{shell};
+    AccountRegistration registration{state, poster, shell, shell, shell};
 };
 
 TEST_F(AccountRegistrationTest, OpensTheFormCentredAboveTheBackdropAndReusesIt) {
@@ -65,20 +65,21 @@ TEST_F(AccountRegistrationTest, OpensTheFormCentredAboveTheBackdropAndReusesIt) 
 
 TEST_F(AccountRegistrationTest, SendsTheTrimmedNameAndTheFormAsTyped) {
     fillValidForm();
-    StageInput::tap(shell.stage, *registration.form()->getChildByName("ZhuceNv"));
+    EXPECT_TRUE(TestFinger::tap(shell.stage, *registration.form()->getChildByName("ZhuceNv")));
     // The agreement is never read: unticked, the registration still goes.
-    StageInput::tap(shell.stage, *registration.form()->getChildByName("AgreeSeletedPic"));
+    EXPECT_TRUE(
+        TestFinger::tap(shell.stage, *registration.form()->getChildByName("AgreeSeletedPic")));
     EXPECT_FALSE(registration.form()->agreementTicked());
     tapRegister();
 
-    ASSERT_EQ(shell.http.requestCount(), 1u);
-    EXPECT_EQ(shell.http.request(0).url, "http://service.test/web/member/SaveRegisterUserIOS.do");
-    EXPECT_EQ(shell.http.request(0).body,
+    ASSERT_EQ(http.requestCount(), 1u);
+    EXPECT_EQ(http.request(0).url, "http://service.test/web/member/SaveRegisterUserIOS.do");
+    EXPECT_EQ(http.request(0).body,
               "<ROOT><register><userName>newcomer</userName><passWord>secret1</passWord>"
               "<sex>2</sex><email></email><realName>张三</realName><cardNum>110101</cardNum>"
               "</register></ROOT>");
-    EXPECT_EQ(shell.state.userName, "newcomer");
-    EXPECT_EQ(shell.state.passWord, "secret1");
+    EXPECT_EQ(state.userName, "newcomer");
+    EXPECT_EQ(state.passWord, "secret1");
 }
 
 TEST_F(AccountRegistrationTest, EveryRefusalCodeHasItsPromptAndKeepsTheForm) {
@@ -94,7 +95,7 @@ TEST_F(AccountRegistrationTest, EveryRefusalCodeHasItsPromptAndKeepsTheForm) {
     for (const auto& [code, prompt] : codes) {
         tapRegister();
         answerRegistration(code);
-        EXPECT_THAT(shell.takeLog(), ElementsAre(std::string("prompt ") + prompt)) << code;
+        EXPECT_THAT(shell.takeLog(), ElementsAre(std::string("prompt:") + prompt)) << code;
         EXPECT_TRUE(shell.shows(*registration.form())) << code;
         EXPECT_EQ(field("passWord").text(), "secret1") << code;
     }
@@ -102,19 +103,19 @@ TEST_F(AccountRegistrationTest, EveryRefusalCodeHasItsPromptAndKeepsTheForm) {
     tapRegister();
     answerRegistration("eSomethingNew");
     tapRegister();
-    shell.http.respond(shell.http.requestCount() - 1, "<root/>");
+    http.respond(http.requestCount() - 1, "<root/>");
     EXPECT_TRUE(shell.takeLog().empty());
     EXPECT_EQ(AccountRegistration::refusalPrompt("success"), std::nullopt);
 }
 
 TEST_F(AccountRegistrationTest, SuccessFillsTheLoginScreenClearsAndClosesTheForm) {
     fillValidForm();
-    StageInput::tap(shell.stage, *registration.form()->getChildByName("ZhuceNv"));
+    EXPECT_TRUE(TestFinger::tap(shell.stage, *registration.form()->getChildByName("ZhuceNv")));
     tapRegister();
     answerRegistration("success");
 
-    EXPECT_THAT(shell.takeLog(), ElementsAre("fillLoginScreen  newcomer /secret1",
-                                             "prompt 注册成功，点击登录进入游戏。"));
+    EXPECT_THAT(shell.takeLog(), ElementsAre("fillLoginScreen: newcomer /secret1",
+                                             "prompt:注册成功，点击登录进入游戏。"));
     const auto form = registration.form();
     EXPECT_FALSE(shell.shows(*form));
     EXPECT_FALSE(shell.shows(*shell.backdrop));
@@ -129,7 +130,7 @@ TEST_F(AccountRegistrationTest, ChannelEditionsDoNotFillTheLoginScreen) {
     fillValidForm();
     tapRegister();
     answerRegistration("success");
-    EXPECT_THAT(shell.takeLog(), ElementsAre("prompt 注册成功，点击登录进入游戏。"));
+    EXPECT_THAT(shell.takeLog(), ElementsAre("prompt:注册成功，点击登录进入游戏。"));
 }
 
 TEST_F(AccountRegistrationTest, ATooLongNameIsAnsweredInTheFieldAndNeverSentAsAName) {
@@ -137,91 +138,90 @@ TEST_F(AccountRegistrationTest, ATooLongNameIsAnsweredInTheFieldAndNeverSentAsAN
     fill("userName", "一二三四五六七");
     tapRegister();
     EXPECT_EQ(field("userName").text(), "用户名过长");
-    EXPECT_EQ(shell.http.requestCount(), 0u);
+    EXPECT_EQ(http.requestCount(), 0u);
     EXPECT_TRUE(shell.takeLog().empty());
 
     // Tapped again, the notice counts as no name at all.
     tapRegister();
-    EXPECT_THAT(shell.takeLog(), ElementsAre("prompt 请输入账号！"));
-    EXPECT_EQ(shell.http.requestCount(), 0u);
+    EXPECT_THAT(shell.takeLog(), ElementsAre("prompt:请输入账号！"));
+    EXPECT_EQ(http.requestCount(), 0u);
 
     // Focusing the field empties it; six Chinese characters pass both length tests.
     shell.stage.setFocus(&field("userName"));
     EXPECT_EQ(field("userName").text(), "");
     shell.stage.handleTextInput("一二三四五六");
     tapRegister();
-    EXPECT_EQ(shell.http.requestCount(), 1u);
+    EXPECT_EQ(http.requestCount(), 1u);
 }
 
 TEST_F(AccountRegistrationTest, AMissingAddressAsksTheServiceFirstWhateverItAnswers) {
-    shell.state.requestURL.clear();
+    state.requestURL.clear();
     fillValidForm();
     tapRegister();
-    ASSERT_EQ(shell.http.requestCount(), 1u);
-    EXPECT_EQ(shell.http.request(0).url, "http://service.test/web/GetIOSServerInfo.do");
-    EXPECT_EQ(shell.http.request(0).body,
+    ASSERT_EQ(http.requestCount(), 1u);
+    EXPECT_EQ(http.request(0).url, "http://service.test/web/GetIOSServerInfo.do");
+    EXPECT_EQ(http.request(0).body,
               "<ROOT><register><gameName>Zado</gameName><clientType>android</clientType>"
               "<gameVersion>1.20</gameVersion></register></ROOT>");
 
-    shell.http.respond(0,
-                       "<root><info><serveUrl>http://new.test</serveUrl><requestURL></requestURL>"
-                       "</info><info><CDNUrl>http://cdn2.test</CDNUrl></info></root>");
-    EXPECT_THAT(shell.takeLog(), ElementsAre("serviceUrlChanged http://new.test"));
-    EXPECT_EQ(shell.state.serveUrl, "http://new.test");
-    EXPECT_EQ(shell.state.CDNUrl, "http://cdn2.test");
-    EXPECT_EQ(shell.state.requestURL, "");
-    ASSERT_EQ(shell.http.requestCount(), 2u);
-    EXPECT_EQ(shell.http.request(1).url, "http://new.test/web/member/SaveRegisterUserIOS.do");
+    http.respond(0,
+                 "<root><info><serveUrl>http://new.test</serveUrl><requestURL></requestURL>"
+                 "</info><info><CDNUrl>http://cdn2.test</CDNUrl></info></root>");
+    EXPECT_THAT(shell.takeLog(), ElementsAre("serviceUrlChanged:http://new.test"));
+    EXPECT_EQ(state.serveUrl, "http://new.test");
+    EXPECT_EQ(state.CDNUrl, "http://cdn2.test");
+    EXPECT_EQ(state.requestURL, "");
+    ASSERT_EQ(http.requestCount(), 2u);
+    EXPECT_EQ(http.request(1).url, "http://new.test/web/member/SaveRegisterUserIOS.do");
 }
 
 TEST_F(AccountRegistrationTest, FailuresOnTheWay) {
-    shell.state.CDNUrl.clear();
+    state.CDNUrl.clear();
     fillValidForm();
 
-    shell.state.loginClick = 1;
-    shell.state.submitToWeb = true;
+    state.loginClick = 1;
+    state.submitToWeb = true;
     tapRegister();
-    shell.http.fail(0);
-    EXPECT_THAT(shell.takeLog(),
-                ElementsAre("prompt 请检查网络是否已经连接", "removeSystemMessage"));
-    EXPECT_EQ(shell.state.loginClick, 0);
-    EXPECT_FALSE(shell.state.submitToWeb);
+    http.fail(0);
+    EXPECT_THAT(shell.takeLog(), ElementsAre("prompt:请检查网络是否已经连接", "sys-"));
+    EXPECT_EQ(state.loginClick, 0);
+    EXPECT_FALSE(state.submitToWeb);
 
     tapRegister();
-    shell.http.respond(1, "no xml at all");
+    http.respond(1, "no xml at all");
     EXPECT_TRUE(shell.takeLog().empty());
-    EXPECT_EQ(shell.http.requestCount(), 2u);
+    EXPECT_EQ(http.requestCount(), 2u);
 
-    shell.state.CDNUrl = "http://cdn.test";
-    shell.state.loginClick = 1;
-    shell.state.submitToWeb = true;
+    state.CDNUrl = "http://cdn.test";
+    state.loginClick = 1;
+    state.submitToWeb = true;
     tapRegister();
-    shell.http.fail(2);
+    http.fail(2);
     // Only the web-login guard is cleared; the form stays as it was.
-    EXPECT_THAT(shell.takeLog(), ElementsAre("prompt 请检查网络是否已经连接"));
-    EXPECT_FALSE(shell.state.submitToWeb);
-    EXPECT_EQ(shell.state.loginClick, 1);
+    EXPECT_THAT(shell.takeLog(), ElementsAre("prompt:请检查网络是否已经连接"));
+    EXPECT_FALSE(state.submitToWeb);
+    EXPECT_EQ(state.loginClick, 1);
 
     tapRegister();
-    shell.http.respond(3, "");
+    http.respond(3, "");
     const auto log = shell.takeLog();
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_THAT(log[0], HasSubstr("prompt Error:"));
+    EXPECT_THAT(log[0], HasSubstr("prompt:Error:"));
     EXPECT_TRUE(shell.shows(*registration.form()));
 }
 
 TEST(AccountRegistrationMobileTest, TheMobileFormCoversTheSexAndIdentityRows) {
     util::ApplicationConst::CLIENTTYPE = "mobile";
-    FakeLoginRoadShell shell;
-    AccountRegistration registration{shell};
+    testsupport::WebRoadFixture road;
+    auto& shell = road.shell;
+    AccountRegistration registration{road.state, road.poster, shell, shell, shell};
     registration.clickRegisterBtn();
     const auto& form = *registration.form();
     ASSERT_TRUE(form.getChildByName("ZhuceSexIosTransparentShelterPic"));
     ASSERT_TRUE(form.getChildByName("ZhuceIosTransparentShelterPic"));
     // The cover takes the tap meant for the female choice.
-    StageInput::tap(shell.stage, *form.getChildByName("ZhuceNv"));
+    EXPECT_FALSE(TestFinger::tap(shell.stage, *form.getChildByName("ZhuceNv")));
     EXPECT_EQ(form.getSex(), "3");
-    util::ApplicationConst::reset();
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
-#include "ShellTestSupport.h"
+#include "support/WebRoadFixture.h"
+#include "zado/util/ApplicationConst.h"
+#include "zado/util/ZadoGameConst.h"
 
 namespace zado::main {
 namespace {
@@ -25,7 +27,7 @@ constexpr const char* kPageTwo =
 constexpr const char* kOccupancy =
     "<root><info><zado1>120</zado1><zado2></zado2><zado3>1200</zado3></info></root>";
 
-class AfterLoginSyncTest : public ::testing::Test, public ShellRoadTest {
+class AfterLoginSyncTest : public ::testing::Test, public testsupport::WebRoadFixture {
 protected:
     AfterLoginSyncTest() {
         state.userName = "alice";
@@ -43,7 +45,7 @@ protected:
     AfterLoginSync sync{
         state,
         poster,
-        feedback,
+        shell,
         {[this] { ++firstFigureShown; },
          [this](const AfterLoginSync::RoomList& rooms) { roomLists.push_back(rooms); }}};
 };
@@ -73,9 +75,9 @@ TEST_F(AfterLoginSyncTest, AFirstRunFetchesEveryPageThenTheOccupancy) {
     respondLast(kPageOne);
     EXPECT_EQ(lastRequest().body, "<ROOT><login><num>1</num></login></ROOT>");
     respondLast(kPageTwo);
-    EXPECT_EQ(feedback.shown, (std::vector<std::string>{"sys:正在更新服装信息1/2,请稍等",
-                                                        "sys:正在更新服装信息2/2,请稍等",
-                                                        "sys:正在获取游戏区信息,请稍等"}));
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"sys:正在更新服装信息1/2,请稍等",
+                                                     "sys:正在更新服装信息2/2,请稍等",
+                                                     "sys:正在获取游戏区信息,请稍等"}));
     EXPECT_EQ(lastPath(), "/web/ZadoGame/GetAllInfor.do");
     EXPECT_EQ(lastRequest().body, "<ROOT><Zado><userName>alice</userName></Zado></ROOT>");
 
@@ -93,7 +95,7 @@ TEST_F(AfterLoginSyncTest, AFirstRunFetchesEveryPageThenTheOccupancy) {
     respondLast(kOccupancy);
     ASSERT_EQ(roomLists.size(), 1u);
     EXPECT_EQ(roomLists[0], (AfterLoginSync::RoomList{{"zado1", "120"}, {"zado3", "1200"}}));
-    EXPECT_EQ(feedback.shown.back(), "sys-");
+    EXPECT_EQ(shell.calls.back(), "sys-");
     EXPECT_TRUE(state.submitToWeb);
 }
 
@@ -107,7 +109,7 @@ TEST_F(AfterLoginSyncTest, AnUnchangedVersionUsesTheStoredCatalogue) {
     EXPECT_EQ(lastPath(), "/web/ZadoGame/GetAllInfor.do");
     EXPECT_EQ(state.renWuUtil->getRenWuLocalArr()->at(35),
               (FigureCatalogue::Lists::value_type{{8}}));
-    EXPECT_EQ(feedback.shown, std::vector<std::string>{"sys:正在获取游戏区信息,请稍等"});
+    EXPECT_EQ(shell.calls, std::vector<std::string>{"sys:正在获取游戏区信息,请稍等"});
 }
 
 TEST_F(AfterLoginSyncTest, AServerWithoutACatalogueVersionIsFetchedEveryTime) {
@@ -151,8 +153,8 @@ TEST_F(AfterLoginSyncTest, ABrokenFetchStoresNothingAndIsFetchedAgain) {
     http.respond(0, kVersionReply);
     respondLast(kPageOne);
     failLast();
-    EXPECT_EQ(feedback.shown.back(), "sys-");
-    EXPECT_EQ(feedback.shown[feedback.shown.size() - 2], "prompt:请检查网络是否已经连接");
+    EXPECT_EQ(shell.calls.back(), "sys-");
+    EXPECT_EQ(shell.calls[shell.calls.size() - 2], "prompt:请检查网络是否已经连接");
     EXPECT_FALSE(state.submitToWeb);
     EXPECT_EQ(SaveData::getCheckRenWuVersion(), "2");
     EXPECT_EQ(SaveData::getRenWuLocalArr()->at(0), (FigureCatalogue::Lists::value_type{{8}}));
@@ -171,8 +173,8 @@ TEST_F(AfterLoginSyncTest, AServerThatNamesANextPageForEverIsCutOff) {
         ASSERT_EQ(lastPath(), "/web/GetZadoRenWuIOS.do") << page;
         respondLast(kPageOne);
     }
-    EXPECT_EQ(feedback.shown.back(), "sys-");
-    EXPECT_EQ(feedback.shown[feedback.shown.size() - 2],
+    EXPECT_EQ(shell.calls.back(), "sys-");
+    EXPECT_EQ(shell.calls[shell.calls.size() - 2],
               std::string("prompt:") + ShellFeedback::kUnreadableReplyText);
     EXPECT_FALSE(state.submitToWeb);
     EXPECT_FALSE(SaveData::getRenWuLocalArr().has_value());
@@ -249,7 +251,7 @@ TEST_F(AfterLoginSyncTest, AnEmptyFirstPageStoresThirtySixEmptyLists) {
     respondLast("<root/>");
     EXPECT_EQ(SaveData::getRenWuLocalArr(), FigureCatalogue::emptyLists());
     // No version reply carried a page count.
-    EXPECT_EQ(feedback.shown.front(), "sys:正在更新服装信息1/0,请稍等");
+    EXPECT_EQ(shell.calls.front(), "sys:正在更新服装信息1/0,请稍等");
 }
 
 TEST_F(AfterLoginSyncTest, AnAccountWithoutAFigureGoesToTheFirstFigureScreen) {
@@ -265,20 +267,20 @@ TEST_F(AfterLoginSyncTest, ThePalvexEditionAsksItsOwnOccupancy) {
     util::ApplicationConst::SDK_PLATFORM_TYPE = "palvex";
     sync.sendOccupancyRequest();
     EXPECT_EQ(lastPath(), "/web/HalvorZadoGetAllInforMobile.do");
-    EXPECT_EQ(feedback.shown, std::vector<std::string>{"sys:正在连接服务器,请稍等"});
+    EXPECT_EQ(shell.calls, std::vector<std::string>{"sys:正在连接服务器,请稍等"});
     respondLast(kOccupancy);
     EXPECT_EQ(roomLists.size(), 1u);
 }
 
 TEST_F(AfterLoginSyncTest, FailedOrUnreadableOccupancyFreesTheScreen) {
     for (const char* reply : {static_cast<const char*>(nullptr), "<root"}) {
-        feedback.shown.clear();
+        shell.calls.clear();
         state.submitToWeb = true;
         sync.sendGetAllInforXMLToServer();
         reply == nullptr ? failLast() : respondLast(reply);
-        EXPECT_EQ(feedback.shown[1], reply == nullptr ? "prompt:请检查网络是否已经连接"
-                                                      : "prompt:Error:服务器的回复无法读取");
-        EXPECT_EQ(feedback.shown.back(), "sys-");
+        EXPECT_EQ(shell.calls[1], reply == nullptr ? "prompt:请检查网络是否已经连接"
+                                                   : "prompt:Error:服务器的回复无法读取");
+        EXPECT_EQ(shell.calls.back(), "sys-");
         EXPECT_FALSE(state.submitToWeb);
         EXPECT_TRUE(roomLists.empty());
     }

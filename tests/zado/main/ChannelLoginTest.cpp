@@ -5,8 +5,6 @@
 
 #include <stdexcept>
 
-#include "../ui/shell/StageInput.h"
-#include "FakeLoginRoadShell.h"
 #include "common/channelhost/ScriptedChannelHost.h"
 #include "common/channelhost/ScriptedFenwaExtensionUtil.h"
 #include "common/channelhost/ScriptedJyExtensionUtil.h"
@@ -14,34 +12,53 @@
 #include "common/channelhost/ScriptedPalvexExtensionUtil.h"
 #include "common/channelhost/ScriptedRundoExtensionUtil.h"
 #include "common/util/FenwaSdkDefinitionEventName.h"
+#include "platform/http/ScriptedHttpClient.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
+#include "support/FakeShell.h"
+#include "support/TestFinger.h"
+#include "zado/main/WebAccountRegistrar.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/ZadoGameConst.h"
 
 namespace zado::main {
 namespace {
 
-using common::channelevent::ChannelUserInfo;
-using common::channelhost::ScriptedChannelAccount;
-using common::channelhost::ScriptedChannelHost;
+using ::common::channelevent::ChannelUserInfo;
+using ::common::channelhost::ScriptedChannelAccount;
+using ::common::channelhost::ScriptedChannelHost;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
-using ui::shell::StageInput;
+using testsupport::FakeShell;
+using testsupport::TestFinger;
 
-constexpr const char* kConnecting = "systemMessage 正在连接服务器,请稍等";
+constexpr const char* kConnecting = "sys:正在连接服务器,请稍等";
+
+// One channel login road with a fake shell, state and web service of its own.
+struct ChannelRoad {
+    ChannelRoad() {
+        state.serveUrl = "http://service.test";
+        state.CDNUrl = "http://cdn.test";
+        state.requestURL = "Halvor";
+        shell.loginState = &state;
+    }
+
+    FakeShell shell;
+    ShellState state;
+    platform::ScriptedHttpClient http;
+    WebAccountRegistrar registrar{http};
+    ChannelLogin login{state, shell, shell, shell};
+};
 
 class ChannelLoginTest : public testing::Test {
 protected:
-    void TearDown() override { util::ApplicationConst::reset(); }
-
     // Starts the edition as a host does: the login screen first, then the hand-in.
     void start(const std::string& key, ScriptedChannelAccount::Script script = {}) {
         util::ApplicationConst::SDK_PLATFORM_TYPE = key;
         shell.stage.addChild(channelLogin.loginScreen());
-        ScriptedChannelHost::handIn(channelLogin, key, shell.http, std::move(script));
+        ScriptedChannelHost::handIn(channelLogin, key, road_.registrar, std::move(script));
         settle();
     }
     static ScriptedChannelAccount::Script bound(std::string name, std::string password) {
@@ -55,22 +72,25 @@ protected:
     void tap(const char* name) {
         const auto view = channelLogin.loginScreen()->getChildByName(name);
         ASSERT_TRUE(view) << name;
-        StageInput::tap(shell.stage, *view);
+        EXPECT_TRUE(TestFinger::tap(shell.stage, *view));
         settle();
     }
     void submitNickname(const char* nickname) {
         auto& form = *channelLogin.nicknameForm();
-        StageInput::type(shell.stage,
+        TestFinger::type(shell.stage,
                          dynamic_cast<platform::TextField&>(*form.getChildByName("nickname")),
                          nickname);
-        StageInput::tap(shell.stage, *form.getChildByName("zhuceBtn"));
+        EXPECT_TRUE(TestFinger::tap(shell.stage, *form.getChildByName("zhuceBtn")));
         settle();
     }
 
     platform::ManualClock clock;
     platform::EventLoop loop{clock};
-    FakeLoginRoadShell shell;
-    ChannelLogin channelLogin{shell};
+    ChannelRoad road_;
+    FakeShell& shell = road_.shell;
+    ShellState& state = road_.state;
+    platform::ScriptedHttpClient& http = road_.http;
+    ChannelLogin& channelLogin = road_.login;
 };
 
 TEST_F(ChannelLoginTest, EveryEditionLogsInWithTheBoundGameAccount) {
@@ -90,29 +110,32 @@ TEST_F(ChannelLoginTest, EveryEditionLogsInWithTheBoundGameAccount) {
         {"jy", "loginBtn", " jyfan ", " jyfan "},
     };
     for (const Case& c : cases) {
-        FakeLoginRoadShell caseShell;
-        ChannelLogin road(caseShell);
+        ChannelRoad caseRoad;
+        auto& caseShell = caseRoad.shell;
+        auto& road = caseRoad.login;
         util::ApplicationConst::SDK_PLATFORM_TYPE = c.key;
         caseShell.stage.addChild(road.loginScreen());
-        ScriptedChannelHost::handIn(road, c.key, caseShell.http, bound(c.boundName, "pw123456"));
+        ScriptedChannelHost::handIn(road, c.key, caseRoad.registrar,
+                                    bound(c.boundName, "pw123456"));
         settle();
         if (c.button) {
             EXPECT_THAT(caseShell.calls, Not(Contains(testing::HasSubstr("startLogin")))) << c.key;
-            StageInput::tap(caseShell.stage, *road.loginScreen()->getChildByName(c.button));
+            EXPECT_TRUE(
+                TestFinger::tap(caseShell.stage, *road.loginScreen()->getChildByName(c.button)));
             settle();
         }
         const auto log = caseShell.takeLog();
         EXPECT_THAT(log, Contains(kConnecting)) << c.key;
-        EXPECT_THAT(log, Contains("startLogin " + std::string(c.expectedName) + "/pw123456"))
+        EXPECT_THAT(log, Contains("startLogin:" + std::string(c.expectedName) + "/pw123456"))
             << c.key;
-        EXPECT_EQ(caseShell.http.requestCount(), 0u) << c.key;
+        EXPECT_EQ(caseRoad.http.requestCount(), 0u) << c.key;
     }
 }
 
 TEST_F(ChannelLoginTest, TheUtilityGetsTheServiceAddressAtHandInAndOnEveryNewOne) {
     util::ApplicationConst::SDK_PLATFORM_TYPE = "jy";
-    auto jy = std::make_shared<common::channelhost::ScriptedJyExtensionUtil>(
-        shell.http, ScriptedChannelAccount::Script{});
+    auto jy = std::make_shared<::common::channelhost::ScriptedJyExtensionUtil>(
+        road_.registrar, ScriptedChannelAccount::Script{});
     channelLogin.loginScreen();
     channelLogin.setJyExtensionUtil(jy);
     channelLogin.serviceUrlChanged("http://moved.test");
@@ -132,7 +155,7 @@ TEST_F(ChannelLoginTest, TheChannelLoginButtonsAreTheSharedButtonCentred) {
     const std::pair<const char*, const char*> buttons[] = {
         {"palvex", "kiboBtn"}, {"palvex", "sornaBtn"}, {"fenwassvs", "fenwaBtn"}};
     for (const auto& [key, name] : buttons) {
-        const ui::shell::OstrelLoginUI screen("Zevedu", key);
+        const ui::shell::OstrelLoginUI screen("Zevedu", util::Edition::of(key).loginButtons);
         const auto button = screen.getChildByName(name);
         ASSERT_TRUE(button) << name;
         EXPECT_EQ(button->className(), "ThreeStatusWithNoteCommonBtnUI") << name;
@@ -149,21 +172,40 @@ TEST_F(ChannelLoginTest, ANewChannelAccountGetsTheNicknameFormAndCreatesItsGameA
     EXPECT_EQ(form->getSex(), "2");
 
     submitNickname("新玩家");
-    ASSERT_EQ(shell.http.requestCount(), 1u);
-    const auto& request = shell.http.request(0);
+    ASSERT_EQ(http.requestCount(), 1u);
+    const auto& request = http.request(0);
     EXPECT_EQ(request.url, "http://service.test/web/member/SaveRegisterUserIOS.do");
     EXPECT_THAT(request.body, testing::HasSubstr("<userName>新玩家</userName>"));
     EXPECT_THAT(request.body, testing::HasSubstr("<sex>2</sex>"));
     EXPECT_TRUE(shell.shows(*form));
 
     shell.takeLog();
-    shell.http.respond(0, "<root loginSuccess=\"success\"/>");
+    http.respond(0, "<root loginSuccess=\"success\"/>");
     settle();
     EXPECT_FALSE(shell.shows(*form));
     const auto log = shell.takeLog();
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_THAT(log[0], testing::StartsWith("startLogin 新玩家/"));
-    EXPECT_EQ(shell.state.passWord.size(), ScriptedChannelAccount::kPasswordLength);
+    EXPECT_THAT(log[0], testing::StartsWith("startLogin:新玩家/"));
+    EXPECT_EQ(state.passWord.size(), ScriptedChannelAccount::kPasswordLength);
+}
+
+TEST_F(ChannelLoginTest, ACreationThatOutlivesItsUtilityReachesNothing) {
+    // Created, refused, and no reply at all.
+    const char* replies[] = {"<root loginSuccess=\"success\"/>",
+                             "<root loginSuccess=\"eHaveName\"/>", nullptr};
+    for (const char* reply : replies) {
+        auto ostrel = std::make_shared<::common::channelhost::ScriptedOstrelExtensionUtil>(
+            road_.registrar, ScriptedChannelAccount::Script{});
+        ostrel->setServeUrl("http://service.test");
+        ostrel->getOstrelUserInfoByMyself("新玩家", "1");
+        const std::size_t request = http.requestCount() - 1;
+        EXPECT_EQ(http.request(request).url,
+                  "http://service.test/web/member/SaveRegisterUserIOS.do");
+        ostrel.reset();
+        reply != nullptr ? http.respond(request, reply) : http.fail(request);
+        settle();
+    }
+    EXPECT_THAT(shell.takeLog(), IsEmpty());
 }
 
 TEST_F(ChannelLoginTest, ARefusedCreationEndsTheAttemptWithTheUtilitysText) {
@@ -172,11 +214,11 @@ TEST_F(ChannelLoginTest, ARefusedCreationEndsTheAttemptWithTheUtilitysText) {
     ASSERT_TRUE(shell.shows(*channelLogin.nicknameForm()));
     // An empty nickname passes the form and reaches the utility as it is.
     submitNickname("");
-    EXPECT_THAT(shell.http.request(0).body, testing::HasSubstr("<userName></userName>"));
+    EXPECT_THAT(http.request(0).body, testing::HasSubstr("<userName></userName>"));
     shell.takeLog();
-    shell.http.respond(0, "<root loginSuccess=\"eNoName\"/>");
+    http.respond(0, "<root loginSuccess=\"eNoName\"/>");
     settle();
-    EXPECT_THAT(shell.takeLog(), ElementsAre("prompt 账号不能为空", "removeSystemMessage"));
+    EXPECT_THAT(shell.takeLog(), ElementsAre("prompt:账号不能为空", "sys-"));
 }
 
 TEST_F(ChannelLoginTest, TheNicknameFormAnswersInItsField) {
@@ -193,28 +235,27 @@ TEST_F(ChannelLoginTest, TheNicknameFormAnswersInItsField) {
     shell.stage.setFocus(nullptr);
     submitNickname("沙比");
     EXPECT_EQ(field.text(), "该用户名有敏感字符");
-    EXPECT_EQ(shell.http.requestCount(), 0u);
+    EXPECT_EQ(http.requestCount(), 0u);
 
     // Focusing a nickname of the player's keeps it.
-    StageInput::type(shell.stage, field, "x");
+    TestFinger::type(shell.stage, field, "x");
     shell.stage.setFocus(nullptr);
     field.setText("一二三四五六");
     shell.stage.setFocus(&field);
     EXPECT_EQ(field.text(), "一二三四五六");
-    StageInput::tap(shell.stage, *form.getChildByName("zhuceBtn"));
-    EXPECT_EQ(shell.http.requestCount(), 1u);
+    EXPECT_TRUE(TestFinger::tap(shell.stage, *form.getChildByName("zhuceBtn")));
+    EXPECT_EQ(http.requestCount(), 1u);
 }
 
 TEST_F(ChannelLoginTest, AMissingAddressIsFetchedBeforeTheAccountCheck) {
-    shell.state.requestURL.clear();
+    state.requestURL.clear();
     start("jy", bound("j", "pw"));
     tap("loginBtn");
-    EXPECT_THAT(shell.takeLog(),
-                ElementsAre("removeSystemMessage", kConnecting, "getServerInfoLogin"));
+    EXPECT_THAT(shell.takeLog(), ElementsAre("sys-", kConnecting, "getServerInfoLogin"));
     // The login road's reply hands the road back to the edition's check.
     EXPECT_TRUE(channelLogin.continueAfterServiceInfo());
     settle();
-    EXPECT_THAT(shell.takeLog(), Contains("startLogin j/pw"));
+    EXPECT_THAT(shell.takeLog(), Contains("startLogin:j/pw"));
 
     util::ApplicationConst::SDK_PLATFORM_TYPE = "palvex";
     EXPECT_FALSE(channelLogin.continueAfterServiceInfo());
@@ -224,12 +265,13 @@ TEST_F(ChannelLoginTest, ANewChannelLoginWhileLoggedInTearsTheOldOneDown) {
     const std::pair<const char*, bool> cases[] = {
         {"fenwassvs", true}, {"rundo", true}, {"jy", true}, {"ostrel", false}};
     for (const auto& [key, tearsDown] : cases) {
-        FakeLoginRoadShell caseShell;
-        ChannelLogin road(caseShell);
+        ChannelRoad caseRoad;
+        auto& caseShell = caseRoad.shell;
+        auto& road = caseRoad.login;
         util::ApplicationConst::SDK_PLATFORM_TYPE = key;
         util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
         road.loginScreen();
-        ScriptedChannelHost::handIn(road, key, caseShell.http, bound("a", "pw"));
+        ScriptedChannelHost::handIn(road, key, caseRoad.registrar, bound("a", "pw"));
         settle();
         caseShell.takeLog();
         caseShell.lobby = true;
@@ -241,26 +283,26 @@ TEST_F(ChannelLoginTest, ANewChannelLoginWhileLoggedInTearsTheOldOneDown) {
             EXPECT_THAT(log, testing::IsSupersetOf({"removeRoomTypeScreen", "backLogin"})) << key;
             EXPECT_EQ(util::ApplicationConst::ENTER_ZADO_TYPE, "") << key;
         }
-        EXPECT_THAT(log, Contains("startLogin a/pw")) << key;
+        EXPECT_THAT(log, Contains("startLogin:a/pw")) << key;
     }
 }
 
 TEST_F(ChannelLoginTest, FenwaSessionInvalidTearsDownOnlyWhenLoggedIn) {
-    auto fenwa = std::make_shared<common::channelhost::ScriptedFenwaExtensionUtil>(
-        shell.http, ScriptedChannelAccount::Script{}, true);
+    auto fenwa = std::make_shared<::common::channelhost::ScriptedFenwaExtensionUtil>(
+        road_.registrar, ScriptedChannelAccount::Script{}, true);
     util::ApplicationConst::SDK_PLATFORM_TYPE = "fenwassvs";
     channelLogin.loginScreen();
     channelLogin.setFenwaExtensionUtil(fenwa);
     settle();
     shell.takeLog();
 
-    fenwa->dispatchEvent(common::util::FenwaSdkDefinitionEventName::SESSION_INVALID_EVENT);
-    EXPECT_THAT(shell.takeLog(), ElementsAre("prompt 芬瓦账号失效，请重新登录游戏"));
+    fenwa->dispatchEvent(::common::util::FenwaSdkDefinitionEventName::SESSION_INVALID_EVENT);
+    EXPECT_THAT(shell.takeLog(), ElementsAre("prompt:芬瓦账号失效，请重新登录游戏"));
 
     shell.lobby = true;
-    fenwa->dispatchEvent(common::util::FenwaSdkDefinitionEventName::SESSION_INVALID_EVENT);
+    fenwa->dispatchEvent(::common::util::FenwaSdkDefinitionEventName::SESSION_INVALID_EVENT);
     EXPECT_THAT(shell.takeLog(), ElementsAre("tearDownLobby", "removeRoomTypeScreen", "backLogin",
-                                             "prompt 芬瓦账号失效，请重新登录游戏"));
+                                             "prompt:芬瓦账号失效，请重新登录游戏"));
 }
 
 TEST_F(ChannelLoginTest, TheBackButtonOfEachEdition) {
@@ -270,45 +312,46 @@ TEST_F(ChannelLoginTest, TheBackButtonOfEachEdition) {
         {"fenwassvs", {"quitApplication"}},  // through "game_exit_event", after logout()
         {"rundo", {"backLogin"}},
         {"jy", {"backLogin"}},
-        {"", {"backLogin"}},
+        {"", {}},  // the shell's own road takes the player back
     };
     for (const auto& [key, expected] : cases) {
-        FakeLoginRoadShell caseShell;
-        ChannelLogin road(caseShell);
+        ChannelRoad caseRoad;
+        auto& caseShell = caseRoad.shell;
+        auto& road = caseRoad.login;
         util::ApplicationConst::SDK_PLATFORM_TYPE = key;
         road.loginScreen();
-        ScriptedChannelHost::handIn(road, key, caseShell.http, bound("a", "pw"));
+        ScriptedChannelHost::handIn(road, key, caseRoad.registrar, bound("a", "pw"));
         settle();
         caseShell.takeLog();
-        road.clickBackBtn();
+        EXPECT_EQ(road.clickBackBtn(), !expected.empty()) << key;
         settle();
         const auto log = caseShell.takeLog();
         EXPECT_THAT(log, testing::IsSupersetOf(expected)) << key;
-        EXPECT_THAT(log, Not(Contains("startLogin a/pw"))) << key;
+        EXPECT_THAT(log, Not(Contains("startLogin:a/pw"))) << key;
     }
 }
 
 TEST_F(ChannelLoginTest, AFailingOrMissingUtilityEndsTheHandler) {
-    struct ThrowingRundo : common::channelhost::ScriptedRundoExtensionUtil {
+    struct ThrowingRundo : ::common::channelhost::ScriptedRundoExtensionUtil {
         using ScriptedRundoExtensionUtil::ScriptedRundoExtensionUtil;
         void doSdkQuit() override { throw std::runtime_error("sdk gone"); }
     };
     util::ApplicationConst::SDK_PLATFORM_TYPE = "rundo";
     channelLogin.loginScreen();
     // No utility handed in yet: nothing is called and nothing returns to the login screen.
-    channelLogin.clickBackBtn();
+    EXPECT_TRUE(channelLogin.clickBackBtn());
     EXPECT_THAT(shell.takeLog(), IsEmpty());
 
     channelLogin.setRundoExtensionUtil(
-        std::make_shared<ThrowingRundo>(shell.http, ScriptedChannelAccount::Script{}));
+        std::make_shared<ThrowingRundo>(road_.registrar, ScriptedChannelAccount::Script{}));
     settle();
     shell.takeLog();
-    channelLogin.clickBackBtn();
+    EXPECT_TRUE(channelLogin.clickBackBtn());
     EXPECT_THAT(shell.takeLog(), IsEmpty());
 }
 
 TEST_F(ChannelLoginTest, AFailingUtilityAfterTheConnectingMessageTakesItAway) {
-    struct ThrowingOstrel : common::channelhost::ScriptedOstrelExtensionUtil {
+    struct ThrowingOstrel : ::common::channelhost::ScriptedOstrelExtensionUtil {
         using ScriptedOstrelExtensionUtil::ScriptedOstrelExtensionUtil;
         bool checkFails = false;
         void checkOstrelUserInfo() override {
@@ -319,38 +362,37 @@ TEST_F(ChannelLoginTest, AFailingUtilityAfterTheConnectingMessageTakesItAway) {
         }
         ChannelUserInfo getostrelUserInfo() override { throw std::runtime_error("sdk gone"); }
     };
-    struct ThrowingPalvex : common::channelhost::ScriptedPalvexExtensionUtil {
+    struct ThrowingPalvex : ::common::channelhost::ScriptedPalvexExtensionUtil {
         using ScriptedPalvexExtensionUtil::ScriptedPalvexExtensionUtil;
         void kiboLogin() override { throw std::runtime_error("sdk gone"); }
     };
     util::ApplicationConst::SDK_PLATFORM_TYPE = "ostrel";
     shell.stage.addChild(channelLogin.loginScreen());
-    auto ostrel = std::make_shared<ThrowingOstrel>(shell.http, bound("fan", "pw123456"));
+    auto ostrel = std::make_shared<ThrowingOstrel>(road_.registrar, bound("fan", "pw123456"));
     channelLogin.setostrelExtensionUtil(ostrel);
     settle();
     shell.takeLog();
     // The account check answers, but the credentials cannot be read.
     tap("loginBtn");
-    EXPECT_THAT(shell.takeLog(),
-                ElementsAre("removeSystemMessage", kConnecting, "removeSystemMessage"));
+    EXPECT_THAT(shell.takeLog(), ElementsAre("sys-", kConnecting, "sys-"));
     // The account check itself fails, so no answer comes.
     ostrel->checkFails = true;
     tap("loginBtn");
-    EXPECT_THAT(shell.takeLog(),
-                ElementsAre("removeSystemMessage", kConnecting, "removeSystemMessage"));
+    EXPECT_THAT(shell.takeLog(), ElementsAre("sys-", kConnecting, "sys-"));
 
-    FakeLoginRoadShell palvexShell;
-    ChannelLogin palvex(palvexShell);
+    ChannelRoad palvexRoad;
+    auto& palvexShell = palvexRoad.shell;
+    auto& palvex = palvexRoad.login;
     util::ApplicationConst::SDK_PLATFORM_TYPE = "palvex";
     palvexShell.stage.addChild(palvex.loginScreen());
     palvex.setPalvexExtensionUtil(
-        std::make_shared<ThrowingPalvex>(palvexShell.http, bound("fan", "pw123456")));
+        std::make_shared<ThrowingPalvex>(palvexRoad.registrar, bound("fan", "pw123456")));
     settle();
     palvexShell.takeLog();
-    StageInput::tap(palvexShell.stage, *palvex.loginScreen()->getChildByName("kiboBtn"));
+    EXPECT_TRUE(
+        TestFinger::tap(palvexShell.stage, *palvex.loginScreen()->getChildByName("kiboBtn")));
     settle();
-    EXPECT_THAT(palvexShell.takeLog(),
-                ElementsAre("removeSystemMessage", kConnecting, "removeSystemMessage"));
+    EXPECT_THAT(palvexShell.takeLog(), ElementsAre("sys-", kConnecting, "sys-"));
 }
 
 TEST_F(ChannelLoginTest, HooksInTheRestOfTheRoadReachOnlyTheirEditions) {
@@ -366,8 +408,8 @@ TEST_F(ChannelLoginTest, HooksInTheRestOfTheRoadReachOnlyTheirEditions) {
         {"palvex", {}},
     };
     for (const Case& c : cases) {
-        FakeLoginRoadShell caseShell;
-        ChannelLogin road(caseShell);
+        ChannelRoad caseRoad;
+        auto& road = caseRoad.login;
         util::ApplicationConst::SDK_PLATFORM_TYPE = c.key;
         road.loginScreen();
         ScriptedChannelAccount::Script script;
@@ -375,28 +417,28 @@ TEST_F(ChannelLoginTest, HooksInTheRestOfTheRoadReachOnlyTheirEditions) {
         std::shared_ptr<ScriptedChannelAccount> unused;
         const std::vector<std::string>* calls = nullptr;
         if (c.key == std::string("ostrel")) {
-            auto util = std::make_shared<common::channelhost::ScriptedOstrelExtensionUtil>(
-                caseShell.http, script);
+            auto util = std::make_shared<::common::channelhost::ScriptedOstrelExtensionUtil>(
+                caseRoad.registrar, script);
             road.setostrelExtensionUtil(util);
             calls = &util->account().calls();
         } else if (c.key == std::string("fenwassvs")) {
-            auto util = std::make_shared<common::channelhost::ScriptedFenwaExtensionUtil>(
-                caseShell.http, script, false);
+            auto util = std::make_shared<::common::channelhost::ScriptedFenwaExtensionUtil>(
+                caseRoad.registrar, script, false);
             road.setFenwaExtensionUtil(util);
             calls = &util->account().calls();
         } else if (c.key == std::string("rundo")) {
-            auto util = std::make_shared<common::channelhost::ScriptedRundoExtensionUtil>(
-                caseShell.http, script);
+            auto util = std::make_shared<::common::channelhost::ScriptedRundoExtensionUtil>(
+                caseRoad.registrar, script);
             road.setRundoExtensionUtil(util);
             calls = &util->account().calls();
         } else if (c.key == std::string("jy")) {
-            auto util = std::make_shared<common::channelhost::ScriptedJyExtensionUtil>(
-                caseShell.http, script);
+            auto util = std::make_shared<::common::channelhost::ScriptedJyExtensionUtil>(
+                caseRoad.registrar, script);
             road.setJyExtensionUtil(util);
             calls = &util->account().calls();
         } else {
-            auto util = std::make_shared<common::channelhost::ScriptedPalvexExtensionUtil>(
-                caseShell.http, script);
+            auto util = std::make_shared<::common::channelhost::ScriptedPalvexExtensionUtil>(
+                caseRoad.registrar, script);
             road.setPalvexExtensionUtil(util);
             calls = &util->account().calls();
         }
@@ -416,22 +458,23 @@ TEST_F(ChannelLoginTest, AFailedChannelLoginTakesTheSystemMessageAway) {
     script.channelLoginSucceeds = false;
     start("ostrel", script);
     tap("loginBtn");
-    EXPECT_THAT(shell.takeLog(), ElementsAre("removeSystemMessage"));
+    EXPECT_THAT(shell.takeLog(), ElementsAre("sys-"));
 
-    FakeLoginRoadShell palvexShell;
-    ChannelLogin palvex(palvexShell);
+    ChannelRoad palvexRoad;
+    auto& palvexShell = palvexRoad.shell;
+    auto& palvex = palvexRoad.login;
     util::ApplicationConst::SDK_PLATFORM_TYPE = "palvex";
     palvexShell.stage.addChild(palvex.loginScreen());
-    ScriptedChannelHost::handIn(palvex, "palvex", palvexShell.http, script);
-    StageInput::tap(palvexShell.stage, *palvex.loginScreen()->getChildByName("sornaBtn"));
+    ScriptedChannelHost::handIn(palvex, "palvex", palvexRoad.registrar, script);
+    EXPECT_TRUE(
+        TestFinger::tap(palvexShell.stage, *palvex.loginScreen()->getChildByName("sornaBtn")));
     settle();
-    EXPECT_THAT(palvexShell.takeLog(),
-                ElementsAre("removeSystemMessage", kConnecting, "removeSystemMessage"));
+    EXPECT_THAT(palvexShell.takeLog(), ElementsAre("sys-", kConnecting, "sys-"));
 }
 
 TEST_F(ChannelLoginTest, JyAccountChangeReturnsToTheLoginScreen) {
-    auto jy = std::make_shared<common::channelhost::ScriptedJyExtensionUtil>(
-        shell.http, ScriptedChannelAccount::Script{});
+    auto jy = std::make_shared<::common::channelhost::ScriptedJyExtensionUtil>(
+        road_.registrar, ScriptedChannelAccount::Script{});
     util::ApplicationConst::SDK_PLATFORM_TYPE = "jy";
     channelLogin.loginScreen();
     channelLogin.setJyExtensionUtil(jy);

@@ -4,15 +4,19 @@
 
 #include <algorithm>
 
-#include "ShellTestSupport.h"
 #include "platform/random/Random.h"
+#include "support/TestFinger.h"
+#include "support/WebRoadFixture.h"
+#include "zado/util/ApplicationConst.h"
 
 namespace zado::main {
 namespace {
 
+using testsupport::TestFinger;
+
 using ui::shell::RegisterFigureUI;
 
-class FirstFigureRoadTest : public ::testing::Test, public ShellRoadTest {
+class FirstFigureRoadTest : public ::testing::Test, public testsupport::WebRoadFixture {
 protected:
     FirstFigureRoadTest() {
         platform::Random::seed(7);
@@ -34,8 +38,8 @@ protected:
     }
 
     platform::Stage stage;
-    AfterLoginSync sync{state, poster, feedback, {}};
-    FirstFigureRoad road{state, poster, feedback, sync, stage};
+    AfterLoginSync sync{state, poster, shell, {}};
+    FirstFigureRoad road{state, poster, shell, sync, stage};
 };
 
 TEST_F(FirstFigureRoadTest, TheRecordIsPreparedFromTheLoginReply) {
@@ -60,9 +64,9 @@ TEST_F(FirstFigureRoadTest, TheRecordIsPreparedFromTheLoginReply) {
 TEST_F(FirstFigureRoadTest, ArrowsCycleThroughFiveLooks) {
     road.showRegisterFigureUI();
     state.myUserEntity->setFaXing(4);
-    ASSERT_TRUE(tapView(stage, "faXingRightBtn"));
+    ASSERT_TRUE(TestFinger::tap(stage, "faXingRightBtn"));
     EXPECT_EQ(record().getFaXing(), 0);
-    ASSERT_TRUE(tapView(stage, "erLeftBtn"));
+    ASSERT_TRUE(TestFinger::tap(stage, "erLeftBtn"));
     EXPECT_EQ(record().getEr(), 4);
     EXPECT_EQ(road.screen()->preview()->parts()[5], 4);
     EXPECT_EQ(road.screen()->sexTab(), nullptr);
@@ -74,10 +78,10 @@ TEST_F(FirstFigureRoadTest, TheSexTabOfTheMobileClientSwitchesSuitsAndKeepsTheFa
     state.myUserEntity->setYanJing(3);
     const int maleSuit = record().getTaoZhuang();
     EXPECT_EQ(road.screen()->sexTab()->className(), "ThreeStatusWithNoteCommonBtnUI");
-    ASSERT_TRUE(tapView(stage, "sexTab"));
+    ASSERT_TRUE(TestFinger::tap(stage, "sexTab"));
     EXPECT_EQ(record().getYuanXing(), 1);
     EXPECT_TRUE(suitIsAStarterOfTheShownModel());
-    ASSERT_TRUE(tapView(stage, "sexTab"));
+    ASSERT_TRUE(TestFinger::tap(stage, "sexTab"));
     EXPECT_EQ(record().getTaoZhuang(), maleSuit);
     EXPECT_EQ(record().getYanJing(), 3);
 }
@@ -94,8 +98,8 @@ TEST_F(FirstFigureRoadTest, SubmitSendsTheFormOfTheClientType) {
         r.setZui(1);
         r.setEr(3);
         r.setTaoZhuang(13);
-        ASSERT_TRUE(tapView(stage, "submitBtn"));
-        EXPECT_EQ(feedback.shown.back(), "sys:正在创建人物形象");
+        ASSERT_TRUE(TestFinger::tap(stage, "submitBtn"));
+        EXPECT_EQ(shell.calls.back(), "sys:正在创建人物形象");
         if (mobile) {
             EXPECT_EQ(lastRequest().url, "http://service/web/ZadoGame/RegisterFigureIOS.do");
             EXPECT_EQ(lastRequest().body,
@@ -117,7 +121,7 @@ TEST_F(FirstFigureRoadTest, OnlyASavedReplyLeavesTheScreen) {
         road.clickSubmitBtn();
         respondLast(reply);
         EXPECT_EQ(road.screen()->parent(), &stage) << reply;
-        EXPECT_EQ(feedback.shown.back(), "sys-");
+        EXPECT_EQ(shell.calls.back(), "sys-");
     }
     const std::size_t requests = http.requestCount();
     road.clickSubmitBtn();
@@ -135,7 +139,7 @@ TEST_F(FirstFigureRoadTest, AFailedSaveReturnsToTheLoginWithoutAPrompt) {
     EXPECT_EQ(road.screen()->parent(), nullptr);
     EXPECT_FALSE(state.submitToWeb);
     EXPECT_EQ(record().getFigureFlag(), 0);
-    EXPECT_EQ(feedback.shown, (std::vector<std::string>{"sys:正在创建人物形象", "sys-"}));
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"sys:正在创建人物形象", "sys-"}));
 }
 
 }  // namespace

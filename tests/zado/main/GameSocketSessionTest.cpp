@@ -4,15 +4,17 @@
 
 #include <stdexcept>
 
-#include "ShellRoadFixture.h"
+#include "support/RoomRoadTest.h"
+#include "zado/util/ApplicationConst.h"
+#include "zado/util/SaveData.h"
 
-namespace zado::main::testing {
+namespace zado::main {
 namespace {
 
 using ::testing::HasSubstr;
 using util::ApplicationConst;
 
-using GameSocketSessionTest = ShellRoadTest;
+using GameSocketSessionTest = testsupport::RoomRoadTest;
 
 const std::string kUserLogin =
     "<UserLogin><root><userName><![CDATA[alice]]></userName><passWord><![CDATA[alice123]]>"
@@ -27,13 +29,13 @@ TEST_F(GameSocketSessionTest, ChoosingARoomConnectsAndSendsTheLoginOnceConnected
     EXPECT_EQ(sockets.policyFiles(), std::vector<std::string>{"xmlsocket://policy:843"});
     EXPECT_EQ(socket().host(), "game.host");
     EXPECT_EQ(socket().port(), 8124);
-    EXPECT_EQ(services.sysMessages.back(), GameSocketSession::CONNECTING_TEXT);
+    EXPECT_EQ(shell.sysMessages().back(), GameSocketSession::CONNECTING_TEXT);
     EXPECT_FALSE(layers.isOnDisplay(layers.selectGameTypeUI().get()));
     EXPECT_FALSE(layers.isOnDisplay(layers.bottomFunctionUI().get()));
 
     socket().acceptConnection();
     EXPECT_EQ(socket().sent(), kUserLogin);
-    EXPECT_EQ(services.sysMessages.back(), GameSocketSession::AUTHENTICATING_TEXT);
+    EXPECT_EQ(shell.sysMessages().back(), GameSocketSession::AUTHENTICATING_TEXT);
     EXPECT_EQ(user().getGameroomid(), 1);
     EXPECT_EQ(user().getUrl(), "http://web");
     EXPECT_EQ(user().getCDNUrl(), "http://cdn");
@@ -86,7 +88,7 @@ TEST_F(GameSocketSessionTest, TwoAndAHalfMessagesInOneReadAreRoutedInOrder) {
 
     socket().deliver(kick.substr(20));
     EXPECT_TRUE(socket().closedByClient());
-    EXPECT_EQ(services.prompts.back(), GameSocketSession::GM_KICK_TEXT);
+    EXPECT_EQ(shell.prompts().back(), GameSocketSession::GM_KICK_TEXT);
 }
 
 TEST_F(GameSocketSessionTest, KeepAliveGoesOutEverySixtySecondsFromTheConnect) {
@@ -115,11 +117,11 @@ TEST_F(GameSocketSessionTest, AServerCloseReturnsToTheLoginScreenWithItsText) {
             socket().deliver("<YiDiLoginMsg><d><userId>" + c.remoteLoginUid +
                              "</userId></d></YiDiLoginMsg></over>");
         }
-        services.calls.clear();
+        shell.calls.clear();
         socket().closeFromPeer();
 
-        EXPECT_EQ(services.prompts.back(), c.prompt) << c.remoteLoginUid;
-        EXPECT_TRUE(services.called("showLoginScreen"));
+        EXPECT_EQ(shell.prompts().back(), c.prompt) << c.remoteLoginUid;
+        EXPECT_TRUE(shell.called("showLoginScreen"));
         EXPECT_FALSE(state.submitToWeb);
         EXPECT_EQ(layers.choiceSeat(), nullptr);
         EXPECT_EQ(ApplicationConst::ENTER_ZADO_TYPE, "");
@@ -141,7 +143,7 @@ TEST_F(GameSocketSessionTest, ADeviceWithTheBanMarkerIsToldSoAndNotConnected) {
     const int created = sockets.createdCount();
     roomChoice.clickSelect1Btn();
     EXPECT_EQ(sockets.createdCount(), created);
-    EXPECT_EQ(services.prompts.back(), GameSocketSession::BANNED_DEVICE_TEXT);
+    EXPECT_EQ(shell.prompts().back(), GameSocketSession::BANNED_DEVICE_TEXT);
     EXPECT_EQ(ApplicationConst::ENTER_ZADO_TYPE, "");
     EXPECT_TRUE(layers.isOnDisplay(layers.selectGameTypeUI().get()));
 }
@@ -151,8 +153,8 @@ TEST_F(GameSocketSessionTest, AModeratorKickReturnsToTheLoginScreenWithTheKickTe
     socket().deliver("<ServerGMKickMsg><d><c0>x</c0></d></ServerGMKickMsg></over>");
     EXPECT_TRUE(socket().closedByClient());
     EXPECT_EQ(layers.choiceSeat(), nullptr);
-    EXPECT_TRUE(services.called("showLoginScreen"));
-    EXPECT_EQ(services.calls.back(), "prompt:" + GameSocketSession::GM_KICK_TEXT);
+    EXPECT_TRUE(shell.called("showLoginScreen"));
+    EXPECT_EQ(shell.calls.back(), "prompt:" + GameSocketSession::GM_KICK_TEXT);
     loop.advance(60000);
     EXPECT_EQ(socket().sent(), "");
 }
@@ -163,8 +165,8 @@ TEST_F(GameSocketSessionTest, AServerThatNeverAnswersTheLoginIsLeftAfterThirtySe
     EXPECT_FALSE(socket().closedByClient());
     loop.advance(1);
     EXPECT_TRUE(socket().closedByClient());
-    EXPECT_EQ(services.prompts.back(), GameSocketSession::REFUSED_TEXT);
-    EXPECT_TRUE(services.called("showLoginScreen"));
+    EXPECT_EQ(shell.prompts().back(), GameSocketSession::REFUSED_TEXT);
+    EXPECT_TRUE(shell.called("showLoginScreen"));
 }
 
 TEST_F(GameSocketSessionTest, TheLoginReplyStopsTheTimeOut) {
@@ -177,8 +179,8 @@ TEST_F(GameSocketSessionTest, AConnectionThatCannotBeMadeLeavesTheRoomScreenUsab
     showRooms();
     roomChoice.clickSelect1Btn();
     socket().refuseConnection();
-    EXPECT_EQ(services.prompts.back(), GameSocketSession::REFUSED_TEXT);
-    EXPECT_EQ(services.calls[services.calls.size() - 2], "removeSys");
+    EXPECT_EQ(shell.prompts().back(), GameSocketSession::REFUSED_TEXT);
+    EXPECT_EQ(shell.calls[shell.calls.size() - 2], "sys-");
     EXPECT_EQ(ApplicationConst::ENTER_ZADO_TYPE, "");
     EXPECT_TRUE(layers.isOnDisplay(layers.selectGameTypeUI().get()));
     EXPECT_TRUE(layers.isOnDisplay(layers.bottomFunctionUI().get()));
@@ -194,16 +196,16 @@ TEST_F(GameSocketSessionTest, ASocketThatCannotBeMadeLeavesTheRoomScreenUsable) 
         }
         void loadPolicyFile(const std::string&) override {}
     } noSockets;
-    GameSocketSession failing{state, services, layers, noSockets};
+    GameSocketSession failing{state, shell, shell, shell, layers, noSockets};
     showRooms();
     ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
     GameSocketSession::RoomLogin login;
     login.gameSocketIp = "voice.host";
     login.gameRoomId = "1";
     failing.loginZadoGameToServer(login);
-    ASSERT_FALSE(services.prompts.empty());
-    EXPECT_EQ(services.prompts.back(), GameSocketSession::REFUSED_TEXT);
-    EXPECT_EQ(services.calls[services.calls.size() - 2], "removeSys");
+    ASSERT_FALSE(shell.prompts().empty());
+    EXPECT_EQ(shell.prompts().back(), GameSocketSession::REFUSED_TEXT);
+    EXPECT_EQ(shell.calls[shell.calls.size() - 2], "sys-");
     EXPECT_EQ(ApplicationConst::ENTER_ZADO_TYPE, "");
     EXPECT_TRUE(layers.isOnDisplay(layers.selectGameTypeUI().get()));
 }
@@ -213,7 +215,7 @@ TEST_F(GameSocketSessionTest, ARoomWithoutConfigurationIsRefusedWithoutAConnecti
     showRooms();
     roomChoice.clickSelect1Btn();
     EXPECT_EQ(sockets.createdCount(), 0);
-    EXPECT_EQ(services.prompts.back(), GameSocketSession::REFUSED_TEXT);
+    EXPECT_EQ(shell.prompts().back(), GameSocketSession::REFUSED_TEXT);
     EXPECT_EQ(ApplicationConst::ENTER_ZADO_TYPE, "");
 }
 
@@ -226,8 +228,26 @@ TEST_F(GameSocketSessionTest, MessagesWithoutALobbyControllerAreDroppedQuietly) 
         "<GMMsg><d><c0>hi</c0></d></GMMsg></over>"
         "<UserMax><d><c0>1</c0></d></UserMax></over>"
         "<not xml</over>");
-    EXPECT_TRUE(services.prompts.empty());
+    EXPECT_TRUE(shell.prompts().empty());
     EXPECT_TRUE(socket().isOpen());
+}
+
+TEST_F(GameSocketSessionTest, ASubsystemGetsTheKindsItAddsUntilItsHandleIsGone) {
+    enterLobby();
+    std::vector<std::string> seen;
+    auto rows = std::make_unique<platform::Subscription>(session.routes().add(
+        "UserMax",
+        [&](const socketdata::ParsedMessage& message) { seen.emplace_back(message.field(1)); }));
+    const std::string userMax = "<UserMax><d><tableId>9</tableId></d></UserMax></over>";
+    socket().deliver(userMax);
+    EXPECT_EQ(seen, std::vector<std::string>{"9"});
+    rows.reset();
+    socket().deliver(userMax);
+    EXPECT_EQ(seen.size(), 1u) << "a kind nobody handles is dropped";
+    EXPECT_TRUE(socket().isOpen());
+    // The shell's own rows stay its own.
+    EXPECT_THROW((void)session.routes().add("LoginInfo", [](const socketdata::ParsedMessage&) {}),
+                 std::logic_error);
 }
 
 TEST_F(GameSocketSessionTest, WritesWithoutAnOpenConnectionAreDropped) {
@@ -251,4 +271,4 @@ TEST_F(GameSocketSessionTest, ModeratorSendersNeedTheirValues) {
 }
 
 }  // namespace
-}  // namespace zado::main::testing
+}  // namespace zado::main

@@ -1,16 +1,20 @@
 #include "zado/main/LobbyHandOver.h"
 
-#include "ShellRoadFixture.h"
+#include "platform/display/ViewFinder.h"
+#include "support/RoomRoadTest.h"
+#include "zado/common/PublicCommonEntity.h"
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/shell/SystemInfomationForm.h"
+#include "zado/userplayer/ChoiceSeat.h"
+#include "zado/util/ApplicationConst.h"
 
-namespace zado::main::testing {
+namespace zado::main {
 namespace {
 
 using ui::shell::BottomFunctionUI;
 using util::ApplicationConst;
-using LobbyHandOverTest = ShellRoadTest;
+using LobbyHandOverTest = testsupport::RoomRoadTest;
 
 const std::string kGetChairStatusData =
     socketdata::SendXmlHelper::buildGetChairStatusDataXml(42) + "\n";
@@ -28,13 +32,15 @@ TEST_F(LobbyHandOverTest, TheLoginReplyHandsTheLobbyOverInOrder) {
     ASSERT_NE(seat->bottomFunctionUI(), nullptr);
     EXPECT_EQ(seat->bottomFunctionUI()->clickType(), BottomFunctionUI::LOBBY);
     EXPECT_NE(platform::ViewFinder::findTouchable(*seat, "personalBtnNormal"), nullptr);
-    EXPECT_EQ(services.calls.back(), "initLaBa");
+    // The edition hears of the login once the lobby has taken over.
+    EXPECT_EQ(std::vector<std::string>(shell.calls.end() - 2, shell.calls.end()),
+              (std::vector<std::string>{"initLaBa", "channelSetUid:42"}));
     EXPECT_EQ(user().getUid(), 42);
 }
 
 TEST_F(LobbyHandOverTest, TheDiscoverTabBuildsTheLobbyOnceAndTheHandOverKeepsIt) {
     showRooms();
-    tap("discoverBtnNormal");
+    ASSERT_TRUE(tap("discoverBtnNormal"));
     const auto& seat = layers.choiceSeat();
     EXPECT_TRUE(seat->visible());
     EXPECT_EQ(seat->shownPage(), userplayer::ChoiceSeat::DISCOVER_PAGE);
@@ -42,7 +48,7 @@ TEST_F(LobbyHandOverTest, TheDiscoverTabBuildsTheLobbyOnceAndTheHandOverKeepsIt)
     const auto* bar = seat->bottomFunctionUI();
     EXPECT_NE(platform::ViewFinder::findByName(*seat, "backLoginBtnNormal"), nullptr);
 
-    tap("lobbyBtnNormal");
+    ASSERT_TRUE(tap("lobbyBtnNormal"));
     EXPECT_FALSE(seat->visible());
     EXPECT_EQ(handOver.isBack(), 0);
 
@@ -56,18 +62,18 @@ TEST_F(LobbyHandOverTest, TheDiscoverTabBuildsTheLobbyOnceAndTheHandOverKeepsIt)
 TEST_F(LobbyHandOverTest, LeavingTheLobbyClosesTheConnectionWithoutAPrompt) {
     enterLobby();
     const auto oldSeat = layers.choiceSeat();
-    services.calls.clear();
+    shell.calls.clear();
 
     oldSeat->clickSelectGameEvent();
     EXPECT_TRUE(socket().closedByClient());
     EXPECT_EQ(layers.choiceSeat(), nullptr);
     EXPECT_EQ(ApplicationConst::ENTER_ZADO_TYPE, "");
     EXPECT_TRUE(layers.isOnDisplay(layers.selectGameTypeUI().get()));
-    EXPECT_EQ(shell->getChildIndex(layers.bottomFunctionUI().get()),
-              static_cast<int>(shell->numChildren()) - 1);
-    EXPECT_EQ(services.calls.back(), "requestOccupancy");
-    EXPECT_TRUE(services.prompts.empty());
-    EXPECT_FALSE(services.called("showLoginScreen"));
+    EXPECT_EQ(entry->getChildIndex(layers.bottomFunctionUI().get()),
+              static_cast<int>(entry->numChildren()) - 1);
+    EXPECT_EQ(shell.calls.back(), "requestOccupancy");
+    EXPECT_TRUE(shell.prompts().empty());
+    EXPECT_FALSE(shell.called("showLoginScreen"));
     loop.advance(60000);
     EXPECT_EQ(socket().sent(), "");
 
@@ -88,23 +94,23 @@ TEST_F(LobbyHandOverTest, ARoomChosenAfterAFailedOccupancyRequestStillReachesALo
     EXPECT_EQ(socket().sent(), kGetChairStatusData);
 }
 
-TEST_F(LobbyHandOverTest, TheBackKeyAsksWhetherToQuitOnEveryScreen) {
+TEST_F(LobbyHandOverTest, TheBackKeyAsksWhetherToQuitUnlessTheEditionTakesIt) {
     handOver.handleKeys();
-    EXPECT_EQ(services.calls, (std::vector<std::string>{
-                                  "removeAskForm", "askForm:1:" + LobbyHandOver::QUIT_QUESTION}));
-    ApplicationConst::SDK_PLATFORM_TYPE = "fenwassvs";
-    services.calls.clear();
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"channelBackKey", "removeAskForm",
+                                                     "askForm:1:" + LobbyHandOver::QUIT_QUESTION}));
+    shell.channelTakesBackKey = true;
+    shell.calls.clear();
     handOver.handleKeys();
-    EXPECT_EQ(services.calls, std::vector<std::string>{"channelGameExit"});
+    EXPECT_EQ(shell.calls, std::vector<std::string>{"channelBackKey"});
 }
 
 TEST_F(LobbyHandOverTest, TheTableQuestionGoesThroughTheAskFormAndOkAsksForTheSeat) {
     enterLobby();
-    services.calls.clear();
+    shell.calls.clear();
     const ui::shell::EventInfoObject request{"EnterGameRoom", 7, 2};
     handOver.showAskForm(request);
-    ASSERT_EQ(services.calls.size(), 1u);
-    EXPECT_EQ(services.calls[0].rfind("askForm:0:您确认进入", 0), 0u) << services.calls[0];
+    ASSERT_EQ(shell.calls.size(), 1u);
+    EXPECT_EQ(shell.calls[0].rfind("askForm:0:您确认进入", 0), 0u) << shell.calls[0];
     const auto& gpu = userplayer::ChoiceSeat::gameGpuUI;
     EXPECT_FALSE(gpu->hasShape());
     loop.advance(GpuTouchBlocker::kDelayMs);
@@ -151,7 +157,7 @@ TEST_F(LobbyHandOverTest, APersonalInfoReplyWithAnotherFlagOrNoReplyChangesNothi
     handOver.clickPersonalNormal();
     http.fail(1);
     EXPECT_EQ(handOver.isBack(), 0);
-    EXPECT_TRUE(services.prompts.empty());
+    EXPECT_TRUE(shell.prompts().empty());
 }
 
 TEST_F(LobbyHandOverTest, TheLobbyAsksForTheTablesUnderItsBusyNotice) {
@@ -162,7 +168,6 @@ TEST_F(LobbyHandOverTest, TheLobbyAsksForTheTablesUnderItsBusyNotice) {
     enterLobby();
     EXPECT_TRUE(platform::ViewFinder::containsText(stage, "正在获取游戏数据..."));
     EXPECT_EQ(common::PublicCommonEntity::getMyUserEntity(), session.userEntity());
-    common::PublicCommonUICollection::reset();
 }
 
 TEST_F(LobbyHandOverTest, ModeratorNoticesShowInTheLobbysDialogOnlyWithALobby) {
@@ -177,4 +182,4 @@ TEST_F(LobbyHandOverTest, ModeratorNoticesShowInTheLobbysDialogOnlyWithALobby) {
 }
 
 }  // namespace
-}  // namespace zado::main::testing
+}  // namespace zado::main

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ShellTestSupport.h"
+#include "support/WebRoadFixture.h"
+#include "zado/util/ApplicationConst.h"
+#include "zado/util/SaveData.h"
 
 namespace zado::main {
 namespace {
@@ -15,7 +17,7 @@ constexpr const char* kAccepted =
     R"(<room><gameType>ZadoGameMobile</gameType><gameRoomId>1</gameRoomId>)"
     R"(<gameSocketIp>10.0.0.1</gameSocketIp></room></root>)";
 
-class LoginRoadTest : public ::testing::Test, public ShellRoadTest {
+class LoginRoadTest : public ::testing::Test, public testsupport::WebRoadFixture {
 protected:
     LoginRoadTest() {
         state.CDNUrl = "http://cdn";
@@ -33,7 +35,7 @@ protected:
 
     int accepted = 0;
     std::vector<std::string> notices;
-    LoginRoad road{state, poster, feedback, hooks()};
+    LoginRoad road{state, poster, shell, hooks()};
 };
 
 TEST_F(LoginRoadTest, ATapSendsTheWebLoginWithTheTrimmedName) {
@@ -44,7 +46,7 @@ TEST_F(LoginRoadTest, ATapSendsTheWebLoginWithTheTrimmedName) {
               "<ROOT><login><userName>alice</userName><passWord>alice123</passWord>"
               "<gameName>Zado</gameName><clientType>android</clientType>"
               "<gameVersion>1.20</gameVersion></login></ROOT>");
-    EXPECT_EQ(feedback.shown, std::vector<std::string>{"sys:正在连接服务器,请稍等"});
+    EXPECT_EQ(shell.calls, std::vector<std::string>{"sys:正在连接服务器,请稍等"});
     EXPECT_TRUE(state.submitToWeb);
     EXPECT_EQ(state.loginClick, 1);
 }
@@ -81,12 +83,11 @@ TEST_F(LoginRoadTest, AServiceInfoReplyWithoutAnAddressAsksAgainNextTime) {
 TEST_F(LoginRoadTest, AFailedOrUnreadableServiceInfoEndsTheAttempt) {
     for (const bool fails : {true, false}) {
         state.CDNUrl.clear();
-        feedback.shown.clear();
+        shell.calls.clear();
         road.clickLoginBtn("alice", "alice123");
         fails ? failLast() : respondLast("not xml");
-        EXPECT_EQ(feedback.shown,
-                  (std::vector<std::string>{"sys:正在连接服务器,请稍等",
-                                            "prompt:请检查网络是否已经连接", "sys-"}));
+        EXPECT_EQ(shell.calls, (std::vector<std::string>{"sys:正在连接服务器,请稍等",
+                                                         "prompt:请检查网络是否已经连接", "sys-"}));
         EXPECT_FALSE(state.submitToWeb);
         EXPECT_EQ(state.loginClick, 0);
         EXPECT_EQ(state.serveUrl, "http://service");
@@ -122,7 +123,7 @@ TEST_F(LoginRoadTest, EveryWebLoginOutcome) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         state.clearGuards();
-        feedback.shown.clear();
+        shell.calls.clear();
         notices.clear();
         accepted = 0;
         SaveData::saveUserName("");
@@ -139,7 +140,7 @@ TEST_F(LoginRoadTest, EveryWebLoginOutcome) {
         if (c.accepted == 0) {
             expected.push_back("sys-");
         }
-        EXPECT_EQ(feedback.shown, expected);
+        EXPECT_EQ(shell.calls, expected);
         EXPECT_EQ(notices, c.notice == nullptr ? std::vector<std::string>{}
                                                : std::vector<std::string>{c.notice});
         EXPECT_EQ(SaveData::getUserName(), c.accepted == 1 ? "alice" : "");
@@ -196,10 +197,10 @@ TEST_F(LoginRoadTest, EmptyFieldsAreRefusedBeforeAnythingIsSent) {
         {{"alice", ""}, "prompt:请输入密码"},
     };
     for (const auto& [fields, prompt] : cases) {
-        feedback.shown.clear();
+        shell.calls.clear();
         road.clickLoginBtn(fields.first, fields.second);
         EXPECT_EQ(http.requestCount(), 0u);
-        EXPECT_EQ(feedback.shown,
+        EXPECT_EQ(shell.calls,
                   (std::vector<std::string>{"sys:正在连接服务器,请稍等", prompt, "sys-"}));
         EXPECT_EQ(state.loginClick, 0);
     }
@@ -210,10 +211,10 @@ TEST_F(LoginRoadTest, TheGuardsKeepASecondAttemptFromSending) {
     road.startLogin();
     EXPECT_EQ(http.requestCount(), 1u);
     // A login that bypasses the login guard meets the web-login guard.
-    feedback.shown.clear();
+    shell.calls.clear();
     road.login();
     EXPECT_EQ(http.requestCount(), 1u);
-    EXPECT_EQ(feedback.shown, std::vector<std::string>{"prompt:正在提交数据"});
+    EXPECT_EQ(shell.calls, std::vector<std::string>{"prompt:正在提交数据"});
     EXPECT_EQ(state.loginClick, 0);
     respondLast(kAccepted);
     EXPECT_EQ(accepted, 1);

@@ -4,37 +4,40 @@
 
 #include <filesystem>
 
-#include "ShellTestSupport.h"
 #include "common/channelhost/ScriptedOstrelExtensionUtil.h"
 #include "common/util/StaticGpuPaneContainer.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/browser/RecordingBrowser.h"
+#include "platform/display/ViewFinder.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
-#include "zado/common/PublicCommonUICollection.h"
+#include "support/TestFinger.h"
+#include "support/WebRoadFixture.h"
+#include "zado/main/WebAccountRegistrar.h"
+#include "zado/ui/shell/CommonAskForm.h"
 #include "zado/userplayer/ChoiceSeat.h"
+#include "zado/util/ApplicationConst.h"
 #include "zado/util/URLUtil.h"
+#include "zado/util/ZadoGameConst.h"
 
 namespace zado::main {
 namespace {
+
+using testsupport::TestFinger;
 
 using util::ApplicationConst;
 using util::SaveData;
 using util::ZadoGameConst;
 
-class MainZovTest : public ::testing::Test, public ShellRoadTest {
+class MainZovTest : public ::testing::Test, public testsupport::WebRoadFixture {
 protected:
     MainZovTest() {
         platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
         platform::EventLoop::setCurrent(&loop);
         util::URLUtil::setBrowser(&browser);
-        ::common::util::StaticGpuPaneContainer::reset();
-        userplayer::ChoiceSeat::reset();
     }
     ~MainZovTest() override {
         entry.reset();
-        common::PublicCommonUICollection::reset();
-        util::URLUtil::setBrowser(nullptr);
         platform::EventLoop::setCurrent(nullptr);
     }
 
@@ -54,13 +57,35 @@ protected:
         return zov;
     }
     void endSplash() {
-        for (int frame = 0; frame < 200 && entry->showMC() != nullptr; ++frame) {
+        for (int frame = 0; frame < 200 && splash() != nullptr; ++frame) {
             loop.advance(loop.frameIntervalMs());
         }
     }
 
     bool shows(const platform::DisplayObject* view) const {
         return view != nullptr && view->parent() == entry.get();
+    }
+    // The entry object's child of that class, or nullptr.
+    template <typename View = platform::DisplayObject>
+    std::shared_ptr<View> shown(const std::string& className) const {
+        for (const auto& child : entry->children()) {
+            if (child->className() == className) {
+                return std::dynamic_pointer_cast<View>(child);
+            }
+        }
+        return nullptr;
+    }
+    std::shared_ptr<platform::DisplayObject> splash() const {
+        return entry->getChildByName("showMC");
+    }
+    // The own-account login screen on the display, or nullptr.
+    std::shared_ptr<ui::shell::LoginScreen> loginScreen() const {
+        for (const auto& child : entry->children()) {
+            if (auto screen = std::dynamic_pointer_cast<ui::shell::LoginScreen>(child)) {
+                return screen;
+            }
+        }
+        return nullptr;
     }
 
     platform::ManualClock clock;
@@ -99,8 +124,8 @@ TEST_F(MainZovTest, TheStandAloneStartClassifiesTheScreen) {
         EXPECT_EQ(ApplicationConst::GAMETYPE, "Zado");
         EXPECT_EQ(ZadoGameConst::SCREEN_REAL_WIDTH, c.width);
         EXPECT_TRUE(lifecycle.keepAwake());
-        ASSERT_NE(zov.showMC(), nullptr);
-        EXPECT_EQ(zov.loginInUI(), nullptr);
+        ASSERT_NE(splash(), nullptr);
+        EXPECT_EQ(loginScreen(), nullptr);
         stage.removeChild(entry.get());
     }
 }
@@ -112,9 +137,9 @@ TEST_F(MainZovTest, TheSplashEndsOnTheLoginScreenWithTheSideBarsOnAnIpad) {
     EXPECT_NE(::common::util::StaticGpuPaneContainer::Gpu_Pane, nullptr);
     EXPECT_DOUBLE_EQ(::common::util::StaticGpuPaneContainer::Gpu_Pane->x(), 96);
     endSplash();
-    ASSERT_EQ(zov.showMC(), nullptr);
-    ASSERT_NE(zov.loginInUI(), nullptr);
-    EXPECT_EQ(zov.loginInUI()->className(), "LoginInUI");
+    ASSERT_EQ(splash(), nullptr);
+    ASSERT_NE(loginScreen(), nullptr);
+    EXPECT_EQ(loginScreen()->className(), "LoginInUI");
     const auto right = zov.getChildAt(zov.numChildren() - 3);
     const auto left = zov.getChildAt(zov.numChildren() - 2);
     EXPECT_DOUBLE_EQ(left->x(), -left->width());
@@ -138,13 +163,13 @@ TEST_F(MainZovTest, TheHostedStartLeavesTheScreenToTheLauncher) {
     EXPECT_EQ(ZadoGameConst::SIZE_X_IOS, 0);
     EXPECT_EQ(ZadoGameConst::SCREEN_REAL_WIDTH, 1080);
     EXPECT_EQ(ZadoGameConst::SCREEN_REAL_HEIGHT, 1920);
-    EXPECT_EQ(zov.showMC(), nullptr);
+    EXPECT_EQ(splash(), nullptr);
     EXPECT_DOUBLE_EQ(zov.scaleX(), 1);
     EXPECT_FALSE(lifecycle.keepAwake());
     EXPECT_EQ(ApplicationConst::GAMEVERSION, "1.14");
-    ASSERT_NE(zov.loginInUI(), nullptr);
-    EXPECT_EQ(zov.loginInUI()->className(), "LoginInAndriodUI");
-    EXPECT_TRUE(zov.loginInUI()->flashLightMC()->isPlaying());
+    ASSERT_NE(loginScreen(), nullptr);
+    EXPECT_EQ(loginScreen()->className(), "LoginInAndriodUI");
+    EXPECT_TRUE(loginScreen()->flashLightMC()->isPlaying());
     EXPECT_EQ(ApplicationConst::ENTER_ZADO_TYPE, "");
     EXPECT_EQ(ApplicationConst::SHOW_INFO_URL, "yuyin");
 }
@@ -154,37 +179,45 @@ TEST_F(MainZovTest, TheLoginScreenShowsTheRememberedAccount) {
         SaveData::saveUserName("alice");
         SaveData::savePassword("alice123");
         SaveData::saveJiZhuMiMa(switchValue);
-        MainZov& zov = startHosted();
+        startHosted();
         const bool on = std::string(switchValue) == "1";
-        EXPECT_EQ(zov.loginInUI()->getUserName(), "alice");
-        EXPECT_EQ(zov.loginInUI()->getPasswd(), on ? "alice123" : "");
-        EXPECT_EQ(zov.loginInUI()->isSavePassShownOn(), on);
-        EXPECT_EQ(zov.state().saveMiMa, on);
+        EXPECT_EQ(loginScreen()->getUserName(), "alice");
+        EXPECT_EQ(loginScreen()->getPasswd(), on ? "alice123" : "");
+        EXPECT_EQ(loginScreen()->isSavePassShownOn(), on);
         stage.removeChild(entry.get());
     }
 }
 
 TEST_F(MainZovTest, TheToggleSetsTheSwitchButOnlyALoginStoresIt) {
-    MainZov& zov = startHosted();
-    ASSERT_TRUE(tapView(stage, "savePassSelBtn"));
-    EXPECT_FALSE(zov.state().saveMiMa);
-    EXPECT_FALSE(zov.loginInUI()->isSavePassShownOn());
+    startHosted();
+    loginScreen()->setUserName("alice");
+    loginScreen()->setPasswd("alice123");
+    ASSERT_TRUE(TestFinger::tap(stage, "savePassSelBtn"));
+    EXPECT_FALSE(loginScreen()->isSavePassShownOn());
     EXPECT_TRUE(SaveData::getJiZhuMiMa());
-    ASSERT_TRUE(tapView(stage, "savePassBtn"));
-    EXPECT_TRUE(zov.state().saveMiMa);
+    ASSERT_TRUE(TestFinger::tap(stage, "savePassBtn"));
+    EXPECT_TRUE(loginScreen()->isSavePassShownOn());
+    ASSERT_TRUE(TestFinger::tap(stage, "savePassSelBtn"));
+
+    ASSERT_TRUE(TestFinger::tap(stage, "loginBtn"));
+    ASSERT_EQ(lastRequest().url, "http://service/web/CheckUser.do");
+    respondLast(R"(<root loginSuccess="true" downVersion="1.14" registerFigure="-1">)"
+                R"(<room><gameType>ZadoGameMobile</gameType></room></root>)");
+    EXPECT_FALSE(SaveData::getJiZhuMiMa());
+    EXPECT_EQ(SaveData::getPassword(), "");
 }
 
 TEST_F(MainZovTest, TheLauncherPathEditorCopiesWhatIsTyped) {
     startHosted();
-    ASSERT_TRUE(tapView(stage, "userName"));
+    ASSERT_TRUE(TestFinger::tap(stage, "userName"));
     stage.handleTextInput("alice");
-    ASSERT_TRUE(tapView(stage, "passwdInput"));
+    ASSERT_TRUE(TestFinger::tap(stage, "passwdInput"));
     stage.handleTextInput("alice123");
-    EXPECT_EQ(entry->loginInUI()->getUserName(), "alice");
-    ASSERT_TRUE(tapView(stage, "loginTextBackdrop"));
-    EXPECT_EQ(entry->loginInUI()->getPasswd(), "alice123");
+    EXPECT_EQ(loginScreen()->getUserName(), "alice");
+    ASSERT_TRUE(TestFinger::tap(stage, "loginTextBackdrop"));
+    EXPECT_EQ(loginScreen()->getPasswd(), "alice123");
     EXPECT_EQ(platform::ViewFinder::findTouchable(stage, "loginTextUI"), nullptr);
-    ASSERT_TRUE(tapView(stage, "loginBtn"));
+    ASSERT_TRUE(TestFinger::tap(stage, "loginBtn"));
     EXPECT_EQ(lastRequest().url, "http://service/web/CheckUser.do");
 }
 
@@ -234,35 +267,42 @@ TEST_F(MainZovTest, TheChangePasswordPageOpensInTheBrowser) {
 
 TEST_F(MainZovTest, TheRegisterButtonOpensTheFormThatTheRoomScreenTakesAway) {
     MainZov& zov = startHosted();
-    ASSERT_TRUE(tapView(stage, "registerBtn"));
-    const auto& form = zov.accountRegistration().form();
-    ASSERT_TRUE(shows(form.get()));
-    EXPECT_TRUE(shows(zov.dialogs().shelter().get()));
+    const auto login = loginScreen();
+    ASSERT_TRUE(TestFinger::tap(stage, "registerBtn"));
+    const auto form = shown("LoginInRegisterAndriodUI");
+    ASSERT_NE(form, nullptr);
+    const auto backdrop = shown("TransparentShelterUI");
+    ASSERT_NE(backdrop, nullptr);
     zov.defaultMap({});
     EXPECT_FALSE(shows(form.get()));
-    EXPECT_FALSE(shows(zov.dialogs().shelter().get()));
-    EXPECT_FALSE(shows(zov.loginInUI().get()));
+    EXPECT_FALSE(shows(backdrop.get()));
+    EXPECT_FALSE(shows(login.get()));
+    EXPECT_NE(shown("SelectGameTypeUI"), nullptr);
 }
 
 TEST_F(MainZovTest, AChannelEditionShowsItsOwnLoginScreenAndReturnsToIt) {
     MainZov& zov = startHosted("ostrel");
-    EXPECT_EQ(zov.loginInUI(), nullptr);
-    const auto& screen = zov.channelLogin().loginScreen();
-    ASSERT_TRUE(shows(screen.get()));
+    EXPECT_EQ(loginScreen(), nullptr);
+    const auto screen = shown("OstrelLoginUI");
+    ASSERT_NE(screen, nullptr);
     zov.defaultMap({});
     EXPECT_FALSE(shows(screen.get()));
-    zov.roomRoads().session().backLogin();
-    EXPECT_TRUE(shows(screen.get()));
+    // Without a utility the back tab has no channel to leave: the login screen stays away.
+    ASSERT_TRUE(TestFinger::tap(stage, "backLoginBtnNormal"));
+    EXPECT_FALSE(shows(screen.get()));
+    stage.handleKey(platform::Key::Back);
+    ASSERT_NE(shown("CommonAskForm"), nullptr);
 }
 
 TEST_F(MainZovTest, TheChannelUtilityJoinsTheLoginRoadAndItsHooks) {
     MainZov& zov = startHosted("ostrel");
     zov.setUrl("http://service", "", "");
+    WebAccountRegistrar registrar{http};
     auto ostrel = std::make_shared<::common::channelhost::ScriptedOstrelExtensionUtil>(
-        http, ::common::channelhost::ScriptedChannelAccount::Script{
-                  true, ::common::channelevent::ChannelUserInfo("ostrel7", "pw7")});
-    zov.channelLogin().setostrelExtensionUtil(ostrel);
-    ASSERT_TRUE(tapView(stage, "loginBtn"));
+        registrar, ::common::channelhost::ScriptedChannelAccount::Script{
+                       true, ::common::channelevent::ChannelUserInfo("ostrel7", "pw7")});
+    zov.setostrelExtensionUtil(ostrel);
+    ASSERT_TRUE(TestFinger::tap(stage, "loginBtn"));
     loop.advance(0);
     ASSERT_EQ(lastRequest().url, "http://service/web/GetIOSServerInfo.do");
     respondLast(
@@ -272,25 +312,29 @@ TEST_F(MainZovTest, TheChannelUtilityJoinsTheLoginRoadAndItsHooks) {
     // The account check of the utility answers with the bound account: the web login follows.
     EXPECT_EQ(lastRequest().url, "http://other/web/CheckUser.do");
     zov.defaultMap({});
-    zov.roomRoads().roomChoice().clickBackBtn();
+    ASSERT_TRUE(TestFinger::tap(stage, "backLoginBtnNormal"));
     loop.advance(0);
     EXPECT_EQ(ostrel->account().calls(),
               (std::vector<std::string>{"setServeUrl http://service", "doSdkInit", "doSdkLogin",
                                         "setServeUrl http://other", "doSdkAntiAddictionQuery",
                                         "doSdkQuit", "stopActiveTimer"}));
-    EXPECT_TRUE(shows(zov.channelLogin().loginScreen().get()));
+    EXPECT_NE(shown("OstrelLoginUI"), nullptr);
 }
 
 TEST_F(MainZovTest, OkOnTheQuitQuestionQuitsTheApplication) {
-    MainZov& zov = startHosted();
-    zov.roomRoads().handOver().handleKeys();
-    ASSERT_TRUE(shows(zov.dialogs().askForm().get()));
-    zov.dialogs().askForm()->clickOk();
+    startHosted();
+    stage.handleKey(platform::Key::Back);
+    const auto askForm = shown<ui::shell::CommonAskForm>("CommonAskForm");
+    ASSERT_NE(askForm, nullptr);
+    ASSERT_TRUE(TestFinger::tap(stage, "okBtn"));
     EXPECT_TRUE(lifecycle.exiting());
 }
 
 TEST_F(MainZovTest, TheRegisteredAskFormOutlivesTheEntryObjectWithoutCallingItBack) {
-    const auto askForm = startHosted().dialogs().askForm();
+    startHosted();
+    stage.handleKey(platform::Key::Back);
+    const auto askForm = shown<ui::shell::CommonAskForm>("CommonAskForm");
+    ASSERT_NE(askForm, nullptr);
     stage.removeChild(entry.get());
     entry.reset();
     askForm->showAskFormInfo(ui::shell::CommonAskForm::kTypeQuit, "q");
@@ -298,6 +342,19 @@ TEST_F(MainZovTest, TheRegisteredAskFormOutlivesTheEntryObjectWithoutCallingItBa
     askForm->clickOk();
     // Only the loop's own quit is left: the application of the gone entry object is not told.
     EXPECT_FALSE(lifecycle.exiting());
+}
+
+TEST_F(MainZovTest, TheMessageDialogShowsInTheLobbyOnly) {
+    MainZov& zov = startHosted();
+    zov.showMsgDiaUI("before the lobby");
+    EXPECT_FALSE(platform::ViewFinder::containsText(stage, "before the lobby"));
+    zov.defaultMap({});
+    ASSERT_TRUE(TestFinger::tap(stage, "discoverBtnNormal"));
+    zov.showMsgDiaUI("游戏结束");
+    EXPECT_TRUE(platform::ViewFinder::containsText(stage, "游戏结束"));
+    const auto lobby = shown<platform::Sprite>("ChoiceSeat");
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(lobby->getChildAt(lobby->numChildren() - 1)->className(), "MsgDiaUI");
 }
 
 }  // namespace

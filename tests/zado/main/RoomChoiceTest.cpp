@@ -1,12 +1,14 @@
 #include "zado/main/RoomChoice.h"
 
-#include "ShellRoadFixture.h"
+#include "support/RoomRoadTest.h"
+#include "zado/userplayer/ChoiceSeat.h"
+#include "zado/util/ApplicationConst.h"
 
-namespace zado::main::testing {
+namespace zado::main {
 namespace {
 
 using util::ApplicationConst;
-using RoomChoiceTest = ShellRoadTest;
+using RoomChoiceTest = testsupport::RoomRoadTest;
 
 TEST_F(RoomChoiceTest, TheScreenComesWithAHiddenLobbyControllerAndTheShellBar) {
     showRooms({{"zado1", "120"}});
@@ -14,10 +16,10 @@ TEST_F(RoomChoiceTest, TheScreenComesWithAHiddenLobbyControllerAndTheShellBar) {
     ASSERT_NE(seat, nullptr);
     EXPECT_FALSE(seat->visible());
     EXPECT_TRUE(layers.isOnDisplay(layers.selectGameTypeUI().get()));
-    EXPECT_EQ(shell->getChildIndex(seat.get()),
-              shell->getChildIndex(layers.selectGameTypeUI().get()) + 1);
-    EXPECT_EQ(shell->getChildIndex(layers.bottomFunctionUI().get()),
-              shell->getChildIndex(seat.get()) + 1);
+    EXPECT_EQ(entry->getChildIndex(seat.get()),
+              entry->getChildIndex(layers.selectGameTypeUI().get()) + 1);
+    EXPECT_EQ(entry->getChildIndex(layers.bottomFunctionUI().get()),
+              entry->getChildIndex(seat.get()) + 1);
     EXPECT_EQ(layers.bottomFunctionUI()->clickType(), ui::shell::BottomFunctionUI::LOBBY);
     EXPECT_EQ(layers.selectGameTypeUI()->getCount(1), 120);
     EXPECT_NE(userplayer::ChoiceSeat::gameGpuUI, nullptr);
@@ -25,13 +27,13 @@ TEST_F(RoomChoiceTest, TheScreenComesWithAHiddenLobbyControllerAndTheShellBar) {
 
 TEST_F(RoomChoiceTest, AFullRoomRefusesAndEveryRoomWorksAgainAtOnce) {
     showRooms({{"zado1", "1200"}, {"zado2", "1199"}});
-    tap("select1Btn");
-    EXPECT_EQ(services.prompts.back(), RoomChoice::ROOM_FULL_TEXT);
+    ASSERT_TRUE(tap("select1Btn"));
+    EXPECT_EQ(shell.prompts().back(), RoomChoice::ROOM_FULL_TEXT);
     EXPECT_EQ(roomChoice.zadoGameRoomId(), 0);
     EXPECT_EQ(ApplicationConst::ENTER_ZADO_TYPE, "");
     EXPECT_EQ(sockets.createdCount(), 0);
 
-    tap("text1Btn");
+    ASSERT_TRUE(tap("text1Btn"));
     EXPECT_EQ(ApplicationConst::ENTER_ZADO_TYPE, "text");
     EXPECT_EQ(socket().host(), "text.host");
 }
@@ -49,7 +51,7 @@ TEST_F(RoomChoiceTest, ASecondTapWhileConnectingDoesNothing) {
 TEST_F(RoomChoiceTest, ThePalvexEditionsFirstRowLogsInToTextRoomTwo) {
     ApplicationConst::SDK_PLATFORM_TYPE = "palvex";
     showRooms({{"zado2", "5"}});
-    tap("select1Btn");
+    ASSERT_TRUE(tap("select1Btn"));
     EXPECT_EQ(ApplicationConst::ENTER_ZADO_TYPE, "text");
     EXPECT_EQ(socket().host(), "text.host");
     socket().acceptConnection();
@@ -59,7 +61,7 @@ TEST_F(RoomChoiceTest, ThePalvexEditionsFirstRowLogsInToTextRoomTwo) {
 TEST_F(RoomChoiceTest, AnOccupancyReplyWhileTheLobbyIsShownChangesNothing) {
     showRooms({{"zado1", "10"}});
     const auto seat = layers.choiceSeat();
-    tap("discoverBtnNormal");
+    ASSERT_TRUE(tap("discoverBtnNormal"));
     showRooms({{"zado1", "900"}});
     EXPECT_EQ(layers.choiceSeat(), seat);
     EXPECT_EQ(layers.selectGameTypeUI()->getCount(1), 10);
@@ -67,20 +69,20 @@ TEST_F(RoomChoiceTest, AnOccupancyReplyWhileTheLobbyIsShownChangesNothing) {
 
 TEST_F(RoomChoiceTest, TheBackToLoginTabReturnsToTheLoginScreen) {
     showRooms();
-    tap("backLoginBtnNormal");
-    EXPECT_TRUE(services.called("showLoginScreen"));
+    ASSERT_TRUE(tap("backLoginBtnNormal"));
+    EXPECT_TRUE(shell.called("showLoginScreen"));
     EXPECT_FALSE(layers.isOnDisplay(layers.selectGameTypeUI().get()));
     EXPECT_FALSE(layers.isOnDisplay(layers.bottomFunctionUI().get()));
     EXPECT_EQ(ApplicationConst::ENTER_ZADO_TYPE, "");
 }
 
-TEST_F(RoomChoiceTest, ChannelEditionsHandTheBackTabToTheirUtility) {
-    ApplicationConst::SDK_PLATFORM_TYPE = "rundo";
+TEST_F(RoomChoiceTest, AnEditionThatTakesTheBackTabReturnsOnItsOwn) {
+    shell.channelTakesBackButton = true;
     showRooms();
-    tap("backLoginBtnNormal");
-    EXPECT_TRUE(services.called("channelBack"));
-    EXPECT_FALSE(services.called("showLoginScreen"));
+    ASSERT_TRUE(tap("backLoginBtnNormal"));
+    EXPECT_TRUE(shell.called("channelBack"));
+    EXPECT_FALSE(shell.called("showLoginScreen"));
 }
 
 }  // namespace
-}  // namespace zado::main::testing
+}  // namespace zado::main

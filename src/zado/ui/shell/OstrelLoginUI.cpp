@@ -13,7 +13,7 @@ constexpr double kFirstButtonY = 860;
 
 }  // namespace
 
-OstrelLoginUI::OstrelLoginUI(const std::string& gameType, const std::string& editionKey) {
+OstrelLoginUI::OstrelLoginUI(const std::string& gameType, util::Edition::LoginButtons buttons) {
     addChild(platform::ArtLibrary::create(gameType == "Zado" ? "OstrelLoginBGPic"
                                                              : "OstrelKillerLoginBGPic"));
     flashLight_ = std::dynamic_pointer_cast<platform::MovieClip>(
@@ -24,7 +24,7 @@ OstrelLoginUI::OstrelLoginUI(const std::string& gameType, const std::string& edi
         stopFlashLightMC();
     }
 
-    if (editionKey == "palvex") {
+    if (buttons == util::Edition::LoginButtons::KiboAndSorna) {
         addLoginButton(ThreeStatusWithNoteCommonBtnUI::fromSymbols("PlayWithKiboBtnPic",
                                                                    "PlayWithKiboBtnClickPic"),
                        "kiboBtn", kFirstButtonY, kTryToKiboUserLoginEvent);
@@ -33,7 +33,7 @@ OstrelLoginUI::OstrelLoginUI(const std::string& gameType, const std::string& edi
                                                                    "PlayWithSornaBtnClickPic"),
                        "sornaBtn", kibo->y() + kibo->height() + kPalvexButtonGap,
                        kTryToSornaUserLoginEvent);
-    } else if (editionKey == "fenwassvs") {
+    } else if (buttons == util::Edition::LoginButtons::Fenwa) {
         addLoginButton(ThreeStatusWithNoteCommonBtnUI::fromSymbols("PlayWithFenwaBtnNormalPic",
                                                                    "PlayWithFenwaBtnPressedPic"),
                        "fenwaBtn", kFirstButtonY, kTryToOstrelUserLoginEvent);

@@ -7,6 +7,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/Subscription.h"
+#include "zado/util/Edition.h"
 
 namespace zado::ui::shell {
 
@@ -20,8 +21,8 @@ public:
     // The Sorna button stands this far below the Kibo button's bottom edge.
     static constexpr double kPalvexButtonGap = 50;
 
-    // gameType chooses the background, editionKey the buttons.
-    OstrelLoginUI(const std::string& gameType, const std::string& editionKey);
+    // gameType chooses the background.
+    OstrelLoginUI(const std::string& gameType, util::Edition::LoginButtons buttons);
     std::string className() const override { return "OstrelLoginUI"; }
 
     void playFlashLightMC();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/Edition.h"
 
 namespace zado::ui::shell {
 
@@ -28,7 +29,7 @@ RoomTypeTable::Room textRoom(int roomId) {
 }  // namespace
 
 bool RoomTypeTable::isPalvexEdition() {
-    return ApplicationConst::SDK_PLATFORM_TYPE == "palvex";
+    return util::Edition::current().palvexOccupancy;
 }
 
 std::span<const RoomTypeTable::RowLook> RoomTypeTable::rows() {

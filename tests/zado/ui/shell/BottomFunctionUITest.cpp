@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "ViewTap.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/Stage.h"
 #include "platform/display/ViewFinder.h"
+#include "support/TestFinger.h"
 #include "zado/util/ApplicationConst.h"
 
 namespace zado::ui::shell {
@@ -18,10 +18,7 @@ protected:
     void SetUp() override {
         platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
     }
-    void TearDown() override {
-        util::ApplicationConst::reset();
-        platform::ArtLibrary::reset();
-    }
+    void TearDown() override { platform::ArtLibrary::reset(); }
 
     std::shared_ptr<BottomFunctionUI> showBar() {
         auto bar = std::make_shared<BottomFunctionUI>();
@@ -34,7 +31,7 @@ protected:
         return bar;
     }
 
-    void tapAt(const std::string& name) { testing::tapView(stage, name); }
+    void tapAt(const std::string& name) { EXPECT_TRUE(testsupport::TestFinger::tap(stage, name)); }
 
     bool shown(const std::string& name) {
         return platform::ViewFinder::findTouchable(stage, name) != nullptr;
@@ -70,7 +67,8 @@ TEST_F(BottomFunctionUITest, ATapOnTheSelectedTabRaisesNothing) {
     auto bar = showBar();
     bar->clickLobbyNormal();
     raised.clear();
-    tapAt("lobbyBtnNormal");
+    // The selected tab shows its pressed look in its place.
+    tapAt("lobbyBtnPressed");
     EXPECT_TRUE(raised.empty());
 
     tapAt("discoverBtnNormal");

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "ShellFixture.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/Renderer.h"
+#include "support/ShellFixture.h"
 #include "zado/ui/shell/CommonAskForm.h"
 #include "zado/ui/shell/ConfirmForm.h"
 #include "zado/ui/shell/DialogParts.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "zado/ui/shell/GradeIconUI.h"
 #include "zado/ui/shell/GradeSmallUI.h"
 

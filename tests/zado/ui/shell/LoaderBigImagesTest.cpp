@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "ShellFixture.h"
 #include "common/util/StaticHttpClientContainer.h"
 #include "platform/display/Bitmap.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "platform/picture/Picture.h"
+#include "support/ShellFixture.h"
 #include "zado/ui/shell/LoaderBigImages.h"
 
 using common::util::StaticHttpClientContainer;

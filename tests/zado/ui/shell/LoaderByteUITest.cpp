@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "ShellFixture.h"
 #include "common/util/StaticHttpClientContainer.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "platform/store/CredentialStore.h"
 #include "platform/store/MemoryStores.h"
+#include "support/ShellFixture.h"
 #include "zado/ui/shell/LoaderByteUI.h"
 #include "zado/util/SaveData.h"
 
@@ -29,10 +29,6 @@ protected:
     LoaderByteUITest() {
         StaticHttpClientContainer::setHttpClient(&http);
         SaveData::setBackends(stores, credentials);
-    }
-    ~LoaderByteUITest() override {
-        SaveData::reset();
-        StaticHttpClientContainer::setHttpClient(nullptr);
     }
 
     platform::ScriptedHttpClient http;

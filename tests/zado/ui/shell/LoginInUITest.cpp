@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "platform/display/TextField.h"
 #include "platform/display/ViewFinder.h"
 #include "zado/ui/shell/LoginInUI.h"
@@ -24,7 +24,7 @@ TEST_F(LoginInUITest, TheNativePasswordInputIsPreparedHiddenAndTakesNoTyping) {
     EXPECT_EQ(native->maxChars(), LoginInUI::kMaxChars);
 
     // A tap on the password box reaches the shown input, not the hidden one over it.
-    tapOn(*platform::ViewFinder::findByName(*screen, "passwd"));
+    ASSERT_TRUE(tapOn(*platform::ViewFinder::findByName(*screen, "passwd")));
     stage.handleTextInput("secret");
     EXPECT_EQ(screen->getPasswd(), "secret");
     EXPECT_EQ(native->text(), "");

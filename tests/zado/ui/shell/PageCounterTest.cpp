@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "zado/ui/shell/PostGoPageConutTextUI.h"
 #include "zado/ui/shell/PostPageConutTextUI.h"
 
@@ -46,7 +46,7 @@ TEST_F(PageCounterTest, ATapOnTheBackdropAsksTheOwnerToClose) {
     tap(360, 50);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(overlay->parent(), &stage) << "the owner removes it";
-    tapOn(*overlay->getGoButtonPic());
+    EXPECT_TRUE(tapOn(*overlay->getGoButtonPic()));
     EXPECT_EQ(goes, 1);
     EXPECT_EQ(closes, 1);
 }

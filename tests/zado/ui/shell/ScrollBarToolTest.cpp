@@ -2,9 +2,10 @@
 
 #include <memory>
 
-#include "ShellFixture.h"
 #include "platform/display/Sprite.h"
+#include "support/ShellFixture.h"
 #include "zado/ui/shell/ScrollBarTool.h"
+#include "zado/util/ApplicationConst.h"
 
 using platform::Sprite;
 using platform::TouchPhase;

@@ -18,11 +18,7 @@ protected:
     void SetUp() override {
         platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
     }
-    void TearDown() override {
-        util::ApplicationConst::reset();
-        util::ZadoGameConst::reset();
-        platform::ArtLibrary::reset();
-    }
+    void TearDown() override { platform::ArtLibrary::reset(); }
 };
 
 TEST_F(SelectGameTypeUITest, TheBarShowsTheStepOfTheCountAndTheMarkAtTheTop) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ShellFixture.h"
 #include "platform/display/Sprite.h"
+#include "support/ShellFixture.h"
 #include "zado/ui/shell/CommonAskForm.h"
 #include "zado/ui/shell/ConfirmForm.h"
 #include "zado/ui/shell/LaBaUI.h"
@@ -167,12 +167,12 @@ TEST_F(SharedDialogsTest, TheAskFormOfType0RaisesTheNamedEvent) {
 
     form->showAskFormInfo(CommonAskForm::kTypeEvent, "进入 <b>38号</b> 桌?");
     host->addChild(form);
-    tapOn(*form->getChildByName("okBtn"));
+    EXPECT_TRUE(tapOn(*form->getChildByName("okBtn")));
     EXPECT_EQ(raised, (std::vector<std::string>{"ShowAskForm", "EnterGameRoom"}));
     EXPECT_FALSE(form->parent());
 
     host->addChild(form);
-    tapOn(*form->getChildByName("cancelBtn"));
+    EXPECT_TRUE(tapOn(*form->getChildByName("cancelBtn")));
     EXPECT_FALSE(form->parent());
     EXPECT_EQ(raised.size(), 2u) << "cancel of type 0 raises nothing";
 }
@@ -236,7 +236,7 @@ TEST_F(SharedDialogsTest, TheConfirmationBoxLeavesOkToItsOwner) {
     auto agreeing = box->getAgreeBtn()->onTap([&agreed] { ++agreed; });
     box->setMsgType(2);
     box->setJLabelText("确定要踢出 <font color='#FF0000'>1号</font> 吗?");
-    tapOn(*box->getAgreeBtn());
+    EXPECT_TRUE(tapOn(*box->getAgreeBtn()));
     EXPECT_EQ(agreed, 1);
     EXPECT_EQ(box->getMsgType(), 2);
     EXPECT_TRUE(isShownIn(*box, *host));
@@ -246,7 +246,7 @@ TEST_F(SharedDialogsTest, TheConfirmationBoxLeavesOkToItsOwner) {
     box->showQDBtn();
     EXPECT_EQ(box->getChildIndex(box->getAgreeBtn().get()),
               static_cast<int>(box->numChildren()) - 1);
-    tapOn(*box->getNoAgreeBtn());
+    EXPECT_TRUE(tapOn(*box->getNoAgreeBtn()));
     EXPECT_FALSE(box->parent());
     box->closeConfirm();
 }
@@ -289,15 +289,15 @@ TEST_F(SharedDialogsTest, TheMessageDialogOkStaysAndCloseOrCancelDetach) {
     EXPECT_EQ(text->defaultTextFormat().font, "Tahoma");
 
     dialog->showAllBtn(1);
-    tapOn(*dialog->getChildByName("okBtn"));
+    EXPECT_TRUE(tapOn(*dialog->getChildByName("okBtn")));
     EXPECT_EQ(raised, std::vector<std::string>{"clickMsgQDBtnPic"});
     EXPECT_TRUE(isShownIn(*dialog, *host));
     EXPECT_EQ(dialog->getDiaFuncStr(), "divorce");
-    tapOn(*dialog->getChildByName("cancelBtn"));
+    EXPECT_TRUE(tapOn(*dialog->getChildByName("cancelBtn")));
     EXPECT_FALSE(dialog->parent());
 
     host->addChild(dialog);
-    tapOn(*dialog->getChildByName("closeBtn"));
+    EXPECT_TRUE(tapOn(*dialog->getChildByName("closeBtn")));
     EXPECT_FALSE(dialog->parent());
 }
 

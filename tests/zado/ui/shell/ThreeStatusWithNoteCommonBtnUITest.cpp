@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "ShellFixture.h"
 #include "platform/display/Sprite.h"
+#include "support/ShellFixture.h"
 #include "zado/ui/shell/ThreeStatusWithNoteCommonBtnUI.h"
 
 using platform::DisplayObject;

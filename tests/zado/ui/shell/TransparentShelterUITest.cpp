@@ -2,10 +2,12 @@
 
 #include <memory>
 
-#include "ShellFixture.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/Renderer.h"
+#include "support/ShellFixture.h"
 #include "zado/ui/shell/TransparentShelterUI.h"
+#include "zado/util/ApplicationConst.h"
+#include "zado/util/ZadoGameConst.h"
 
 using platform::Sprite;
 using zado::ui::shell::TransparentShelterUI;

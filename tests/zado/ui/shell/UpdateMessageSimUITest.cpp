@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "platform/browser/RecordingBrowser.h"
 #include "platform/display/ViewFinder.h"
 #include "zado/ui/shell/UpdateMessageSimUI.h"
@@ -45,7 +45,7 @@ TEST_F(UpdateMessageSimUITest, TheLinkLineIsShownForEveryTargetAndOpensOnlyWebAd
         ASSERT_NE(link, nullptr);
         EXPECT_TRUE(link->visible());
         EXPECT_EQ(static_cast<platform::TextField*>(link)->text(), UpdateMessageSimUI::kLinkText);
-        tapOn(*link);
+        ASSERT_TRUE(tapOn(*link));
         EXPECT_EQ(browser.opened(), c.opened);
         stage.removeChild(notice.get());
     }

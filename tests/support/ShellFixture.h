@@ -10,25 +10,17 @@
 #include "platform/display/Stage.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
-#include "zado/common/PublicCommonUICollection.h"
-#include "zado/util/ApplicationConst.h"
-#include "zado/util/ZadoGameConst.h"
+#include "support/TestFinger.h"
 
-// A stage on a manual clock with the art library open and the settings as at start-up, for
-// the tests of the shell's widgets and dialogs.
+// A stage on a manual clock with the art library open, for the tests of the shell's widgets and
+// dialogs; the settings are as at start-up, as before every test.
 class ShellFixture : public ::testing::Test {
 protected:
     ShellFixture() {
         platform::EventLoop::setCurrent(&loop);
         platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
-        zado::util::ApplicationConst::reset();
-        zado::util::ZadoGameConst::reset();
-        zado::common::PublicCommonUICollection::reset();
     }
     ~ShellFixture() override {
-        zado::common::PublicCommonUICollection::reset();
-        zado::util::ApplicationConst::reset();
-        zado::util::ZadoGameConst::reset();
         platform::ArtLibrary::reset();
         platform::EventLoop::setCurrent(nullptr);
     }
@@ -40,10 +32,9 @@ protected:
         touch(platform::TouchPhase::Begin, x, y);
         touch(platform::TouchPhase::End, x, y);
     }
-    // Taps the centre of a view that is shown on the stage.
-    void tapOn(const platform::DisplayObject& view) {
-        const platform::Rectangle box = view.getBounds(nullptr);
-        tap(box.x + box.width / 2, box.y + box.height / 2);
+    // Taps the centre of a view that is shown on the stage; fails when it lies covered.
+    ::testing::AssertionResult tapOn(const platform::DisplayObject& view) {
+        return zado::testsupport::TestFinger::tap(stage, view);
     }
     static bool isShownIn(const platform::DisplayObject& view,
                           const platform::DisplayObjectContainer& parent) {

@@ -3,78 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "../ui/shell/ViewTap.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/Stage.h"
-#include "platform/display/ViewFinder.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/net/ScriptedSocket.h"
 #include "platform/store/MemoryStores.h"
-#include "zado/common/PublicCommonEntity.h"
+#include "support/FakeShell.h"
+#include "support/TestFinger.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/main/GameSocketSession.h"
 #include "zado/main/GpuTouchBlocker.h"
 #include "zado/main/LobbyHandOver.h"
 #include "zado/main/RoomChoice.h"
 #include "zado/main/ShellLayers.h"
-#include "zado/main/ShellServices.h"
-#include "zado/sound/NwSoundHelper.h"
-#include "zado/userplayer/ChoiceSeat.h"
-#include "zado/util/ApplicationConst.h"
 #include "zado/util/SaveData.h"
-#include "zado/util/ZadoGameConst.h"
 
-namespace zado::main::testing {
-
-// Records what the roads ask of the entry object, in order, as short texts.
-class RecordingShellServices final : public ShellServices {
-public:
-    std::vector<std::string> calls;
-    std::vector<std::string> prompts;
-    std::vector<std::string> sysMessages;
-
-    void setMessage(const std::string& text) override {
-        calls.push_back("prompt:" + text);
-        prompts.push_back(text);
-    }
-    void removePrompt() override { calls.push_back("removePrompt"); }
-    void setSysMessage(const std::string& text) override {
-        calls.push_back("sys:" + text);
-        sysMessages.push_back(text);
-    }
-    void removeSysMessage() override { calls.push_back("removeSys"); }
-    void removeXiaoLaBaUI() override { calls.push_back("removeLaBa"); }
-    void initLaBaUI() override { calls.push_back("initLaBa"); }
-    void showAskForm(int type, const std::string& text) override {
-        calls.push_back("askForm:" + std::to_string(type) + ":" + text);
-    }
-    void removeCommonAskForm() override { calls.push_back("removeAskForm"); }
-    void removeLoginScreens() override { calls.push_back("removeLoginScreens"); }
-    void showLoginScreen() override { calls.push_back("showLoginScreen"); }
-    void requestRoomOccupancy() override { calls.push_back("requestOccupancy"); }
-    void channelAntiAddictionQuery() override { calls.push_back("channelAntiAddiction"); }
-    void channelBackToLogin() override { calls.push_back("channelBack"); }
-    void channelSetUid(int uid) override {
-        calls.push_back("channelSetUid:" + std::to_string(uid));
-    }
-    void channelStopActiveTimer() override { calls.push_back("channelStopActiveTimer"); }
-    void channelGameExit() override { calls.push_back("channelGameExit"); }
-
-    bool called(const std::string& call) const {
-        return std::find(calls.begin(), calls.end(), call) != calls.end();
-    }
-};
+namespace zado::testsupport {
 
 // The room side of the shell on a stage, with a manual clock, scripted sockets and stores in
 // memory; voice room 1 and text room 2 are configured.
-class ShellRoadTest : public ::testing::Test {
+class RoomRoadTest : public ::testing::Test {
 protected:
     static entity::GameConfig roomRow(const std::string& gameType, int roomId,
                                       const std::string& host, const std::string& port) {
@@ -104,15 +59,10 @@ protected:
         state.requestURL = "Zado";
         state.CDNUrl = "http://cdn";
         state.serveUrl = "http://service";
-        stage.addChild(shell);
+        stage.addChild(entry);
     }
 
     void TearDown() override {
-        util::ApplicationConst::reset();
-        util::ZadoGameConst::reset();
-        util::SaveData::reset();
-        userplayer::ChoiceSeat::reset();
-        common::PublicCommonEntity::reset();
         platform::ArtLibrary::reset();
         platform::EventLoop::setCurrent(nullptr);
     }
@@ -162,7 +112,7 @@ protected:
         socket().takeSent();
     }
 
-    void tap(const std::string& name) { ui::shell::testing::tapView(stage, name); }
+    ::testing::AssertionResult tap(const std::string& name) { return TestFinger::tap(stage, name); }
 
     platform::ManualClock clock;
     platform::EventLoop loop{clock};
@@ -170,18 +120,20 @@ protected:
     platform::MemoryCredentialStore credentials;
     platform::ScriptedSocketFactory sockets;
     platform::Stage stage;
-    std::shared_ptr<platform::Sprite> shell = std::make_shared<platform::Sprite>();
-    RecordingShellServices services;
-    ShellState state;
-    ShellLayers layers{*shell};
-    GpuTouchBlocker gpuTouchBlocker;
-    GameSocketSession session{state, services, layers, sockets};
+    // The entry object's display, where the room screens and the lobby controller are shown.
+    std::shared_ptr<platform::Sprite> entry = std::make_shared<platform::Sprite>();
+    FakeShell shell;
+    main::ShellState state;
+    main::ShellLayers layers{*entry};
+    main::GpuTouchBlocker gpuTouchBlocker;
+    main::GameSocketSession session{state, shell, shell, shell, layers, sockets};
     platform::ScriptedHttpClient http;
-    WebRequestPoster poster{http};
-    LobbyHandOver handOver{state, services, layers, session, gpuTouchBlocker, poster};
-    RoomChoice roomChoice{state, services, layers, session, handOver};
+    main::WebRequestPoster poster{http};
+    main::LobbyHandOver handOver{
+        state, shell, shell, shell, {layers, session, gpuTouchBlocker, poster}};
+    main::RoomChoice roomChoice{state, shell, shell, shell, {layers, session, handOver}};
 
     entity::UserEntity& user() { return *session.userEntity(); }
 };
 
-}  // namespace zado::main::testing
+}  // namespace zado::testsupport
