@@ -57,3 +57,9 @@ foreach(script driver_binary window_xvfb)
     set_tests_properties(app_${script} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
         ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;${ZADO_LEAK_SUPPRESSIONS}")
 endforeach()
+
+# The layer check of scripts/test, run over source trees its test writes.
+add_test(NAME scripts_check_layers
+    COMMAND ${Python3_EXECUTABLE} ${ZADO_TESTS}/scripts/check_layers_test.py)
+set_tests_properties(scripts_check_layers PROPERTIES TIMEOUT 60
+    ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
