@@ -33,6 +33,13 @@ class LayerCheckTest(unittest.TestCase):
                                 capture_output=True, text=True, check=False)
         return result.returncode, result.stderr
 
+    def assert_fails_with(self, *parts):
+        code, errors = self.check()
+        self.assertEqual(code, 1)
+        for part in parts:
+            self.assertIn(part, errors)
+        return errors
+
     def test_includes_down_the_layers_pass(self):
         self.write("platform/loop/EventLoop.h", "<vector>", '"Timer.h"')
         self.write("platform/loop/Timer.h")
@@ -57,17 +64,14 @@ class LayerCheckTest(unittest.TestCase):
                 self.fresh_tree()
                 self.write(include[1:-1])
                 self.write(path, '"platform/loop/Timer.h"', include)
-                code, errors = self.check()
-                self.assertEqual(code, 1)
-                self.assertIn(f"src/{path}:3: includes \"{include[1:-1]}\"", errors)
-                self.assertIn(f"the {lower} layer may not include the {higher} layer", errors)
+                self.assert_fails_with(f"src/{path}:3: includes \"{include[1:-1]}\"",
+                                       f"the {lower} layer may not include the {higher} layer")
 
     def test_folders_including_each_other_fail_with_every_edge(self):
         self.write("zado/main/Shell.cpp", '"zado/main/Shell.h"', '"zado/userplayer/Seat.h"')
         self.write("zado/main/Road.cpp", '"zado/userplayer/Seat.h"')
         self.write("zado/userplayer/Seat.cpp", '"zado/main/Shell.h"')
-        code, errors = self.check()
-        self.assertEqual(code, 1)
+        errors = self.assert_fails_with()
         self.assertEqual(errors.splitlines(), [
             "folder cycle: src/zado/main -> src/zado/userplayer -> src/zado/main",
             '  src/zado/main/Road.cpp:2: includes "zado/userplayer/Seat.h" (and 1 more)',
@@ -78,26 +82,21 @@ class LayerCheckTest(unittest.TestCase):
         self.write("common/a/A.h", '"common/b/B.h"')
         self.write("common/b/B.h", '"common/c/C.h"')
         self.write("common/c/C.h", '"common/a/A.h"')
-        code, errors = self.check()
-        self.assertEqual(code, 1)
+        errors = self.assert_fails_with(
+            "src/common/a -> src/common/b -> src/common/c -> src/common/a")
         self.assertEqual(errors.count("folder cycle"), 1)
-        self.assertIn("src/common/a -> src/common/b -> src/common/c -> src/common/a", errors)
 
     def test_an_include_found_beside_the_file_counts_as_that_folder(self):
         self.write("common/a/A.cpp", '"../b/B.h"')
         self.write("common/b/B.h")
         self.write("common/b/B.cpp", '"common/a/A.h"')
         self.write("common/a/A.h")
-        code, errors = self.check()
-        self.assertEqual(code, 1)
-        self.assertIn("src/common/a -> src/common/b -> src/common/a", errors)
+        self.assert_fails_with("src/common/a -> src/common/b -> src/common/a")
 
     def test_a_generated_header_counts_as_its_folder(self):
         self.write("zado/util/Words.cpp", '"zado/util/WordsData.inc"')
         self.write("platform/xml/Xml.cpp", '"zado/util/WordsData.inc"')
-        code, errors = self.check()
-        self.assertEqual(code, 1)
-        self.assertIn("the platform layer may not include the model layer", errors)
+        self.assert_fails_with("the platform layer may not include the model layer")
 
     def test_accepted_cycles_pass_until_another_folder_joins_them(self):
         self.write("platform/display/Bitmap.h", '"platform/render/Picture.h"')
@@ -107,10 +106,9 @@ class LayerCheckTest(unittest.TestCase):
         self.assertEqual(self.check(), (0, ""))
         self.write("platform/render/Picture.h", '"platform/art/Sheet.h"')
         self.write("platform/art/Sheet.h", '"platform/display/Bitmap.h"')
-        code, errors = self.check()
-        self.assertEqual(code, 1)
+        errors = self.assert_fails_with(
+            "src/platform/art -> src/platform/display -> src/platform/render")
         self.assertEqual(errors.count("folder cycle"), 1)
-        self.assertIn("src/platform/art -> src/platform/display -> src/platform/render", errors)
 
 
 if __name__ == "__main__":
