@@ -58,6 +58,13 @@ foreach(script driver_binary window_xvfb)
         ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;${ZADO_LEAK_SUPPRESSIONS}")
 endforeach()
 
+# The client finds its art where it was installed, and refuses to start without it.
+add_test(NAME app_assets_lookup
+    COMMAND ${Python3_EXECUTABLE} ${ZADO_TESTS}/app/zado/assets_lookup_test.py ${CMAKE_COMMAND}
+        ${CMAKE_BINARY_DIR} $<TARGET_FILE:zado>)
+set_tests_properties(app_assets_lookup PROPERTIES TIMEOUT 120
+    ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;${ZADO_LEAK_SUPPRESSIONS}")
+
 # The layer check of scripts/test, run over source trees its test writes.
 add_test(NAME scripts_check_layers
     COMMAND ${Python3_EXECUTABLE} ${ZADO_TESTS}/scripts/check_layers_test.py)
