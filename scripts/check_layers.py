@@ -128,7 +128,7 @@ def canonical(cycle):
     return tuple(cycle[start:] + cycle[:start])
 
 
-def folder_cycles(includes):
+def folder_cycles(includes, root_name):
     """The shortest cycle through each folder edge that lies on one, minus the accepted ones."""
     edges = collections.defaultdict(dict)
     for folder, include in includes:
@@ -144,7 +144,7 @@ def folder_cycles(includes):
     for cycle in sorted(cycles):
         if frozenset(cycle) in ACCEPTED_CYCLES:
             continue
-        shown = " -> ".join(f"src/{folder}" for folder in cycle + (cycle[0],))
+        shown = " -> ".join(f"{root_name}/{folder}" for folder in cycle + (cycle[0],))
         lines = [f"folder cycle: {shown}"]
         for source, target in zip(cycle, cycle[1:] + cycle[:1]):
             found = edges[source][target]
@@ -161,7 +161,7 @@ def main(argv):
         print(f"check_layers: no source folder at {root}", file=sys.stderr)
         return 2
     includes = scan(root)
-    errors = upward_includes(includes) + folder_cycles(includes)
+    errors = upward_includes(includes) + folder_cycles(includes, root.resolve().name)
     for error in errors:
         print(error, file=sys.stderr)
     return 1 if errors else 0
