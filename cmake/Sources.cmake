@@ -7,8 +7,18 @@ target_include_directories(zado_platform PUBLIC ${ZADO_SRC})
 target_link_libraries(zado_platform PUBLIC
     PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::SDL2_IMAGE PkgConfig::CAIRO
     PkgConfig::PANGOCAIRO pugixml::static PkgConfig::SQLITE3 PkgConfig::CURL
-    PkgConfig::LIBSECRET PkgConfig::SODIUM PkgConfig::LIBRTMP PkgConfig::SPEEX
-    nlohmann_json::nlohmann_json Threads::Threads)
+    PkgConfig::LIBSECRET nlohmann_json::nlohmann_json Threads::Threads)
+
+# The art is found wherever the client was built or installed: in the source tree it was
+# configured from, or under the prefix an installed client runs from. Only the locator sees these
+# paths, so another source folder recompiles one file.
+include(GNUInstallDirs)
+set(ZADO_INSTALLED_ASSETS ${CMAKE_INSTALL_DATADIR}/zado/assets)
+file(RELATIVE_PATH ZADO_ASSETS_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
+    ${CMAKE_INSTALL_FULL_DATADIR}/zado/assets)
+set_property(SOURCE ${ZADO_SRC}/platform/art/AssetsLocator.cpp APPEND PROPERTY
+    COMPILE_DEFINITIONS ZADO_BUILT_IN_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
+    ZADO_INSTALLED_ASSETS_FROM_BIN="${ZADO_ASSETS_FROM_BIN}")
 
 set(ZADO_MODEL_DIRS zado/util zado/entity zado/socketdata)
 set(ZADO_MODEL_SOURCES)
@@ -39,3 +49,5 @@ target_link_libraries(zado_game PUBLIC zado_model)
 file(GLOB ZADO_APP_SOURCES CONFIGURE_DEPENDS ${ZADO_SRC}/app/zado/*.cpp)
 add_executable(zado ${ZADO_APP_SOURCES})
 target_link_libraries(zado PRIVATE zado_game)
+install(TARGETS zado RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${ZADO_INSTALLED_ASSETS})

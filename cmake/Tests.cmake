@@ -3,13 +3,15 @@ set(ZADO_TESTS ${CMAKE_SOURCE_DIR}/tests)
 # Process-long caches of system libraries that the leak checker must not count as our leaks.
 set(ZADO_LEAK_SUPPRESSIONS "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
 
-function(zado_test_binary name)
+# Each test binary links only its own layer's library, so a test that reaches into a higher
+# layer fails to link instead of hiding an upward dependency.
+function(zado_test_binary name layer)
     set(sources ${ARGN})
     if(NOT sources)
         return()
     endif()
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE zado_game GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${layer} GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE ZADO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         ZADO_BINARY_DIR="${CMAKE_BINARY_DIR}")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120
@@ -17,21 +19,21 @@ function(zado_test_binary name)
 endfunction()
 
 file(GLOB_RECURSE PLATFORM_TEST_SOURCES CONFIGURE_DEPENDS ${ZADO_TESTS}/platform/*.cpp)
-zado_test_binary(platform_tests ${PLATFORM_TEST_SOURCES})
+zado_test_binary(platform_tests zado_platform ${PLATFORM_TEST_SOURCES})
 
 set(MODEL_TEST_SOURCES)
 foreach(dir ${ZADO_MODEL_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ZADO_TESTS}/${dir}/*.cpp)
     list(APPEND MODEL_TEST_SOURCES ${found})
 endforeach()
-zado_test_binary(model_tests ${MODEL_TEST_SOURCES})
+zado_test_binary(model_tests zado_model ${MODEL_TEST_SOURCES})
 
 file(GLOB_RECURSE GAME_TEST_SOURCES CONFIGURE_DEPENDS ${ZADO_TESTS}/*.cpp)
 list(FILTER GAME_TEST_SOURCES EXCLUDE REGEX "^${ZADO_TESTS}/(platform|e2e|support)/")
 foreach(dir ${ZADO_MODEL_DIRS})
     list(FILTER GAME_TEST_SOURCES EXCLUDE REGEX "^${ZADO_TESTS}/${dir}/")
 endforeach()
-zado_test_binary(game_tests ${GAME_TEST_SOURCES})
+zado_test_binary(game_tests zado_game ${GAME_TEST_SOURCES})
 
 file(GLOB ZADO_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 foreach(source ${ZADO_BENCH_SOURCES})
@@ -55,3 +57,16 @@ foreach(script driver_binary window_xvfb)
     set_tests_properties(app_${script} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
         ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;${ZADO_LEAK_SUPPRESSIONS}")
 endforeach()
+
+# The client finds its art where it was installed, and refuses to start without it.
+add_test(NAME app_assets_lookup
+    COMMAND ${Python3_EXECUTABLE} ${ZADO_TESTS}/app/zado/assets_lookup_test.py ${CMAKE_COMMAND}
+        ${CMAKE_BINARY_DIR} $<TARGET_FILE:zado>)
+set_tests_properties(app_assets_lookup PROPERTIES TIMEOUT 120
+    ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;${ZADO_LEAK_SUPPRESSIONS}")
+
+# The layer check of scripts/test, run over source trees its test writes.
+add_test(NAME scripts_check_layers
+    COMMAND ${Python3_EXECUTABLE} ${ZADO_TESTS}/scripts/check_layers_test.py)
+set_tests_properties(scripts_check_layers PROPERTIES TIMEOUT 60
+    ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the run and the tests need, then configures and
 # builds one build tree. Usage: scripts/setup.sh [build-dir] [extra cmake arguments...]
+# With --packages-only it installs the packages and stops.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -20,6 +21,7 @@ install_packages() {
 }
 
 install_packages
+if [ "${1:-}" = --packages-only ]; then exit 0; fi
 build=${1:-"$root/build"}
 shift || true
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null

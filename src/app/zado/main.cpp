@@ -17,6 +17,8 @@
 #include "platform/app/SdlKeepAwakeControl.h"
 #include "platform/app/TerminationSignals.h"
 #include "platform/app/WindowBackend.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/art/AssetsLocator.h"
 #include "platform/display/Stage.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Clock.h"
@@ -41,7 +43,29 @@ std::unique_ptr<platform::Clock> makeClock(const LaunchOptions& options) {
     return std::make_unique<platform::RealClock>();
 }
 
+// Without the art every screen would come up empty, so a client that cannot find it stops.
+bool openArt() {
+    using platform::AssetsLocator;
+    const auto places = AssetsLocator::ofThisProcess();
+    const auto folder = AssetsLocator::find(places);
+    if (!folder) {
+        std::string tried;
+        for (const auto& candidate : AssetsLocator::candidates(places)) {
+            tried += (tried.empty() ? "" : ", ") + candidate.string();
+        }
+        std::fprintf(stderr, "zado: cannot find the art: no %s in %s (set ZADO_ASSETS_DIR)\n",
+                     AssetsLocator::kManifestFile, tried.c_str());
+        return false;
+    }
+    ZADO_LOG(Info, "art: assets from " << folder->string());
+    platform::ArtLibrary::open(*folder);
+    return true;
+}
+
 int runClient(const LaunchOptions& options) {
+    if (!openArt()) {
+        return 1;
+    }
     platform::TerminationSignals signals;
     const auto clock = makeClock(options);
     platform::EventLoop loop(*clock);

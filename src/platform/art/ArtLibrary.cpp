@@ -1,22 +1,16 @@
 #include "platform/art/ArtLibrary.h"
 
+#include "platform/art/AssetsLocator.h"
 #include "platform/art/SymbolViewBuilder.h"
 #include "platform/log/Log.h"
 
-#include <cstdlib>
 #include <memory>
 
 namespace platform {
 
 namespace {
-constexpr const char* kManifestFile = "symbols.tsv";
 constexpr const char* kPictureFolder = "pictures";
 constexpr const char* kGenericVariant = "*";
-
-bool holdsManifest(const std::filesystem::path& folder) {
-    std::error_code error;
-    return !folder.empty() && std::filesystem::is_regular_file(folder / kManifestFile, error);
-}
 
 std::string chooseVariant(const SymbolEntry& entry, const std::string& key) {
     std::string generic;
@@ -51,7 +45,7 @@ ArtLibrary::State& ArtLibrary::state() {
 
 void ArtLibrary::State::load(const std::filesystem::path& folder) {
     opened = true;
-    manifest = SymbolManifest::load(folder / kManifestFile);
+    manifest = SymbolManifest::load(folder / AssetsLocator::kManifestFile);
     for (const auto& error : manifest.errors()) {
         ZADO_LOG(Warning, "art manifest: " << error);
     }
@@ -155,23 +149,7 @@ std::optional<SymbolKind> ArtLibrary::soundCue(const std::string& name) {
 }
 
 std::filesystem::path ArtLibrary::defaultAssetsFolder() {
-    if (const char* configured = std::getenv("ZADO_ASSETS_DIR"); configured != nullptr) {
-        return configured;
-    }
-    std::error_code error;
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        return "assets";
-    }
-    for (auto folder = executable.parent_path(); !folder.empty(); folder = folder.parent_path()) {
-        if (holdsManifest(folder / "assets")) {
-            return folder / "assets";
-        }
-        if (folder == folder.root_path()) {
-            break;
-        }
-    }
-    return "assets";
+    return AssetsLocator::find(AssetsLocator::ofThisProcess()).value_or(std::filesystem::path());
 }
 
 }  // namespace platform

@@ -14,8 +14,7 @@
 namespace platform {
 
 // The process-wide art library: the manifest of every symbol and the pictures bound to them.
-// It opens the assets folder given to open(), or else the first of $ZADO_ASSETS_DIR and the
-// "assets" folders beside and above the executable that holds a manifest.
+// It opens the assets folder given to open(), or else the one AssetsLocator finds.
 class ArtLibrary {
 public:
     static void open(const std::filesystem::path& assetsFolder);

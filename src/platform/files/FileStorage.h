@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/store/StoreValue.h"
+#include "platform/bytes/Bytes.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/store/StoreValue.h"
+#include "platform/bytes/Bytes.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/bytes/Bytes.h"
 #include "platform/loop/Subscription.h"
-#include "platform/store/StoreValue.h"
 
 namespace platform {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/bytes/Bytes.h"
 #include "platform/sound/SoundPlayer.h"
-#include "platform/store/StoreValue.h"
 
 struct Mix_Chunk;
 

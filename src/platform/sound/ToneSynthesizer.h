@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/store/StoreValue.h"
+#include "platform/bytes/Bytes.h"
 
 namespace platform {
 

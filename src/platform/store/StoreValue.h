@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
 
-namespace platform {
+#include "platform/bytes/Bytes.h"
 
-using Bytes = std::vector<uint8_t>;
+namespace platform {
 
 // A value kept in a local store: text, number, boolean, bytes, or a list of values.
 struct StoreValue {

@@ -100,7 +100,7 @@ TEST_F(ArtLibraryTest, UnknownNamesResolveToNothing) {
     EXPECT_EQ(ArtLibrary::picture("NoSuchPic"), nullptr);
 }
 
-TEST(ArtLibraryDefaults, FindsTheAssetsFolderAboveTheExecutable) {
+TEST(ArtLibraryDefaults, OpensTheAssetsItFindsWhenNotToldWhere) {
     ArtLibrary::reset();
     const auto folder = ArtLibrary::defaultAssetsFolder();
     EXPECT_TRUE(std::filesystem::exists(folder / "symbols.tsv")) << folder;

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/bytes/Bytes.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/Subscription.h"
-#include "platform/store/StoreValue.h"
 
 namespace zado::ui::shell {
 
