@@ -27,8 +27,6 @@ LAYER_OF_FOLDER_PREFIX = [
 
 # Cycles we live with for now; each names the folders that include each other.
 ACCEPTED_CYCLES = [
-    # A bitmap holds a decoded picture and the renderer walks the display tree to draw it.
-    frozenset({"platform/display", "platform/render"}),
     # Util helpers read the game settings record; the user record formats through util.
     frozenset({"zado/entity", "zado/util"}),
 ]

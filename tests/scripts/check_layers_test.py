@@ -99,16 +99,19 @@ class LayerCheckTest(unittest.TestCase):
         self.assert_fails_with("the platform layer may not include the model layer")
 
     def test_accepted_cycles_pass_until_another_folder_joins_them(self):
-        self.write("platform/display/Bitmap.h", '"platform/render/Picture.h"')
-        self.write("platform/render/Renderer.h", '"platform/display/Stage.h"')
         self.write("zado/entity/User.cpp", '"zado/util/Grade.h"')
         self.write("zado/util/Config.h", '"zado/entity/Config.h"')
         self.assertEqual(self.check(), (0, ""))
-        self.write("platform/render/Picture.h", '"platform/art/Sheet.h"')
-        self.write("platform/art/Sheet.h", '"platform/display/Bitmap.h"')
+        self.write("zado/util/Grade.h", '"zado/socketdata/Kind.h"')
+        self.write("zado/socketdata/Kind.h", '"zado/entity/User.h"')
         errors = self.assert_fails_with(
-            "src/platform/art -> src/platform/display -> src/platform/render")
+            "src/zado/entity -> src/zado/util -> src/zado/socketdata")
         self.assertEqual(errors.count("folder cycle"), 1)
+
+    def test_a_pair_that_is_not_accepted_fails(self):
+        self.write("platform/display/Bitmap.h", '"platform/render/Picture.h"')
+        self.write("platform/render/Renderer.h", '"platform/display/Stage.h"')
+        self.assert_fails_with("src/platform/display -> src/platform/render -> src/platform/display")
 
 
 if __name__ == "__main__":
