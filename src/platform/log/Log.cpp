@@ -25,9 +25,13 @@ const char* levelName(LogLevel level) {
 }
 }  // namespace
 
-void Log::setThreshold(LogLevel level) { gThreshold.store(level); }
+void Log::setThreshold(LogLevel level) {
+    gThreshold.store(level);
+}
 
-LogLevel Log::threshold() { return gThreshold.load(std::memory_order_relaxed); }
+LogLevel Log::threshold() {
+    return gThreshold.load(std::memory_order_relaxed);
+}
 
 void Log::write(LogLevel level, std::string_view message) {
     std::fprintf(stderr, "[zado %s] %.*s\n", levelName(level), static_cast<int>(message.size()),

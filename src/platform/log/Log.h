@@ -20,11 +20,11 @@ public:
 }  // namespace platform
 
 // Usage: ZADO_LOG(Debug, "dropped write on closed socket, " << bytes << " bytes");
-#define ZADO_LOG(level, expr)                                              \
-    do {                                                                   \
-        if (::platform::Log::enabled(::platform::LogLevel::level)) {       \
-            std::ostringstream zadoLogStream_;                             \
-            zadoLogStream_ << expr;                                        \
+#define ZADO_LOG(level, expr)                                                          \
+    do {                                                                               \
+        if (::platform::Log::enabled(::platform::LogLevel::level)) {                   \
+            std::ostringstream zadoLogStream_;                                         \
+            zadoLogStream_ << expr;                                                    \
             ::platform::Log::write(::platform::LogLevel::level, zadoLogStream_.str()); \
-        }                                                                  \
+        }                                                                              \
     } while (false)

@@ -45,9 +45,13 @@ EventLoop& EventLoop::current() {
     return *gCurrent;
 }
 
-bool EventLoop::hasCurrent() { return gCurrent != nullptr; }
+bool EventLoop::hasCurrent() {
+    return gCurrent != nullptr;
+}
 
-void EventLoop::setCurrent(EventLoop* loop) { gCurrent = loop; }
+void EventLoop::setCurrent(EventLoop* loop) {
+    gCurrent = loop;
+}
 
 Subscription EventLoop::callLater(int64_t delayMs, std::function<void()> fn) {
     return callAt(nowMs() + std::max<int64_t>(0, delayMs), std::move(fn));
@@ -93,7 +97,9 @@ Subscription EventLoop::onFrame(std::function<void()> fn) {
     return subscription;
 }
 
-void EventLoop::setFrameIntervalMs(int64_t ms) { frameIntervalMs_ = std::max<int64_t>(1, ms); }
+void EventLoop::setFrameIntervalMs(int64_t ms) {
+    frameIntervalMs_ = std::max<int64_t>(1, ms);
+}
 
 void EventLoop::scheduleFrame() {
     frameTimer_ = callLater(frameIntervalMs_, [this] {

@@ -16,7 +16,9 @@ void Timer::start() {
     scheduleAt(loop_.nowMs() + delayMs_);
 }
 
-void Timer::stop() { scheduled_.reset(); }
+void Timer::stop() {
+    scheduled_.reset();
+}
 
 void Timer::reset() {
     stop();

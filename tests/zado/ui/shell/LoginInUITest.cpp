@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "support/ShellFixture.h"
 #include "platform/display/TextField.h"
 #include "platform/display/ViewFinder.h"
+#include "support/ShellFixture.h"
 #include "zado/ui/shell/LoginInUI.h"
 
 namespace {

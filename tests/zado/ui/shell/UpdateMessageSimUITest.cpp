@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "support/ShellFixture.h"
 #include "platform/browser/RecordingBrowser.h"
 #include "platform/display/ViewFinder.h"
+#include "support/ShellFixture.h"
 #include "zado/ui/shell/UpdateMessageSimUI.h"
 #include "zado/util/URLUtil.h"
 
