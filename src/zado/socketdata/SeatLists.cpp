@@ -1,7 +1,7 @@
 #include "zado/socketdata/SeatLists.h"
 
-#include "zado/socketdata/TextParts.h"
 #include "zado/util/NumberText.h"
+#include "zado/util/TextParts.h"
 
 namespace zado::socketdata {
 namespace {
@@ -14,7 +14,7 @@ int seatOf(std::string_view entry) {
 
 std::vector<int> SeatLists::injectedSeats(std::string_view text) {
     std::vector<int> seats;
-    const TextParts entries(text, ',');
+    const util::TextParts entries(text, ',');
     for (const std::string_view entry : entries.all()) {
         if (!entry.empty()) {
             seats.push_back(seatOf(entry));
@@ -26,7 +26,7 @@ std::vector<int> SeatLists::injectedSeats(std::string_view text) {
 std::vector<int> SeatLists::debateSeats(std::string_view text) {
     std::vector<int> seats;
     if (!text.empty()) {
-        const TextParts entries(text, ',');
+        const util::TextParts entries(text, ',');
         for (const std::string_view entry : entries.all()) {
             seats.push_back(seatOf(entry));
         }
@@ -36,12 +36,12 @@ std::vector<int> SeatLists::debateSeats(std::string_view text) {
 
 std::vector<SeatLists::SeatCard> SeatLists::revealedCards(std::string_view text) {
     std::vector<SeatCard> pairs;
-    const TextParts entries(text, ',');
+    const util::TextParts entries(text, ',');
     for (const std::string_view entry : entries.all()) {
         if (entry.empty()) {
             continue;
         }
-        const TextParts pair(entry, ':');
+        const util::TextParts pair(entry, ':');
         pairs.push_back({seatOf(pair.at(0)), std::string(pair.at(1))});
     }
     return pairs;

@@ -23,7 +23,6 @@ public:
     static std::vector<int> debateSeats(std::string_view text);
     // `ShowPlayerShenFenInfo`: pairs of seat ":" card; empty entries are skipped.
     static std::vector<SeatCard> revealedCards(std::string_view text);
-    static bool isSeat(int seat) { return seat >= 0 && seat <= 15; }
 };
 
 }  // namespace zado::socketdata

@@ -1,12 +1,12 @@
 #include "zado/socketdata/SeatRecord.h"
 
-#include "zado/socketdata/TextParts.h"
 #include "zado/util/NumberText.h"
+#include "zado/util/TextParts.h"
 
 namespace zado::socketdata {
 
 SeatRecord SeatRecord::parse(std::string_view text) {
-    const TextParts parts(text, ',');
+    const util::TextParts parts(text, ',');
     const auto number = [&](std::size_t position) {
         return util::NumberText::leadingInt(parts.at(position));
     };

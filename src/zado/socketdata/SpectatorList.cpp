@@ -1,6 +1,6 @@
 #include "zado/socketdata/SpectatorList.h"
 
-#include "zado/socketdata/TextParts.h"
+#include "zado/util/TextParts.h"
 
 namespace zado::socketdata {
 
@@ -10,10 +10,10 @@ std::vector<SpectatorList::Spectator> SpectatorList::parse(std::string_view text
     if (names.empty()) {
         return {};
     }
-    const TextParts nicknames(
+    const util::TextParts nicknames(
         colon == std::string_view::npos ? std::string_view{} : text.substr(colon + 1), ',');
     std::vector<Spectator> spectators;
-    const TextParts nameParts(names, ',');
+    const util::TextParts nameParts(names, ',');
     for (std::size_t i = 0; i < nameParts.size(); ++i) {
         spectators.push_back({std::string(nameParts.at(i)), std::string(nicknames.at(i))});
     }

@@ -1,14 +1,15 @@
 #include "zado/socketdata/SyncTokens.h"
 
+#include "zado/entity/UserTableEntity.h"
+
 namespace zado::socketdata {
 
 std::string SyncTokens::atSeat(const ParsedMessage& opening, int seat) {
-    return seat < 0 ? std::string()
-                    : std::string(opening.field(static_cast<std::size_t>(seat) + 2));
-}
-
-std::string SyncTokens::written(const std::optional<std::string>& slot) {
-    return slot ? *slot : std::string(NEVER_RECEIVED);
+    // Field 18 onwards is no seat's token: a seat number from the server outside the table reads
+    // as no token rather than as whatever follows the sixteen.
+    return entity::UserTableEntity::isSeat(seat)
+               ? std::string(opening.field(static_cast<std::size_t>(seat) + 2))
+               : std::string();
 }
 
 }  // namespace zado::socketdata

@@ -1,12 +1,12 @@
 #include "zado/socketdata/TableStatus.h"
 
-#include "zado/socketdata/TextParts.h"
 #include "zado/util/NumberText.h"
+#include "zado/util/TextParts.h"
 
 namespace zado::socketdata {
 
 TableStatus TableStatus::parse(std::string_view text) {
-    const TextParts parts(text, ',');
+    const util::TextParts parts(text, ',');
     return {util::NumberText::leadingInt(parts.at(1)), util::NumberText::leadingInt(parts.at(2)),
             std::string(parts.at(3))};
 }

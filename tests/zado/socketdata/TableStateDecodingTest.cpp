@@ -102,18 +102,17 @@ TEST(TableSnapshotTest, FortyFieldsByPosition) {
     EXPECT_EQ(snapshot.seatOf(7), -1);
 }
 
-TEST(SyncTokensTest, OwnSeatsTokenAndNeverReceivedSlots) {
+TEST(SyncTokensTest, OwnSeatsTokenAndNoTokenOutsideTheSeats) {
     std::vector<std::pair<std::size_t, std::string>> tokens;
     for (int seat = 0; seat < 16; ++seat) {
         tokens.push_back({2 + seat, "t" + std::to_string(seat)});
     }
+    tokens.push_back({18, "sniperFlag"});
     const ParsedMessage night = message("ServerHeiTianSync", 19, tokens);
     EXPECT_EQ(SyncTokens::atSeat(night, 0), "t0");
     EXPECT_EQ(SyncTokens::atSeat(night, 15), "t15");
     EXPECT_EQ(SyncTokens::atSeat(night, -1), "");
-    EXPECT_EQ(SyncTokens::written(std::nullopt), "null");
-    EXPECT_EQ(SyncTokens::written(std::string("abc")), "abc");
-    EXPECT_EQ(SyncTokens::written(std::string()), "");
+    EXPECT_EQ(SyncTokens::atSeat(night, 16), "");
 }
 
 TEST(GameOverRecordTest, OwnSeatIsFoundByExactText) {
@@ -136,9 +135,6 @@ TEST(SeatListsTest, EachListsOwnRuleForEmptyEntries) {
     EXPECT_EQ(SeatLists::debateSeats("3,,x,17"), (std::vector<int>{3, 0, 0, 17}));
     EXPECT_EQ(SeatLists::revealedCards("0:1,5:2,,7"),
               (std::vector<SeatLists::SeatCard>{{0, "1"}, {5, "2"}, {7, ""}}));
-    EXPECT_TRUE(SeatLists::isSeat(15));
-    EXPECT_FALSE(SeatLists::isSeat(16));
-    EXPECT_FALSE(SeatLists::isSeat(-1));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zado::socketdata {
+namespace zado::util {
 
 // A text cut at every separator, read by position; a position past the end is the empty text.
 // The parts point into the text, which must outlive them.
@@ -20,4 +20,4 @@ private:
     std::vector<std::string_view> parts_;
 };
 
-}  // namespace zado::socketdata
+}  // namespace zado::util

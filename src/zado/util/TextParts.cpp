@@ -1,6 +1,6 @@
-#include "zado/socketdata/TextParts.h"
+#include "zado/util/TextParts.h"
 
-namespace zado::socketdata {
+namespace zado::util {
 
 TextParts::TextParts(std::string_view text, char separator) {
     for (std::size_t start = 0;;) {
@@ -17,4 +17,4 @@ std::string_view TextParts::at(std::size_t position) const {
     return position < parts_.size() ? parts_[position] : std::string_view{};
 }
 
-}  // namespace zado::socketdata
+}  // namespace zado::util
