@@ -168,19 +168,6 @@ ParagraphLayout::ParagraphLayout(ParagraphLayout&& other) noexcept
       leading_(other.leading_),
       length_(other.length_) {}
 
-ParagraphLayout& ParagraphLayout::operator=(ParagraphLayout&& other) noexcept {
-    if (this != &other) {
-        std::swap(layout_, other.layout_);
-        width_ = other.width_;
-        height_ = other.height_;
-        inkOverhang_ = other.inkOverhang_;
-        align_ = other.align_;
-        leading_ = other.leading_;
-        length_ = other.length_;
-    }
-    return *this;
-}
-
 std::vector<LineMetrics> ParagraphLayout::lines() const {
     std::vector<LineMetrics> out;
     const char* text = pango_layout_get_text(layout_);

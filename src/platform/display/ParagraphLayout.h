@@ -34,7 +34,7 @@ public:
                     bool wordWrap);
     ~ParagraphLayout();
     ParagraphLayout(ParagraphLayout&& other) noexcept;
-    ParagraphLayout& operator=(ParagraphLayout&& other) noexcept;
+    ParagraphLayout& operator=(ParagraphLayout&&) = delete;
     ParagraphLayout(const ParagraphLayout&) = delete;
     ParagraphLayout& operator=(const ParagraphLayout&) = delete;
 

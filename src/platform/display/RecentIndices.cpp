@@ -34,9 +34,4 @@ void RecentIndices::forget(std::size_t index) {
     }
 }
 
-void RecentIndices::clear() {
-    order_.clear();
-    usedSinceLastPass_.clear();
-}
-
 }  // namespace platform

@@ -19,7 +19,6 @@ public:
     // Notes a use of index; when the set then holds too many, removes and returns one other.
     std::optional<std::size_t> use(std::size_t index);
     void forget(std::size_t index);
-    void clear();
 
 private:
     std::size_t capacity_;

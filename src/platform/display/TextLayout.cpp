@@ -1,8 +1,8 @@
 #include "platform/display/TextLayout.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -78,19 +78,9 @@ std::vector<ParagraphText> splitParagraphs(const std::vector<TextRun>& runs,
 
 TextLayout::TextLayout(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap)
     : boxWidth_(boxWidth), wordWrap_(wordWrap), shapedParagraphs_(kShapedParagraphs) {
-    clear();
-    append(runs);
-}
-
-void TextLayout::clear() {
-    paragraphs_.clear();
-    lines_.clear();
-    shapedParagraphs_.clear();
-    lastPieces_.clear();
-    lastFormat_.reset();
-    inkOverhang_ = 0;
     // No text still shows one empty line.
     addParagraph({}, TextFormat{});
+    append(runs);
 }
 
 void TextLayout::append(const std::vector<TextRun>& runs) {
@@ -99,9 +89,8 @@ void TextLayout::append(const std::vector<TextRun>& runs) {
         return;
     }
     if (!lastFormat_) {
-        paragraphs_.clear();
-        lines_.clear();
-        shapedParagraphs_.clear();
+        // The first text takes the place of the empty line.
+        removeLastParagraph();
     }
     std::vector<ParagraphText> added = splitParagraphs(runs, lastFormat_);
     std::size_t firstChangedLine = lines_.size();

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/display/GlowFilter.h"
@@ -57,7 +58,6 @@ private:
         std::size_t paragraph = 0;
     };
 
-    void clear();
     void removeLastParagraph();
     void addParagraph(const std::vector<TextRun>& pieces, const TextFormat& format);
     double paragraphX(const Paragraph& paragraph) const;
