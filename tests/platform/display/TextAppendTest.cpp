@@ -246,7 +246,8 @@ void paintWindow(const TextField& field, const Surface& target, int top, int hei
 }
 
 // A long text draws only the paragraphs in the clip: inside it, the same pixels as a drawing
-// of everything, also after far paragraphs gave up their glyphs and were shaped again.
+// of everything, also after far paragraphs gave up their glyphs and were shaped again. The
+// stacked marks and the glow reach beyond their lines into the clip.
 TEST(TextAppendTest, DrawingInsideTheClipMatchesDrawingEverything) {
     TextField field;
     field.setMultiline(true);
@@ -256,7 +257,8 @@ TEST(TextAppendTest, DrawingInsideTheClipMatchesDrawingEverything) {
     field.setGlow(GlowFilter{0x00FF00, 1, 4, 4, 2});
     for (int i = 0; i < 700; ++i) {
         field.appendHtmlText("<font size=\"" + std::to_string(16 + i % 3 * 6) +
-                             "\" color=\"#FFCC00\">第" + std::to_string(i) + "行 gjpqy ÅÉ" +
+                             "\" color=\"#FFCC00\">第" + std::to_string(i) +
+                             "行 gjpqy ÅÉ q\u0303\u0303\u0303\u0303\u0303\u0323\u0323\u0323" +
                              (i % 4 == 0 ? " and a tail long enough to wrap" : "") + "</font>");
     }
     const int height = static_cast<int>(field.height());
