@@ -124,8 +124,10 @@ void TextField::appendRuns(std::vector<TextRun> runs) {
     if (runs.empty()) {
         return;
     }
-    if (layout_) {
-        layout_->append(password_ ? masked(runs) : runs);
+    if (layout_ && password_) {
+        layout_->append(masked(runs));
+    } else if (layout_) {
+        layout_->append(runs);
     }
     for (TextRun& run : runs) {
         length_ += Utf8::length(run.text);
@@ -249,8 +251,9 @@ void TextField::setDisplayAsPassword(bool on) {
 
 const TextLayout& TextField::layout() const {
     if (!layout_) {
-        layout_ = std::make_unique<TextLayout>(password_ ? masked(runs_) : runs_,
-                                               boxWidth_ - 2 * kGutter, wordWrap_);
+        const double width = boxWidth_ - 2 * kGutter;
+        layout_ = password_ ? std::make_unique<TextLayout>(masked(runs_), width, wordWrap_)
+                            : std::make_unique<TextLayout>(runs_, width, wordWrap_);
     }
     return *layout_;
 }
