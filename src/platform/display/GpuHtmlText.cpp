@@ -43,7 +43,7 @@ void GpuHtmlText::setHtmlText(std::string_view html) {
 }
 
 void GpuHtmlText::appendHtmlText(std::string_view html) {
-    field_->setHtmlText(field_->htmlText() + std::string(html));
+    field_->appendHtmlText(html);
     applyScroll();
 }
 

@@ -186,7 +186,8 @@ TextAlign parseAlign(std::string_view text, TextAlign fallback) {
 
 class Builder {
 public:
-    Builder(const TextFormat& base, bool multiline) : multiline_(multiline) {
+    Builder(const TextFormat& base, bool multiline, bool afterParagraph)
+        : multiline_(multiline), empty_(!afterParagraph), pendingBreak_(afterParagraph) {
         stack_.push_back({"", base});
     }
 
@@ -197,7 +198,7 @@ public:
                 continue;
             }
             segment(chars.substr(start, i - start));
-            lineBreak();
+            explicitBreak();
             if (chars[i] == '\r' && i + 1 < chars.size() && chars[i + 1] == '\n') {
                 ++i;
             }
@@ -213,16 +214,23 @@ public:
         }
     }
 
+    // A break the text asks for (br or a line feed), as against one between paragraphs.
+    void explicitBreak() {
+        lineBreak();
+        endsInBreak_ = multiline_;
+    }
+
     void openParagraph(const Tag& tag) {
-        // An empty paragraph before any text still ends with its break.
-        if (!empty_ || pendingBreak_) {
-            lineBreak();
-        }
         TextFormat format = current();
         if (auto align = tag.attributes.find("align"); align != tag.attributes.end()) {
             format.align = parseAlign(align->second, format.align);
         }
         push("p", std::move(format));
+        // The break that starts a paragraph carries its format, which aligns it. An empty
+        // paragraph before any text still ends with its break.
+        if (!empty_ || pendingBreak_) {
+            lineBreak();
+        }
     }
 
     void open(const Tag& tag, TextFormat format) {
@@ -248,7 +256,16 @@ public:
 
     const TextFormat& current() const { return stack_.back().second; }
 
-    std::vector<TextRun> finish() { return std::move(runs_); }
+    std::vector<TextRun> finish() {
+        if (endsInBreak_) {
+            // What follows starts on the new line anyway: as an appended paragraph would.
+            runs_.back().text.pop_back();
+            if (runs_.back().text.empty()) {
+                runs_.pop_back();
+            }
+        }
+        return std::move(runs_);
+    }
 
 private:
     void push(const std::string& name, TextFormat format) {
@@ -266,14 +283,14 @@ private:
             return;
         }
         if (pendingBreak_) {
-            pendingBreak_ = false;
-            append("\n");
+            lineBreak();
         }
         append(chars);
     }
 
     void append(std::string_view chars) {
         empty_ = false;
+        endsInBreak_ = false;
         const TextFormat& format = current();
         if (!runs_.empty() && runs_.back().format == format) {
             runs_.back().text += chars;
@@ -283,8 +300,9 @@ private:
     }
 
     bool multiline_;
-    bool empty_ = true;
-    bool pendingBreak_ = false;
+    bool empty_;
+    bool pendingBreak_;
+    bool endsInBreak_ = false;
     std::vector<std::pair<std::string, TextFormat>> stack_;
     std::map<std::string, std::size_t> openCount_;
     std::vector<TextRun> runs_;
@@ -307,7 +325,7 @@ bool applyTag(Builder& builder, const Tag& tag) {
         return found == tag.attributes.end() ? nullptr : &found->second;
     };
     if (tag.name == "br") {
-        builder.lineBreak();
+        builder.explicitBreak();
         return true;
     }
     if (tag.name == "p") {
@@ -358,7 +376,17 @@ bool applyTag(Builder& builder, const Tag& tag) {
 
 std::vector<TextRun> HtmlTextParser::parse(std::string_view html, const TextFormat& base,
                                            bool multiline) {
-    Builder builder(base, multiline);
+    return parse(html, base, multiline, false);
+}
+
+std::vector<TextRun> HtmlTextParser::parseAppended(std::string_view html, const TextFormat& base,
+                                                   bool multiline) {
+    return parse(html, base, multiline, true);
+}
+
+std::vector<TextRun> HtmlTextParser::parse(std::string_view html, const TextFormat& base,
+                                           bool multiline, bool afterParagraph) {
+    Builder builder(base, multiline, afterParagraph);
     std::size_t textStart = 0;
     std::size_t i = 0;
     auto flushText = [&](std::size_t end) {

@@ -15,6 +15,21 @@ namespace {
 
 constexpr char32_t kPasswordChar = U'*';
 
+std::vector<TextRun> masked(std::vector<TextRun> runs) {
+    for (TextRun& run : runs) {
+        std::vector<char32_t> chars = Utf8::decode(run.text);
+        std::replace_if(
+            chars.begin(), chars.end(), [](char32_t c) { return c != U'\n'; }, kPasswordChar);
+        run.text = Utf8::encode(chars);
+    }
+    return runs;
+}
+
+// The bottom of a line's glyphs, without the leading below them.
+double lineBottom(const LineMetrics& line) {
+    return line.y + line.height - line.leading;
+}
+
 void setSourceRgb(cairo_t* cr, uint32_t color) {
     cairo_set_source_rgb(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
                          (color & 0xFF) / 255.0);
@@ -81,7 +96,33 @@ void TextField::setHtmlText(std::string_view html) {
 }
 
 void TextField::appendText(std::string_view text) {
-    replaceText(length(), length(), text);
+    appendRuns({TextRun{LineBreaks::normalize(text), endFormat()}});
+}
+
+void TextField::appendHtmlText(std::string_view html) {
+    appendRuns(runs_.empty() ? HtmlTextParser::parse(html, defaultFormat_, multiline_)
+                             : HtmlTextParser::parseAppended(html, defaultFormat_, multiline_));
+}
+
+void TextField::appendRuns(std::vector<TextRun> runs) {
+    std::erase_if(runs, [](const TextRun& run) { return run.text.empty(); });
+    if (runs.empty()) {
+        return;
+    }
+    if (layout_ && password_) {
+        layout_->append(masked(runs));
+    } else if (layout_) {
+        layout_->append(runs);
+    }
+    for (TextRun& run : runs) {
+        length_ += Utf8::length(run.text);
+        if (!runs_.empty() && runs_.back().format == run.format) {
+            runs_.back().text += run.text;
+        } else {
+            runs_.push_back(std::move(run));
+        }
+    }
+    refit();
 }
 
 void TextField::replaceText(std::size_t begin, std::size_t end, std::string_view text) {
@@ -106,14 +147,6 @@ void TextField::replaceText(std::size_t begin, std::size_t end, std::string_view
                      TextRun{std::move(normalized), format});
     }
     contentChanged();
-}
-
-std::size_t TextField::length() const {
-    std::size_t total = 0;
-    for (const TextRun& run : runs_) {
-        total += Utf8::length(run.text);
-    }
-    return total;
 }
 
 std::string TextField::displayedText() const {
@@ -151,7 +184,10 @@ void TextField::setWidth(double width) {
 
 void TextField::setHeight(double height) {
     height = std::isfinite(height) ? std::max(0.0, height) : 0.0;
-    assignLayout(boxHeight_, height);
+    if (height != boxHeight_) {
+        boxHeight_ = height;
+        refit();
+    }
 }
 
 void TextField::setMultiline(bool on) {
@@ -200,26 +236,24 @@ void TextField::setDisplayAsPassword(bool on) {
 
 const TextLayout& TextField::layout() const {
     if (!layout_) {
-        if (password_) {
-            std::vector<TextRun> masked = runs_;
-            for (TextRun& run : masked) {
-                std::vector<char32_t> chars = Utf8::decode(run.text);
-                std::replace_if(
-                    chars.begin(), chars.end(), [](char32_t c) { return c != U'\n'; },
-                    kPasswordChar);
-                run.text = Utf8::encode(chars);
-            }
-            layout_ = std::make_unique<TextLayout>(masked, boxWidth_ - 2 * kGutter, wordWrap_);
-        } else {
-            layout_ = std::make_unique<TextLayout>(runs_, boxWidth_ - 2 * kGutter, wordWrap_);
-        }
+        const double width = boxWidth_ - 2 * kGutter;
+        layout_ = password_ ? std::make_unique<TextLayout>(masked(runs_), width, wordWrap_)
+                            : std::make_unique<TextLayout>(runs_, width, wordWrap_);
     }
     return *layout_;
+}
+
+const TextFormat& TextField::endFormat() const {
+    return runs_.empty() ? defaultFormat_ : runs_.back().format;
 }
 
 void TextField::contentChanged() {
     normalizeRuns();
     layout_.reset();
+    refit();
+}
+
+void TextField::refit() {
     applyAutoSize();
     scrollV_ = std::clamp<std::size_t>(scrollV_, 1, maxScrollV());
     invalidate();
@@ -227,10 +261,12 @@ void TextField::contentChanged() {
 
 void TextField::normalizeRuns() {
     std::vector<TextRun> merged;
+    length_ = 0;
     for (TextRun& run : runs_) {
         if (run.text.empty()) {
             continue;
         }
+        length_ += Utf8::length(run.text);
         if (!merged.empty() && merged.back().format == run.format) {
             merged.back().text += run.text;
         } else {
@@ -252,7 +288,7 @@ void TextField::applyAutoSize() {
         if (width != boxWidth_) {
             setX(x() + (boxWidth_ - width) * share);
             boxWidth_ = width;
-            layout_.reset();
+            layout_->setUnwrappedBoxWidth(boxWidth_ - 2 * kGutter);
         }
     }
     boxHeight_ = layout().textHeight() + 2 * kGutter;
@@ -296,15 +332,14 @@ double TextField::scrollOffset() const {
 }
 
 std::size_t TextField::visibleLinesFrom(std::size_t firstLine) const {
-    const auto& lines = layout().lines();
-    if (firstLine == 0 || firstLine > lines.size()) {
+    const TextLayout& laidOut = layout();
+    if (firstLine == 0 || firstLine > laidOut.lineCount()) {
         return 0;
     }
-    const double top = lines[firstLine - 1].y;
-    const double room = boxHeight_ - 2 * kGutter;
+    const double top = laidOut.line(firstLine - 1).y;
     std::size_t count = 0;
-    for (std::size_t i = firstLine - 1; i < lines.size(); ++i) {
-        if (lines[i].y + lines[i].height - lines[i].leading - top > room + 0.5 && count > 0) {
+    for (std::size_t i = firstLine - 1; i < laidOut.lineCount(); ++i) {
+        if (lineBottom(laidOut.line(i)) - top > visibleRoom() && count > 0) {
             break;
         }
         ++count;
@@ -318,13 +353,17 @@ void TextField::setScrollV(std::size_t line) {
 }
 
 std::size_t TextField::maxScrollV() const {
-    const std::size_t lines = layout().lineCount();
-    for (std::size_t first = 1; first <= lines; ++first) {
-        if (first + visibleLinesFrom(first) - 1 >= lines) {
-            return first;
-        }
-    }
-    return std::max<std::size_t>(1, lines);
+    // The first line whose page reaches the last line; the first line of a page always shows.
+    const TextLayout& laidOut = layout();
+    const std::size_t lines = laidOut.lineCount();
+    const double lastBottom = lineBottom(laidOut.line(lines - 1));
+    return std::clamp<std::size_t>(laidOut.firstLineAtOrBelow(lastBottom - visibleRoom()) + 1, 1,
+                                   lines);
+}
+
+double TextField::visibleRoom() const {
+    // Half a pixel spares a line that only its rounding would push out.
+    return boxHeight_ - 2 * kGutter + 0.5;
 }
 
 std::size_t TextField::bottomScrollV() const {
@@ -373,9 +412,7 @@ void TextField::typeText(std::string_view utf8) {
     if (accepted.empty()) {
         return;
     }
-    const TextFormat format = runs_.empty() ? defaultFormat_ : runs_.back().format;
-    runs_.push_back({Utf8::encode(accepted), format});
-    contentChanged();
+    appendRuns({TextRun{Utf8::encode(accepted), endFormat()}});
     scrollV_ = maxScrollV();
     dispatchEvent(kChangeEvent);
 }

@@ -47,10 +47,13 @@ public:
     void setText(std::string_view text);
     std::string htmlText() const;
     void setHtmlText(std::string_view html);
+    // Adds at the end, laying out only the paragraphs that change. Appended HTML reads as if
+    // it followed htmlText(): it starts on a new line unless the field is empty.
     void appendText(std::string_view text);
+    void appendHtmlText(std::string_view html);
     // Replaces the characters [begin, end) by text in the format of the first replaced one.
     void replaceText(std::size_t begin, std::size_t end, std::string_view text);
-    std::size_t length() const;
+    std::size_t length() const { return length_; }
     const std::vector<TextRun>& runs() const { return runs_; }
     // What the field shows: the text, or one "*" per character for a password field.
     std::string displayedText() const;
@@ -147,14 +150,21 @@ private:
         }
     }
     const TextLayout& layout() const;
+    const TextFormat& endFormat() const;
+    // After a change of the whole text or of its layout.
     void contentChanged();
+    void appendRuns(std::vector<TextRun> runs);
+    // Fits the box and the scroll position to the laid-out text.
+    void refit();
     void applyAutoSize();
     double scrollOffset() const;
     std::size_t visibleLinesFrom(std::size_t firstLine) const;
+    double visibleRoom() const;
     void handleTap(Point local);
     void normalizeRuns();
 
     std::vector<TextRun> runs_;
+    std::size_t length_ = 0;
     TextFormat defaultFormat_;
     double boxWidth_ = 100;
     double boxHeight_ = 100;

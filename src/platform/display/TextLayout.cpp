@@ -1,90 +1,17 @@
 #include "platform/display/TextLayout.h"
 
-#include <pango/pangocairo.h>
-
 #include <algorithm>
-#include <cmath>
 #include <string>
-#include <tuple>
-
-#include "platform/display/Utf8.h"
+#include <string_view>
 
 namespace platform {
 
 namespace {
 
 constexpr double kPangoScale = PANGO_SCALE;
-// Far beyond any screen's need, and well inside pango's integer units.
-constexpr double kMaxFontSize = 1000;
-
-// One pango context for the process, measuring in design pixels: no hinting, so a layout
-// measures the same whatever scale it is later drawn at.
-PangoContext* sharedContext() {
-    static PangoContext* context = [] {
-        PangoFontMap* fontMap = pango_cairo_font_map_new();
-        PangoContext* created = pango_font_map_create_context(fontMap);
-        g_object_unref(fontMap);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-        pango_cairo_context_set_font_options(created, options);
-        cairo_font_options_destroy(options);
-        pango_context_set_round_glyph_positions(created, FALSE);
-        return created;
-    }();
-    return context;
-}
-
-PangoFontDescription* describe(const TextFormat& format) {
-    PangoFontDescription* description = pango_font_description_new();
-    const std::string families = format.font == TextFormat::kDefaultFont
-                                     ? format.font
-                                     : format.font + "," + TextFormat::kDefaultFont;
-    pango_font_description_set_family(description, families.c_str());
-    pango_font_description_set_absolute_size(
-        description,
-        std::clamp(std::isfinite(format.size) ? format.size : 12.0, 1.0, kMaxFontSize) *
-            kPangoScale);
-    pango_font_description_set_weight(description,
-                                      format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(description,
-                                     format.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    return description;
-}
-
-guint16 channel(uint32_t color, int shift) {
-    return static_cast<guint16>(((color >> shift) & 0xFF) * 257);
-}
-
-void addAttributes(PangoAttrList* list, const TextFormat& format, std::size_t begin,
-                   std::size_t end) {
-    auto place = [list, begin, end](PangoAttribute* attribute) {
-        attribute->start_index = static_cast<guint>(begin);
-        attribute->end_index = static_cast<guint>(end);
-        pango_attr_list_insert(list, attribute);
-    };
-    PangoFontDescription* description = describe(format);
-    place(pango_attr_font_desc_new(description));
-    pango_font_description_free(description);
-    place(pango_attr_foreground_new(channel(format.color, 16), channel(format.color, 8),
-                                    channel(format.color, 0)));
-    if (format.underline) {
-        place(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    }
-}
-
-PangoAlignment pangoAlignment(TextAlign align) {
-    switch (align) {
-        case TextAlign::Center:
-            return PANGO_ALIGN_CENTER;
-        case TextAlign::Right:
-            return PANGO_ALIGN_RIGHT;
-        case TextAlign::Left:
-            break;
-    }
-    return PANGO_ALIGN_LEFT;
-}
+// Enough for every paragraph a screen can show, twice over; paragraphs beyond keep only
+// their text and measures.
+constexpr std::size_t kShapedParagraphs = 256;
 
 double alignShare(TextAlign align) {
     switch (align) {
@@ -98,15 +25,40 @@ double alignShare(TextAlign align) {
     return 0;
 }
 
+// Paragraphs in a row of one alignment and leading form a group, laid out as pango would lay
+// them out together.
+bool sameGroup(TextAlign alignA, double leadingA, TextAlign alignB, double leadingB) {
+    return alignA == alignB && leadingA == leadingB;
+}
+
+// Adds text to a paragraph's pieces, joining it to the last piece when their formats agree:
+// pango shapes across the join, as it does within one run.
+void addPiece(std::vector<TextRun>& pieces, std::string_view text, const TextFormat& format) {
+    if (text.empty()) {
+        return;
+    }
+    if (!pieces.empty() && pieces.back().format == format) {
+        pieces.back().text += text;
+    } else {
+        pieces.push_back({std::string(text), format});
+    }
+}
+
 // A paragraph's pieces (no '\n' inside) with the format that decides its alignment.
-struct Paragraph {
+struct ParagraphText {
     std::vector<TextRun> pieces;
     TextFormat format;
 };
 
-std::vector<Paragraph> splitParagraphs(const std::vector<TextRun>& runs) {
-    std::vector<Paragraph> paragraphs(1);
-    bool started = false;
+// Splits runs at their line breaks. With a format, the runs continue a paragraph of that
+// format: their first paragraph holds what they add to it.
+std::vector<ParagraphText> splitParagraphs(const std::vector<TextRun>& runs,
+                                           const std::optional<TextFormat>& continued) {
+    std::vector<ParagraphText> paragraphs(1);
+    bool started = continued.has_value();
+    if (continued) {
+        paragraphs.back().format = *continued;
+    }
     forEachParagraphPiece(
         runs,
         [&](std::string_view piece, const TextFormat& format) {
@@ -114,9 +66,7 @@ std::vector<Paragraph> splitParagraphs(const std::vector<TextRun>& runs) {
                 paragraphs.back().format = format;
                 started = true;
             }
-            if (!piece.empty()) {
-                paragraphs.back().pieces.push_back({std::string(piece), format});
-            }
+            addPiece(paragraphs.back().pieces, piece, format);
         },
         [&](const TextFormat& format) {
             paragraphs.push_back({{}, format});
@@ -124,141 +74,199 @@ std::vector<Paragraph> splitParagraphs(const std::vector<TextRun>& runs) {
     return paragraphs;
 }
 
-// The text as pango can take it: valid UTF-8 with no NUL, which would end it early, holding
-// the same characters as the field counts, so that line offsets and tapped indices agree.
-std::string displayable(std::string_view text) {
-    std::vector<char32_t> chars = Utf8::decode(text);
-    std::replace(chars.begin(), chars.end(), U'\0', Utf8::kReplacement);
-    return Utf8::encode(chars);
-}
-
 }  // namespace
 
-TextLayout::TextLayout(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap) {
-    const std::vector<Paragraph> paragraphs = splitParagraphs(runs);
-    std::size_t firstChar = 0;
-    std::size_t begin = 0;
-    for (std::size_t i = 1; i <= paragraphs.size(); ++i) {
-        if (i < paragraphs.size() && paragraphs[i].format.align == paragraphs[begin].format.align &&
-            paragraphs[i].format.leading == paragraphs[begin].format.leading) {
-            continue;
-        }
-        // Paragraphs [begin, i) form one block.
-        std::string text;
-        std::vector<std::tuple<std::size_t, std::size_t, const TextFormat*>> placed;
-        for (std::size_t p = begin; p < i; ++p) {
-            if (p > begin) {
-                text += '\n';
-            }
-            for (const TextRun& piece : paragraphs[p].pieces) {
-                const std::size_t offset = text.size();
-                text += displayable(piece.text);
-                placed.emplace_back(offset, text.size() - offset, &piece.format);
-            }
-        }
-        Block block;
-        block.firstChar = firstChar;
-        block.layout = pango_layout_new(sharedContext());
-        pango_layout_set_text(block.layout, text.c_str(), static_cast<int>(text.size()));
-        PangoFontDescription* description = describe(paragraphs[begin].format);
-        pango_layout_set_font_description(block.layout, description);
-        pango_font_description_free(description);
-        PangoAttrList* attributes = pango_attr_list_new();
-        for (const auto& [offset, size, format] : placed) {
-            addAttributes(attributes, *format, offset, offset + size);
-        }
-        pango_layout_set_attributes(block.layout, attributes);
-        pango_attr_list_unref(attributes);
-        pango_layout_set_alignment(block.layout, pangoAlignment(paragraphs[begin].format.align));
-        const double leading = paragraphs[begin].format.leading;
-        pango_layout_set_spacing(block.layout, static_cast<int>(leading * kPangoScale));
-        if (wordWrap) {
-            pango_layout_set_width(block.layout,
-                                   static_cast<int>(std::max(1.0, boxWidth) * kPangoScale));
-            pango_layout_set_wrap(block.layout, PANGO_WRAP_WORD_CHAR);
-        }
-        blocks_.push_back(block);
-        measureBlock(blocks_.back(), boxWidth, wordWrap, paragraphs[begin].format.align, leading);
-        firstChar += Utf8::length(text) + 1;
-        begin = i;
+TextLayout::TextLayout(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap)
+    : boxWidth_(boxWidth), wordWrap_(wordWrap), shapedParagraphs_(kShapedParagraphs) {
+    // No text still shows one empty line.
+    addParagraph({}, TextFormat{});
+    append(runs);
+}
+
+void TextLayout::append(const std::vector<TextRun>& runs) {
+    if (std::all_of(runs.begin(), runs.end(),
+                    [](const TextRun& run) { return run.text.empty(); })) {
+        return;
     }
-    const std::size_t total = firstChar - 1;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const std::size_t next = i + 1 < lines_.size() ? lines_[i + 1].offset : total;
-        lines_[i].length = next - lines_[i].offset;
+    if (!lastFormat_) {
+        // The first text takes the place of the empty line.
+        removeLastParagraph();
+    }
+    std::vector<ParagraphText> added = splitParagraphs(runs, lastFormat_);
+    std::size_t firstChangedLine = lines_.size();
+    auto next = added.begin();
+    if (lastFormat_) {
+        // The runs' text before their first break joins the last paragraph.
+        if (!next->pieces.empty()) {
+            std::vector<TextRun> pieces = std::move(lastPieces_);
+            for (const TextRun& piece : next->pieces) {
+                addPiece(pieces, piece.text, piece.format);
+            }
+            firstChangedLine = paragraphs_.back().firstLine;
+            removeLastParagraph();
+            addParagraph(pieces, *lastFormat_);
+            lastPieces_ = std::move(pieces);
+        }
+        ++next;
+    }
+    for (; next != added.end(); ++next) {
+        addParagraph(next->pieces, next->format);
+        lastPieces_ = std::move(next->pieces);
+        lastFormat_ = next->format;
+    }
+    // A line runs up to the next one's start, so the line above the change may end otherwise.
+    const Paragraph& last = paragraphs_.back();
+    const std::size_t total = last.firstChar + last.layout.length();
+    for (std::size_t i = firstChangedLine > 0 ? firstChangedLine - 1 : 0; i < lines_.size(); ++i) {
+        const std::size_t end = i + 1 < lines_.size() ? lines_[i + 1].metrics.offset : total;
+        lines_[i].metrics.length = end - lines_[i].metrics.offset;
     }
 }
 
-void TextLayout::measureBlock(Block& block, double boxWidth, bool wordWrap, TextAlign align,
-                              double leading) {
-    PangoRectangle logical;
-    pango_layout_get_extents(block.layout, nullptr, &logical);
-    const double blockWidth = logical.width / kPangoScale;
-    const double blockHeight = logical.height / kPangoScale;
-    block.y = textHeight_;
-    if (!wordWrap) {
-        block.x = (boxWidth - blockWidth) * alignShare(align);
-    }
-    const char* text = pango_layout_get_text(block.layout);
-    PangoLayoutIter* iter = pango_layout_get_iter(block.layout);
-    do {
-        PangoRectangle line;
-        pango_layout_iter_get_line_extents(iter, nullptr, &line);
-        const int baseline = pango_layout_iter_get_baseline(iter);
-        const PangoLayoutLine* layoutLine = pango_layout_iter_get_line_readonly(iter);
-        LineMetrics metrics;
-        metrics.x = block.x + line.x / kPangoScale;
-        metrics.y = block.y + line.y / kPangoScale;
-        metrics.width = line.width / kPangoScale;
-        metrics.ascent = (baseline - line.y) / kPangoScale;
-        metrics.descent = line.height / kPangoScale - metrics.ascent;
-        metrics.leading = leading;
-        metrics.height = line.height / kPangoScale + leading;
-        metrics.offset = block.firstChar + static_cast<std::size_t>(g_utf8_pointer_to_offset(
-                                               text, text + layoutLine->start_index));
-        textWidth_ = std::max(textWidth_, metrics.width);
-        lines_.push_back(metrics);
-    } while (pango_layout_iter_next_line(iter));
-    pango_layout_iter_free(iter);
-    textHeight_ += blockHeight + leading;
+void TextLayout::removeLastParagraph() {
+    const std::size_t index = paragraphs_.size() - 1;
+    shapedParagraphs_.forget(index);
+    lines_.resize(paragraphs_.back().firstLine);
+    paragraphs_.pop_back();
 }
 
-TextLayout::~TextLayout() {
-    for (Block& block : blocks_) {
-        g_object_unref(block.layout);
+void TextLayout::addParagraph(const std::vector<TextRun>& pieces, const TextFormat& format) {
+    // Paragraphs of one alignment and leading size their empty lines by the group's first.
+    if (paragraphs_.empty() ||
+        !sameGroup(format.align, format.leading, groupFormat_.align, groupFormat_.leading)) {
+        groupFormat_ = format;
     }
+    Paragraph paragraph{ParagraphLayout(pieces, groupFormat_, boxWidth_, wordWrap_)};
+    if (!paragraphs_.empty()) {
+        const Paragraph& above = paragraphs_.back();
+        paragraph.y = bottomOf(above) + above.layout.leading();
+        paragraph.firstChar = above.firstChar + above.layout.length() + 1;
+        paragraph.widestSoFar = above.widestSoFar;
+    }
+    paragraph.firstLine = lines_.size();
+    for (LineMetrics metrics : paragraph.layout.lines()) {
+        metrics.y += paragraph.y;
+        metrics.offset += paragraph.firstChar;
+        paragraph.widestSoFar = std::max(paragraph.widestSoFar, metrics.width);
+        lines_.push_back({metrics, paragraphs_.size()});
+    }
+    inkOverhang_ = std::max(inkOverhang_, paragraph.layout.inkOverhang());
+    paragraphs_.push_back(std::move(paragraph));
+    shaped(paragraphs_.size() - 1);
+}
+
+double TextLayout::paragraphX(const Paragraph& paragraph) const {
+    return wordWrap_
+               ? 0
+               : (boxWidth_ - paragraph.layout.width()) * alignShare(paragraph.layout.align());
+}
+
+double TextLayout::bottomOf(const Paragraph& paragraph) const {
+    return paragraph.y + paragraph.layout.height();
+}
+
+double TextLayout::textWidth() const {
+    return paragraphs_.back().widestSoFar;
+}
+
+double TextLayout::textHeight() const {
+    const Paragraph& last = paragraphs_.back();
+    return bottomOf(last) + last.layout.leading();
+}
+
+LineMetrics TextLayout::line(std::size_t index) const {
+    const Line& line = lines_.at(index);
+    LineMetrics metrics = line.metrics;
+    metrics.x += paragraphX(paragraphs_[line.paragraph]);
+    return metrics;
+}
+
+std::size_t TextLayout::firstLineAtOrBelow(double y) const {
+    return static_cast<std::size_t>(
+        std::partition_point(lines_.begin(), lines_.end(),
+                             [y](const Line& line) { return line.metrics.y < y; }) -
+        lines_.begin());
 }
 
 std::optional<std::size_t> TextLayout::charIndexAt(Point p) const {
-    for (const Block& block : blocks_) {
-        int index = 0;
-        int trailing = 0;
-        if (pango_layout_xy_to_index(block.layout, static_cast<int>((p.x - block.x) * kPangoScale),
-                                     static_cast<int>((p.y - block.y) * kPangoScale), &index,
-                                     &trailing)) {
-            const char* text = pango_layout_get_text(block.layout);
-            return block.firstChar +
-                   static_cast<std::size_t>(g_utf8_pointer_to_offset(text, text + index));
+    auto above =
+        std::partition_point(paragraphs_.begin(), paragraphs_.end(),
+                             [&p](const Paragraph& paragraph) { return paragraph.y <= p.y; });
+    if (above == paragraphs_.begin()) {
+        return std::nullopt;
+    }
+    std::size_t index = static_cast<std::size_t>(above - paragraphs_.begin()) - 1;
+    double localY = p.y - paragraphs_[index].y;
+    const double height = paragraphs_[index].layout.height();
+    if (localY >= height) {
+        // A pango layout of several lines splits the leading between two lines, the lower
+        // half going to the line below; keep that between paragraphs of one group.
+        const ParagraphLayout& upper = paragraphs_[index].layout;
+        if (index + 1 == paragraphs_.size() ||
+            !sameGroup(upper.align(), upper.leading(), paragraphs_[index + 1].layout.align(),
+                       paragraphs_[index + 1].layout.leading())) {
+            return std::nullopt;
+        }
+        const int spacing = static_cast<int>(upper.leading() * kPangoScale);
+        if (localY - height < (spacing / 2) / kPangoScale) {
+            localY = height - 1 / kPangoScale;
+        } else {
+            ++index;
+            localY = 0;
         }
     }
-    return std::nullopt;
+    const Paragraph& paragraph = paragraphs_[index];
+    const auto found = shaped(index).charIndexAt({p.x - paragraphX(paragraph), localY});
+    if (!found) {
+        return std::nullopt;
+    }
+    return paragraph.firstChar + *found;
+}
+
+std::pair<std::size_t, std::size_t> TextLayout::paragraphsInClip(cairo_t* cr, double margin) const {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    cairo_clip_extents(cr, &left, &top, &right, &bottom);
+    const auto first = std::partition_point(
+        paragraphs_.begin(), paragraphs_.end(),
+        [&](const Paragraph& paragraph) { return bottomOf(paragraph) + margin <= top; });
+    const auto last = std::partition_point(
+        first, paragraphs_.end(),
+        [&](const Paragraph& paragraph) { return paragraph.y - margin < bottom; });
+    return {static_cast<std::size_t>(first - paragraphs_.begin()),
+            static_cast<std::size_t>(last - paragraphs_.begin())};
+}
+
+template <typename Draw>
+void TextLayout::drawInClip(cairo_t* cr, double margin, Draw&& draw) const {
+    const auto [first, last] = paragraphsInClip(cr, inkOverhang_ + margin);
+    // Every paragraph of a frame stays shaped for the next one.
+    shapedParagraphs_.setCapacity(std::max(shapedParagraphs_.capacity(), 2 * (last - first)));
+    for (std::size_t i = first; i < last; ++i) {
+        const Paragraph& paragraph = paragraphs_[i];
+        cairo_move_to(cr, paragraphX(paragraph), paragraph.y);
+        draw(shaped(i));
+    }
+}
+
+const ParagraphLayout& TextLayout::shaped(std::size_t index) const {
+    if (const auto released = shapedParagraphs_.use(index)) {
+        paragraphs_[*released].layout.releaseShaping();
+    }
+    return paragraphs_[index].layout;
 }
 
 void TextLayout::paint(cairo_t* cr) const {
-    for (const Block& block : blocks_) {
-        cairo_move_to(cr, block.x, block.y);
-        pango_cairo_show_layout(cr, block.layout);
-    }
+    drawInClip(cr, 0, [cr](const ParagraphLayout& layout) { layout.paint(cr); });
 }
 
 void TextLayout::paintGlow(cairo_t* cr, const GlowFilter& glow) const {
+    const double spread = std::max(glow.blurX, glow.blurY);
     cairo_save(cr);
     cairo_new_path(cr);
-    for (const Block& block : blocks_) {
-        cairo_move_to(cr, block.x, block.y);
-        pango_cairo_layout_path(cr, block.layout);
-    }
-    const double spread = std::max(glow.blurX, glow.blurY);
+    drawInClip(cr, spread, [cr](const ParagraphLayout& layout) { layout.addPath(cr); });
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, std::max(1.0, spread));
     cairo_set_source_rgba(cr, ((glow.color >> 16) & 0xFF) / 255.0,

@@ -1,68 +1,87 @@
 #pragma once
 
 #include <cairo.h>
-#include <pango/pango.h>
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/display/GlowFilter.h"
+#include "platform/display/ParagraphLayout.h"
 #include "platform/display/Point.h"
+#include "platform/display/RecentIndices.h"
 #include "platform/display/TextFormat.h"
 
 namespace platform {
 
-// Measures of one display line, in the layout's coordinates.
-struct LineMetrics {
-    double x = 0;
-    double y = 0;
-    double width = 0;
-    double height = 0;  // ascent + descent + leading
-    double ascent = 0;
-    double descent = 0;
-    double leading = 0;
-    std::size_t offset = 0;  // index of the line's first character
-    std::size_t length = 0;  // characters, the line break included
-};
-
-// Runs of text laid out by pango, once, for measuring and drawing. Paragraphs of different
-// alignments are laid out apart and stacked; each aligns within boxWidth. With wrapping, lines
-// break at boxWidth (words first, then characters, so a CJK line wraps anywhere).
+// Runs of text laid out by pango for measuring and drawing, one layout per paragraph stacked
+// from the top, so that text added at the end costs only its own paragraphs and a frame
+// draws only the paragraphs inside the clip. Each paragraph aligns within boxWidth. With
+// wrapping, lines break at boxWidth (words first, then characters, so a CJK line wraps
+// anywhere).
 class TextLayout {
 public:
     TextLayout(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap);
-    ~TextLayout();
-    TextLayout(const TextLayout&) = delete;
-    TextLayout& operator=(const TextLayout&) = delete;
+
+    // Lays out runs added at the end of the text: the last paragraph again when they continue
+    // it, then each paragraph they begin.
+    void append(const std::vector<TextRun>& runs);
+    // Moves unwrapped lines to their places in a box of another width; wrapped text needs a
+    // new layout instead.
+    void setUnwrappedBoxWidth(double boxWidth) { boxWidth_ = boxWidth; }
 
     // Width of the widest line and height of all lines.
-    double textWidth() const { return textWidth_; }
-    double textHeight() const { return textHeight_; }
+    double textWidth() const;
+    double textHeight() const;
     std::size_t lineCount() const { return lines_.size(); }
-    const LineMetrics& line(std::size_t index) const { return lines_.at(index); }
-    const std::vector<LineMetrics>& lines() const { return lines_; }
-    // The character under a point, if any; with it, the index of its line.
+    LineMetrics line(std::size_t index) const;
+    // The first line whose top lies at or below y (lineCount() when none does).
+    std::size_t firstLineAtOrBelow(double y) const;
+    // The character under a point, if any.
     std::optional<std::size_t> charIndexAt(Point p) const;
 
+    // Both draw only the paragraphs that reach into the cairo clip.
     void paint(cairo_t* cr) const;
     void paintGlow(cairo_t* cr, const GlowFilter& glow) const;
 
 private:
-    struct Block {
-        PangoLayout* layout = nullptr;
-        double x = 0;
+    struct Paragraph {
+        ParagraphLayout layout;
         double y = 0;
         std::size_t firstChar = 0;
+        std::size_t firstLine = 0;
+        double widestSoFar = 0;  // the widest line of this paragraph and all above it
+    };
+    struct Line {
+        LineMetrics metrics;  // x within its paragraph
+        std::size_t paragraph = 0;
     };
 
-    void measureBlock(Block& block, double boxWidth, bool wordWrap, TextAlign align,
-                      double leading);
+    void removeLastParagraph();
+    void addParagraph(const std::vector<TextRun>& pieces, const TextFormat& format);
+    double paragraphX(const Paragraph& paragraph) const;
+    double bottomOf(const Paragraph& paragraph) const;
+    // The paragraphs [first, last) that reach into the clip, with glyphs reaching margin beyond.
+    std::pair<std::size_t, std::size_t> paragraphsInClip(cairo_t* cr, double margin) const;
+    template <typename Draw>
+    void drawInClip(cairo_t* cr, double margin, Draw&& draw) const;
+    const ParagraphLayout& shaped(std::size_t index) const;
 
-    std::vector<Block> blocks_;
-    std::vector<LineMetrics> lines_;
-    double textWidth_ = 0;
-    double textHeight_ = 0;
+    double boxWidth_;
+    bool wordWrap_;
+    std::vector<Paragraph> paragraphs_;
+    std::vector<Line> lines_;
+    // The last paragraph as it was given, for laying it out again when text continues it,
+    // and the format heading its group (the paragraphs of one alignment and leading above
+    // it), whose font sizes its empty lines. Empty when no run was given yet.
+    std::vector<TextRun> lastPieces_;
+    std::optional<TextFormat> lastFormat_;
+    TextFormat groupFormat_;
+    double inkOverhang_ = 0;
+    // Paragraphs whose glyphs are held; the others keep their measures and are shaped again
+    // when drawn or hit.
+    mutable RecentIndices shapedParagraphs_;
 };
 
 }  // namespace platform

@@ -1,0 +1,220 @@
+#include "platform/display/ParagraphLayout.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "platform/display/Utf8.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double kPangoScale = PANGO_SCALE;
+// Far beyond any screen's need, and well inside pango's integer units.
+constexpr double kMaxFontSize = 1000;
+
+// One pango context for the process, measuring in design pixels: no hinting, so a layout
+// measures the same whatever scale it is later drawn at.
+PangoContext* sharedContext() {
+    static PangoContext* context = [] {
+        PangoFontMap* fontMap = pango_cairo_font_map_new();
+        PangoContext* created = pango_font_map_create_context(fontMap);
+        g_object_unref(fontMap);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(created, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(created, FALSE);
+        return created;
+    }();
+    return context;
+}
+
+PangoFontDescription* describe(const TextFormat& format) {
+    PangoFontDescription* description = pango_font_description_new();
+    const std::string families = format.font == TextFormat::kDefaultFont
+                                     ? format.font
+                                     : format.font + "," + TextFormat::kDefaultFont;
+    pango_font_description_set_family(description, families.c_str());
+    pango_font_description_set_absolute_size(
+        description,
+        std::clamp(std::isfinite(format.size) ? format.size : 12.0, 1.0, kMaxFontSize) *
+            kPangoScale);
+    pango_font_description_set_weight(description,
+                                      format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(description,
+                                     format.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    return description;
+}
+
+guint16 channel(uint32_t color, int shift) {
+    return static_cast<guint16>(((color >> shift) & 0xFF) * 257);
+}
+
+void addAttributes(PangoAttrList* list, const TextFormat& format, std::size_t begin,
+                   std::size_t end) {
+    auto place = [list, begin, end](PangoAttribute* attribute) {
+        attribute->start_index = static_cast<guint>(begin);
+        attribute->end_index = static_cast<guint>(end);
+        pango_attr_list_insert(list, attribute);
+    };
+    PangoFontDescription* description = describe(format);
+    place(pango_attr_font_desc_new(description));
+    pango_font_description_free(description);
+    place(pango_attr_foreground_new(channel(format.color, 16), channel(format.color, 8),
+                                    channel(format.color, 0)));
+    if (format.underline) {
+        place(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    }
+}
+
+PangoAlignment pangoAlignment(TextAlign align) {
+    switch (align) {
+        case TextAlign::Center:
+            return PANGO_ALIGN_CENTER;
+        case TextAlign::Right:
+            return PANGO_ALIGN_RIGHT;
+        case TextAlign::Left:
+            break;
+    }
+    return PANGO_ALIGN_LEFT;
+}
+
+// The text as pango can take it: valid UTF-8 with no NUL, which would end it early, holding
+// the same characters as the field counts, so that line offsets and tapped indices agree.
+std::string displayable(std::string_view text) {
+    std::vector<char32_t> chars = Utf8::decode(text);
+    std::replace(chars.begin(), chars.end(), U'\0', Utf8::kReplacement);
+    return Utf8::encode(chars);
+}
+
+// Calls visit for each line but the empty one after the closing break.
+template <typename Visit>
+void forEachLine(PangoLayoutIter* iter, Visit&& visit) {
+    while (true) {
+        visit(iter);
+        if (!pango_layout_iter_next_line(iter) || pango_layout_iter_at_last_line(iter)) {
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+ParagraphLayout::ParagraphLayout(const std::vector<TextRun>& pieces, const TextFormat& base,
+                                 double boxWidth, bool wordWrap)
+    : layout_(pango_layout_new(sharedContext())), align_(base.align), leading_(base.leading) {
+    std::string text;
+    PangoAttrList* attributes = pango_attr_list_new();
+    for (const TextRun& piece : pieces) {
+        const std::size_t offset = text.size();
+        text += displayable(piece.text);
+        addAttributes(attributes, piece.format, offset, text.size());
+    }
+    length_ = Utf8::length(text);
+    // Ended by a line break, the paragraph wraps as it would inside a longer text: pango
+    // breaks the last line of a text otherwise when it ends in a space. The empty line the
+    // break opens is left out of every measure.
+    text += '\n';
+    pango_layout_set_text(layout_, text.c_str(), static_cast<int>(text.size()));
+    PangoFontDescription* description = describe(base);
+    pango_layout_set_font_description(layout_, description);
+    pango_font_description_free(description);
+    pango_layout_set_attributes(layout_, attributes);
+    pango_attr_list_unref(attributes);
+    pango_layout_set_alignment(layout_, pangoAlignment(align_));
+    pango_layout_set_spacing(layout_, static_cast<int>(leading_ * kPangoScale));
+    if (wordWrap) {
+        pango_layout_set_width(layout_, static_cast<int>(std::max(1.0, boxWidth) * kPangoScale));
+        pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+    }
+    PangoRectangle ink;
+    PangoRectangle logical;
+    pango_layout_get_extents(layout_, &ink, &logical);
+    width_ = logical.width / kPangoScale;
+    PangoLayoutIter* iter = pango_layout_get_iter(layout_);
+    int bottom = 0;
+    forEachLine(iter, [&bottom](PangoLayoutIter* line) {
+        PangoRectangle extents;
+        pango_layout_iter_get_line_extents(line, nullptr, &extents);
+        bottom = extents.y + extents.height;
+    });
+    pango_layout_iter_free(iter);
+    height_ = bottom / kPangoScale;
+    if (ink.width > 0 && ink.height > 0) {
+        inkOverhang_ =
+            std::max({0.0, -ink.y / kPangoScale, (ink.y + ink.height - bottom) / kPangoScale});
+    }
+}
+
+ParagraphLayout::~ParagraphLayout() {
+    if (layout_ != nullptr) {
+        g_object_unref(layout_);
+    }
+}
+
+ParagraphLayout::ParagraphLayout(ParagraphLayout&& other) noexcept
+    : layout_(std::exchange(other.layout_, nullptr)),
+      width_(other.width_),
+      height_(other.height_),
+      inkOverhang_(other.inkOverhang_),
+      align_(other.align_),
+      leading_(other.leading_),
+      length_(other.length_) {}
+
+std::vector<LineMetrics> ParagraphLayout::lines() const {
+    std::vector<LineMetrics> out;
+    const char* text = pango_layout_get_text(layout_);
+    PangoLayoutIter* iter = pango_layout_get_iter(layout_);
+    forEachLine(iter, [&](PangoLayoutIter* at) {
+        PangoRectangle line;
+        pango_layout_iter_get_line_extents(at, nullptr, &line);
+        const int baseline = pango_layout_iter_get_baseline(at);
+        const PangoLayoutLine* layoutLine = pango_layout_iter_get_line_readonly(at);
+        LineMetrics metrics;
+        metrics.x = line.x / kPangoScale;
+        metrics.y = line.y / kPangoScale;
+        metrics.width = line.width / kPangoScale;
+        metrics.ascent = (baseline - line.y) / kPangoScale;
+        metrics.descent = line.height / kPangoScale - metrics.ascent;
+        metrics.leading = leading_;
+        metrics.height = line.height / kPangoScale + leading_;
+        metrics.offset = static_cast<std::size_t>(
+            g_utf8_pointer_to_offset(text, text + layoutLine->start_index));
+        out.push_back(metrics);
+    });
+    pango_layout_iter_free(iter);
+    return out;
+}
+
+std::optional<std::size_t> ParagraphLayout::charIndexAt(Point p) const {
+    int index = 0;
+    int trailing = 0;
+    if (!pango_layout_xy_to_index(layout_, static_cast<int>(p.x * kPangoScale),
+                                  static_cast<int>(p.y * kPangoScale), &index, &trailing)) {
+        return std::nullopt;
+    }
+    const char* text = pango_layout_get_text(layout_);
+    return static_cast<std::size_t>(g_utf8_pointer_to_offset(text, text + index));
+}
+
+void ParagraphLayout::paint(cairo_t* cr) const {
+    pango_cairo_show_layout(cr, layout_);
+}
+
+void ParagraphLayout::addPath(cairo_t* cr) const {
+    pango_cairo_layout_path(cr, layout_);
+}
+
+void ParagraphLayout::releaseShaping() const {
+    // Drops the lines and glyphs; text, attributes and settings stay for the next shaping.
+    pango_layout_context_changed(layout_);
+}
+
+}  // namespace platform

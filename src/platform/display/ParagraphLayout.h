@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cairo.h>
+#include <pango/pango.h>
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "platform/display/Point.h"
+#include "platform/display/TextFormat.h"
+
+namespace platform {
+
+// Measures of one display line, in the layout's coordinates.
+struct LineMetrics {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;  // ascent + descent + leading
+    double ascent = 0;
+    double descent = 0;
+    double leading = 0;
+    std::size_t offset = 0;  // index of the line's first character
+    std::size_t length = 0;  // characters, the line break included
+};
+
+// One paragraph (no '\n' inside) laid out by pango, in its own coordinates. Its shaped lines
+// can be released to save memory; pango shapes them again, the same, when next needed.
+class ParagraphLayout {
+public:
+    // The base format gives the alignment, the leading and the font of an empty paragraph.
+    ParagraphLayout(const std::vector<TextRun>& pieces, const TextFormat& base, double boxWidth,
+                    bool wordWrap);
+    ~ParagraphLayout();
+    ParagraphLayout(ParagraphLayout&& other) noexcept;
+    ParagraphLayout& operator=(ParagraphLayout&&) = delete;
+    ParagraphLayout(const ParagraphLayout&) = delete;
+    ParagraphLayout& operator=(const ParagraphLayout&) = delete;
+
+    double width() const { return width_; }
+    // Height of the lines, without the leading below the last one.
+    double height() const { return height_; }
+    // How far the glyphs may reach above the top or below the bottom of the lines.
+    double inkOverhang() const { return inkOverhang_; }
+    TextAlign align() const { return align_; }
+    double leading() const { return leading_; }
+    std::size_t length() const { return length_; }
+
+    // The lines, offsets counted from the paragraph's first character; lengths are left 0.
+    std::vector<LineMetrics> lines() const;
+    // The character under a point, if any. A point in the leading below the last line finds
+    // nothing.
+    std::optional<std::size_t> charIndexAt(Point p) const;
+    void paint(cairo_t* cr) const;
+    void addPath(cairo_t* cr) const;
+    void releaseShaping() const;
+
+private:
+    PangoLayout* layout_ = nullptr;
+    double width_ = 0;
+    double height_ = 0;
+    double inkOverhang_ = 0;
+    TextAlign align_ = TextAlign::Left;
+    double leading_ = 0;
+    std::size_t length_ = 0;
+};
+
+}  // namespace platform

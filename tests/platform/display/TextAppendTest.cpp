@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/GpuHtmlText.h"
+#include "platform/display/RecentIndices.h"
+#include "platform/display/TextField.h"
+
+using namespace platform;
+
+namespace {
+
+// What a field's layout tells from outside.
+struct LayoutSnapshot {
+    std::vector<LineMetrics> lines;
+    double textWidth;
+    double textHeight;
+    double width;
+    double height;
+    std::size_t maxScrollV;
+    std::vector<std::optional<std::size_t>> hits;
+};
+
+LayoutSnapshot snapshot(const TextField& field) {
+    LayoutSnapshot shot{{},
+                        field.textWidth(),
+                        field.textHeight(),
+                        field.width(),
+                        field.height(),
+                        field.maxScrollV(),
+                        {}};
+    for (std::size_t i = 0; i < field.numLines(); ++i) {
+        shot.lines.push_back(field.getLineMetrics(i));
+    }
+    for (double y = 1; y < field.height(); y += 9) {
+        for (double x = 1; x < field.width(); x += 13) {
+            shot.hits.push_back(field.getCharIndexAtPoint(x, y));
+        }
+    }
+    return shot;
+}
+
+void expectSameLayout(const LayoutSnapshot& appended, const LayoutSnapshot& whole) {
+    ASSERT_EQ(appended.lines.size(), whole.lines.size());
+    EXPECT_DOUBLE_EQ(appended.textHeight, whole.textHeight);
+    EXPECT_DOUBLE_EQ(appended.textWidth, whole.textWidth);
+    EXPECT_DOUBLE_EQ(appended.width, whole.width);
+    EXPECT_DOUBLE_EQ(appended.height, whole.height);
+    EXPECT_EQ(appended.maxScrollV, whole.maxScrollV);
+    for (std::size_t i = 0; i < whole.lines.size(); ++i) {
+        const LineMetrics& a = appended.lines[i];
+        const LineMetrics& b = whole.lines[i];
+        EXPECT_DOUBLE_EQ(a.x, b.x) << "line " << i;
+        EXPECT_DOUBLE_EQ(a.y, b.y) << "line " << i;
+        EXPECT_DOUBLE_EQ(a.width, b.width) << "line " << i;
+        EXPECT_DOUBLE_EQ(a.height, b.height) << "line " << i;
+        EXPECT_EQ(a.offset, b.offset) << "line " << i;
+        EXPECT_EQ(a.length, b.length) << "line " << i;
+    }
+    EXPECT_EQ(appended.hits, whole.hits);
+}
+
+struct FieldSetup {
+    double width;
+    bool wordWrap;
+    TextField::AutoSize autoSize;
+    bool password;
+};
+
+void setUp(TextField& field, const FieldSetup& setup) {
+    field.setMultiline(true);
+    TextFormat format;
+    format.size = 22;
+    field.setDefaultTextFormat(format);
+    field.setWidth(setup.width);
+    field.setHeight(90);
+    field.setWordWrap(setup.wordWrap);
+    field.setAutoSize(setup.autoSize);
+    field.setDisplayAsPassword(setup.password);
+}
+
+// Laying out only what an append changes must give what laying out the whole text gives.
+TEST(TextAppendTest, AnAppendLaysOutAsTheWholeText) {
+    const FieldSetup setups[] = {
+        {240, true, TextField::AutoSize::Left, false},
+        {240, true, TextField::AutoSize::None, false},
+        {120, false, TextField::AutoSize::Center, false},
+        {300, false, TextField::AutoSize::None, true},
+    };
+    struct Append {
+        bool html;
+        const char* text;
+    };
+    const Append appends[] = {
+        {true,
+         "<p><font size=\"+1\" color=\"#00d8ff\">【公告】欢迎来到游戏大厅，请文明发言</font></p>"},
+        {false, " continues the paragraph"},
+        {true, "plain words that wrap over more than one line in a narrow box"},
+        {true, "<p align=\"center\"><a href=\"event:7\"><u>7号</u></a>：你好</p>"},
+        {true, "<textformat leading=\"4\"><p>spaced</p><p>lines</p></textformat>"},
+        {false, ""},
+        {true, "<p></p>"},
+        {false, "\n\nafter two breaks, 第二段"},
+        {true, "<p align=\"right\">右边</p><p align=\"right\">also right</p>"},
+        {true, "ends in a break<br>"},
+        {false, "a\xE0z with a bad byte\r\n"},
+        {false, "x"},
+    };
+    for (const FieldSetup& setup : setups) {
+        TextField field;
+        setUp(field, setup);
+        for (const Append& append : appends) {
+            if (append.html) {
+                field.appendHtmlText(append.text);
+            } else {
+                field.appendText(append.text);
+            }
+            SCOPED_TRACE(append.text);
+            const LayoutSnapshot appended = snapshot(field);
+            field.setDisplayAsPassword(!setup.password);  // lays out the whole text again
+            field.setDisplayAsPassword(setup.password);
+            expectSameLayout(appended, snapshot(field));
+        }
+    }
+}
+
+// Appended HTML reads as the field's HTML followed by it. (The formats of the line breaks
+// themselves show in no HTML and differ.)
+TEST(TextAppendTest, AppendedHtmlFollowsTheFieldsHtml) {
+    const char* entries[] = {
+        "<p><font size=\"+1\" color=\"#00d8ff\">【公告】欢迎</font></p>",
+        "plain",
+        "<p align=\"center\"><a href=\"event:7\"><u>7号</u></a>：你好</p>",
+        "",
+        "<p></p>",
+        "<br>after a break",
+        "<b>ends in a break</b><br>",
+        "x<br>y",
+    };
+    TextField field;
+    field.setMultiline(true);
+    for (const char* entry : entries) {
+        TextField whole;
+        whole.setMultiline(true);
+        whole.setHtmlText(field.htmlText() + entry);
+        field.appendHtmlText(entry);
+        EXPECT_EQ(field.htmlText(), whole.htmlText()) << entry;
+    }
+    EXPECT_EQ(field.text(),
+              "【公告】欢迎\nplain\n7号：你好\n\nafter a break\nends in a break\nx\ny");
+}
+
+TEST(TextAppendTest, ABreakEndingAnAppendStartsNoEmptyLine) {
+    GpuHtmlText log(680, 400);
+    log.setHtmlText("a<br>");
+    EXPECT_EQ(log.field().text(), "a");
+    EXPECT_EQ(log.field().numLines(), 1u);
+    log.appendHtmlText("line<br>");
+    EXPECT_EQ(log.field().numLines(), 2u);
+    log.appendHtmlText("next<br/>");
+    log.appendHtmlText("<font color=\"#FF0000\">last</font><br>");
+    EXPECT_EQ(log.field().text(), "a\nline\nnext\nlast");
+    EXPECT_EQ(log.field().numLines(), 4u);
+    // A break that something follows still breaks, and two at the end leave one empty line.
+    log.setHtmlText("x<br>y<br><br>");
+    EXPECT_EQ(log.field().text(), "x\ny\n");
+    EXPECT_EQ(log.field().numLines(), 3u);
+}
+
+TEST(TextAppendTest, EachParagraphTakesItsOwnAlignment) {
+    TextField field;
+    field.setMultiline(true);
+    field.setWordWrap(true);
+    field.setWidth(304);
+    field.setHtmlText("<p>left</p><p align=\"center\">centre</p>");
+    field.appendHtmlText("<p align=\"right\">right</p>");
+    field.setHtmlText(field.htmlText());
+    ASSERT_EQ(field.numLines(), 3u);
+    EXPECT_DOUBLE_EQ(field.getLineMetrics(0).x, 0);
+    const LineMetrics centre = field.getLineMetrics(1);
+    EXPECT_NEAR(centre.x, (300 - centre.width) / 2, 0.01);
+    const LineMetrics right = field.getLineMetrics(2);
+    EXPECT_NEAR(right.x, 300 - right.width, 0.01);
+}
+
+TEST(TextAppendTest, ASingleLineFieldJoinsAppendedParagraphs) {
+    TextField field;
+    field.setHtmlText("<p>a</p>b<br>c");
+    field.appendHtmlText("<p>d</p>e");
+    EXPECT_EQ(field.text(), "abcde");
+    EXPECT_EQ(field.numLines(), 1u);
+}
+
+// The last page is the first line from which every line to the end fits in the box.
+TEST(TextAppendTest, TheLastPageEndsAtTheLastLine) {
+    TextField field;
+    field.setMultiline(true);
+    field.setWordWrap(true);
+    field.setWidth(200);
+    field.setHeight(130);
+    for (int i = 0; i < 40; ++i) {
+        field.appendHtmlText("<font size=\"" + std::to_string(14 + (i * 7) % 20) + "\">line " +
+                             std::to_string(i) + (i % 5 == 0 ? " wraps at this width, twice" : "") +
+                             "</font>");
+        const std::size_t last = field.maxScrollV();
+        field.setScrollV(last);
+        EXPECT_EQ(field.bottomScrollV(), field.numLines()) << i;
+        if (last > 1) {
+            field.setScrollV(last - 1);
+            EXPECT_LT(field.bottomScrollV(), field.numLines()) << i;
+        }
+    }
+}
+
+struct Surface {
+    cairo_surface_t* surface;
+    explicit Surface(int width, int height)
+        : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+    ~Surface() { cairo_surface_destroy(surface); }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    // The pixels of rows [top, bottom).
+    std::vector<unsigned char> rows(int top, int bottom) const {
+        cairo_surface_flush(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        return {data + top * stride, data + bottom * stride};
+    }
+};
+
+// Paints the field with its view scrolled so that rows [top, top + height) of the text show.
+void paintWindow(const TextField& field, const Surface& target, int top, int height) {
+    cairo_t* cr = cairo_create(target.surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_rectangle(cr, 0, top, cairo_image_surface_get_width(target.surface), height);
+    cairo_clip(cr);
+    field.paintContent(cr);
+    cairo_destroy(cr);
+}
+
+// A long text draws only the paragraphs in the clip: inside it, the same pixels as a drawing
+// of everything, also after far paragraphs gave up their glyphs and were shaped again. The
+// stacked marks and the glow reach beyond their lines into the clip.
+TEST(TextAppendTest, DrawingInsideTheClipMatchesDrawingEverything) {
+    TextField field;
+    field.setMultiline(true);
+    field.setWordWrap(true);
+    field.setWidth(300);
+    field.setAutoSize(TextField::AutoSize::Left);
+    field.setGlow(GlowFilter{0x00FF00, 1, 4, 4, 2});
+    for (int i = 0; i < 700; ++i) {
+        field.appendHtmlText("<font size=\"" + std::to_string(16 + i % 3 * 6) +
+                             "\" color=\"#FFCC00\">第" + std::to_string(i) +
+                             "行 gjpqy ÅÉ q\u0303\u0303\u0303\u0303\u0303\u0323\u0323\u0323" +
+                             (i % 4 == 0 ? " and a tail long enough to wrap" : "") + "</font>");
+    }
+    const int height = static_cast<int>(field.height());
+    Surface everything(300, height);
+    paintWindow(field, everything, 0, height);
+    struct Window {
+        int top;
+        int height;
+    };
+    const Window windows[] = {{37, 83}, {height - 95, 95}, {height / 2 + 5, 61}, {37, 83}};
+    Surface window(300, height);
+    for (const Window& w : windows) {
+        paintWindow(field, window, w.top, w.height);
+        EXPECT_EQ(window.rows(w.top, w.top + w.height), everything.rows(w.top, w.top + w.height))
+            << "rows from " << w.top;
+    }
+    const LineMetrics first = field.getLineMetrics(0);
+    EXPECT_EQ(field.getCharIndexAtPoint(4, first.y + 4), 0u);
+}
+
+TEST(RecentIndicesTest, GivesUpTheLeastRecentlyUsedIndex) {
+    RecentIndices recent(3);
+    EXPECT_EQ(recent.use(1), std::nullopt);
+    EXPECT_EQ(recent.use(2), std::nullopt);
+    EXPECT_EQ(recent.use(3), std::nullopt);
+    EXPECT_EQ(recent.use(1), std::nullopt);  // used again: goes round once more
+    EXPECT_EQ(recent.use(4), 2u);
+    EXPECT_EQ(recent.use(5), 3u);
+    recent.forget(1);
+    EXPECT_EQ(recent.use(6), std::nullopt);
+    EXPECT_EQ(recent.use(7), 4u);
+}
+
+}  // namespace
