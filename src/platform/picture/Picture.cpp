@@ -48,18 +48,50 @@ std::shared_ptr<Picture> fromSdlSurface(SDL_Surface* decoded) {
     return picture;
 }
 
-// Only the decoder of the declared format is asked, so bytes dressed as a PNG never reach
-// another of SDL_image's decoders.
-SDL_Surface* decodeAs(PictureFormat format, std::span<const uint8_t> bytes) {
+SDL_Surface* decodeJpeg(std::span<const uint8_t> bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (source == nullptr) {
         return nullptr;
     }
     std::lock_guard lock(decoderMutex());
-    SDL_Surface* decoded =
-        format == PictureFormat::Png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
+    SDL_Surface* decoded = IMG_LoadJPG_RW(source);
     SDL_RWclose(source);
     return decoded;
+}
+
+// PNGs go through cairo's reader: it yields the premultiplied pixels a picture holds, and it
+// keeps libpng's warnings to itself, where SDL_image lets a damaged file print one to the
+// error stream for every bad chunk it holds.
+cairo_surface_t* decodePng(std::span<const uint8_t> bytes) {
+    auto rest = bytes;
+    return cairo_image_surface_create_from_png_stream(
+        [](void* closure, unsigned char* data, unsigned int length) {
+            auto& unread = *static_cast<std::span<const uint8_t>*>(closure);
+            if (unread.size() < length) {
+                return CAIRO_STATUS_READ_ERROR;
+            }
+            std::memcpy(data, unread.data(), length);
+            unread = unread.subspan(length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &rest);
+}
+
+// cairo gives an opaque PNG as RGB24, whose fourth byte is undefined; a picture is ARGB32.
+cairo_surface_t* asArgb(cairo_surface_t* decoded) {
+    if (cairo_surface_status(decoded) != CAIRO_STATUS_SUCCESS ||
+        cairo_image_surface_get_format(decoded) == CAIRO_FORMAT_ARGB32) {
+        return decoded;
+    }
+    cairo_surface_t* argb =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(decoded),
+                                   cairo_image_surface_get_height(decoded));
+    cairo_t* cr = cairo_create(argb);
+    cairo_set_source_surface(cr, decoded, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(decoded);
+    return argb;
 }
 
 std::shared_ptr<Picture> refused(std::string* whyRefused, std::string reason) {
@@ -84,7 +116,21 @@ std::shared_ptr<Picture> Picture::decode(std::span<const uint8_t> bytes, std::st
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return refused(whyRefused, "the picture file is too large");
     }
-    SDL_Surface* decoded = decodeAs(header->format, bytes);
+    // Only the decoder of the declared format is asked, so bytes dressed as a PNG never reach
+    // another decoder.
+    if (header->format == PictureFormat::Png) {
+        auto picture = std::make_shared<Picture>(asArgb(decodePng(bytes)));
+        if (cairo_surface_status(picture->surface()) != CAIRO_STATUS_SUCCESS) {
+            return refused(whyRefused, std::string("the picture does not decode: ") +
+                                           cairo_status_to_string(
+                                               cairo_surface_status(picture->surface())));
+        }
+        if (picture->width() != header->width || picture->height() != header->height) {
+            return refused(whyRefused, "the decoded size differs from the declared size");
+        }
+        return picture;
+    }
+    SDL_Surface* decoded = decodeJpeg(bytes);
     if (decoded == nullptr) {
         return refused(whyRefused, std::string("the picture does not decode: ") + IMG_GetError());
     }
