@@ -6,6 +6,7 @@
 
 #include "../shell/ShellFixture.h"
 #include "platform/display/GpuHtmlText.h"
+#include "platform/render/Renderer.h"
 #include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/ui/lobby/TableItemRenderer.h"
 
@@ -192,6 +193,21 @@ TEST_F(GameGpuUITest, TheListShowsTheModelsOrderAndRedrawsOneChangedRow) {
 
     model->showTableListByType("RenShu", 1, 0);
     EXPECT_EQ(rowShowing(0)->getTableInfoObject()->tableId, 39);  // 19 people, the higher id first
+}
+
+TEST_F(GameGpuUITest, TheListDrawsItsBarsWithTheMarkedOneApart) {
+    showGameTables();
+    model->updateLobbyTableInfoCellUI(5);
+    platform::Renderer renderer(stage, 720, 1280);
+    renderer.render();
+    // Above the texts of rows 0 and 1, and below the last row in view.
+    const uint32_t plainBar = renderer.frame().pixel(330, 260 + 10);
+    const uint32_t markedBar = renderer.frame().pixel(330, 260 + 88 + 10);
+    const uint32_t belowTheList = renderer.frame().pixel(330, 260 + 740 + 20);
+    EXPECT_NE(plainBar >> 24, 0u);
+    EXPECT_NE(markedBar, plainBar);
+    EXPECT_NE(belowTheList, plainBar);
+    EXPECT_EQ(rowShowing(2)->getChildByName("RoomBarPicBM")->width(), 660);
 }
 
 TEST_F(GameGpuUITest, ATouchTapsARowOnlyWhenItBeginsAndEndsThereWithoutScrolling) {
