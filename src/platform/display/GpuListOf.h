@@ -21,7 +21,6 @@ public:
         items_ = std::move(items);
         setItemCount(items_.size());
     }
-    const std::vector<Item>& items() const { return items_; }
     // nullptr outside the collection.
     const Item* itemAt(std::size_t index) const {
         return index < items_.size() ? &items_[index] : nullptr;

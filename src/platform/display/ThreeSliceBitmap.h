@@ -18,7 +18,6 @@ public:
     std::string className() const override { return "ThreeSliceBitmap"; }
 
     void setHeight(double height) override;
-    double drawnHeight() const { return height_; }
     double capsHeight() const { return top_ + bottom_; }
 
     void paintContent(cairo_t* cr) const override;

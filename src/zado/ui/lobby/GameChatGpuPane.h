@@ -15,7 +15,6 @@ public:
     std::string className() const override { return "GameChatGpuPane"; }
 
     void showChatScrollText(std::shared_ptr<platform::GpuHtmlText> scrollText);
-    const std::shared_ptr<platform::GpuHtmlText>& shownScrollText() const { return shown_; }
 
 private:
     std::shared_ptr<platform::GpuHtmlText> shown_;
