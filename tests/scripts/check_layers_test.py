@@ -103,14 +103,15 @@ class LayerCheckTest(unittest.TestCase):
         self.write("zado/util/Config.h", '"zado/entity/Config.h"')
         self.assertEqual(self.check(), (0, ""))
         self.write("zado/util/Grade.h", '"zado/socketdata/Kind.h"')
-        self.write("zado/socketdata/Kind.h", '"zado/entity/User.h"')
+        self.write("zado/socketdata/Kind.h", '"zado/entity/Config.h"')
         errors = self.assert_fails_with(
             "src/zado/entity -> src/zado/util -> src/zado/socketdata")
         self.assertEqual(errors.count("folder cycle"), 1)
 
     def test_a_pair_that_is_not_accepted_fails(self):
-        self.write("platform/display/Bitmap.h", '"platform/render/Picture.h"')
-        self.write("platform/render/Renderer.h", '"platform/display/Stage.h"')
+        self.write("platform/display/Bitmap.h", '"platform/render/Frame.h"')
+        self.write("platform/render/Frame.h", '"platform/display/Stage.h"')
+        self.write("platform/display/Stage.h")
         self.assert_fails_with("src/platform/display -> src/platform/render -> src/platform/display")
 
 

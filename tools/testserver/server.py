@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/ usr / bin / env python3
 """Starts the scripted test server and prints its ports as one JSON line.
 
     server.py [--web-port N] [--game-port N] [--scenario FILE] [--data DIR] [--accounts FILE]

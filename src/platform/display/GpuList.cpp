@@ -74,7 +74,7 @@ std::shared_ptr<GpuListRow> GpuList::rowForItem(std::size_t index) const {
 void GpuList::layoutRows(bool reshowAll) {
     if (rowHeight_ <= 0 && itemCount_ > 0) {
         // The first row decides the height of all.
-        auto probe = factory_ ? factory_() : nullptr;
+        auto probe = makeRow();
         if (!probe) {
             return;
         }
@@ -119,7 +119,7 @@ void GpuList::layoutRows(bool reshowAll) {
             row = spareRows_.back();
             spareRows_.pop_back();
         } else {
-            row = factory_ ? factory_() : nullptr;
+            row = makeRow();
             if (!row) {
                 break;
             }
@@ -132,6 +132,14 @@ void GpuList::layoutRows(bool reshowAll) {
     }
     rowsHolder_->setY(-scroll_);
     placeThumb();
+}
+
+std::shared_ptr<GpuListRow> GpuList::makeRow() {
+    auto row = factory_ ? factory_() : nullptr;
+    if (row) {
+        row->list_ = this;
+    }
+    return row;
 }
 
 void GpuList::placeThumb() {

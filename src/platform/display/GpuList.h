@@ -54,6 +54,7 @@ protected:
     void interceptTouch(TouchEvent& event) override;
 
 private:
+    std::shared_ptr<GpuListRow> makeRow();
     void layoutRows(bool reshowAll);
     void placeThumb();
     void beginDrag(const TouchEvent& event);

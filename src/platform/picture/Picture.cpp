@@ -121,9 +121,9 @@ std::shared_ptr<Picture> Picture::decode(std::span<const uint8_t> bytes, std::st
     if (header->format == PictureFormat::Png) {
         auto picture = std::make_shared<Picture>(asArgb(decodePng(bytes)));
         if (cairo_surface_status(picture->surface()) != CAIRO_STATUS_SUCCESS) {
-            return refused(whyRefused, std::string("the picture does not decode: ") +
-                                           cairo_status_to_string(
-                                               cairo_surface_status(picture->surface())));
+            return refused(whyRefused,
+                           std::string("the picture does not decode: ") +
+                               cairo_status_to_string(cairo_surface_status(picture->surface())));
         }
         if (picture->width() != header->width || picture->height() != header->height) {
             return refused(whyRefused, "the decoded size differs from the declared size");

@@ -1,14 +1,33 @@
 #include "zado/socketdata/TableStatus.h"
 
-#include "zado/util/NumberText.h"
+#include <algorithm>
+
 #include "zado/util/TextParts.h"
 
 namespace zado::socketdata {
 
+namespace {
+
+// The leading digits after white space, saturating at the ceiling so that a field of any
+// length stays in range; a negative or digitless field is 0.
+std::int32_t readCount(std::string_view field) {
+    std::size_t at = field.find_first_not_of(" \t\r\n");
+    if (at == std::string_view::npos || field[at] == '-') {
+        return 0;
+    }
+    at += field[at] == '+' ? 1 : 0;
+    std::int32_t count = 0;
+    for (; at < field.size() && field[at] >= '0' && field[at] <= '9'; ++at) {
+        count = std::min(TableStatus::kCountCeiling, count * 10 + (field[at] - '0'));
+    }
+    return count;
+}
+
+}  // namespace
+
 TableStatus TableStatus::parse(std::string_view text) {
     const util::TextParts parts(text, ',');
-    return {util::NumberText::leadingInt(parts.at(1)), util::NumberText::leadingInt(parts.at(2)),
-            std::string(parts.at(3))};
+    return {readCount(parts.at(1)), readCount(parts.at(2)), std::string(parts.at(3))};
 }
 
 std::string TableStatus::label() const {

@@ -10,10 +10,15 @@ namespace zado::socketdata {
 // day of the running game ("0" while none runs), 2 the number of players, 3 the user id of the
 // table's password owner. Other positions are not read.
 struct TableStatus {
+    // Day and player counts stop here: a larger number from the server is no real table's.
+    static constexpr std::int32_t kCountCeiling = 99999;
+
     std::int32_t day = 0;
     std::int32_t players = 0;
     std::string passwdUid;
 
+    // Day and players read as counts: their leading digits, 0 when there are none or the field
+    // is negative, kCountCeiling at most.
     static TableStatus parse(std::string_view text);
     // "空房间", "等待开始" or "第" + day + "天".
     std::string label() const;

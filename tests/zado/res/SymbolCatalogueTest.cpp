@@ -51,7 +51,8 @@ TEST(SymbolCatalogue, HoldsTheCatalogueCountOfEachKind) {
     for (const auto& e : manifest().entries()) {
         ++counts[e.kind];
     }
-    EXPECT_EQ(counts[SymbolKind::Bitmap], 337);
+    // The catalogue's 337 and the lobby list's scroll thumb, Bar2PicBM.
+    EXPECT_EQ(counts[SymbolKind::Bitmap], 338);
     EXPECT_EQ(counts[SymbolKind::Display], 112);
     EXPECT_EQ(counts[SymbolKind::Button], 128);
     EXPECT_EQ(counts[SymbolKind::Chooser], 5);

@@ -108,7 +108,19 @@ class Connection:
         log.info("conn %d received %s", self.id, message.kind)
         if message.kind == "UserLogin" and self._server.scenario.auto_login:
             self._log_in(message)
+        self._answer_lobby(message)
         self.run.deliver(message)
+
+    def _answer_lobby(self, message: ClientMessage) -> None:
+        """The catalogue and the seating replies, once the connection has logged in."""
+        lobby = self._server.scenario.lobby
+        if lobby is None or self.account is None:
+            return
+        if message.kind == "GetChairStatusData":
+            for text in lobby.catalogue():
+                self.send(text)
+        elif message.kind == "UserSelectGameTable":
+            self.send(lobby.seating_reply(message.group.value("tableId"), self.room_id))
 
     def _session_problems(self, message: ClientMessage) -> list[str]:
         """What is wrong with a message in the light of the session so far."""

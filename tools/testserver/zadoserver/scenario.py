@@ -18,9 +18,11 @@ from pathlib import Path
 from typing import Callable
 
 from .gamewire import DEFAULT_GROUP, ClientMessage, build_server_message
+from .lobby import Lobby, LobbyError
 from .xmldoc import as_text
 
 SCENARIO_KEYS = {"web", "game", "note"}
+GAME_KEYS = {"autoLogin", "steps", "lobby", "note"}
 WEB_KEYS = {"serviceInfo", "rooms", "occupancy", "resources", "catalogue", "mediaUrl", "note"}
 STEP_KEYS = {"expect", "fields", "delay", "send", "close", "note"}
 MESSAGE_KEYS = {"kind", "fields", "groups", "group", "cdata", "raw"}
@@ -53,11 +55,15 @@ class Scenario:
     web: dict = field(default_factory=dict)
     auto_login: bool = True
     steps: list[Step] = field(default_factory=list)
+    # Answers the lobby's requests on its own; None leaves them to the steps.
+    lobby: Lobby | None = None
 
     @classmethod
     def load(cls, path: Path | None) -> Scenario:
         if path is None:
-            return cls()
+            # Without a scenario the server plays a room of tables, so a client run by hand
+            # reaches the lobby.
+            return cls(lobby=Lobby())
         try:
             data = json.loads(Path(path).read_text(encoding="utf-8"))
         except json.JSONDecodeError as error:
@@ -71,8 +77,13 @@ class Scenario:
         web, game = data.get("web", {}), data.get("game", {})
         _require(isinstance(web, dict) and isinstance(game, dict), '"web" and "game" are objects')
         _require_keys(web, WEB_KEYS, '"web"')
+        _require_keys(game, GAME_KEYS, '"game"')
         steps = [_parse_step(index, step) for index, step in enumerate(game.get("steps", []))]
-        return cls(web, bool(game.get("autoLogin", True)), steps)
+        try:
+            lobby = Lobby.from_json(game.get("lobby"))
+        except LobbyError as error:
+            raise ScenarioError(str(error)) from None
+        return cls(web, bool(game.get("autoLogin", True)), steps, lobby)
 
 
 def _parse_step(index: int, data: dict) -> Step:

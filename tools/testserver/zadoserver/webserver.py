@@ -98,6 +98,8 @@ class _Handler(BaseHTTPRequestHandler):
             self._control(body, self._send_to_client)
         elif path == "/control/close":
             self._control(body, self._close_client)
+        elif path == "/control/table":
+            self._control(body, self._push_table_status)
         else:
             self._web_request(path, body)
 
@@ -148,6 +150,18 @@ class _Handler(BaseHTTPRequestHandler):
         messages = messages_of(command.get("messages", command.get("message", [])), "control/send")
         texts = [render_message(message, connection.placeholder_values()) for message in messages]
         return {"sent": sum(connection.send(text) for text in texts)}
+
+    def _push_table_status(self, connection, command: dict) -> dict:
+        lobby = self.server.game.scenario.lobby
+        if lobby is None:
+            raise ValueError("the scenario has no lobby")
+        table_id = command.get("tableId")
+        table_data = command.get("tableData")
+        if not isinstance(table_id, int) or isinstance(table_id, bool):
+            raise ValueError("tableId is a whole number")
+        if table_data is not None and not isinstance(table_data, str):
+            raise ValueError("tableData is a table string")
+        return {"sent": int(connection.send(lobby.status_update(table_id, table_data)))}
 
     @staticmethod
     def _close_client(connection, _command: dict) -> dict:

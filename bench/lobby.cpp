@@ -1,0 +1,310 @@
+// The lobby's table list: building the catalogue, live single-row updates of a shown list, and
+// one scroll frame of it, each beside a bare reference that does the same work plainly.
+#include <benchmark/benchmark.h>
+#include <pango/pangocairo.h>
+#include <sys/resource.h>
+
+#include <charconv>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/art/ArtLibrary.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Renderer.h"
+#include "zado/ui/lobby/GameLobbyGpuUI.h"
+#include "zado/util/ApplicationConst.h"
+
+using namespace zado::ui::lobby;
+
+namespace {
+
+constexpr int kTables = 1000;
+constexpr int kShownRows = 500;
+constexpr int kUpdates = 1000;
+
+// A room of 1,000 tables: 1-500 game tables, 501-1000 rest tables; every tenth a sun table.
+bool isGameTable(int id) {
+    return id >= 1 && id <= kShownRows;
+}
+bool isRestTable(int id) {
+    return id > kShownRows && id <= kTables;
+}
+bool isSunTable(int id) {
+    return id % 10 == 0;
+}
+bool noTable(int) {
+    return false;
+}
+std::string tableName(const std::string&, int, int id) {
+    return "游戏场" + std::to_string(id) + "室(2.0)";
+}
+
+const LobbyTableClasses& wideRoom() {
+    static const LobbyTableClasses classes({&isGameTable, &noTable, &isRestTable, &noTable,
+                                            &noTable, &noTable, &isSunTable, &noTable, &tableName});
+    return classes;
+}
+
+std::string tableString(int id, int round) {
+    const int day = (id + round) % 4 == 0 ? (id + round) % 9 + 1 : 0;
+    return std::to_string(id) + "," + std::to_string(day) + "," +
+           std::to_string((id + round) % 17) + ",-1";
+}
+
+GameLobbyTableInfoRealListUI::ChairStatusData roomData() {
+    GameLobbyTableInfoRealListUI::ChairStatusData data;
+    for (int id = 1; id <= kTables; ++id) {
+        data["chairStatus" + std::to_string(id)] = tableString(id, 0);
+    }
+    return data;
+}
+
+void reportPeakMemory(benchmark::State& state) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peakRSS_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The reference's plain record of one table.
+struct PlainTable {
+    int id = 0;
+    std::string name;
+    int day = 0;
+    int people = 0;
+    std::string progress;
+    std::string owner;
+};
+
+int plainNumber(std::string_view text) {
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// Splits a table string into its record and words its name and progress, as any code that
+// shows it must.
+void plainFill(PlainTable& table, std::string_view text) {
+    std::string_view fields[4];
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::size_t comma = text.find(',');
+        fields[k] = text.substr(0, comma);
+        text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+    }
+    table.name = tableName("Zado", 0, table.id);
+    table.day = plainNumber(fields[1]);
+    table.people = plainNumber(fields[2]);
+    table.progress = table.day != 0      ? "第" + std::to_string(table.day) + "天"
+                     : table.people == 0 ? "空房间"
+                                         : "等待开始";
+    table.owner = std::string(fields[3]);
+}
+
+void BM_BuildCatalogue(benchmark::State& state) {
+    const auto data = roomData();
+    GameLobbyTableInfoRealListUI model(&wideRoom);
+    for (auto _ : state) {
+        model.buildAllTableInfo(kTables, data, "Zado");
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kTables);
+    reportPeakMemory(state);
+}
+BENCHMARK(BM_BuildCatalogue)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildCatalogueBare(benchmark::State& state) {
+    const auto data = roomData();
+    std::vector<PlainTable> tables;
+    for (auto _ : state) {
+        tables.clear();
+        for (int id = 1; id <= kTables; ++id) {
+            PlainTable& table = tables.emplace_back();
+            table.id = id;
+            plainFill(table, data.at("chairStatus" + std::to_string(id)));
+        }
+        benchmark::DoNotOptimize(tables.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kTables);
+    reportPeakMemory(state);
+}
+BENCHMARK(BM_BuildCatalogueBare)->Unit(benchmark::kMicrosecond);
+
+// The lobby list view on the GPU layer, showing the 500 game tables.
+struct ShownList {
+    platform::Stage stage;
+    std::shared_ptr<GameLobbyGpuUI> view;
+    int rebuilds = 0;
+    platform::Subscription onRebuild;
+
+    ShownList() {
+        zado::util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
+        platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
+        view = stage.gpuRoot().addChild(std::make_shared<GameLobbyGpuUI>(
+            std::make_shared<GameLobbyTableInfoRealListUI>(&wideRoom)));
+        auto& model = *view->tableModel();
+        model.buildAllTableInfo(kTables, roomData(), "Zado");
+        model.showTableListByType("YouXiJinCheng", 0, LobbyTableClasses::kGameArea);
+        onRebuild = model.addEventListener(
+            GameLobbyTableInfoRealListUI::RESET_SCROLL_CONTAINER_EVENT, [this] { ++rebuilds; });
+    }
+    ~ShownList() { platform::ArtLibrary::reset(); }
+};
+
+void BM_SingleRowUpdates(benchmark::State& state) {
+    ShownList shown;
+    auto& model = *shown.view->tableModel();
+    std::vector<std::string> updates[2];
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < kUpdates; ++i) {
+            updates[round].push_back(tableString(i % kShownRows + 1, round + 1));
+        }
+    }
+    int round = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kUpdates; ++i) {
+            model.resetOneTableInfo(i % kShownRows + 1, updates[round][i]);
+        }
+        round ^= 1;
+    }
+    state.SetItemsProcessed(state.iterations() * kUpdates);
+    state.counters["listRebuilds"] = shown.rebuilds;
+    reportPeakMemory(state);
+}
+BENCHMARK(BM_SingleRowUpdates)->Unit(benchmark::kMicrosecond);
+
+// The same updates into plain records; a record whose row is in view (the first nine rows)
+// lays its four texts out again, as a redrawn row must.
+void BM_SingleRowUpdatesBare(benchmark::State& state) {
+    std::vector<PlainTable> tables(kShownRows);
+    std::unordered_map<int, PlainTable*> byId;
+    for (int id = 1; id <= kShownRows; ++id) {
+        tables[id - 1].id = id;
+        byId[id] = &tables[id - 1];
+    }
+    std::vector<std::string> updates[2];
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < kUpdates; ++i) {
+            updates[round].push_back(tableString(i % kShownRows + 1, round + 1));
+        }
+    }
+    PangoFontMap* fonts = pango_cairo_font_map_get_default();
+    PangoContext* context = pango_font_map_create_context(fonts);
+    PangoLayout* layout = pango_layout_new(context);
+    PangoFontDescription* font = pango_font_description_from_string("Noto Sans CJK SC 24px");
+    pango_layout_set_font_description(layout, font);
+    constexpr int kRowsInView = 9;
+    int round = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kUpdates; ++i) {
+            PlainTable& table = *byId.at(i % kShownRows + 1);
+            plainFill(table, updates[round][i]);
+            if (table.id <= kRowsInView) {
+                const std::string people = std::to_string(table.people) + "/20";
+                const std::string grade = table.id % 10 == 0 ? "太阳" : "平民";
+                const std::string* texts[] = {&table.name, &people, &table.progress, &grade};
+                for (const std::string* text : texts) {
+                    pango_layout_set_text(layout, text->c_str(), -1);
+                    int width = 0;
+                    int height = 0;
+                    pango_layout_get_pixel_size(layout, &width, &height);
+                    benchmark::DoNotOptimize(width);
+                }
+            }
+        }
+        benchmark::DoNotOptimize(tables.data());
+        round ^= 1;
+    }
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    g_object_unref(context);
+    state.SetItemsProcessed(state.iterations() * kUpdates);
+    reportPeakMemory(state);
+}
+BENCHMARK(BM_SingleRowUpdatesBare)->Unit(benchmark::kMicrosecond);
+
+// A scroll of 37 pixels and the frame that shows it, back and forth over the whole list.
+void BM_ScrollFrame(benchmark::State& state) {
+    ShownList shown;
+    auto& list = *shown.view->tableList();
+    platform::Renderer renderer(shown.stage, 720, 1280);
+    renderer.render();
+    double step = 37;
+    for (auto _ : state) {
+        double next = list.scrollPosition() + step;
+        if (next > list.maxScrollPosition() || next < 0) {
+            step = -step;
+            next = list.scrollPosition() + step;
+        }
+        list.setScrollPosition(next);
+        benchmark::DoNotOptimize(renderer.renderIfChanged());
+    }
+    reportPeakMemory(state);
+}
+BENCHMARK(BM_ScrollFrame)->Unit(benchmark::kMillisecond);
+
+// The same visible rows drawn with cairo and pango directly: each row's bar, grade icon and
+// four texts, the texts laid out afresh as the rows change under the scroll.
+void BM_ScrollFrameBare(benchmark::State& state) {
+    platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
+    const auto bar = platform::ArtLibrary::picture("RoomBarPicBM");
+    const auto icon = platform::ArtLibrary::picture("TableGradeMinPicBM");
+    auto frame = platform::Picture::create(720, 1280);
+    cairo_t* cr = cairo_create(frame->surface());
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_from_string("Noto Sans CJK SC 24px");
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+    struct Column {
+        double x;
+        double width;
+    };
+    const Column columns[] = {{20, 200}, {235, 120}, {360, 130}, {540, 94}};
+    double scroll = 0;
+    double step = 37;
+    const double maxScroll = kShownRows * 88.0 - 740;
+    for (auto _ : state) {
+        if (scroll + step > maxScroll || scroll + step < 0) {
+            step = -step;
+        }
+        scroll += step;
+        cairo_save(cr);
+        cairo_rectangle(cr, 30, 260, 670, 740);
+        cairo_clip(cr);
+        cairo_set_source_rgb(cr, 0.1, 0.1, 0.2);
+        cairo_paint(cr);
+        const int first = static_cast<int>(scroll / 88);
+        for (int row = first; row <= first + 9 && row < kShownRows; ++row) {
+            const double y = 260 + row * 88.0 - scroll;
+            cairo_set_source_surface(cr, bar->surface(), 30, y);
+            cairo_paint(cr);
+            cairo_set_source_surface(cr, icon->surface(), 30 + 510, y + 27);
+            cairo_paint(cr);
+            const std::string texts[] = {tableName("", 0, row + 1),
+                                         std::to_string(row % 17) + "/20",
+                                         row % 4 == 0 ? "第3天" : "等待开始", "平民"};
+            for (int k = 0; k < 4; ++k) {
+                pango_layout_set_width(layout, static_cast<int>(columns[k].width * PANGO_SCALE));
+                pango_layout_set_text(layout, texts[k].c_str(), -1);
+                cairo_set_source_rgb(cr, 1, 1, 1);
+                cairo_move_to(cr, 30 + columns[k].x, y + 27);
+                pango_cairo_show_layout(cr, layout);
+            }
+        }
+        cairo_restore(cr);
+        cairo_surface_flush(frame->surface());
+        benchmark::DoNotOptimize(frame->pixel(100, 300));
+    }
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    platform::ArtLibrary::reset();
+    reportPeakMemory(state);
+}
+BENCHMARK(BM_ScrollFrameBare)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

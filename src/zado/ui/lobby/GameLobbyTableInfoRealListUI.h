@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/display/EventDispatcher.h"
+#include "zado/ui/lobby/GameLobbyTableInfoCellUI.h"
+#include "zado/ui/lobby/LobbyTableClasses.h"
+
+namespace zado::ui::lobby {
+
+// The lobby's model of the tables of the room: it turns the server's table strings into rows,
+// keeps them in two areas (game tables and rest tables), hands the list view one area in one of
+// five orders, brings single rows up to date, carries the selection mark and picks a table for
+// quick enter. It draws nothing. Events: "ResetScrollContainerEvent" (the list shown was filled
+// and ordered anew) and "UpdateTableInfoEvent" (updatedRow() changed and is to be redrawn at
+// its cell index).
+class GameLobbyTableInfoRealListUI : public platform::EventDispatcher {
+public:
+    static constexpr const char* RESET_SCROLL_CONTAINER_EVENT = "ResetScrollContainerEvent";
+    static constexpr const char* UPDATE_TABLE_INFO_EVENT = "UpdateTableInfoEvent";
+    static constexpr const char* ENTER_GAME_ROOM_EVENT = "EnterGameRoom";
+    // No room holds more tables; a larger count from the server is read as this one.
+    static constexpr int kMaxTableCount = 10000;
+
+    using Row = std::shared_ptr<GameLobbyTableInfoCellUI>;
+    // Table strings under "chairStatus" + table id.
+    using ChairStatusData = std::map<std::string, std::string>;
+    using ClassesSource = std::function<const LobbyTableClasses&()>;
+
+    explicit GameLobbyTableInfoRealListUI(
+        ClassesSource classes = &LobbyTableClasses::ofVariantInUse);
+
+    // Builds the rows of the tables 1 to tableCount; a table without a string gets an empty row,
+    // one whose string lacks the people field gets none.
+    void buildAllTableInfo(int tableCount, const ChairStatusData& chairStatusData,
+                           const std::string& requestURL);
+    // Shows the rows of area quyu ordered by item ("FangJianMingCheng", "RenShu",
+    // "YouXiJinCheng", "Grade" or "Default"), ascending for orderFlg 0, descending for 1.
+    void showTableListByType(const std::string& item, int orderFlg, int quyu);
+    const std::vector<Row>& getUIList() const { return shown_; }
+    int getQuYu() const { return quYu_; }
+
+    // Single-row updates with a table's new string, for the voice and the text variant.
+    void resetOneTableInfo(int tableId, std::string_view tableChoiceMessage);
+    void resetTextOneTableInfo(int tableId, std::string_view tableChoiceMessage);
+
+    // A tap on the row of the table: the ask form's entry question, then the mark.
+    void clickTableCellUI(int tableId);
+    // Moves the selection mark to the shown row of the table; 0 only takes the mark away.
+    void updateLobbyTableInfoCellUI(int tableId);
+    // The first shown table suited to the grade for quick enter, -1 when none is.
+    int getQuickEnterTableId(int grade, int quYu) const;
+
+    // The row of the last "UpdateTableInfoEvent".
+    const Row& updatedRow() const { return updatedRow_; }
+
+private:
+    struct Area {
+        std::vector<Row> rows;
+        std::unordered_map<int, Row> byId;
+    };
+
+    GameLobbyTableInfoCellUI::TableInfo describe(const LobbyTableClasses& classes, int tableId,
+                                                 std::string_view tableString) const;
+    void resetTableInfo(int tableId, std::string_view tableString);
+    Area* areaOf(int area);
+    bool isShown(const Row& row) const;
+    void raiseUpdate(const Row& row);
+
+    ClassesSource classes_;
+    std::string requestURL_;
+    Area gameArea_;
+    Area restArea_;
+    std::vector<Row> shown_;
+    int quYu_ = -1;
+    Row updatedRow_;
+};
+
+}  // namespace zado::ui::lobby

@@ -1,0 +1,10 @@
+#include "zado/ui/lobby/GameLogicGpuUI.h"
+
+namespace zado::ui::lobby {
+
+GameLogicGpuUI::GameLogicGpuUI() : chatPane_(std::make_shared<GameChatGpuPane>()) {
+    setName("gameLogicGpuUI");
+    addChild(chatPane_);
+}
+
+}  // namespace zado::ui::lobby
