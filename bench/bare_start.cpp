@@ -1,7 +1,8 @@
 // The bare reference of the client's cold start and memory: a process that starts SDL, draws
 // one text with pango into a 720 x 1280 cairo image, announces itself as the client's driver
-// does and answers every line on its standard input until it ends. bench/startup_memory.py
-// runs it beside the client.
+// does and answers every line on its standard input until it ends, writing the image as a PNG
+// when a line asks for a screenshot (as the client's driver writes its frame).
+// bench/startup_memory.py runs it beside the client.
 #include <SDL.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 int main() {
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -26,7 +28,13 @@ int main() {
     pango_cairo_show_layout(cr, layout);
     cairo_surface_flush(frame);
     std::cout << "{\"event\": \"ready\"}" << std::endl;
+    constexpr std::string_view kPathKey = "\"path\": \"";
     for (std::string line; std::getline(std::cin, line);) {
+        if (const auto key = line.find(kPathKey); key != std::string::npos) {
+            const auto begin = key + kPathKey.size();
+            const std::string path = line.substr(begin, line.find('"', begin) - begin);
+            cairo_surface_write_to_png(frame, path.c_str());
+        }
         std::cout << "{\"ok\": true}" << std::endl;
     }
     pango_font_description_free(font);
