@@ -85,6 +85,15 @@ public:
         views_.push_back(anchored);
     }
 
+    ~RandomTree() {
+        // Masks chosen at random may hold their owners: let go of them all.
+        for (const auto& view : views_) {
+            view->setMask(nullptr);
+        }
+    }
+    RandomTree(const RandomTree&) = delete;
+    RandomTree& operator=(const RandomTree&) = delete;
+
     // Applies one random change; returns what it did, for the failure message.
     std::string change() {
         const auto& view = views_[index(views_.size())];
