@@ -51,6 +51,9 @@ void DisplayRoot::trackDependentView(DisplayObject& view) {
             return dependent.view.view == &view && dependent.view.isAlive();
         });
     if (!known) {
+        // Views that went meanwhile go now, so that a tree never drawn keeps no list of them.
+        std::erase_if(dependentViews_,
+                      [](const DependentView& dependent) { return !dependent.view.isAlive(); });
         dependentViews_.push_back({track(view), dependenceOf(view)});
     }
 }

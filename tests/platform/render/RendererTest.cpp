@@ -249,3 +249,22 @@ TEST_F(RendererTest, ARemovedViewIsErasedAndAMovedAnchorMovesItsGpuView) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RendererTest, SoManyChangesBetweenFramesAreDrawnAsAWholeFrame) {
+    std::vector<std::shared_ptr<Shape>> boxes;
+    for (std::size_t i = 0; i <= ChangeLog::kMaxEntries; ++i) {
+        boxes.push_back(stage.addChild(rect(0, 0, 2, 2, 0xFF0000)));
+    }
+    renderer.render();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i]->setPosition(static_cast<double>(i % 300), 600.0 + static_cast<double>(i / 300));
+    }
+    EXPECT_TRUE(renderer.renderIfChanged());
+    EXPECT_EQ(renderer.drawnArea(), (Rectangle{0, 0, 360, 640}));
+    EXPECT_EQ(at(0, 0), kBlack);
+    EXPECT_EQ(at(100, 600), kRed);
+}
+
+}  // namespace
