@@ -53,7 +53,10 @@ void addMaskPath(cairo_t* cr, const DisplayObject& view) {
 // Antialiased edges, pixel-snapped bitmaps and cached pictures (placed at a whole pixel with
 // a pixel to spare) may touch pixels this far outside a view's exact bounds.
 constexpr double kBleed = 2;
-constexpr double kCutMargin = 32;
+// Cairo cuts shapes at the edge of the clip, which nudges their antialiased edges within
+// some tens of pixels of it; this much margin around a redrawn part keeps them as in a whole
+// frame (but for a level of one channel on a rare pixel).
+constexpr double kCutMargin = 64;
 
 // The whole pixels that cover box, widened by margin on every side.
 Rectangle roundedOut(const Rectangle& box, double margin) {
@@ -135,8 +138,7 @@ Rectangle Renderer::frameArea() const {
 
 void Renderer::draw(const Rectangle& area) {
     const bool wholeFrame = area == frameArea();
-    // Cairo cuts shapes at the edge of the clip, which moves their antialiased edges by a hair
-    // there: a part of the frame is drawn with a margin, and the margin is then put back.
+    // A part of the frame is drawn with a margin, and the margin is then put back.
     const Rectangle drawn =
         wholeFrame ? area : roundedOut(area, kCutMargin).intersected(frameArea());
     if (!wholeFrame) {

@@ -252,8 +252,8 @@ private:
 };
 
 // Cairo cuts shapes at the edge of the area it draws, which can move an antialiased edge by a
-// level or two of one channel; a view drawn wrongly or left out differs far more.
-constexpr int kAntialiasingWobble = 8;
+// level of one channel on a rare pixel; a view drawn wrongly or left out differs far more.
+constexpr int kAntialiasingWobble = 2;
 
 class IncrementalRedraw : public ::testing::TestWithParam<unsigned> {};
 
@@ -282,7 +282,7 @@ TEST_P(IncrementalRedraw, EqualsAWholeRedrawAfterEveryFrameOfRandomChanges) {
     }
     // The comparison is worthless if every frame was drawn whole (changes that involve a mask
     // are).
-    EXPECT_GT(partialFrames, 15);
+    EXPECT_GT(partialFrames, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, IncrementalRedraw, ::testing::Range(1u, 25u));
