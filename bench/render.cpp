@@ -133,10 +133,12 @@ void BM_BareTextFieldChanged(benchmark::State& state) {
     PangoFontDescription* font = pango_font_description_from_string("Sans 18");
     pango_layout_set_font_description(layout, font);
     pango_layout_set_width(layout, 336 * PANGO_SCALE);
-    const double x = fieldX(25) - 34;
-    const double y = fieldY(25) - 34;
-    const double width = 340 + 68;
-    const double height = 34 + 68;
+    // The renderer redraws the box with 2 pixels of bleed and a margin of 64 around it.
+    constexpr double kAround = 66;
+    const double x = fieldX(25) - kAround;
+    const double y = fieldY(25) - kAround;
+    const double width = 340 + 2 * kAround;
+    const double height = 34 + 2 * kAround;
     int round = 0;
     for (auto _ : state) {
         cairo_save(cr);
