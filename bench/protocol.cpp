@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "zado/socketdata/ReceiveBuffer.h"
@@ -131,6 +132,84 @@ void BM_ParseTableMessages(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(parsed));
 }
 BENCHMARK(BM_ParseTableMessages);
+
+// What the client's cutting and parsing does, written plainly: cut at the end marker, check
+// the UTF-8, trim, parse with pugixml and copy the kind and the fields (the first-child texts
+// of the elements below the root's children). The like-for-like reference of the cut+parse.
+bool validUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80         ? 1
+                                   : (lead >> 5) == 6  ? 2
+                                   : (lead >> 4) == 14 ? 3
+                                   : (lead >> 3) == 30 ? 4
+                                                       : 0;
+        if (length == 0 || i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+void BM_PlainCutAndParseTableMessages(benchmark::State& state) {
+    const std::string bytes = stream(tableMessages(), 100);
+    constexpr std::size_t kReadSize = 4096;
+    constexpr std::string_view kEnd = "</over>";
+    std::size_t parsed = 0;
+    for (auto _ : state) {
+        std::string pending;
+        for (std::size_t offset = 0; offset < bytes.size(); offset += kReadSize) {
+            pending.append(std::string_view(bytes).substr(offset, kReadSize));
+            std::size_t start = 0;
+            for (std::size_t end = pending.find(kEnd); end != std::string::npos;
+                 end = pending.find(kEnd, start)) {
+                const std::string_view text =
+                    trimmed(std::string_view(pending).substr(start, end - start));
+                start = end + kEnd.size();
+                if (text.empty() || !validUtf8(text)) {
+                    continue;
+                }
+                std::string message(text);
+                pugi::xml_document doc;
+                if (!doc.load_buffer_inplace(message.data(), message.size(),
+                                             pugi::parse_default | pugi::parse_embed_pcdata,
+                                             pugi::encoding_utf8)) {
+                    continue;
+                }
+                const pugi::xml_node root = doc.first_child();
+                std::string kind = root.name();
+                std::vector<std::string> fields;
+                for (const pugi::xml_node group : root.children()) {
+                    for (const pugi::xml_node field : group.children()) {
+                        fields.emplace_back(field.text().get());
+                    }
+                }
+                benchmark::DoNotOptimize(kind);
+                benchmark::DoNotOptimize(fields);
+                ++parsed;
+            }
+            pending.erase(0, start);
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(parsed));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_PlainCutAndParseTableMessages);
 
 // The same texts, already cut, through pugixml alone: the floor that the protocol is held to.
 void BM_BarePugixmlParse(benchmark::State& state) {

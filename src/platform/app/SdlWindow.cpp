@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/Rectangle.h"
 #include "platform/log/Log.h"
 #include "platform/picture/Picture.h"
 
@@ -46,28 +47,22 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, PixelSize d
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    // Frames arrive drawn at the window's pixel size; copying them needs no GPU, and the
-    // software path spares the process a GL driver and its threads.
+    // Frames arrive drawn at the window's pixel size and are copied into the window's own
+    // pixels, only where they changed: no GPU, no GL driver and its threads.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer == nullptr) {
+    if (SDL_GetWindowSurface(window) == nullptr) {
         error = sdlError("cannot draw into the window");
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_StopTextInput();
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer) {}
+SdlWindow::SdlWindow(SDL_Window* window) : window_(window) {}
 
 SdlWindow::~SdlWindow() {
-    if (texture_ != nullptr) {
-        SDL_DestroyTexture(texture_);
-    }
-    SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -80,44 +75,45 @@ PixelSize SdlWindow::windowSize() const {
 
 PixelSize SdlWindow::pixelSize() const {
     PixelSize size;
-    if (SDL_GetRendererOutputSize(renderer_, &size.width, &size.height) != 0) {
-        return windowSize();
-    }
+    SDL_GetWindowSizeInPixels(window_, &size.width, &size.height);
     return size;
 }
 
-bool SdlWindow::ensureTexture(PixelSize size) {
-    if (texture_ != nullptr && textureSize_ == size) {
-        return true;
-    }
-    if (texture_ != nullptr) {
-        SDL_DestroyTexture(texture_);
-    }
-    // Cairo's ARGB32 is a native-endian 32-bit word per pixel, which is SDL's ARGB8888.
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 size.width, size.height);
-    textureSize_ = size;
-    if (texture_ == nullptr) {
-        ZADO_LOG(Warning, sdlError("cannot make the window's frame texture"));
-        return false;
-    }
-    // The frame is the whole picture, premultiplied: it is copied, never blended.
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    return true;
-}
-
-void SdlWindow::present(const Picture& frame) {
-    const PixelSize size{frame.width(), frame.height()};
-    if (size.width <= 0 || size.height <= 0 || !ensureTexture(size)) {
+void SdlWindow::present(const Picture& frame, const Rectangle& changed) {
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (target == nullptr || frame.width() <= 0 || frame.height() <= 0) {
+        ZADO_LOG(Warning, sdlError("cannot draw into the window"));
         return;
     }
     cairo_surface_t* surface = frame.surface();
     cairo_surface_flush(surface);
-    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface),
-                      cairo_image_surface_get_stride(surface));
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    // Cairo's ARGB32 is a native-endian 32-bit word per pixel, which is SDL's ARGB8888.
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        cairo_image_surface_get_data(surface), frame.width(), frame.height(), 32,
+        cairo_image_surface_get_stride(surface), SDL_PIXELFORMAT_ARGB8888);
+    if (source == nullptr) {
+        ZADO_LOG(Warning, sdlError("cannot show a frame"));
+        return;
+    }
+    // The frame is the whole picture, premultiplied: it is copied, never blended.
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    if (frame.width() == target->w && frame.height() == target->h) {
+        const int left = std::clamp(static_cast<int>(changed.x), 0, target->w);
+        const int top = std::clamp(static_cast<int>(changed.y), 0, target->h);
+        SDL_Rect area{
+            left, top,
+            std::clamp(static_cast<int>(std::ceil(changed.right())), left, target->w) - left,
+            std::clamp(static_cast<int>(std::ceil(changed.bottom())), top, target->h) - top};
+        if (area.w > 0 && area.h > 0) {
+            SDL_Rect placed = area;
+            SDL_BlitSurface(source, &area, target, &placed);
+            SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+        }
+    } else {
+        SDL_BlitScaled(source, nullptr, target, nullptr);
+        SDL_UpdateWindowSurface(window_);
+    }
+    SDL_FreeSurface(source);
 }
 
 void SdlWindow::setTextInput(bool enabled) {

@@ -6,12 +6,11 @@
 #include "platform/app/PixelSize.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace platform {
 
 class Picture;
+struct Rectangle;
 
 // One resizable SDL window that shows ARGB frames drawn by the client. Owns SDL's video
 // subsystem for as long as it lives.
@@ -29,19 +28,17 @@ public:
     // The size in pixels that a frame should have to fill the window sharply.
     PixelSize pixelSize() const;
 
-    // Shows a frame stretched over the whole window.
-    void present(const Picture& frame);
+    // Shows the part of a frame of the window's pixel size that changed (whole output pixels)
+    // and leaves the rest of the window as it was; a frame of another size is stretched over
+    // the whole window.
+    void present(const Picture& frame, const Rectangle& changed);
     // Turns the platform's text entry (and its input method) on or off.
     void setTextInput(bool enabled);
 
 private:
-    SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
-    bool ensureTexture(PixelSize size);
+    explicit SdlWindow(SDL_Window* window);
 
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    SDL_Texture* texture_ = nullptr;
-    PixelSize textureSize_;
 };
 
 }  // namespace platform

@@ -68,7 +68,7 @@ void WindowBackend::presentIfChanged() {
         return;
     }
     redrawWanted_ = false;
-    window_->present(renderer_->frame());
+    window_->present(renderer_->frame(), renderer_->drawnArea());
 }
 
 }  // namespace platform

@@ -17,8 +17,9 @@ class Renderer;
 class Stage;
 
 // The stage in an SDL window. On every display frame of the event loop it takes SDL's
-// pending events, then draws the stage at the window's pixel size when something changed
-// (or the window was resized or uncovered) and shows it.
+// pending events, then redraws the part of the stage that changed at the window's pixel size
+// and copies only that part into the window (all of it when the window was resized or
+// uncovered).
 class WindowBackend final : public Backend {
 public:
     // nullptr and an error text when no window can be opened.

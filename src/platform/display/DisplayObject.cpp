@@ -99,6 +99,9 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
     if (mask_) {
         mask_->maskOwner_ = this;
         mask_->invalidate();
+        if (DisplayRoot* shownIn = displayRoot()) {
+            shownIn->trackDependentView(*this);
+        }
     }
     invalidate();
 }
@@ -118,6 +121,9 @@ void DisplayObject::setCacheAsBitmap(bool on) {
 void DisplayObject::setPlacementAnchor(std::weak_ptr<const DisplayObject> anchor) {
     anchor_ = std::move(anchor);
     anchored_ = !anchor_.expired();
+    if (DisplayRoot* shownIn = displayRoot(); shownIn != nullptr && anchored_) {
+        shownIn->trackDependentView(*this);
+    }
     invalidate();
 }
 
@@ -197,6 +203,42 @@ Matrix DisplayObject::maskTransform() const {
     return parentToRoot * mask_->transform();
 }
 
+std::optional<Rectangle> DisplayObject::clipBox() const {
+    std::optional<Rectangle> box;
+    if (mask_) {
+        box = maskTransform().apply(mask_->maskShapeBounds());
+    }
+    if (scrollRect_) {
+        const Rectangle window = concatenatedTransform().apply(*scrollRect_);
+        box = box ? box->intersected(window) : window;
+    }
+    return box;
+}
+
+Rectangle DisplayObject::maskShapeBounds() const {
+    // The shape of a mask takes its drawings and its children whole, scroll windows aside.
+    Rectangle bounds = localBounds().united(contentBounds());
+    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(this)) {
+        bounds = contentBounds();
+        for (const auto& child : container->children()) {
+            if (child->visible()) {
+                bounds = bounds.united(child->transform().apply(child->maskShapeBounds()));
+            }
+        }
+    }
+    return bounds;
+}
+
+std::optional<Rectangle> DisplayObject::chainClipBox() const {
+    std::optional<Rectangle> box;
+    for (const DisplayObject* node = this; node != nullptr; node = node->parent_) {
+        if (auto own = node->clipBox()) {
+            box = box ? box->intersected(*own) : *own;
+        }
+    }
+    return box;
+}
+
 bool DisplayObject::clipAllows(Point inParent) const {
     if (scrollRect_) {
         const Point inContent = transform().inverted().apply(inParent);
@@ -252,22 +294,45 @@ bool DisplayObject::hitsLocal(Point local) const {
 void DisplayObject::paintContent(cairo_t* /*cr*/) const {}
 
 void DisplayObject::invalidate() {
+    if (DisplayRoot* shownIn = bumpRevisions()) {
+        shownIn->noteChanged(*this);
+    }
+    invalidateMaskOwners();
+}
+
+DisplayRoot* DisplayObject::bumpRevisions() {
     DisplayObject* node = this;
     ++node->contentRevision_;
     while (node->parent_ != nullptr) {
         node = node->parent_;
         ++node->contentRevision_;
     }
-    if (auto* root = dynamic_cast<DisplayRoot*>(node)) {
-        root->markChanged();
+    auto* shownIn = dynamic_cast<DisplayRoot*>(node);
+    if (shownIn != nullptr) {
+        shownIn->markChanged();
     }
-    if (maskOwner_ != nullptr && maskOwner_ != this) {
-        // The drawing a mask clips changes with it.
-        DisplayObject* owner = maskOwner_;
-        maskOwner_ = nullptr;
-        owner->invalidate();
-        maskOwner_ = owner;
+    return shownIn;
+}
+
+void DisplayObject::invalidateMaskOwners() {
+    for (DisplayObject* node = this; node != nullptr; node = node->parent_) {
+        if (node->maskOwner_ != nullptr && node->maskOwner_ != node) {
+            // Unhooked meanwhile, so that masks that mask each other end.
+            DisplayObject* owner = std::exchange(node->maskOwner_, nullptr);
+            owner->invalidate();
+            node->maskOwner_ = owner;
+        }
     }
+}
+
+const DisplayObject* DisplayObject::topmostCachedView() const {
+    const DisplayObject* topmost = nullptr;
+    for (const DisplayObject* node = this; node != nullptr; node = node->parent_) {
+        if (node->cacheAsBitmap_) {
+            topmost = node;
+        }
+    }
+    return topmost;
 }
 
 }  // namespace platform

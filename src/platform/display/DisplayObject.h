@@ -88,6 +88,8 @@ public:
     // Asks the renderer to keep the view's drawing as one picture until its content changes.
     bool cacheAsBitmap() const { return cacheAsBitmap_; }
     void setCacheAsBitmap(bool on);
+    // The topmost view from this one up that asks for a picture of its own, or nullptr.
+    const DisplayObject* topmostCachedView() const;
 
     // Places the view as if it stood inside anchor, which may belong to another tree (the GPU
     // layer's text placed at a stage panel): its position is taken in the anchor's
@@ -113,6 +115,11 @@ public:
     Matrix transform() const;
     // Transform from the mask's coordinates to the root's, for the view it masks.
     Matrix maskTransform() const;
+    // A box in root coordinates outside which the view's mask and scroll window let nothing
+    // through; nullopt when it has neither.
+    std::optional<Rectangle> clipBox() const;
+    // The same for the clips of the view and of all its ancestors together.
+    std::optional<Rectangle> chainClipBox() const;
     // Whether a point of the parent's coordinates passes this view's mask and scroll window.
     bool clipAllows(Point inParent) const;
     // Transform from this view's coordinates to its root's.
@@ -137,7 +144,8 @@ public:
     // Whether a tap on this target is reported (a disabled button swallows taps).
     virtual bool acceptsTap() const { return true; }
 
-    // Records that something visible changed, so that the next frame redraws.
+    // Records that something visible of this view changed (its look, place or children), so
+    // that the next frame redraws where it was and where it is.
     void invalidate();
     // Grows on every change of the view or anything below it.
     uint64_t contentRevision() const { return contentRevision_; }
@@ -167,6 +175,13 @@ protected:
 private:
     friend class DisplayObjectContainer;
     friend class DisplayRoot;
+
+    // Grows the revision of this view and its ancestors; the root they stand under, if any.
+    DisplayRoot* bumpRevisions();
+    // The box around the shape this view clips to when it serves as a mask.
+    Rectangle maskShapeBounds() const;
+    // What a view masks changes with the mask and with anything below it.
+    void invalidateMaskOwners();
 
     std::string name_;
     double x_ = 0;

@@ -57,6 +57,9 @@ void DisplayObjectContainer::insertChild(std::shared_ptr<DisplayObject> child, s
     DisplayRoot* root = displayRoot();
     for (auto& [view, alive] : joined) {
         if (!alive.expired() && view->displayRoot() == root) {
+            if (view->anchored_ || view->mask_) {
+                root->trackDependentView(*view);
+            }
             view->onShown();
         }
     }
@@ -69,10 +72,19 @@ void DisplayObjectContainer::insertChild(std::shared_ptr<DisplayObject> child, s
 
 void DisplayObjectContainer::detach(std::size_t index) {
     std::shared_ptr<DisplayObject> child = children_[index];
-    const bool wasShown = displayRoot() != nullptr;
-    invalidate();
+    DisplayRoot* shownIn = bumpRevisions();
+    const bool wasShown = shownIn != nullptr;
+    if (wasShown) {
+        shownIn->noteRemoved(*child);
+        // A picture kept of a view above changes with it, wherever the child lay in it.
+        if (const DisplayObject* cached = topmostCachedView()) {
+            shownIn->noteChanged(*cached);
+        }
+    }
+    invalidateMaskOwners();
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
     child->parent_ = nullptr;
+    child->invalidateMaskOwners();
     if (!wasShown) {
         return;
     }
@@ -125,9 +137,10 @@ bool DisplayObjectContainer::setChildIndex(const DisplayObject* child, std::size
     index = std::min(index, children_.size() - 1);
     auto moved = children_[static_cast<std::size_t>(current)];
     children_.erase(children_.begin() + current);
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(moved));
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), moved);
     if (static_cast<std::size_t>(current) != index) {
-        invalidate();
+        // Only where the moved child lies can the order of drawing show.
+        moved->invalidate();
     }
     return true;
 }
@@ -164,12 +177,17 @@ Rectangle DisplayObjectContainer::localBounds() const {
     if (scrollRect()) {
         return DisplayObject::localBounds();
     }
+    if (boundsRevision_ == contentRevision()) {
+        return boundsCache_;
+    }
     Rectangle bounds = contentBounds();
     for (const auto& child : children_) {
         if (!child->isMask()) {
             bounds = bounds.united(child->transform().apply(child->localBounds()));
         }
     }
+    boundsCache_ = bounds;
+    boundsRevision_ = contentRevision();
     return bounds;
 }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,9 @@ private:
 
     std::vector<std::shared_ptr<DisplayObject>> children_;
     bool mouseChildren_ = true;
+    // The bounds of the children, kept until something below changes (frames ask often).
+    mutable Rectangle boundsCache_;
+    mutable std::optional<uint64_t> boundsRevision_;
 };
 
 }  // namespace platform

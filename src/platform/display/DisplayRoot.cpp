@@ -1,5 +1,8 @@
 #include "platform/display/DisplayRoot.h"
 
+#include "platform/display/ChangeLog.h"
+
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -11,10 +14,61 @@ Point TouchEvent::localPoint() const {
 
 DisplayRoot::DisplayRoot(double width, double height) : width_(width), height_(height) {}
 
-void DisplayRoot::setStageSize(double width, double height) {
-    width_ = width;
-    height_ = height;
-    markChanged();
+DisplayRoot::~DisplayRoot() {
+    for (ChangeLog* log : std::vector<ChangeLog*>(changeLogs_)) {
+        log->forget(*this);
+    }
+}
+
+void DisplayRoot::noteChanged(const DisplayObject& view) {
+    for (ChangeLog* log : changeLogs_) {
+        log->noteChanged(view);
+    }
+}
+
+void DisplayRoot::noteRemoved(const DisplayObject& view) {
+    for (ChangeLog* log : changeLogs_) {
+        log->noteRemoved(view);
+    }
+}
+
+DisplayRoot::Dependence DisplayRoot::dependenceOf(const DisplayObject& view) {
+    Dependence dependence;
+    dependence.drawable = view.isDrawable();
+    if (auto anchor = view.placementAnchor()) {
+        dependence.anchorToRoot = anchor->concatenatedTransform();
+        dependence.anchorClip = anchor->chainClipBox();
+    }
+    if (view.mask()) {
+        dependence.maskToRoot = view.maskTransform();
+    }
+    return dependence;
+}
+
+void DisplayRoot::trackDependentView(DisplayObject& view) {
+    const bool known = std::any_of(
+        dependentViews_.begin(), dependentViews_.end(), [&view](const DependentView& dependent) {
+            return dependent.view.view == &view && dependent.view.isAlive();
+        });
+    if (!known) {
+        // Views that went meanwhile go now, so that a tree never drawn keeps no list of them.
+        std::erase_if(dependentViews_,
+                      [](const DependentView& dependent) { return !dependent.view.isAlive(); });
+        dependentViews_.push_back({track(view), dependenceOf(view)});
+    }
+}
+
+void DisplayRoot::refreshDependentViews() {
+    std::erase_if(dependentViews_, [this](const DependentView& dependent) {
+        return !dependent.view.isAlive() || dependent.view.view->displayRoot() != this;
+    });
+    for (DependentView& dependent : dependentViews_) {
+        Dependence now = dependenceOf(*dependent.view.view);
+        if (!(now == dependent.dependence)) {
+            dependent.dependence = std::move(now);
+            dependent.view.view->invalidate();
+        }
+    }
 }
 
 DisplayObject* DisplayRoot::findTarget(const DisplayObjectContainer& container, Point local) const {

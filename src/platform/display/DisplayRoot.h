@@ -4,11 +4,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TouchEvent.h"
 
 namespace platform {
+
+class ChangeLog;
 
 // The root of a shown tree (the stage, the GPU root): its design size, a revision that grows
 // with every visible change below it, and the input path that turns touches into events on
@@ -16,6 +19,7 @@ namespace platform {
 class DisplayRoot : public DisplayObjectContainer {
 public:
     DisplayRoot(double width, double height);
+    ~DisplayRoot() override;
 
     double stageWidth() const { return width_; }
     double stageHeight() const { return height_; }
@@ -23,6 +27,18 @@ public:
 
     uint64_t revision() const { return revision_; }
     void markChanged() { ++revision_; }
+
+    // Told to every listening change log (views call these as they change or leave).
+    void noteChanged(const DisplayObject& view);
+    void noteRemoved(const DisplayObject& view);
+
+    // A view below this root that is placed at an anchor (possibly of another tree) or
+    // masked: its drawing moves with the anchor or the mask although nothing of its own or of
+    // its ancestors changed.
+    void trackDependentView(DisplayObject& view);
+    // Marks as changed every tracked view whose anchor or mask moved, was clipped otherwise,
+    // or was shown or hidden since the last call; renderers call it before collecting changes.
+    void refreshDependentViews();
 
     // The top-most view that takes a touch at a root point; the root itself when none does.
     DisplayObject* hitTarget(Point point);
@@ -34,6 +50,8 @@ protected:
     virtual void onTouchBegin(DisplayObject& /*target*/) {}
 
 private:
+    friend class ChangeLog;
+
     struct TrackedView {
         DisplayObject* view = nullptr;
         std::weak_ptr<const bool> alive;
@@ -53,6 +71,23 @@ private:
     double height_;
     uint64_t revision_ = 1;
     std::map<int, Track> touches_;
+    std::vector<ChangeLog*> changeLogs_;
+    // What a dependent view was last seen drawn from: its anchor's place, clip and showing,
+    // and its mask's place.
+    struct Dependence {
+        Matrix anchorToRoot;
+        std::optional<Rectangle> anchorClip;
+        bool drawable = false;
+        Matrix maskToRoot;
+        friend bool operator==(const Dependence&, const Dependence&) = default;
+    };
+    struct DependentView {
+        TrackedView view;
+        Dependence dependence;
+    };
+    static Dependence dependenceOf(const DisplayObject& view);
+
+    std::vector<DependentView> dependentViews_;
 };
 
 }  // namespace platform

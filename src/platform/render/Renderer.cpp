@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Shape.h"
@@ -48,10 +50,47 @@ void addMaskPath(cairo_t* cr, const DisplayObject& view) {
     addChildrenMaskPath(cr, view);
 }
 
+// Antialiased edges, pixel-snapped bitmaps and cached pictures (placed at a whole pixel with
+// a pixel to spare) may touch pixels this far outside a view's exact bounds.
+constexpr double kBleed = 2;
+// Cairo cuts shapes at the edge of the clip, which nudges their antialiased edges within
+// some tens of pixels of it; this much margin around a redrawn part keeps them as in a whole
+// frame (but for a level of one channel on a rare pixel).
+constexpr double kCutMargin = 64;
+
+// The whole pixels that cover box, widened by margin on every side.
+Rectangle roundedOut(const Rectangle& box, double margin) {
+    if (box.isEmpty()) {
+        return {};
+    }
+    const double left = std::floor(box.x) - margin;
+    const double top = std::floor(box.y) - margin;
+    return {left, top, std::ceil(box.right()) + margin - left,
+            std::ceil(box.bottom()) + margin - top};
+}
+
+// Masks clip by the shape they draw, which their bounds follow only loosely: a change that
+// involves one redraws the whole frame.
+bool isMaskedOrMask(const DisplayObject& view) {
+    for (const DisplayObject* node = &view; node != nullptr; node = node->parent()) {
+        if (node->mask() || node->isMask()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isDrawn(const DisplayObject& view) {
+    return view.isDrawable() && !view.isMask() && view.alpha() > 0;
+}
+
 }  // namespace
 
 Renderer::Renderer(Stage& stage, int outputWidth, int outputHeight)
-    : stage_(stage), frame_(Picture::create(std::max(1, outputWidth), std::max(1, outputHeight))) {}
+    : stage_(stage), frame_(Picture::create(std::max(1, outputWidth), std::max(1, outputHeight))) {
+    changes_.listenTo(stage_);
+    changes_.listenTo(stage_.gpuRoot());
+}
 
 Renderer::~Renderer() = default;
 
@@ -65,30 +104,209 @@ void Renderer::resize(int outputWidth, int outputHeight) {
 }
 
 bool Renderer::renderIfChanged() {
-    if (drawnOnce_ && stage_.combinedRevision() == drawnRevision_) {
+    if (!drawnOnce_) {
+        render();
+        return true;
+    }
+    if (stage_.combinedRevision() == drawnRevision_) {
         return false;
     }
-    render();
+    const Rectangle area = collectChanges();
+    drawnRevision_ = stage_.combinedRevision();
+    if (area.isEmpty()) {
+        return false;
+    }
+    draw(area);
     return true;
 }
 
 void Renderer::render() {
+    stage_.gpuRoot().refreshDependentViews();
+    stage_.refreshDependentViews();
+    changes_.take();
+    draw(frameArea());
+}
+
+Matrix Renderer::rootToOutput() const {
+    return Matrix::scaling(frame_->width() / std::max(1.0, stage_.stageWidth()),
+                           frame_->height() / std::max(1.0, stage_.stageHeight()));
+}
+
+Rectangle Renderer::frameArea() const {
+    return {0, 0, static_cast<double>(frame_->width()), static_cast<double>(frame_->height())};
+}
+
+void Renderer::draw(const Rectangle& area) {
+    const bool wholeFrame = area == frameArea();
+    // A part of the frame is drawn with a margin, and the margin is then put back.
+    const Rectangle drawn =
+        wholeFrame ? area : roundedOut(area, kCutMargin).intersected(frameArea());
+    if (!wholeFrame) {
+        keepPixels(drawn);
+    }
     cairo_t* cr = cairo_create(frame_->surface());
+    cairo_rectangle(cr, drawn.x, drawn.y, drawn.width, drawn.height);
+    cairo_clip(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     ++frameNumber_;
+    drawing_ = area;
     setRootTransform(cr);
     paintTree(cr, stage_.gpuRoot());
     paintTree(cr, stage_);
     cairo_destroy(cr);
-    std::erase_if(caches_, [this](const auto& entry) {
-        return entry.second.usedInFrame != frameNumber_ || entry.second.alive.expired();
-    });
     cairo_surface_flush(frame_->surface());
+    if (!wholeFrame) {
+        restoreMargin(drawn, area);
+    }
+    dropStaleRecords(wholeFrame);
+    drawnArea_ = area;
     drawnRevision_ = stage_.combinedRevision();
+    drawnDesignWidth_ = stage_.stageWidth();
+    drawnDesignHeight_ = stage_.stageHeight();
     drawnOnce_ = true;
+}
+
+uint32_t* Renderer::frameRow(int y) const {
+    cairo_surface_t* surface = frame_->surface();
+    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface) +
+                                       static_cast<std::ptrdiff_t>(y) *
+                                           cairo_image_surface_get_stride(surface));
+}
+
+void Renderer::keepPixels(const Rectangle& part) {
+    cairo_surface_flush(frame_->surface());
+    const int left = static_cast<int>(part.x);
+    const auto width = static_cast<std::size_t>(part.width);
+    kept_.resize(width * static_cast<std::size_t>(part.height));
+    for (int row = 0; row < static_cast<int>(part.height); ++row) {
+        std::copy_n(frameRow(static_cast<int>(part.y) + row) + left, width,
+                    kept_.begin() + static_cast<std::ptrdiff_t>(row * width));
+    }
+}
+
+void Renderer::restoreMargin(const Rectangle& part, const Rectangle& inside) {
+    const int left = static_cast<int>(part.x);
+    const int width = static_cast<int>(part.width);
+    for (int row = 0; row < static_cast<int>(part.height); ++row) {
+        const int y = static_cast<int>(part.y) + row;
+        const uint32_t* kept = kept_.data() + static_cast<std::ptrdiff_t>(row) * width;
+        uint32_t* pixels = frameRow(y) + left;
+        if (y < inside.y || y >= inside.bottom()) {
+            std::copy_n(kept, width, pixels);
+            continue;
+        }
+        const int innerLeft = static_cast<int>(inside.x) - left;
+        const int innerRight = static_cast<int>(inside.right()) - left;
+        std::copy_n(kept, innerLeft, pixels);
+        std::copy(kept + innerRight, kept + width, pixels + innerRight);
+    }
+    cairo_surface_mark_dirty(frame_->surface());
+}
+
+void Renderer::dropStaleRecords(bool wholeFrame) {
+    // A frame drawn whole shows every cached view still in use; between those, a cached view
+    // off screen keeps its picture while it stays in a shown tree.
+    std::erase_if(caches_, [this, wholeFrame](const auto& entry) {
+        if (entry.second.alive.expired()) {
+            return true;
+        }
+        return wholeFrame ? entry.second.usedInFrame != frameNumber_ : !entry.first->isShown();
+    });
+    if (drawnAreas_.size() > pruneAt_) {
+        std::erase_if(drawnAreas_, [](const auto& entry) { return entry.second.alive.expired(); });
+        pruneAt_ = 2 * drawnAreas_.size() + 256;
+    }
+}
+
+Rectangle Renderer::collectChanges() {
+    stage_.gpuRoot().refreshDependentViews();
+    stage_.refreshDependentViews();
+    const bool resized =
+        stage_.stageWidth() != drawnDesignWidth_ || stage_.stageHeight() != drawnDesignHeight_;
+    if (changes_.wantsEverything() || resized) {
+        changes_.take();
+        return frameArea();
+    }
+    const std::vector<ChangeLog::Entry> entries = changes_.take();
+    Rectangle area;
+    // Where removed views were drawn goes first: a view removed and added again meanwhile
+    // is noted changed once, at its first change, which may come before its removal.
+    for (const ChangeLog::Entry& entry : entries) {
+        if (entry.removed) {
+            if (auto found = drawnAreas_.find(entry.view); found != drawnAreas_.end()) {
+                area = area.united(found->second.area);
+                drawnAreas_.erase(found);
+            }
+        }
+    }
+    for (const ChangeLog::Entry& entry : entries) {
+        if (entry.removed || entry.alive.expired()) {
+            continue;
+        }
+        // Below a cached view, views are drawn as part of its picture, wherever it is.
+        const DisplayObject* cached = entry.view->topmostCachedView();
+        const DisplayObject& changed = cached != nullptr ? *cached : *entry.view;
+        if (&changed == &stage_ || &changed == &stage_.gpuRoot() || isMaskedOrMask(changed)) {
+            return frameArea();
+        }
+        const Rectangle now = currentArea(changed);
+        area = area.united(remembered(changed)).united(now);
+        remember(changed, now);
+    }
+    return area.intersected(frameArea());
+}
+
+Rectangle Renderer::currentArea(const DisplayObject& view) const {
+    std::vector<const DisplayObject*> chain;
+    const DisplayObject* node = &view;
+    for (; node->parent() != nullptr; node = node->parent()) {
+        if (!isDrawn(*node)) {
+            return {};
+        }
+        chain.push_back(node);
+    }
+    if ((node != &stage_ && node != &stage_.gpuRoot()) || !node->visible()) {
+        return {};
+    }
+    Placement placement{rootToOutput(), frameArea()};
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        placement = enter(placement, **it);
+    }
+    return areaOf(placement, view);
+}
+
+Renderer::Placement Renderer::enter(const Placement& outside, const DisplayObject& view) const {
+    Placement inside{outside.toOutput * view.transform(), outside.clip};
+    const Matrix toOutput = rootToOutput();
+    const auto clipBy = [&](const std::optional<Rectangle>& box) {
+        if (box) {
+            inside.clip = inside.clip.intersected(roundedOut(toOutput.apply(*box), 1));
+        }
+    };
+    if (auto anchor = view.placementAnchor()) {
+        clipBy(anchor->chainClipBox());
+    }
+    if (view.mask() || view.scrollRect()) {
+        clipBy(view.clipBox());
+    }
+    return inside;
+}
+
+Rectangle Renderer::areaOf(const Placement& placement, const DisplayObject& view) const {
+    return roundedOut(placement.toOutput.apply(view.localBounds()), kBleed)
+        .intersected(placement.clip);
+}
+
+void Renderer::remember(const DisplayObject& view, const Rectangle& area) {
+    drawnAreas_[&view] = {view.aliveToken(), area};
+}
+
+Rectangle Renderer::remembered(const DisplayObject& view) const {
+    auto found = drawnAreas_.find(&view);
+    return found == drawnAreas_.end() ? Rectangle{} : found->second.area;
 }
 
 void Renderer::setRootTransform(cairo_t* cr) const {
@@ -100,18 +318,17 @@ void Renderer::setRootTransform(cairo_t* cr) const {
 
 void Renderer::paintTree(cairo_t* cr, const DisplayObject& root) {
     if (root.visible()) {
-        paintChildren(cr, root);
+        paintChildren(cr, root, {rootToOutput(), frameArea()});
     }
 }
 
-void Renderer::paintChildren(cairo_t* cr, const DisplayObject& view) {
+void Renderer::paintChildren(cairo_t* cr, const DisplayObject& view, const Placement& placement) {
     if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&view)) {
         for (const auto& child : container->children()) {
-            paintView(cr, *child);
+            paintView(cr, *child, placement);
         }
     }
 }
-
 void Renderer::clipTo(cairo_t* cr, const DisplayObject& node) const {
     if (!node.mask() && !node.scrollRect()) {
         return;
@@ -139,9 +356,21 @@ void Renderer::clipTo(cairo_t* cr, const DisplayObject& node) const {
     cairo_set_matrix(cr, &current);
 }
 
-void Renderer::paintView(cairo_t* cr, const DisplayObject& view) {
-    if (!view.isDrawable() || view.isMask() || view.alpha() <= 0) {
+void Renderer::paintView(cairo_t* cr, const DisplayObject& view, const Placement& outside) {
+    const bool recording = paintingCache_ == 0;
+    if (!isDrawn(view)) {
+        if (recording) {
+            remember(view, {});
+        }
         return;
+    }
+    const Placement placement = enter(outside, view);
+    if (recording) {
+        const Rectangle area = areaOf(placement, view);
+        remember(view, area);
+        if (area.intersected(drawing_).isEmpty()) {
+            return;
+        }
     }
     cairo_save(cr);
     // A view placed at an anchor of the other tree is clipped as the anchor is.
@@ -158,8 +387,8 @@ void Renderer::paintView(cairo_t* cr, const DisplayObject& view) {
     if (grouped) {
         cairo_push_group(cr);
     }
-    if (!view.cacheAsBitmap() || !paintCached(cr, view)) {
-        paintContentAndChildren(cr, view);
+    if (!view.cacheAsBitmap() || !paintCached(cr, view, placement)) {
+        paintContentAndChildren(cr, view, placement);
     }
     if (grouped) {
         cairo_pattern_t* group = cairo_pop_group(cr);
@@ -176,12 +405,13 @@ void Renderer::paintView(cairo_t* cr, const DisplayObject& view) {
     cairo_restore(cr);
 }
 
-void Renderer::paintContentAndChildren(cairo_t* cr, const DisplayObject& view) {
+void Renderer::paintContentAndChildren(cairo_t* cr, const DisplayObject& view,
+                                       const Placement& placement) {
     view.paintContent(cr);
-    paintChildren(cr, view);
+    paintChildren(cr, view, placement);
 }
 
-bool Renderer::paintCached(cairo_t* cr, const DisplayObject& view) {
+bool Renderer::paintCached(cairo_t* cr, const DisplayObject& view, const Placement& placement) {
     cairo_matrix_t device;
     cairo_get_matrix(cr, &device);
     if (device.xy != 0 || device.yx != 0 || device.xx <= 0 || device.yy <= 0) {
@@ -217,11 +447,13 @@ bool Renderer::paintCached(cairo_t* cr, const DisplayObject& view) {
         const double savedX = originX_;
         const double savedY = originY_;
         // Masks below the view are placed from the root: shift them into the picture.
-        originX_ = std::round(device.x0) + left;
-        originY_ = std::round(device.y0) + top;
+        originX_ = savedX + std::round(device.x0) + left;
+        originY_ = savedY + std::round(device.y0) + top;
         cairo_translate(picture, -left, -top);
         cairo_scale(picture, device.xx, device.yy);
-        paintContentAndChildren(picture, view);
+        ++paintingCache_;
+        paintContentAndChildren(picture, view, placement);
+        --paintingCache_;
         originX_ = savedX;
         originY_ = savedY;
         cairo_destroy(picture);

@@ -6,7 +6,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
+#include "platform/display/ChangeLog.h"
 #include "platform/display/Stage.h"
 #include "platform/picture/Picture.h"
 
@@ -14,7 +17,9 @@ namespace platform {
 
 // Draws the GPU root and then the stage into one ARGB picture of the output size, scaled
 // from the stage's design size (x by width / design width, y by height / design height).
-// Views cached as bitmaps are drawn from a picture of their own until they change.
+// Views cached as bitmaps are drawn from a picture of their own until they change. The frame
+// is kept: a later drawing redraws only the box around where the changed views were and are,
+// and views outside that box, the frame or their clip are skipped by their bounds.
 class Renderer {
 public:
     Renderer(Stage& stage, int outputWidth, int outputHeight);
@@ -26,9 +31,12 @@ public:
     int outputWidth() const { return frame_->width(); }
     int outputHeight() const { return frame_->height(); }
 
-    // Redraws when either tree changed since the last drawing; true when it drew.
+    // Redraws what changed in either tree since the last drawing; true when it drew.
     bool renderIfChanged();
+    // Draws the whole frame.
     void render();
+    // The part of the frame that the last drawing changed, in whole output pixels.
+    const Rectangle& drawnArea() const { return drawnArea_; }
 
     // The last drawn frame: premultiplied ARGB32, in a cairo image surface.
     const Picture& frame() const { return *frame_; }
@@ -39,6 +47,15 @@ public:
     std::size_t cachedViewCount() const { return caches_.size(); }
 
 private:
+    // Where a view is drawn: its transform to output pixels and the box its clips leave.
+    struct Placement {
+        Matrix toOutput;
+        Rectangle clip;
+    };
+    struct DrawnArea {
+        std::weak_ptr<const bool> alive;
+        Rectangle area;
+    };
     struct CachedView {
         std::weak_ptr<const bool> alive;
         uint64_t revision = 0;
@@ -53,19 +70,48 @@ private:
     // The design-to-output scale that both roots are drawn with (less the origin of the
     // cached picture being drawn into).
     void setRootTransform(cairo_t* cr) const;
+    Matrix rootToOutput() const;
+    Rectangle frameArea() const;
+    // Clears area and draws both trees into it.
+    void draw(const Rectangle& area);
+    uint32_t* frameRow(int y) const;
+    // Keeps the frame's pixels of part, then puts back those outside inside.
+    void keepPixels(const Rectangle& part);
+    void restoreMargin(const Rectangle& part, const Rectangle& inside);
+    // The box around the old and new places of everything changed since the last drawing.
+    Rectangle collectChanges();
+    // Where view covers the frame now: empty when it is not drawn.
+    Rectangle currentArea(const DisplayObject& view) const;
+    Placement enter(const Placement& outside, const DisplayObject& view) const;
+    Rectangle areaOf(const Placement& placement, const DisplayObject& view) const;
+    void remember(const DisplayObject& view, const Rectangle& area);
+    Rectangle remembered(const DisplayObject& view) const;
     void paintTree(cairo_t* cr, const DisplayObject& root);
-    void paintView(cairo_t* cr, const DisplayObject& view);
-    void paintContentAndChildren(cairo_t* cr, const DisplayObject& view);
-    void paintChildren(cairo_t* cr, const DisplayObject& view);
+    void paintView(cairo_t* cr, const DisplayObject& view, const Placement& outside);
+    void paintContentAndChildren(cairo_t* cr, const DisplayObject& view,
+                                 const Placement& placement);
+    void paintChildren(cairo_t* cr, const DisplayObject& view, const Placement& placement);
     // Clips to the shape of node's mask and to its scroll window.
     void clipTo(cairo_t* cr, const DisplayObject& node) const;
     // Draws a view from its cached picture, refreshing the picture when stale; false when the
     // view cannot be cached at the current transform (it is then drawn directly).
-    bool paintCached(cairo_t* cr, const DisplayObject& view);
+    bool paintCached(cairo_t* cr, const DisplayObject& view, const Placement& placement);
+    void dropStaleRecords(bool wholeFrame);
 
     Stage& stage_;
     std::shared_ptr<Picture> frame_;
+    std::vector<uint32_t> kept_;
+    ChangeLog changes_;
+    // Where each view was drawn in the frame kept, as far as drawing went past it.
+    std::unordered_map<const DisplayObject*, DrawnArea> drawnAreas_;
+    std::size_t pruneAt_ = 0;
+    Rectangle drawing_;
+    Rectangle drawnArea_;
+    // Inside a cached picture every view is drawn whole, wherever the frame shows it.
+    int paintingCache_ = 0;
     uint64_t drawnRevision_ = 0;
+    double drawnDesignWidth_ = 0;
+    double drawnDesignHeight_ = 0;
     bool drawnOnce_ = false;
     uint64_t frameNumber_ = 0;
     double originX_ = 0;

@@ -191,3 +191,80 @@ TEST_F(RendererTest, WritesAPngThatDecodesToTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A view that counts how often it is drawn.
+class CountingView : public DisplayObject {
+public:
+    mutable int paints = 0;
+    void paintContent(cairo_t* /*cr*/) const override { ++paints; }
+
+protected:
+    Rectangle contentBounds() const override { return {0, 0, 50, 50}; }
+};
+
+TEST_F(RendererTest, ViewsOutsideTheFrameOrTheirClipAreNotDrawn) {
+    auto onScreen = stage.addChild(std::make_shared<CountingView>());
+    auto belowStage = stage.addChild(std::make_shared<CountingView>());
+    belowStage->setY(1400);
+    auto list = stage.addChild(std::make_shared<Sprite>());
+    list->setScrollRect(Rectangle{0, 0, 720, 200});
+    auto inWindow = list->addChild(std::make_shared<CountingView>());
+    auto scrolledAway = list->addChild(std::make_shared<CountingView>());
+    scrolledAway->setY(300);
+    renderer.render();
+    EXPECT_EQ(onScreen->paints, 1);
+    EXPECT_EQ(belowStage->paints, 0);
+    EXPECT_EQ(inWindow->paints, 1);
+    EXPECT_EQ(scrolledAway->paints, 0);
+
+    // A change redraws what lies where the changed view was and is, and nothing else.
+    auto faraway = stage.addChild(std::make_shared<CountingView>());
+    faraway->setPosition(600, 1000);
+    renderer.render();
+    inWindow->setX(100);
+    EXPECT_TRUE(renderer.renderIfChanged());
+    EXPECT_EQ(inWindow->paints, 3);
+    EXPECT_EQ(onScreen->paints, 3);  // it lies under the old place
+    EXPECT_EQ(faraway->paints, 1);
+    const Rectangle area = renderer.drawnArea();
+    EXPECT_LE(area.x, 0);
+    EXPECT_GE(area.right(), 75);  // (100 + 50) / 2 design pixels per output pixel
+    EXPECT_LT(area.bottom(), 60);
+}
+
+TEST_F(RendererTest, ARemovedViewIsErasedAndAMovedAnchorMovesItsGpuView) {
+    auto box = stage.addChild(rect(0, 0, 100, 100, 0xFF0000));
+    auto panel = stage.addChild(std::make_shared<Sprite>());
+    auto anchored = stage.gpuRoot().addChild(rect(0, 0, 40, 40, 0x0000FF));
+    anchored->setPlacementAnchor(panel);
+    renderer.render();
+    stage.removeChild(box.get());
+    panel->setPosition(400, 400);
+    EXPECT_TRUE(renderer.renderIfChanged());
+    EXPECT_EQ(at(50, 50), kBlack);
+    EXPECT_EQ(at(420, 420), kBlue);
+    EXPECT_FALSE(renderer.drawnArea() == (Rectangle{0, 0, 360, 640}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RendererTest, SoManyChangesBetweenFramesAreDrawnAsAWholeFrame) {
+    std::vector<std::shared_ptr<Shape>> boxes;
+    for (std::size_t i = 0; i <= ChangeLog::kMaxEntries; ++i) {
+        boxes.push_back(stage.addChild(rect(0, 0, 2, 2, 0xFF0000)));
+    }
+    renderer.render();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i]->setPosition(static_cast<double>(i % 300), 600.0 + static_cast<double>(i / 300));
+    }
+    EXPECT_TRUE(renderer.renderIfChanged());
+    EXPECT_EQ(renderer.drawnArea(), (Rectangle{0, 0, 360, 640}));
+    EXPECT_EQ(at(0, 0), kBlack);
+    EXPECT_EQ(at(100, 600), kRed);
+}
+
+}  // namespace
