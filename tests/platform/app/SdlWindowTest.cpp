@@ -9,7 +9,7 @@
 
 #include "platform/app/SdlWindow.h"
 #include "platform/display/Rectangle.h"
-#include "platform/render/Picture.h"
+#include "platform/picture/Picture.h"
 
 using namespace platform;
 
