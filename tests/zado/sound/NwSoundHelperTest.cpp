@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sound/RecordingSoundPlayer.h"
+#include "support/StaticHolders.h"
 
 namespace zado::sound {
 namespace {
@@ -90,6 +91,17 @@ TEST_F(NwSoundHelperTest, StoppingAllSoundsKeepsTheRememberedTrack) {
 
     NwSoundHelper::startPlayBGMusic();
     EXPECT_EQ(player.playingNames(), (Names{"PKBGSound"}));
+}
+
+TEST_F(NwSoundHelperTest, TheResetBetweenTestsForgetsTheTrackAndItsChannel) {
+    NwSoundHelper::playSound("TianHeiLe", true);
+    testsupport::StaticHolders::resetAll();
+    NwSoundHelper::setSoundPlayer(&player);
+
+    NwSoundHelper::closePlayBGMusic();
+    NwSoundHelper::startPlayBGMusic();
+    EXPECT_EQ(player.playingNames(), (Names{"TianHeiLe", "TianHeiBGSound"}));
+    EXPECT_EQ(player.played().size(), 2u);
 }
 
 TEST_F(NwSoundHelperTest, WithoutAPlayerNothingSoundsAndNothingFails) {
