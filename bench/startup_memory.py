@@ -57,6 +57,9 @@ class Driven:
         self.process.stdin.write(json.dumps(command) + "\n")
         self.process.stdin.flush()
         answer = json.loads(self._line())
+        # The client also reports notices shown and taken away; only answers count here.
+        while "event" in answer:
+            answer = json.loads(self._line())
         if not answer.get("ok"):
             raise RuntimeError(f"{command} failed: {answer}")
         return answer

@@ -20,9 +20,9 @@ namespace platform {
 // only while it fits the cache's budget, and a clip's frames not at all.
 class ArtPictures {
 public:
-    // Enough to keep the pictures of a screen or two for when they are shown again, a small
-    // share of what the client may hold.
-    static constexpr std::size_t kKeptBytes = std::size_t{8} << 20;
+    // Enough for the buttons and panels of a screen shown again soon; a full-screen background
+    // (about 3.5 MiB) is painted again rather than kept once nothing shows it.
+    static constexpr std::size_t kKeptBytes = std::size_t{2} << 20;
 
     ArtPictures(const SymbolManifest& manifest, std::filesystem::path pictureFolder,
                 std::size_t keptBytes = kKeptBytes);

@@ -61,7 +61,14 @@ struct CurlHttpClient::Transfer {
 };
 
 CurlHttpClient::CurlHttpClient(EventLoop& loop, HttpSettings settings)
-    : loop_(loop), settings_(std::move(settings)) {
+    : loop_(loop), settings_(std::move(settings)) {}
+
+// curl and its TLS library are set up with the first request: a client that asks nothing yet
+// (the login screen) does not carry their memory.
+void CurlHttpClient::prepareMulti() {
+    if (multi_ != nullptr) {
+        return;
+    }
     initialiseCurlOnce();
     multi_ = curl_multi_init();
     curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &CurlHttpClient::onSocket);
@@ -78,11 +85,14 @@ CurlHttpClient::~CurlHttpClient() {
     transfers_.clear();
     watches_.clear();
     timer_.reset();
-    curl_multi_cleanup(multi_);
+    if (multi_ != nullptr) {
+        curl_multi_cleanup(multi_);
+    }
 }
 
 Subscription CurlHttpClient::post(const std::string& url, std::string body,
                                   const std::string& contentType, HttpCallbacks callbacks) {
+    prepareMulti();
     auto transfer = std::make_unique<Transfer>();
     transfer->callbacks = std::move(callbacks);
     transfer->requestBody = std::move(body);
@@ -101,6 +111,7 @@ Subscription CurlHttpClient::post(const std::string& url, std::string body,
 }
 
 Subscription CurlHttpClient::get(const std::string& url, HttpCallbacks callbacks) {
+    prepareMulti();
     auto transfer = std::make_unique<Transfer>();
     transfer->callbacks = std::move(callbacks);
     if (transfer->easy != nullptr) {

@@ -29,6 +29,7 @@ public:
     std::size_t activeCount() const { return transfers_.size(); }
 
 private:
+    void prepareMulti();
     struct Transfer;
 
     Subscription start(std::unique_ptr<Transfer> transfer);
@@ -45,7 +46,7 @@ private:
 
     EventLoop& loop_;
     HttpSettings settings_;
-    CURLM* multi_;
+    CURLM* multi_ = nullptr;
     uint64_t nextId_ = 1;
     std::map<uint64_t, std::unique_ptr<Transfer>> transfers_;
     std::map<curl_socket_t, Subscription> watches_;
