@@ -222,23 +222,23 @@ TEST_F(AfterLoginSyncTest, APageOrACataloguePastItsBoundIsGivenUpLikeAnUnreadabl
              1},
     };
     for (const Case& c : cases) {
-        feedback.shown.clear();
+        shell.calls.clear();
         state.submitToWeb = true;
         sync.selectGameType();
         http.respond(http.requestCount() - 3, kVersionReply);
         for (std::size_t page = 1; page < c.refusedPage; ++page) {
             ASSERT_EQ(lastPath(), "/web/GetZadoRenWuIOS.do") << c.what << ", page " << page;
             respondLast(c.page);
-            ASSERT_EQ(feedback.shown.back().rfind("sys:", 0), 0u) << c.what << ", page " << page;
+            ASSERT_EQ(shell.calls.back().rfind("sys:", 0), 0u) << c.what << ", page " << page;
         }
         const std::size_t requests = http.requestCount();
         respondLast(c.page);
         EXPECT_EQ(http.requestCount(), requests) << c.what;
-        ASSERT_GE(feedback.shown.size(), 2u);
-        EXPECT_EQ(feedback.shown[feedback.shown.size() - 2],
+        ASSERT_GE(shell.calls.size(), 2u);
+        EXPECT_EQ(shell.calls[shell.calls.size() - 2],
                   std::string("prompt:") + ShellFeedback::kUnreadableReplyText)
             << c.what;
-        EXPECT_EQ(feedback.shown.back(), "sys-") << c.what;
+        EXPECT_EQ(shell.calls.back(), "sys-") << c.what;
         EXPECT_FALSE(state.submitToWeb) << c.what;
         EXPECT_FALSE(SaveData::getRenWuLocalArr().has_value()) << c.what;
         EXPECT_FALSE(SaveData::getCheckRenWuVersion().has_value()) << c.what;
