@@ -15,6 +15,7 @@
 #include "zado/entity/UserEntity.h"
 #include "zado/socketdata/MessageRoutes.h"
 #include "zado/socketdata/ParsedMessage.h"
+#include "zado/ui/shell/LaBaUI.h"
 #include "zado/ui/shell/MessageSimUI.h"
 #include "zado/ui/shell/SystemInfomationForm.h"
 #include "zado/userplayer/ChoiceSeat.h"
@@ -30,6 +31,7 @@ protected:
     LobbyFixture() {
         common::PublicCommonUICollection::setCommonPromptUI(prompt);
         common::PublicCommonUICollection::setCommonSysMessageUI(sysMessage);
+        common::PublicCommonUICollection::setCommonLaBaUI(laBa);
         ::common::util::StaticGpuPaneContainer::Gpu_Pane = gpuRoot;
         user->setUid(42);
         user->setRequestURL("Zado");
@@ -80,6 +82,10 @@ protected:
         return prompt->parent() != nullptr && platform::ViewFinder::containsText(*prompt, text);
     }
     bool sysMessageShown() const { return sysMessage->parent() != nullptr; }
+    // The loudspeaker line's text.
+    platform::DisplayObject& laBaText() {
+        return *platform::ViewFinder::findByName(*laBa, "messageText");
+    }
     bool isChild(const platform::DisplayObject& view) const {
         return view.parent() == choiceSeat.get();
     }
@@ -91,6 +97,7 @@ protected:
         ui::shell::MessageSimUI::kAddEvent, [this] { stage.addChild(prompt); });
     platform::Subscription sysMessageAdded = sysMessage->addEventListener(
         ui::shell::SystemInfomationForm::kAddEvent, [this] { stage.addChild(sysMessage); });
+    std::shared_ptr<ui::shell::LaBaUI> laBa = std::make_shared<ui::shell::LaBaUI>();
     std::shared_ptr<::common::ui::GpuPane> gpuRoot = std::make_shared<::common::ui::GpuPane>();
     socketdata::MessageRoutes routes;
     std::shared_ptr<RecordingMessageSink> sink = std::make_shared<RecordingMessageSink>();

@@ -87,7 +87,7 @@ void ChoiceSeat::startChoiceSeat() {
     discoverTab_ = bottomFunctionUI_->addEventListener(BottomFunctionUI::CLICK_DISCOVER_NORMAL,
                                                        [this] { clickDiscoverNormal(); });
     lobbyTab_ = bottomFunctionUI_->addEventListener(BottomFunctionUI::CLICK_LOBBY_NORMAL,
-                                                    [this] { clickBottomFunction(HALL_PAGE); });
+                                                    [this] { clickLobbyNormal(); });
     personalTab_ = bottomFunctionUI_->addEventListener(
         BottomFunctionUI::CLICK_PERSONAL_NORMAL, [this] { clickBottomFunction(PERSONAL_PAGE); });
     if (userEntity_) {
@@ -140,10 +140,19 @@ void ChoiceSeat::setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSock
 }
 
 void ChoiceSeat::clickBottomFunction(const std::string& page) {
+    // The table list never shows over another tab; only the lobby tab brings it back.
+    if (const auto& root = ::common::util::StaticGpuPaneContainer::Gpu_Pane) {
+        root->clearGpuUI();
+    }
     shownPage_ = page;
     if (lobbyShell_) {
         lobbyShell_->showFunctionUI(page);
     }
+}
+
+void ChoiceSeat::clickLobbyNormal() {
+    clickBottomFunction(HALL_PAGE);
+    showGpuHolder();
 }
 
 void ChoiceSeat::initChoiceSeat() {

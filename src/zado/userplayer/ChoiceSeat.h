@@ -87,8 +87,11 @@ public:
     // Where the controller writes: the connection of the current room.
     void setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSocket);
 
-    // Shows the lobby page "3" (hall), "4" (discover) or "5" (personal panel).
+    // Shows the lobby page "3" (hall), "4" (discover) or "5" (personal panel), with the GPU
+    // layer cleared.
     void clickBottomFunction(const std::string& page);
+    // The tab bar's lobby tab: the hall with the table list on the GPU layer.
+    void clickLobbyNormal();
     void clickDiscoverNormal() { clickBottomFunction(DISCOVER_PAGE); }
     const std::string& shownPage() const { return shownPage_; }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/LobbyFixture.h"
@@ -108,6 +109,7 @@ TEST_F(ChoiceSeatTest, TheCatalogueIsStoredByGroupAndBuildsTheListOnce) {
     // The tab bar's lobby tab shows the hall a second time.
     EXPECT_EQ(shell->takeLog(), (std::vector<std::string>{"user", "socket", "tab:3", "tab:3"}));
 
+    gpuRoot->clearGpuUI();
     deliver({"FourChairStatusData", "0", "0,1,", "0,2,", "0,3,", "0,4,"});
     deliver({"FourChairStatusData", "x", "1,0,", "", "", ""});
     deliver({"FourChairStatusDataOver", "1", "2,5,", "2,6,", "2,7,", "7"});
@@ -290,6 +292,7 @@ TEST_F(ChoiceSeatTest, ASeatSwapsTheLobbyForTheTableAndTheTablesLeavingBringsItB
     EXPECT_TRUE(ChoiceSeat::gameGpuUI->hasShape());
     EXPECT_EQ(sink->sent,
               std::vector<std::string>{SendXmlHelper::buildGetTableMessagePlayerXml("34", "42")});
+    EXPECT_FALSE(laBaText().visible());
 
     // Another player's leaving changes nothing; the player's own brings the lobby back.
     deliver({"PlayerOutTable", "34", "99", "bob", "", "0", "f1"});
@@ -305,12 +308,31 @@ TEST_F(ChoiceSeatTest, ASeatSwapsTheLobbyForTheTableAndTheTablesLeavingBringsItB
               choiceSeat->getChildIndex(shell->shellView.get()) + 1);
     EXPECT_EQ(gpuRoot->displayGpuUI(), ChoiceSeat::gameGpuUI);
     EXPECT_EQ(shell->takeLog(), std::vector<std::string>{"grade:10"});
+    EXPECT_TRUE(laBaText().visible());
+    EXPECT_EQ(laBaText().width(), ChoiceSeat::LOBBY_LA_BA_WIDTH);
     EXPECT_EQ(sink->sent.size(), 1u) << "no new catalogue request after a game";
 
     // The same engine serves the next table.
     deliver({"SitDownTable", "35", "一号房间"});
     EXPECT_TRUE(engine().getInGame());
     EXPECT_EQ(engine().tableId(), 35);
+}
+
+TEST_F(ChoiceSeatTest, OnlyTheLobbyTabShowsTheTableListOnTheGpuLayer) {
+    util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
+    handOver();
+    EXPECT_EQ(gpuRoot->displayGpuUI(), ChoiceSeat::gameGpuUI);
+    deliver({"FourChairStatusDataOver", "0", "", "", "", "3"});
+    auto* bar = choiceSeat->bottomFunctionUI();
+    for (const auto& [tab, page, listShown] :
+         {std::tuple{"discoverBtnNormal", "4", false}, std::tuple{"lobbyBtnNormal", "3", true},
+          std::tuple{"personalBtnNormal", "5", false}}) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(
+            testsupport::TestFinger::tap(stage, *platform::ViewFinder::findTouchable(*bar, tab)));
+        EXPECT_EQ(choiceSeat->shownPage(), page);
+        EXPECT_EQ(gpuRoot->displayGpuUI() == ChoiceSeat::gameGpuUI, listShown);
+    }
 }
 
 TEST_F(ChoiceSeatTest, RowUpdatesDuringAGameReachTheHiddenListAndLeaveTheStore) {
