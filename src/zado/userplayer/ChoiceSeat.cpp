@@ -118,18 +118,18 @@ void ChoiceSeat::buildLobbyShell() {
         ZADO_LOG(Warning, "lobby: the lobby shell could not be built: " << error.what());
         lobbyShellFailed_ = true;
         // A blank lobby would hold the player; the caller's steps run to their end first.
-        failLobbyAfter(0);
+        failLobbyLater();
     }
 }
 
-void ChoiceSeat::failLobbyAfter(int64_t delayMs) {
+void ChoiceSeat::failLobbyLater() {
     lobbyFailure_ = platform::setTimeout(
         [this] {
             catalogueWatch_.reset();
             // The shell may drop this controller: nothing of it is touched after.
             dispatchEvent(LOBBY_DATA_FAILED);
         },
-        delayMs);
+        0);
 }
 
 void ChoiceSeat::setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSocket) {
@@ -166,7 +166,7 @@ void ChoiceSeat::initChoiceSeat() {
         [this] {
             ZADO_LOG(Warning,
                      "lobby: no complete table catalogue within " << CATALOGUE_TIMEOUT_MS << " ms");
-            failLobbyAfter(0);
+            failLobbyLater();
         },
         CATALOGUE_TIMEOUT_MS);
 }
@@ -218,7 +218,7 @@ void ChoiceSeat::fourChairStatusDataOver(const ParsedMessage& message) {
         showTableList(message);
     } catch (const std::exception& error) {
         ZADO_LOG(Warning, "lobby: the table list could not be built: " << error.what());
-        failLobbyAfter(0);
+        failLobbyLater();
         return;
     }
     PublicCommonUICollection::removeSysMessage();
@@ -228,7 +228,10 @@ void ChoiceSeat::storeTableStrings(const ParsedMessage& message, int strings) {
     // Wide enough that no group id of the server overflows.
     const long long firstTable = 4LL * message.wholeNumber(1) + 1;
     for (int k = 0; k < strings; ++k) {
-        allTableStatusData_[chairStatusKey(firstTable + k)] = std::string(message.field(2 + k));
+        // Tables no room holds are never read; a server that sends them cannot grow the store.
+        if (const long long tableId = firstTable + k; tableId >= 1 && tableId <= MAX_TABLE_ID) {
+            allTableStatusData_[chairStatusKey(tableId)] = std::string(message.field(2 + k));
+        }
     }
 }
 

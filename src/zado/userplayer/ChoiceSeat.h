@@ -45,6 +45,8 @@ public:
     static inline const std::string LOADING_TEXT = "正在获取游戏数据...";
     static inline const std::string LOBBY_DATA_FAILED_TEXT = "获取游戏数据失败,请重新进入房间。";
     static inline const std::string SAME_IP_TEXT = "有IP地址相同的玩家";
+    // No room holds more tables: the catalogue keeps no strings of higher or lower ids.
+    static constexpr long long MAX_TABLE_ID = 10000;
     // How long the table catalogue may take before the lobby gives up on it.
     static constexpr int64_t CATALOGUE_TIMEOUT_MS = 15000;
     // The loudspeaker line's width at a table and in the lobby.
@@ -130,8 +132,8 @@ private:
     void buildLobbyShell();
     void addRoutes();
     void addRoute(std::string_view kind, std::function<void(const socketdata::ParsedMessage&)>);
-    // The lobby ends on the shell's failure road after delayMs.
-    void failLobbyAfter(int64_t delayMs);
+    // The lobby ends on the shell's failure road once the steps under way are done.
+    void failLobbyLater();
 
     // The lobby's kinds of message.
     void setFourchairStatusData(const socketdata::ParsedMessage& message);

@@ -132,11 +132,18 @@ TEST_F(ChoiceSeatTest, TheCatalogueIsStoredByGroupAndBuildsTheListOnce) {
     EXPECT_EQ(sink->sent.size(), 1u);
 }
 
-TEST_F(ChoiceSeatTest, AHugeGroupIdIsStoredUnderItsOwnKeys) {
+TEST_F(ChoiceSeatTest, TheStoreKeepsOnlyTablesThatARoomCanHold) {
     handOver();
-    deliver({"FourChairStatusData", "2147483647", "a", "b", "c", "d"});
-    EXPECT_EQ(choiceSeat->allTableStatusData().at("chairStatus8589934589"), "a");
-    EXPECT_EQ(choiceSeat->allTableStatusData().at("chairStatus8589934592"), "d");
+    const long long lastGroup = (ChoiceSeat::MAX_TABLE_ID - 1) / 4;
+    for (const auto& group : {std::to_string(lastGroup + 1), std::string("2147483647"),
+                              std::string("-2147483648"), std::string("-1")}) {
+        deliver({"FourChairStatusData", group, "a", "b", "c", "d"});
+    }
+    EXPECT_TRUE(choiceSeat->allTableStatusData().empty());
+    deliver({"FourChairStatusData", std::to_string(lastGroup), "a", "b", "c", "d"});
+    const auto& store = choiceSeat->allTableStatusData();
+    EXPECT_EQ(store.size(), static_cast<std::size_t>(ChoiceSeat::MAX_TABLE_ID - 4 * lastGroup));
+    EXPECT_EQ(store.at("chairStatus" + std::to_string(ChoiceSeat::MAX_TABLE_ID)), "d");
 }
 
 TEST_F(ChoiceSeatTest, TheBusyNoticeGivesUpWhenTheCatalogueDoesNotCompleteInTime) {
