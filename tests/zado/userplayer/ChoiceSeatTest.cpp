@@ -236,6 +236,17 @@ TEST_F(ChoiceSeatTest, TheEntryRoadAsksOrRefusesAndOnlyAQuestionLeadsToASeatRequ
                               SendXmlHelper::buildUserSelectGameTableXml(42, "67", "", "enter")});
 }
 
+TEST_F(ChoiceSeatTest, TheLobbyWritesItsRequestsToTheSinkItIsHanded) {
+    choiceSeat->setChoiceSeat(user, nullptr);
+    choiceSeat->initChoiceSeat();
+    choiceSeat->enterGameRoom({"EnterGameRoom", 7, 2});
+    EXPECT_TRUE(sink->sent.empty());
+    choiceSeat->setGameSocket(sink);
+    choiceSeat->enterGameRoom({"EnterGameRoom", 7, 2});
+    EXPECT_EQ(sink->sent, std::vector<std::string>{
+                              SendXmlHelper::buildUserSelectGameTableXml(42, "7", "", "enter")});
+}
+
 TEST_F(ChoiceSeatTest, QuickEnterAsksForTheHallsChosenTableWithoutAQuestion) {
     const int& questions = counted(ChoiceSeat::SHOW_ENTER_GAME_ROOM_INFO);
     handOver();
