@@ -38,6 +38,10 @@ class HandOverTest(RoomSocketTestCase):
     def test_the_keep_alive_flows_every_minute(self):
         self.choose_voice_room_one()
         self.server.wait_for_message("GetChairStatusData")
+        self.server.send("FourChairStatusDataOver", [("groupId", "0"), ("tableStr0", "0,1,"),
+                                                     ("tableStr1", "0,0,"), ("tableStr2", "0,0,"),
+                                                     ("count", "3")])
+        self.client.run(100)
         self.client.advance(60000)
         keep_alive = self.server.wait_for_message("A")
         self.assertEqual([("N", "alice")], keep_alive.fields)
@@ -71,6 +75,26 @@ class ServerCloseTest(RoomSocketTestCase):
         self.assertNotice(REFUSED, "prompt")
         self.client.run(100)
         self.assertIsNotNone(self.client.dump().find("loginInUI"))
+
+
+class SilentLobbyTest(RoomSocketTestCase):
+    def test_a_catalogue_that_never_comes_ends_on_a_usable_room_screen(self):
+        self.choose_voice_room_one()
+        self.server.wait_for_message("GetChairStatusData")
+        self.client.advance(15000)
+        self.assertNotice("获取游戏数据失败,请重新进入房间。", "prompt")
+        self.client.run(100)
+        self.assertEqual([False], [connection["open"] for connection in self.server.connections()])
+        # Once the prompt has gone, the room button works again and leads to a new lobby on a
+        # new connection.
+        self.client.advance(4000)
+        self.client.tap("select1Btn")
+        for _ in range(50):
+            if len(self.server.game_messages("GetChairStatusData")) == 2:
+                break
+            self.client.run(100)
+        self.assertEqual(2, len(self.server.game_messages("GetChairStatusData")))
+        self.assertEqual([False, True], [connection["open"] for connection in self.server.connections()])
 
 
 class SilentServerTest(RoomSocketTestCase):

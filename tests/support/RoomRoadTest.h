@@ -105,10 +105,15 @@ protected:
         return xml + "</d></LoginInfo></over>";
     }
 
-    // Connects and answers the login: the lobby takes over.
+    // Connects and answers the login: the lobby takes over and gets a table catalogue of one
+    // group of three tables.
     void enterLobby() {
         connectToVoiceRoom();
         socket().deliver(loginInfo("42"));
+        socket().deliver(
+            "<FourChairStatusDataOver><d><groupId>0</groupId><tableStr0>0,1,</tableStr0>"
+            "<tableStr1>0,0,</tableStr1><tableStr2>0,0,</tableStr2><count>3</count></d>"
+            "</FourChairStatusDataOver></over>");
         socket().takeSent();
     }
 
@@ -129,8 +134,17 @@ protected:
     main::GameSocketSession session{state, shell, shell, shell, layers, sockets};
     platform::ScriptedHttpClient http;
     main::WebRequestPoster poster{http};
+    // What builds each lobby controller's shell; none while it is empty.
+    userplayer::ChoiceSeat::LobbyShellFactory lobbyShells;
     main::LobbyHandOver handOver{
-        state, shell, shell, shell, {layers, session, gpuTouchBlocker, poster}};
+        state,
+        shell,
+        shell,
+        shell,
+        {layers, session, gpuTouchBlocker, poster,
+         [this](auto renWuUtil) -> std::shared_ptr<userplayer::LobbyShell> {
+             return lobbyShells ? lobbyShells(renWuUtil) : nullptr;
+         }}};
     main::RoomChoice roomChoice{state, shell, shell, shell, {layers, session, handOver}};
 
     entity::UserEntity& user() { return *session.userEntity(); }

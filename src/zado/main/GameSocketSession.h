@@ -86,6 +86,9 @@ public:
 
     void startActiveTimer();
     void stopActiveTimer();
+    // The connection could not be made or serve the lobby: it is closed, and the room-type
+    // screen comes back usable with the text.
+    void connectionFailed(const std::string& prompt);
 
     // Raised once the login reply has filled the player's record: the lobby takes over.
     platform::Subscription onLoggedIn(std::function<void()> handler) {
@@ -121,8 +124,6 @@ private:
     void getYiDiLoginMsg(std::string_view uid);
 
     void openConnection(const std::string& host, int port);
-    // The connection could not be made: back to a usable room-type screen with the text.
-    void connectionFailed(const std::string& prompt);
     // The connection is gone: the lobby is dropped and the login screen shows the text.
     void returnToLogin(const std::string& prompt);
 

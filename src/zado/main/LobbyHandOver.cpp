@@ -1,6 +1,7 @@
 #include "zado/main/LobbyHandOver.h"
 
 #include <exception>
+#include <utility>
 
 #include "platform/log/Log.h"
 #include "zado/main/NamedEnvelope.h"
@@ -28,10 +29,11 @@ LobbyHandOver::LobbyHandOver(ShellState& state, ShellDialogs& dialogs, ShellNavi
       session_(parts.session),
       gpuTouchBlocker_(parts.gpuTouchBlocker),
       poster_(parts.poster),
+      lobbyShells_(std::move(parts.lobbyShells)),
       loggedIn_(parts.session.onLoggedIn([this] { initChoiceSeat(); })) {}
 
 void LobbyHandOver::initPersonalInfoUI() {
-    auto choiceSeat = std::make_shared<ChoiceSeat>();
+    auto choiceSeat = std::make_shared<ChoiceSeat>(session_.routes(), lobbyShells_);
     layers_.setChoiceSeat(choiceSeat);
     layers_.addOnTop(choiceSeat);
     choiceSeatEvents_.clear();
@@ -41,6 +43,8 @@ void LobbyHandOver::initPersonalInfoUI() {
                                                              [this] { showEnterGameRoomInfo(); }));
     choiceSeatEvents_.push_back(
         choiceSeat->addEventListener("YiDiLoginEvent", [this] { session_.yiDiLoginEvent(); }));
+    choiceSeatEvents_.push_back(
+        choiceSeat->addEventListener(ChoiceSeat::LOBBY_DATA_FAILED, [this] { lobbyDataFailed(); }));
     choiceSeat->setVisible(false);
     isBack_ = 0;
 }
@@ -130,6 +134,7 @@ void LobbyHandOver::initChoiceSeat() {
         choiceSeat->setGameSocket(session_.gameSocket());
         choiceSeat->clickBottomFunction(ChoiceSeat::HALL_PAGE);
         choiceSeat->initChoiceSeat();
+        choiceSeat->initGameLogicEngine();
         GameSocketSession::closeBgSound();
         choiceSeat->showBottomFunctionUI();
         choiceSeat->setVisible(true);
@@ -184,6 +189,12 @@ void LobbyHandOver::backGameLobby() {
         bar->clickLobbyNormal();
     }
     navigation_.requestRoomOccupancy();
+}
+
+void LobbyHandOver::lobbyDataFailed() {
+    dialogs_.removeXiaoLaBaUI();
+    layers_.dropChoiceSeat();
+    session_.connectionFailed(ChoiceSeat::LOBBY_DATA_FAILED_TEXT);
 }
 
 void LobbyHandOver::handleKeys() {

@@ -29,6 +29,8 @@ public:
         GameSocketSession& session;
         GpuTouchBlocker& gpuTouchBlocker;
         WebRequestPoster& poster;
+        // Builds each lobby controller's shell; none leaves the lobby without one.
+        userplayer::ChoiceSeat::LobbyShellFactory lobbyShells = {};
     };
 
     LobbyHandOver(ShellState& state, ShellDialogs& dialogs, ShellNavigation& navigation,
@@ -64,6 +66,9 @@ public:
     // The controller's "BackGameLobby": the connection closes without a prompt and the
     // room-type screen comes back with fresh counts.
     void backGameLobby();
+    // The controller's "LobbyDataFailed": the controller goes, and the connection's failure
+    // road leads back to a usable room-type screen with the controller's failure text.
+    void lobbyDataFailed();
 
     // The hardware back key, on every screen.
     void handleKeys();
@@ -81,6 +86,7 @@ private:
     GameSocketSession& session_;
     GpuTouchBlocker& gpuTouchBlocker_;
     WebRequestPoster& poster_;
+    userplayer::ChoiceSeat::LobbyShellFactory lobbyShells_;
     platform::Subscription loggedIn_;
     std::vector<platform::Subscription> choiceSeatEvents_;
     std::vector<platform::Subscription> barEvents_;

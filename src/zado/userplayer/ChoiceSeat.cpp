@@ -1,12 +1,21 @@
 #include "zado/userplayer/ChoiceSeat.h"
 
+#include <array>
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "common/util/StaticGpuPaneContainer.h"
+#include "platform/log/Log.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Timer.h"
 #include "zado/common/PublicCommonEntity.h"
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/sound/NwSoundHelper.h"
 #include "zado/ui/shell/DialogParts.h"
+#include "zado/userplayer/GameLogicEngine.h"
 #include "zado/userplayer/TableEntryCheck.h"
 #include "zado/util/DefinitionEventName.h"
 #include "zado/util/GradeCount.h"
@@ -15,9 +24,39 @@ namespace zado::userplayer {
 
 namespace {
 
+using common::PublicCommonUICollection;
+using socketdata::ParsedMessage;
 using ui::shell::BottomFunctionUI;
 
+constexpr std::array<std::string_view, 16> kAccountKinds = {
+    "ServerPlayerInfo",
+    "ServerFigureFinish",
+    "UserMessage",
+    "SPlayerMoney",
+    "SPlayerSilver",
+    "SLaBa",
+    "SDaLaBa",
+    "JoinOrLeaveFamily",
+    "ServerTanChuMess",
+    "TaskOver",
+    "TaskTimer",
+    "TaskUserChangeToClient",
+    "ThrowBottleMessToClient",
+    "UserTakingPetInfo",
+    "AnnouncementChat",
+    "UserLargePic",
+};
+
+// A table string's key in the catalogue.
+std::string chairStatusKey(long long tableId) {
+    return "chairStatus" + std::to_string(tableId);
+}
+
 }  // namespace
+
+std::span<const std::string_view> ChoiceSeat::accountKinds() {
+    return kAccountKinds;
+}
 
 void ChoiceSeat::initGameGpuUI() {
     if (gameGpuUI == nullptr) {
@@ -25,9 +64,12 @@ void ChoiceSeat::initGameGpuUI() {
     }
 }
 
-ChoiceSeat::ChoiceSeat() {
+ChoiceSeat::ChoiceSeat(socketdata::MessageRoutes& routes, LobbyShellFactory lobbyShells)
+    : routes_(routes), lobbyShells_(std::move(lobbyShells)) {
     setName("choiceSeat");
 }
+
+ChoiceSeat::~ChoiceSeat() = default;
 
 void ChoiceSeat::setChoiceSeat(std::shared_ptr<entity::UserEntity> userEntity,
                                std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
@@ -38,13 +80,14 @@ void ChoiceSeat::setChoiceSeat(std::shared_ptr<entity::UserEntity> userEntity,
 }
 
 void ChoiceSeat::startChoiceSeat() {
+    buildLobbyShell();
     bottomFunctionUI_ = std::make_shared<BottomFunctionUI>();
     bottomFunctionUI_->placeOnBottomEdge();
     addChild(bottomFunctionUI_);
     discoverTab_ = bottomFunctionUI_->addEventListener(BottomFunctionUI::CLICK_DISCOVER_NORMAL,
                                                        [this] { clickDiscoverNormal(); });
     lobbyTab_ = bottomFunctionUI_->addEventListener(BottomFunctionUI::CLICK_LOBBY_NORMAL,
-                                                    [this] { clickBottomFunction(HALL_PAGE); });
+                                                    [this] { clickLobbyNormal(); });
     personalTab_ = bottomFunctionUI_->addEventListener(
         BottomFunctionUI::CLICK_PERSONAL_NORMAL, [this] { clickBottomFunction(PERSONAL_PAGE); });
     if (userEntity_) {
@@ -52,20 +95,233 @@ void ChoiceSeat::startChoiceSeat() {
     }
 }
 
+void ChoiceSeat::buildLobbyShell() {
+    if (!lobbyShells_) {
+        return;
+    }
+    try {
+        auto shell = lobbyShells_(renWuUtil_);
+        if (!shell) {
+            return;
+        }
+        if (!shell->view()) {
+            throw std::runtime_error("the lobby shell has no view");
+        }
+        const auto view = shell->view();
+        view->setPosition(0, 0);
+        shell->setMyUserEntity(userEntity_);
+        addChild(view);
+        quickEnter_ = view->addEventListener(util::DefinitionEventName::QuickEnterGameEvent,
+                                             [this] { quickEnterGameEvent(); });
+        lobbyShell_ = std::move(shell);
+    } catch (const std::exception& error) {
+        ZADO_LOG(Warning, "lobby: the lobby shell could not be built: " << error.what());
+        lobbyShellFailed_ = true;
+        // A blank lobby would hold the player; the caller's steps run to their end first.
+        failLobbyLater();
+    }
+}
+
+void ChoiceSeat::failLobbyLater() {
+    lobbyFailure_ = platform::setTimeout(
+        [this] {
+            catalogueWatch_.reset();
+            // The shell may drop this controller: nothing of it is touched after.
+            dispatchEvent(LOBBY_DATA_FAILED);
+        },
+        0);
+}
+
 void ChoiceSeat::setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSocket) {
     gameSocket_ = std::move(gameSocket);
+    if (lobbyShell_) {
+        lobbyShell_->setGameSocket(gameSocket_);
+    }
 }
 
 void ChoiceSeat::clickBottomFunction(const std::string& page) {
+    // The table list never shows over another tab; only the lobby tab brings it back.
+    if (const auto& root = ::common::util::StaticGpuPaneContainer::Gpu_Pane) {
+        root->clearGpuUI();
+    }
     shownPage_ = page;
+    if (lobbyShell_) {
+        lobbyShell_->showFunctionUI(page);
+    }
+}
+
+void ChoiceSeat::clickLobbyNormal() {
+    clickBottomFunction(HALL_PAGE);
+    showGpuHolder();
 }
 
 void ChoiceSeat::initChoiceSeat() {
-    common::PublicCommonUICollection::setSysMessage("正在获取游戏数据...");
-    if (userEntity_) {
-        sendXmlToServer(
-            socketdata::SendXmlHelper::buildGetChairStatusDataXml(userEntity_->getUid()));
+    addRoutes();
+    if (lobbyShellFailed_ || !userEntity_) {
+        return;
     }
+    PublicCommonUICollection::setSysMessage(LOADING_TEXT);
+    sendXmlToServer(socketdata::SendXmlHelper::buildGetChairStatusDataXml(userEntity_->getUid()));
+    catalogueWatch_ = platform::setTimeout(
+        [this] {
+            ZADO_LOG(Warning,
+                     "lobby: no complete table catalogue within " << CATALOGUE_TIMEOUT_MS << " ms");
+            failLobbyLater();
+        },
+        CATALOGUE_TIMEOUT_MS);
+}
+
+void ChoiceSeat::addRoutes() {
+    if (!routeRows_.empty()) {
+        return;
+    }
+    const std::pair<std::string_view, Handler> lobbyRows[] = {
+        {"FourChairStatusData", &ChoiceSeat::setFourchairStatusData},
+        {"FourChairStatusDataOver", &ChoiceSeat::fourChairStatusDataOver},
+        {"TableStatusDataToClient", &ChoiceSeat::tableChoiceMessageInfoToClient},
+        {"TableIpFail", &ChoiceSeat::ipRestrictionFailToClient},
+        {"UserMax", &ChoiceSeat::maxUserMessage},
+        {"SitDownTable", &ChoiceSeat::sitDownTable},
+    };
+    for (const auto& [kind, handler] : lobbyRows) {
+        addRoute(kind, [this, handler = handler](const ParsedMessage& m) { (this->*handler)(m); });
+    }
+    for (const std::string_view kind : kAccountKinds) {
+        addRoute(kind, [this](const ParsedMessage& m) { notYetHandled(m); });
+    }
+    for (const std::string_view kind : GameLogicEngine::tableKinds()) {
+        addRoute(kind, [this](const ParsedMessage& m) { handOnToEngine(m); });
+    }
+}
+
+void ChoiceSeat::addRoute(std::string_view kind,
+                          std::function<void(const ParsedMessage&)> handler) {
+    routeRows_.push_back(
+        routes_.add(std::string(kind), [handler = std::move(handler)](const ParsedMessage& m) {
+            // A failure ends this message's handling only; what it changed stays changed.
+            try {
+                handler(m);
+            } catch (const std::exception& error) {
+                ZADO_LOG(Debug, "lobby: " << m.kind() << " failed: " << error.what());
+            }
+        }));
+}
+
+void ChoiceSeat::setFourchairStatusData(const ParsedMessage& message) {
+    storeTableStrings(message, 4);
+}
+
+void ChoiceSeat::fourChairStatusDataOver(const ParsedMessage& message) {
+    storeTableStrings(message, 3);
+    catalogueWatch_.reset();
+    try {
+        showTableList(message);
+    } catch (const std::exception& error) {
+        ZADO_LOG(Warning, "lobby: the table list could not be built: " << error.what());
+        failLobbyLater();
+        return;
+    }
+    PublicCommonUICollection::removeSysMessage();
+}
+
+void ChoiceSeat::storeTableStrings(const ParsedMessage& message, int strings) {
+    // Wide enough that no group id of the server overflows.
+    const long long firstTable = 4LL * message.wholeNumber(1) + 1;
+    for (int k = 0; k < strings; ++k) {
+        // Tables no room holds are never read; a server that sends them cannot grow the store.
+        if (const long long tableId = firstTable + k; tableId >= 1 && tableId <= MAX_TABLE_ID) {
+            allTableStatusData_[chairStatusKey(tableId)] = std::string(message.field(2 + k));
+        }
+    }
+}
+
+void ChoiceSeat::showTableList(const ParsedMessage& message) {
+    if (!lobbyShell_ || lobbyShell_->getInitFlag()) {
+        return;
+    }
+    lobbyShell_->setGameAllTableMessageInfo(message.wholeNumber(5), allTableStatusData_,
+                                            userEntity_ ? userEntity_->getRequestURL() : "");
+    lobbyShell_->setInitFlag(true);
+    showGpuHolder();
+}
+
+void ChoiceSeat::showGpuHolder() {
+    if (const auto& root = ::common::util::StaticGpuPaneContainer::Gpu_Pane) {
+        root->showGpuUI(gameGpuUI);
+    }
+}
+
+void ChoiceSeat::tableChoiceMessageInfoToClient(const ParsedMessage& message) {
+    if (lobbyShell_) {
+        lobbyShell_->setTableChoiceMessageInfo(message.wholeNumber(1),
+                                               std::string(message.field(2)));
+    }
+}
+
+void ChoiceSeat::ipRestrictionFailToClient(const ParsedMessage&) {
+    PublicCommonUICollection::removeSysMessage();
+    PublicCommonUICollection::setPrompt(SAME_IP_TEXT);
+}
+
+void ChoiceSeat::maxUserMessage(const ParsedMessage& message) {
+    if (!inGame()) {
+        PublicCommonUICollection::setPrompt(message.field(1));
+    }
+}
+
+void ChoiceSeat::sitDownTable(const ParsedMessage& message) {
+    if (!gameLogicEngine_ || gameLogicEngine_->getInGame() || !userEntity_) {
+        return;
+    }
+    catalogueWatch_.reset();
+    PublicCommonUICollection::removeSysMessage();
+    if (lobbyShell_) {
+        removeChild(lobbyShell_->view().get());
+    }
+    removeChild(bottomFunctionUI_.get());
+    gameLogicEngine_->startGame(std::string(message.field(1)), std::string(message.field(2)),
+                                userEntity_);
+    addChild(gameLogicEngine_);
+    PublicCommonUICollection::setLaBaWidth(TABLE_LA_BA_WIDTH, false);
+}
+
+void ChoiceSeat::notYetHandled(const ParsedMessage& message) {
+    ZADO_LOG(Debug, "lobby: " << message.kind() << " is not handled yet; dropped");
+}
+
+void ChoiceSeat::handOnToEngine(const ParsedMessage& message) {
+    if (inGame()) {
+        gameLogicEngine_->gameDateHelper(message);
+    }
+}
+
+bool ChoiceSeat::inGame() const {
+    return gameLogicEngine_ && gameLogicEngine_->getInGame();
+}
+
+void ChoiceSeat::initGameLogicEngine() {
+    if (gameLogicEngine_) {
+        return;
+    }
+    gameLogicEngine_ = std::make_shared<GameLogicEngine>(gameSocket_, renWuUtil_);
+    gameLogicEngine_->setPosition(0, 0);
+    backFromTable_ = gameLogicEngine_->addEventListener(util::DefinitionEventName::BACKCHOICETABLE,
+                                                        [this] { backChoice(); });
+}
+
+void ChoiceSeat::backChoice() {
+    removeChild(gameLogicEngine_.get());
+    if (lobbyShell_) {
+        if (userEntity_) {
+            lobbyShell_->setLobbyGrade(userEntity_->getScore());
+        }
+        addChild(lobbyShell_->view());
+    }
+    showGpuHolder();
+    if (bottomFunctionUI_) {
+        addChild(bottomFunctionUI_);
+    }
+    PublicCommonUICollection::setLaBaWidth(LOBBY_LA_BA_WIDTH, true);
 }
 
 void ChoiceSeat::showBottomFunctionUI() {
@@ -95,7 +351,7 @@ void ChoiceSeat::checkTable(const ui::shell::EventInfoObject& request,
         check({request.tableId, request.quYu, util::GradeCount::getGrade(userEntity_->getScore()),
                userEntity_->getRequestURL(), userEntity_->getGameroomid()});
     if (const auto* refusal = std::get_if<TableEntryCheck::Refusal>(&result)) {
-        common::PublicCommonUICollection::setPrompt(refusal->prompt);
+        PublicCommonUICollection::setPrompt(refusal->prompt);
         return;
     }
     enterRoomInfo = std::get<TableEntryCheck::Question>(result).text;
@@ -103,11 +359,21 @@ void ChoiceSeat::checkTable(const ui::shell::EventInfoObject& request,
 }
 
 void ChoiceSeat::enterGameRoom(const ui::shell::EventInfoObject& request) {
-    if (request.tableId == -1 || !userEntity_) {
+    sendSeatRequest(request.tableId);
+}
+
+void ChoiceSeat::quickEnterGameEvent() {
+    if (lobbyShell_) {
+        sendSeatRequest(lobbyShell_->getSelTableId());
+    }
+}
+
+void ChoiceSeat::sendSeatRequest(int tableId) {
+    if (tableId == -1 || !userEntity_) {
         return;
     }
     sendXmlToServer(socketdata::SendXmlHelper::buildUserSelectGameTableXml(
-        userEntity_->getUid(), std::to_string(request.tableId), "", "enter"));
+        userEntity_->getUid(), std::to_string(tableId), "", "enter"));
 }
 
 void ChoiceSeat::showGameOverMsgDiaUI(const std::string& text) {

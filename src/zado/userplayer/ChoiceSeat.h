@@ -1,38 +1,74 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "killrw/RenWuUtil.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/UserEntity.h"
+#include "zado/socketdata/MessageRoutes.h"
 #include "zado/socketdata/MessageSink.h"
+#include "zado/socketdata/ParsedMessage.h"
 #include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/ui/shell/BottomFunctionUI.h"
 #include "zado/ui/shell/EventInfoObject.h"
 #include "zado/ui/shell/MsgDiaUI.h"
+#include "zado/userplayer/LobbyShell.h"
 #include "zado/userplayer/TableEntryCheck.h"
 
 namespace zado::userplayer {
 
+class GameLogicEngine;
+
 // The lobby controller: the view container between the shell and the table, one per visit to
 // the lobby. It keeps the player's record and the game socket it is handed, builds its lobby
-// screens once, asks for the table list, checks a chosen table against the player's grade and
-// asks for a seat. Events: "BackGameLobby" (the player leaves for the room-type screen) and
-// "ShowEnterGameRoomInfo" (a table-entry question is ready in enterRoomInfo).
+// screens once, takes the lobby's and the table's kinds of message from the shell's routes once
+// the lobby is handed over, collects the table catalogue, checks a chosen table against the
+// player's grade, asks for a seat, and swaps its lobby views for the table engine's while the
+// player sits at a table. Events: "BackGameLobby" (the player leaves for the room-type screen),
+// "ShowEnterGameRoomInfo" (a table-entry question is ready in enterRoomInfo) and
+// "LobbyDataFailed" (the lobby could not be built, or the catalogue did not come in time: the
+// shell closes the connection and shows LOBBY_DATA_FAILED_TEXT on the room-type screen).
 class ChoiceSeat : public platform::Sprite {
 public:
     static inline const std::string SHOW_ENTER_GAME_ROOM_INFO = "ShowEnterGameRoomInfo";
+    static inline const std::string LOBBY_DATA_FAILED = "LobbyDataFailed";
     static inline const std::string HALL_PAGE = "3";
     static inline const std::string DISCOVER_PAGE = "4";
     static inline const std::string PERSONAL_PAGE = "5";
+    static inline const std::string LOADING_TEXT = "正在获取游戏数据...";
+    static inline const std::string LOBBY_DATA_FAILED_TEXT = "获取游戏数据失败,请重新进入房间。";
+    static inline const std::string SAME_IP_TEXT = "有IP地址相同的玩家";
+    // No room holds more tables: the catalogue keeps no strings of higher or lower ids.
+    static constexpr long long MAX_TABLE_ID = 10000;
+    // How long the table catalogue may take before the lobby gives up on it.
+    static constexpr int64_t CATALOGUE_TIMEOUT_MS = 15000;
+    // The loudspeaker line's width at a table and in the lobby.
+    static constexpr double TABLE_LA_BA_WIDTH = 480;
+    static constexpr double LOBBY_LA_BA_WIDTH = 710;
+
+    // Builds the lobby shell with the figure catalogue holder; none when it gives none.
+    using LobbyShellFactory =
+        std::function<std::shared_ptr<LobbyShell>(std::shared_ptr<killrw::RenWuUtil>)>;
+
+    // The account's kinds of message: they reach the lobby in every state, also at a table, and
+    // never the engine; their handlers are still to come.
+    static std::span<const std::string_view> accountKinds();
 
     // The GPU view holder shared by every lobby controller and the table, made once.
     static inline std::shared_ptr<ui::lobby::GameGpuUI> gameGpuUI;
     static void initGameGpuUI();
 
-    ChoiceSeat();
+    // routes: where the lobby adds its kinds of message at the hand-over; without a factory
+    // the lobby has no shell.
+    explicit ChoiceSeat(socketdata::MessageRoutes& routes, LobbyShellFactory lobbyShells = {});
+    ~ChoiceSeat() override;
     std::string className() const override { return "ChoiceSeat"; }
 
     // Keeps the player's record and the figure catalogue holder, and makes the GPU view
@@ -46,22 +82,35 @@ public:
     const std::shared_ptr<killrw::RenWuUtil>& renWuUtil() const { return renWuUtil_; }
     // Forgets the GPU view holder (for tests).
     static void reset() { gameGpuUI.reset(); }
-    // Builds the lobby screens with the controller's own tab bar, whose third place follows
-    // the variant of this moment, and starts the latency probe.
+    // Builds the lobby screens: the lobby shell, then the controller's own tab bar, whose third
+    // place follows the variant of this moment; starts the latency probe. A shell that cannot
+    // be built ends the lobby with "LobbyDataFailed" once the caller's steps are done.
     void startChoiceSeat();
     // Where the controller writes: the connection of the current room.
     void setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSocket);
 
-    // Shows the lobby page "3" (hall), "4" (discover) or "5" (personal panel).
+    // Shows the lobby page "3" (hall), "4" (discover) or "5" (personal panel), with the GPU
+    // layer cleared.
     void clickBottomFunction(const std::string& page);
+    // The tab bar's lobby tab: the hall with the table list on the GPU layer.
+    void clickLobbyNormal();
     void clickDiscoverNormal() { clickBottomFunction(DISCOVER_PAGE); }
     const std::string& shownPage() const { return shownPage_; }
 
-    // Shows "正在获取游戏数据..." and asks for the table list.
+    // The hand-over: takes the lobby's and the table's kinds of message, shows
+    // "正在获取游戏数据..." and asks for the table catalogue, which has CATALOGUE_TIMEOUT_MS
+    // to complete.
     void initChoiceSeat();
+    // Builds the table engine on the controller's socket, once; setGameSocket comes first.
+    void initGameLogicEngine();
+    const std::shared_ptr<GameLogicEngine>& gameLogicEngine() const { return gameLogicEngine_; }
     // The tab bar, now with the personal tab, shown with its lobby tab selected.
     void showBottomFunctionUI();
     ui::shell::BottomFunctionUI* bottomFunctionUI() const { return bottomFunctionUI_.get(); }
+    const std::shared_ptr<LobbyShell>& lobbyShell() const { return lobbyShell_; }
+
+    // The catalogue's table strings under "chairStatus" + table id, as the server sent them.
+    const LobbyShell::ChairStatusData& allTableStatusData() const { return allTableStatusData_; }
 
     // The grade check of a chosen table in the voice and in the text variant: a refusal as a
     // prompt, or the question in enterRoomInfo and "ShowEnterGameRoomInfo".
@@ -78,17 +127,55 @@ public:
     void clickSelectGameEvent();
 
 private:
+    using Handler = void (ChoiceSeat::*)(const socketdata::ParsedMessage&);
+
+    void buildLobbyShell();
+    void addRoutes();
+    void addRoute(std::string_view kind, std::function<void(const socketdata::ParsedMessage&)>);
+    // The lobby ends on the shell's failure road once the steps under way are done.
+    void failLobbyLater();
+
+    // The lobby's kinds of message.
+    void setFourchairStatusData(const socketdata::ParsedMessage& message);
+    void fourChairStatusDataOver(const socketdata::ParsedMessage& message);
+    void storeTableStrings(const socketdata::ParsedMessage& message, int strings);
+    void showTableList(const socketdata::ParsedMessage& message);
+    void tableChoiceMessageInfoToClient(const socketdata::ParsedMessage& message);
+    void ipRestrictionFailToClient(const socketdata::ParsedMessage& message);
+    void maxUserMessage(const socketdata::ParsedMessage& message);
+    void sitDownTable(const socketdata::ParsedMessage& message);
+    // The account's kinds, whose handlers are still to come.
+    void notYetHandled(const socketdata::ParsedMessage& message);
+    // Every other table kind, while the player is at a table.
+    void handOnToEngine(const socketdata::ParsedMessage& message);
+    bool inGame() const;
+
+    void backChoice();
+    void quickEnterGameEvent();
     void checkTable(const ui::shell::EventInfoObject& request,
                     TableEntryCheck::Result (*check)(const TableEntryCheck::Table&));
+    void sendSeatRequest(int tableId);
     void sendXmlToServer(const std::string& xml);
+    static void showGpuHolder();
 
+    socketdata::MessageRoutes& routes_;
+    LobbyShellFactory lobbyShells_;
     int isShow_ = 0;
     std::string shownPage_;
     std::shared_ptr<entity::UserEntity> userEntity_;
     std::shared_ptr<killrw::RenWuUtil> renWuUtil_;
     std::shared_ptr<socketdata::MessageSink> gameSocket_;
+    std::shared_ptr<LobbyShell> lobbyShell_;
+    bool lobbyShellFailed_ = false;
     std::shared_ptr<ui::shell::BottomFunctionUI> bottomFunctionUI_;
+    std::shared_ptr<GameLogicEngine> gameLogicEngine_;
     std::shared_ptr<ui::shell::MsgDiaUI> msgDiaUI_;
+    LobbyShell::ChairStatusData allTableStatusData_;
+    std::vector<platform::Subscription> routeRows_;
+    platform::Subscription catalogueWatch_;
+    platform::Subscription lobbyFailure_;
+    platform::Subscription quickEnter_;
+    platform::Subscription backFromTable_;
     platform::Subscription discoverTab_;
     platform::Subscription lobbyTab_;
     platform::Subscription personalTab_;

@@ -236,13 +236,14 @@ TEST_F(GameSocketSessionTest, ASubsystemGetsTheKindsItAddsUntilItsHandleIsGone) 
     enterLobby();
     std::vector<std::string> seen;
     auto rows = std::make_unique<platform::Subscription>(session.routes().add(
-        "UserMax",
+        "TenUserListMessage",
         [&](const socketdata::ParsedMessage& message) { seen.emplace_back(message.field(1)); }));
-    const std::string userMax = "<UserMax><d><tableId>9</tableId></d></UserMax></over>";
-    socket().deliver(userMax);
+    const std::string tenUsers =
+        "<TenUserListMessage><d><tenUserList>9</tenUserList></d></TenUserListMessage></over>";
+    socket().deliver(tenUsers);
     EXPECT_EQ(seen, std::vector<std::string>{"9"});
     rows.reset();
-    socket().deliver(userMax);
+    socket().deliver(tenUsers);
     EXPECT_EQ(seen.size(), 1u) << "a kind nobody handles is dropped";
     EXPECT_TRUE(socket().isOpen());
     // The shell's own rows stay its own.

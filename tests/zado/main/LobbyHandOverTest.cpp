@@ -1,5 +1,7 @@
 #include "zado/main/LobbyHandOver.h"
 
+#include <stdexcept>
+
 #include "platform/display/ViewFinder.h"
 #include "support/RoomRoadTest.h"
 #include "zado/common/PublicCommonEntity.h"
@@ -7,6 +9,7 @@
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/shell/SystemInfomationForm.h"
 #include "zado/userplayer/ChoiceSeat.h"
+#include "zado/userplayer/GameLogicEngine.h"
 #include "zado/util/ApplicationConst.h"
 
 namespace zado::main {
@@ -165,7 +168,8 @@ TEST_F(LobbyHandOverTest, TheLobbyAsksForTheTablesUnderItsBusyNotice) {
     common::PublicCommonUICollection::setCommonSysMessageUI(form);
     auto shown = form->addEventListener(ui::shell::SystemInfomationForm::kAddEvent,
                                         [&] { stage.addChild(form); });
-    enterLobby();
+    connectToVoiceRoom();
+    socket().deliver(loginInfo("42"));
     EXPECT_TRUE(platform::ViewFinder::containsText(stage, "正在获取游戏数据..."));
     EXPECT_EQ(common::PublicCommonEntity::getMyUserEntity(), session.userEntity());
 }
@@ -179,6 +183,63 @@ TEST_F(LobbyHandOverTest, ModeratorNoticesShowInTheLobbysDialogOnlyWithALobby) {
     socket().deliver(loginInfo("42"));
     socket().deliver("<GMMsg><d><c0>晚上好</c0></d></GMMsg></over>");
     EXPECT_TRUE(platform::ViewFinder::containsText(stage, "GM信息:晚上好"));
+}
+
+TEST_F(LobbyHandOverTest, ACatalogueThatDoesNotComeEndsTheLobbyOnAUsableRoomTypeScreen) {
+    connectToVoiceRoom();
+    socket().deliver(loginInfo("42"));
+    auto& oldSocket = socket();
+    oldSocket.takeSent();
+    shell.calls.clear();
+    loop.advance(userplayer::ChoiceSeat::CATALOGUE_TIMEOUT_MS - 1);
+    EXPECT_NE(layers.choiceSeat(), nullptr);
+    EXPECT_FALSE(oldSocket.closedByClient());
+
+    loop.advance(1);
+    EXPECT_TRUE(oldSocket.closedByClient());
+    EXPECT_EQ(layers.choiceSeat(), nullptr);
+    EXPECT_TRUE(layers.isOnDisplay(layers.selectGameTypeUI().get()));
+    EXPECT_EQ(ApplicationConst::ENTER_ZADO_TYPE, "");
+    EXPECT_TRUE(shell.called("sys-"));
+    EXPECT_EQ(shell.prompts(),
+              std::vector<std::string>{userplayer::ChoiceSeat::LOBBY_DATA_FAILED_TEXT});
+    loop.advance(GameSocketSession::KEEP_ALIVE_MS);
+    EXPECT_EQ(oldSocket.sent(), "") << "the keep-alive stopped with the connection";
+
+    // The room buttons work again and lead to a new lobby.
+    roomChoice.clickSelect1Btn();
+    ASSERT_NE(&socket(), &oldSocket);
+    socket().acceptConnection();
+    socket().takeSent();
+    socket().deliver(loginInfo("42"));
+    ASSERT_NE(layers.choiceSeat(), nullptr);
+    EXPECT_EQ(socket().sent(), kGetChairStatusData);
+}
+
+TEST_F(LobbyHandOverTest, ALobbyShellThatCannotBeBuiltEndsTheLobbyAfterTheHandOver) {
+    lobbyShells = [](auto) -> std::shared_ptr<userplayer::LobbyShell> {
+        throw std::runtime_error("no art");
+    };
+    enterLobby();
+    EXPECT_FALSE(socket().closedByClient());
+    loop.advance(0);
+    EXPECT_TRUE(socket().closedByClient());
+    EXPECT_EQ(layers.choiceSeat(), nullptr);
+    EXPECT_TRUE(layers.isOnDisplay(layers.selectGameTypeUI().get()));
+    EXPECT_EQ(shell.prompts(),
+              std::vector<std::string>{userplayer::ChoiceSeat::LOBBY_DATA_FAILED_TEXT});
+}
+
+TEST_F(LobbyHandOverTest, TheHandOverBuildsTheEngineAndTheLobbyRoutesTheSeatReply) {
+    enterLobby();
+    const auto& engine = layers.choiceSeat()->gameLogicEngine();
+    ASSERT_NE(engine, nullptr);
+    socket().deliver(
+        "<SitDownTable><d><tableId>7</tableId><gameRoomIdStr>一号房间</gameRoomIdStr>"
+        "</d></SitDownTable></over>");
+    EXPECT_TRUE(engine->getInGame());
+    EXPECT_EQ(socket().takeSent(),
+              socketdata::SendXmlHelper::buildGetTableMessagePlayerXml("7", "42") + "\n");
 }
 
 }  // namespace

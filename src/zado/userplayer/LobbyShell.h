@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/display/DisplayObject.h"
+#include "zado/entity/UserEntity.h"
+#include "zado/socketdata/MessageSink.h"
+
+namespace zado::userplayer {
+
+// The lobby shell (GameChoiceTableScrollPane: the hall, the personal panel, the discover screen
+// and the overlays) as the lobby controller drives it. The controller shows the shell's view
+// as its first child and reaches the screens inside only through these operations.
+class LobbyShell {
+public:
+    // Table strings under "chairStatus" + table id.
+    using ChairStatusData = std::map<std::string, std::string>;
+
+    virtual ~LobbyShell() = default;
+
+    virtual std::shared_ptr<platform::DisplayObject> view() = 0;
+
+    // The connection the wardrobe writes its save notice on.
+    virtual void setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSocket) = 0;
+    virtual void setMyUserEntity(std::shared_ptr<entity::UserEntity> myUserEntity) = 0;
+    // Shows the tab "3" (hall), "4" (discover) or "5" (personal panel).
+    virtual void showFunctionUI(const std::string& type) = 0;
+    // The personal panel's grade for a net score.
+    virtual void setLobbyGrade(int score) = 0;
+
+    // Whether the hall's table list has been built from a complete catalogue.
+    virtual bool getInitFlag() const = 0;
+    virtual void setInitFlag(bool flag) = 0;
+    // The hall's table list: the tables 1 to tableCount, each read under its key.
+    virtual void setGameAllTableMessageInfo(int tableCount, const ChairStatusData& chairStatusData,
+                                            const std::string& requestURL) = 0;
+    // One table's row rebuilt from its new string.
+    virtual void setTableChoiceMessageInfo(int tableId, const std::string& tableChoiceMessage) = 0;
+    // The hall's chosen table, -1 for none.
+    virtual int getSelTableId() const = 0;
+};
+
+}  // namespace zado::userplayer

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Sprite.h"
+#include "zado/userplayer/LobbyShell.h"
+
+namespace zado::testsupport {
+
+// The lobby shell as the lobby controller's tests see it: a plain view, the flag and the
+// chosen table it is given, and every other call written into one log in order. Log entries:
+// "socket", "user", "tab:TYPE", "grade:SCORE", "initFlag:0|1", "allTables:COUNT:REQUEST_URL",
+// "row:TABLE_ID:TEXT". The catalogue handed over last is kept whole.
+class RecordingLobbyShell final : public userplayer::LobbyShell {
+public:
+    std::shared_ptr<platform::DisplayObject> view() override { return shellView; }
+    void setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSocket) override {
+        socket = std::move(gameSocket);
+        log("socket");
+    }
+    void setMyUserEntity(std::shared_ptr<entity::UserEntity> myUserEntity) override {
+        user = std::move(myUserEntity);
+        log("user");
+    }
+    void showFunctionUI(const std::string& type) override { log("tab:" + type); }
+    void setLobbyGrade(int score) override { log("grade:" + std::to_string(score)); }
+    bool getInitFlag() const override { return initFlag; }
+    void setInitFlag(bool flag) override {
+        initFlag = flag;
+        log(flag ? "initFlag:1" : "initFlag:0");
+    }
+    void setGameAllTableMessageInfo(int tableCount, const ChairStatusData& chairStatusData,
+                                    const std::string& requestURL) override;
+    void setTableChoiceMessageInfo(int tableId, const std::string& tableChoiceMessage) override {
+        log("row:" + std::to_string(tableId) + ":" + tableChoiceMessage);
+    }
+    int getSelTableId() const override { return selTableId; }
+
+    // The calls logged since the last look, which it clears.
+    std::vector<std::string> takeLog();
+
+    std::shared_ptr<platform::Sprite> shellView = std::make_shared<platform::Sprite>();
+    std::shared_ptr<socketdata::MessageSink> socket;
+    std::shared_ptr<entity::UserEntity> user;
+    bool initFlag = false;
+    int selTableId = -1;
+    // Thrown from the table list's build when set.
+    std::string listBuildFailure;
+    ChairStatusData tables;
+    std::vector<std::string> calls;
+
+private:
+    void log(std::string call) { calls.push_back(std::move(call)); }
+};
+
+}  // namespace zado::testsupport
