@@ -78,6 +78,9 @@ class ServerCloseTest(RoomSocketTestCase):
 
 
 class SilentLobbyTest(RoomSocketTestCase):
+    # A game server that logs the player in and never sends the table catalogue.
+    scenario = {"game": {"lobby": False}}
+
     def test_a_catalogue_that_never_comes_ends_on_a_usable_room_screen(self):
         self.choose_voice_room_one()
         self.server.wait_for_message("GetChairStatusData")
