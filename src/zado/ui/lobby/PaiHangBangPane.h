@@ -58,6 +58,7 @@ public:
     const PaimingListUI& rowList() const { return *rowList_; }
     PaimingListUI& rowList() { return *rowList_; }
     const shell::ScrollBarTool& scrollBox() const { return *scrollBox_; }
+    shell::ScrollBarTool& scrollBox() { return *scrollBox_; }
     const shell::ThreeStatusWithNoteCommonBtnUI& returnButton() const { return *returnBtn_; }
 
 private:
