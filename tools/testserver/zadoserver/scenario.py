@@ -18,12 +18,13 @@ from pathlib import Path
 from typing import Callable
 
 from .gamewire import DEFAULT_GROUP, ClientMessage, build_server_message
+from .leaderboards import check_leaderboards
 from .lobby import Lobby, LobbyError
 from .xmldoc import as_text
 
 SCENARIO_KEYS = {"web", "game", "note"}
 GAME_KEYS = {"autoLogin", "steps", "lobby", "note"}
-WEB_KEYS = {"serviceInfo", "rooms", "occupancy", "resources", "catalogue", "mediaUrl", "note"}
+WEB_KEYS = {"serviceInfo", "rooms", "occupancy", "resources", "catalogue", "mediaUrl", "leaderboards", "note"}
 STEP_KEYS = {"expect", "fields", "delay", "send", "close", "note"}
 MESSAGE_KEYS = {"kind", "fields", "groups", "group", "cdata", "raw"}
 
@@ -78,6 +79,8 @@ class Scenario:
         _require(isinstance(web, dict) and isinstance(game, dict), '"web" and "game" are objects')
         _require_keys(web, WEB_KEYS, '"web"')
         _require_keys(game, GAME_KEYS, '"game"')
+        problems = check_leaderboards(web.get("leaderboards", {}))
+        _require(not problems, "; ".join(problems))
         steps = [_parse_step(index, step) for index, step in enumerate(game.get("steps", []))]
         try:
             lobby = Lobby.from_json(game.get("lobby"))

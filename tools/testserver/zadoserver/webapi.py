@@ -13,6 +13,7 @@ from typing import Callable
 
 from .accounts import FIGURE_SLOTS, Account, AccountBook
 from .catalogue import NEXT_LIST, Catalogue
+from .leaderboards import LEADERBOARD_PATHS, leaderboard_reply
 from .shape import CDATA, FieldSpec, Group, check_group, read_group
 from .xmldoc import XmlError, as_text, element, parse, text_element
 
@@ -54,6 +55,7 @@ class WebSetup:
     mobile_clothes: list[str] = field(default_factory=list)
     mobile_suits: list[str] = field(default_factory=list)
     media_url: str = ""
+    leaderboards: dict = field(default_factory=dict)
 
     @classmethod
     def from_scenario(cls, web: dict, base_url: str, game_host: str, game_port: int,
@@ -72,6 +74,7 @@ class WebSetup:
         setup.mobile_clothes = resources.get("yiFu", [])
         setup.mobile_suits = resources.get("taoZhuang", [])
         setup.media_url = web.get("mediaUrl", f"rtmp://{game_host}/zado")
+        setup.leaderboards = web.get("leaderboards", {})
         return setup
 
     def room_row(self, room: dict) -> list[tuple[str, object]]:
@@ -104,7 +107,7 @@ Handler = Callable[[Request, WebSetup, AccountBook], str]
 
 @dataclass(frozen=True)
 class Route:
-    group: str
+    group: str | None
     fields: list[FieldSpec]
     handler: Handler
 
@@ -276,3 +279,11 @@ ROUTES: dict[str, Route] = {
     "/web/HalvorZadoGetAllInforMobile.do": Route("Zado", _specs("userName"), occupancy),
     "/web/ZadoGame/PersonalInfo.do": Route("login", _specs("a", "b"), personal_info),
 }
+
+
+def _leaderboard(name: str) -> Handler:
+    return lambda _request, setup, accounts: leaderboard_reply(name, setup.leaderboards, accounts.all())
+
+
+# The boards are asked for with the envelope's root alone: no group, no fields.
+ROUTES.update({path: Route(None, [], _leaderboard(name)) for path, name in LEADERBOARD_PATHS.items()})

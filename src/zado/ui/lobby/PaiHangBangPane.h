@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/loop/Subscription.h"
+#include "zado/ui/lobby/PaiHangBoard.h"
+#include "zado/ui/lobby/PaiMingRanking.h"
+#include "zado/ui/lobby/PaiMingTextUI.h"
+#include "zado/ui/lobby/PaimingListUI.h"
+#include "zado/ui/shell/ScrollBarTool.h"
+#include "zado/ui/shell/ThreeStatusWithNoteCommonBtnUI.h"
+
+namespace zado::ui::lobby {
+
+// The leaderboard screen: the six board buttons and the column headings of its background,
+// the player's own rank, the rows in a box that scrolls by dragging, and the return button. It
+// shows what its owner gives it and sends nothing itself.
+class PaiHangBangPane : public platform::Sprite {
+public:
+    static constexpr const char* CLOSE_PAI_HANG_BANG_EVENT = "ClosePaiHangBangEvent";
+    static constexpr double kPaiMingX = 393;
+    static constexpr double kPaiMingY = 194;
+    static constexpr double kScrollX = 35;
+    static constexpr double kScrollY = 652;
+    static constexpr double kScrollWidth = 650;
+    static constexpr double kScrollHeight = 470;
+    static constexpr double kReturnInset = 2;
+    static constexpr double kHeadingSize = 28;
+
+    PaiHangBangPane();
+    std::string className() const override { return "PaiHangBangPane"; }
+
+    platform::DisplayObject* getBoardButton(PaiHangBoard::Kind kind) const {
+        return boardButtons_[kind];
+    }
+    platform::DisplayObject* getZhBang() const { return getBoardButton(PaiHangBoard::kZongHe); }
+    platform::DisplayObject* getSsBang() const { return getBoardButton(PaiHangBoard::kShaShou); }
+    platform::DisplayObject* getJcBang() const { return getBoardButton(PaiHangBoard::kJingCha); }
+    platform::DisplayObject* getYxBang() const { return getBoardButton(PaiHangBoard::kPingMin); }
+    platform::DisplayObject* getMlBang() const { return getBoardButton(PaiHangBoard::kMeiLi); }
+    platform::DisplayObject* getMqBang() const { return getBoardButton(PaiHangBoard::kMingQi); }
+
+    // Shows a board: its headings, the own rank and its rows from the top; no list shows no
+    // rows.
+    void showBoard(const PaiHangBoard& board,
+                   const std::optional<PaiMingRanking::PaiHangList>& paiMingList,
+                   const std::string& myPaiMing);
+
+    const std::optional<PaiMingRanking::PaiHangList>& shownList() const { return shownList_; }
+    std::string heading(int column) const;
+    const PaiMingTextUI& paiMingText() const { return *paiMingText_; }
+    const PaimingListUI& rowList() const { return *rowList_; }
+    PaimingListUI& rowList() { return *rowList_; }
+    const shell::ScrollBarTool& scrollBox() const { return *scrollBox_; }
+    shell::ScrollBarTool& scrollBox() { return *scrollBox_; }
+    const shell::ThreeStatusWithNoteCommonBtnUI& returnButton() const { return *returnBtn_; }
+
+private:
+    std::shared_ptr<platform::DisplayObject> background_;
+    std::array<platform::DisplayObject*, PaiHangBoard::kCount> boardButtons_{};
+    std::array<platform::TextField*, PaiHangBoard::kHeadingCount> headings_{};
+    std::shared_ptr<shell::ThreeStatusWithNoteCommonBtnUI> returnBtn_;
+    std::shared_ptr<PaiMingTextUI> paiMingText_ = std::make_shared<PaiMingTextUI>();
+    std::shared_ptr<shell::ScrollBarTool> scrollBox_;
+    std::shared_ptr<PaimingListUI> rowList_ = std::make_shared<PaimingListUI>();
+    std::optional<PaiMingRanking::PaiHangList> shownList_;
+    platform::Subscription returnTap_;
+};
+
+}  // namespace zado::ui::lobby

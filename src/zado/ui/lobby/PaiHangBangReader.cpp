@@ -1,0 +1,57 @@
+#include "zado/ui/lobby/PaiHangBangReader.h"
+
+#include "platform/xml/XmlNode.h"
+#include "zado/main/WebReply.h"
+#include "zado/util/NumberText.h"
+
+namespace zado::ui::lobby {
+namespace {
+
+int wholeNumber(std::string_view text) {
+    return util::NumberText::toInt32(util::NumberText::toNumber(text));
+}
+
+entity::UserEntity readRow(const platform::XmlNode& row, const PaiHangBoard& board) {
+    entity::UserEntity record;
+    for (const platform::XmlNode field : row.children()) {
+        if (!field.isElement()) {
+            continue;
+        }
+        const std::string_view name = field.name();
+        const std::string value = main::WebReply::getNodeValue(field);
+        if (name == "uid") {
+            record.setUid(wholeNumber(value));
+        } else if (name == "userName") {
+            record.setUsername(value);
+        } else if (name == "money") {
+            record.setMoney(util::NumberText::toReal(value));
+        } else if (name == "silvercoin") {
+            record.setSilver(util::NumberText::toReal(value));
+        } else if (name == board.winsElement) {
+            record.setWin(wholeNumber(value));
+        } else if (name == board.losesElement) {
+            record.setLose(wholeNumber(value));
+        }
+    }
+    return record;
+}
+
+}  // namespace
+
+std::optional<PaiMingRanking::PaiHangList> PaiHangBangReader::loadXml(const std::string& text,
+                                                                      const PaiHangBoard& board) {
+    const main::WebReply reply(text);
+    if (!reply.isReadable() || reply.rootName() != "root" || !reply.root().hasChildren()) {
+        return std::nullopt;
+    }
+    PaiMingRanking::PaiHangList list;
+    for (const platform::XmlNode row : reply.root().children()) {
+        if (row.isElement() && row.hasChildren()) {
+            list.push_back(readRow(row, board));
+        }
+    }
+    PaiMingRanking::sortPaiMing(list);
+    return list;
+}
+
+}  // namespace zado::ui::lobby

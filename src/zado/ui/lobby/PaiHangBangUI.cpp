@@ -1,0 +1,65 @@
+#include "zado/ui/lobby/PaiHangBangUI.h"
+
+#include <utility>
+
+#include "zado/main/NamedEnvelope.h"
+#include "zado/ui/lobby/PaiHangBangReader.h"
+
+namespace zado::ui::lobby {
+
+PaiHangBangUI::PaiHangBangUI(main::WebRequestPoster& poster, main::ShellFeedback& dialogs)
+    : poster_(poster), dialogs_(dialogs) {
+    for (const PaiHangBoard& board : PaiHangBoard::all()) {
+        if (platform::DisplayObject* button = pane_->getBoardButton(board.kind)) {
+            const PaiHangBoard::Kind kind = board.kind;
+            boardTaps_[kind] = button->onTap([this, kind] { clickBoardBtn(kind); });
+        }
+    }
+    closeEvent_ = pane_->addEventListener(PaiHangBangPane::CLOSE_PAI_HANG_BANG_EVENT,
+                                          [this] { dispatchEvent(CLOSE_PAI_HANG_BANG_EVENT); });
+    addChild(pane_);
+}
+
+void PaiHangBangUI::initPaiHangBang(std::shared_ptr<const entity::UserEntity> myUserEntity) {
+    myUserEntity_ = std::move(myUserEntity);
+    clickZhBangBtn();
+}
+
+void PaiHangBangUI::clickBoardBtn(PaiHangBoard::Kind kind) {
+    dialogs_.setSysMessage(kBusyText);
+    sendBoardXml(PaiHangBoard::of(kind));
+}
+
+void PaiHangBangUI::sendBoardXml(const PaiHangBoard& board) {
+    const std::string url = myUserEntity_ ? myUserEntity_->getUrl() : std::string();
+    const std::weak_ptr<int> alive = alive_;
+    poster_.post(
+        url, board.path(), main::NamedEnvelope(),
+        [this, alive, &board](const std::string& reply) {
+            if (!alive.expired()) {
+                boardComplete(board, reply);
+            }
+        },
+        [this, alive] {
+            if (!alive.expired()) {
+                paiHangBangError();
+            }
+        });
+}
+
+void PaiHangBangUI::boardComplete(const PaiHangBoard& board, const std::string& reply) {
+    paiHangList_ = PaiHangBangReader::loadXml(reply, board);
+    dialogs_.removeSysMessage();
+    pane_->showBoard(board, paiHangList_, getMyPaiMing());
+}
+
+void PaiHangBangUI::paiHangBangError() {
+    dialogs_.removeSysMessage();
+}
+
+std::string PaiHangBangUI::getMyPaiMing() const {
+    return PaiMingRanking::getMyPaiMing(paiHangList_,
+                                        myUserEntity_ ? myUserEntity_->getUsername() : "");
+}
+
+}  // namespace zado::ui::lobby
