@@ -13,8 +13,8 @@
 #include "platform/display/LineBreaks.h"
 #include "platform/xml/XmlDocument.h"
 #include "platform/xml/XmlNode.h"
-#include "zado/main/NamedEnvelope.h"
-#include "zado/main/WebReply.h"
+#include "zado/main/web/NamedEnvelope.h"
+#include "zado/main/web/WebReply.h"
 #include "zado/socketdata/OutgoingXml.h"
 #include "zado/socketdata/SendXmlHelper.h"
 

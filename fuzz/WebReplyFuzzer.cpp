@@ -9,11 +9,11 @@
 #include "zado/entity/UserEntity.h"
 #include "zado/main/GameConfigReader.h"
 #include "zado/main/PersonalInfoReply.h"
-#include "zado/main/ReplyFields.h"
-#include "zado/main/ReplyWalk.h"
 #include "zado/main/ServiceInfoRequest.h"
 #include "zado/main/ShellState.h"
-#include "zado/main/WebReply.h"
+#include "zado/main/web/ReplyFields.h"
+#include "zado/main/web/ReplyWalk.h"
+#include "zado/main/web/WebReply.h"
 #include "zado/util/GameConfigUtil.h"
 
 namespace {

@@ -6,11 +6,11 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "zado/main/ChannelHooks.h"
-#include "zado/main/ShellDialogs.h"
-#include "zado/main/ShellNavigation.h"
 #include "zado/main/ShellState.h"
-#include "zado/main/SocketRoad.h"
+#include "zado/main/roles/ChannelHooks.h"
+#include "zado/main/roles/ShellDialogs.h"
+#include "zado/main/roles/ShellNavigation.h"
+#include "zado/main/roles/SocketRoad.h"
 
 namespace zado::testsupport {
 

@@ -7,7 +7,7 @@
 #include "platform/store/MemoryStores.h"
 #include "support/FakeShell.h"
 #include "zado/main/ShellState.h"
-#include "zado/main/WebRequestPoster.h"
+#include "zado/main/web/WebRequestPoster.h"
 #include "zado/util/SaveData.h"
 
 namespace zado::testsupport {

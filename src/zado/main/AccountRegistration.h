@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "platform/loop/Subscription.h"
-#include "zado/main/ChannelHooks.h"
 #include "zado/main/ServiceInfoRequest.h"
-#include "zado/main/ShellDialogs.h"
-#include "zado/main/ShellNavigation.h"
 #include "zado/main/ShellState.h"
-#include "zado/main/WebRequestPoster.h"
+#include "zado/main/roles/ChannelHooks.h"
+#include "zado/main/roles/ShellDialogs.h"
+#include "zado/main/roles/ShellNavigation.h"
+#include "zado/main/web/WebRequestPoster.h"
 #include "zado/ui/shell/LoginInRegisterAndriodUI.h"
 
 namespace zado::main {

@@ -1,7 +1,7 @@
 #include "zado/main/AfterLoginSync.h"
 
 #include "platform/log/Log.h"
-#include "zado/main/WebReply.h"
+#include "zado/main/web/WebReply.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/Edition.h"
 #include "zado/util/NumberText.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "zado/main/FigureCatalogue.h"
-#include "zado/main/ReplyWalk.h"
-#include "zado/main/ShellFeedback.h"
 #include "zado/main/ShellState.h"
-#include "zado/main/WebRequestPoster.h"
+#include "zado/main/roles/ShellFeedback.h"
+#include "zado/main/web/ReplyWalk.h"
+#include "zado/main/web/WebRequestPoster.h"
 
 namespace zado::main {
 

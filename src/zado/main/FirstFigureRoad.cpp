@@ -1,7 +1,7 @@
 #include "zado/main/FirstFigureRoad.h"
 
-#include "zado/main/ReplyWalk.h"
-#include "zado/main/WebReply.h"
+#include "zado/main/web/ReplyWalk.h"
+#include "zado/main/web/WebReply.h"
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/util/ApplicationConst.h"
 

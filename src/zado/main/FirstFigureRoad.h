@@ -7,9 +7,9 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/loop/Subscription.h"
 #include "zado/main/AfterLoginSync.h"
-#include "zado/main/ShellFeedback.h"
 #include "zado/main/ShellState.h"
-#include "zado/main/WebRequestPoster.h"
+#include "zado/main/roles/ShellFeedback.h"
+#include "zado/main/web/WebRequestPoster.h"
 #include "zado/ui/shell/RegisterFigureUI.h"
 
 namespace zado::main {

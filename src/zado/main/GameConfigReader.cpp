@@ -6,7 +6,7 @@
 #include <tuple>
 #include <utility>
 
-#include "zado/main/ReplyWalk.h"
+#include "zado/main/web/ReplyWalk.h"
 #include "zado/util/NumberText.h"
 
 namespace zado::main {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "zado/entity/GameConfig.h"
-#include "zado/main/WebReply.h"
+#include "zado/main/web/WebReply.h"
 
 namespace zado::main {
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/log/Log.h"
-#include "zado/main/NamedEnvelope.h"
 #include "zado/main/PersonalInfoReply.h"
+#include "zado/main/web/NamedEnvelope.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/DefinitionEventName.h"
 

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "platform/loop/Subscription.h"
-#include "zado/main/ChannelHooks.h"
 #include "zado/main/GameSocketSession.h"
 #include "zado/main/GpuTouchBlocker.h"
-#include "zado/main/ShellDialogs.h"
 #include "zado/main/ShellLayers.h"
-#include "zado/main/ShellNavigation.h"
-#include "zado/main/WebRequestPoster.h"
+#include "zado/main/roles/ChannelHooks.h"
+#include "zado/main/roles/ShellDialogs.h"
+#include "zado/main/roles/ShellNavigation.h"
+#include "zado/main/web/WebRequestPoster.h"
 #include "zado/ui/shell/EventInfoObject.h"
 
 namespace zado::main {

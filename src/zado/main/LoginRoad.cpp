@@ -2,7 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "zado/main/GameConfigReader.h"
-#include "zado/main/WebReply.h"
+#include "zado/main/web/WebReply.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/Edition.h"
 #include "zado/util/SaveData.h"

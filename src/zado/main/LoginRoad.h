@@ -5,9 +5,9 @@
 #include <string>
 
 #include "zado/main/ServiceInfoRequest.h"
-#include "zado/main/ShellFeedback.h"
 #include "zado/main/ShellState.h"
-#include "zado/main/WebRequestPoster.h"
+#include "zado/main/roles/ShellFeedback.h"
+#include "zado/main/web/WebRequestPoster.h"
 
 namespace zado::main {
 

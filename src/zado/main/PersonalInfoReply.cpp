@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "zado/main/ReplyFields.h"
-#include "zado/main/ReplyWalk.h"
-#include "zado/main/WebReply.h"
+#include "zado/main/web/ReplyFields.h"
+#include "zado/main/web/ReplyWalk.h"
+#include "zado/main/web/WebReply.h"
 #include "zado/util/NumberText.h"
 
 namespace zado::main {

@@ -1,7 +1,7 @@
 #include "zado/main/RegistrationCheck.h"
 
 #include "platform/display/Utf8.h"
-#include "zado/main/NamedEnvelope.h"
+#include "zado/main/web/NamedEnvelope.h"
 #include "zado/util/StringUtil.h"
 
 namespace zado::main {

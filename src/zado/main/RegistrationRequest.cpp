@@ -1,6 +1,6 @@
 #include "zado/main/RegistrationRequest.h"
 
-#include "zado/main/WebReply.h"
+#include "zado/main/web/WebReply.h"
 
 namespace zado::main {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "zado/main/NamedEnvelope.h"
+#include "zado/main/web/NamedEnvelope.h"
 
 namespace zado::main {
 

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/loop/Subscription.h"
-#include "zado/main/ChannelHooks.h"
 #include "zado/main/GameSocketSession.h"
 #include "zado/main/LobbyHandOver.h"
-#include "zado/main/ShellFeedback.h"
 #include "zado/main/ShellLayers.h"
-#include "zado/main/ShellNavigation.h"
 #include "zado/main/ShellState.h"
+#include "zado/main/roles/ChannelHooks.h"
+#include "zado/main/roles/ShellFeedback.h"
+#include "zado/main/roles/ShellNavigation.h"
 #include "zado/ui/shell/RoomTypeTable.h"
 
 namespace zado::main {

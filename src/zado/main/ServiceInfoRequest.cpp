@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "zado/main/ReplyFields.h"
-#include "zado/main/ReplyWalk.h"
-#include "zado/main/WebReply.h"
+#include "zado/main/web/ReplyFields.h"
+#include "zado/main/web/ReplyWalk.h"
+#include "zado/main/web/WebReply.h"
 #include "zado/util/ApplicationConst.h"
 
 namespace zado::main {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "zado/main/ShellState.h"
-#include "zado/main/WebRequestPoster.h"
+#include "zado/main/web/WebRequestPoster.h"
 
 namespace zado::main {
 

@@ -4,7 +4,7 @@
 
 #include "zado/main/AccountRegistration.h"
 #include "zado/main/RegistrationRequest.h"
-#include "zado/main/ShellFeedback.h"
+#include "zado/main/roles/ShellFeedback.h"
 
 namespace zado::main {
 

@@ -2,7 +2,7 @@
 
 #include "common/channelhost/GameAccountRegistrar.h"
 #include "platform/http/HttpClient.h"
-#include "zado/main/WebRequestPoster.h"
+#include "zado/main/web/WebRequestPoster.h"
 
 namespace zado::main {
 

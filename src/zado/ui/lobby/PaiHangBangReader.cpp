@@ -1,7 +1,7 @@
 #include "zado/ui/lobby/PaiHangBangReader.h"
 
 #include "platform/xml/XmlNode.h"
-#include "zado/main/WebReply.h"
+#include "zado/main/web/WebReply.h"
 #include "zado/util/NumberText.h"
 
 namespace zado::ui::lobby {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "zado/main/NamedEnvelope.h"
+#include "zado/main/web/NamedEnvelope.h"
 #include "zado/ui/lobby/PaiHangBangReader.h"
 
 namespace zado::ui::lobby {

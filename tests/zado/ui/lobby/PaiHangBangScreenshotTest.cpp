@@ -14,7 +14,7 @@
 #include "platform/render/Renderer.h"
 #include "support/FakeShell.h"
 #include "support/ShellFixture.h"
-#include "zado/main/WebRequestPoster.h"
+#include "zado/main/web/WebRequestPoster.h"
 #include "zado/ui/lobby/PaiHangBangUI.h"
 #include "zado/ui/lobby/PaimingListCellUI.h"
 #include "zado/ui/lobby/PaimingListUI.h"

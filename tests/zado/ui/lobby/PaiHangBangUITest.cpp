@@ -7,7 +7,7 @@
 #include "platform/http/ScriptedHttpClient.h"
 #include "support/FakeShell.h"
 #include "support/ShellFixture.h"
-#include "zado/main/WebRequestPoster.h"
+#include "zado/main/web/WebRequestPoster.h"
 #include "zado/ui/lobby/PaiHangBangUI.h"
 #include "zado/util/ApplicationConst.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "zado/main/ReplyFields.h"
-#include "zado/main/ReplyWalk.h"
-#include "zado/main/WebReply.h"
+#include "zado/main/web/ReplyFields.h"
+#include "zado/main/web/ReplyWalk.h"
+#include "zado/main/web/WebReply.h"
 
 using zado::main::ReplyFields;
 using zado::main::ReplyWalk;

@@ -1,4 +1,4 @@
-#include "zado/main/NamedEnvelope.h"
+#include "zado/main/web/NamedEnvelope.h"
 
 #include "zado/socketdata/OutgoingXml.h"
 #include "zado/util/ChatUtil.h"

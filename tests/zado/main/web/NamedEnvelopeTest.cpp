@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "zado/main/NamedEnvelope.h"
-#include "zado/main/WebReply.h"
+#include "zado/main/web/NamedEnvelope.h"
+#include "zado/main/web/WebReply.h"
 
 using zado::main::NamedEnvelope;
 using zado::main::WebReply;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/http/ScriptedHttpClient.h"
-#include "zado/main/NamedEnvelope.h"
-#include "zado/main/WebRequestPoster.h"
+#include "zado/main/web/NamedEnvelope.h"
+#include "zado/main/web/WebRequestPoster.h"
 
 using platform::HttpErrorKind;
 using platform::ScriptedHttpClient;

@@ -8,7 +8,7 @@
 
 #include "platform/http/HttpClient.h"
 #include "platform/loop/Subscription.h"
-#include "zado/main/NamedEnvelope.h"
+#include "zado/main/web/NamedEnvelope.h"
 
 namespace zado::main {
 

@@ -1,4 +1,4 @@
-#include "zado/main/WebReply.h"
+#include "zado/main/web/WebReply.h"
 
 #include <utility>
 

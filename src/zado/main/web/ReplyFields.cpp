@@ -1,4 +1,4 @@
-#include "zado/main/ReplyFields.h"
+#include "zado/main/web/ReplyFields.h"
 
 #include <utility>
 

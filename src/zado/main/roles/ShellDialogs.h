@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "zado/main/ShellFeedback.h"
+#include "zado/main/roles/ShellFeedback.h"
 
 namespace zado::main {
 

@@ -1,4 +1,4 @@
-#include "zado/main/WebRequestPoster.h"
+#include "zado/main/web/WebRequestPoster.h"
 
 #include <exception>
 #include <utility>

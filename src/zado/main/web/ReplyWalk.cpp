@@ -1,4 +1,4 @@
-#include "zado/main/ReplyWalk.h"
+#include "zado/main/web/ReplyWalk.h"
 
 namespace zado::main {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/xml/XmlNode.h"
-#include "zado/main/ReplyFields.h"
-#include "zado/main/WebReply.h"
+#include "zado/main/web/ReplyFields.h"
+#include "zado/main/web/WebReply.h"
 
 namespace zado::main {
 
