@@ -34,4 +34,13 @@ inline ui::lobby::GameLobbyTableInfoRealListUI::ChairStatusData defaultRoomTable
     return data;
 }
 
+// A room whose tables all run a full game: no table for quick enter.
+inline ui::lobby::GameLobbyTableInfoRealListUI::ChairStatusData fullRoomTables(int tableCount) {
+    ui::lobby::GameLobbyTableInfoRealListUI::ChairStatusData data;
+    for (int id = 1; id <= tableCount; ++id) {
+        data["chairStatus" + std::to_string(id)] = std::to_string(id) + ",3,16,-1";
+    }
+    return data;
+}
+
 }  // namespace zado::testsupport

@@ -231,10 +231,7 @@ TEST_F(YouXiDaTingUITest, QuickEnterRaisesOnEveryTapAndKeepsTheChoice) {
 }
 
 TEST_F(YouXiDaTingUITest, QuickEnterWithNoTableForTheGradeAnswersMinusOne) {
-    GameLobbyTableInfoRealListUI::ChairStatusData running;
-    for (int id = 1; id <= 40; ++id) {
-        running["chairStatus" + std::to_string(id)] = std::to_string(id) + ",3,16,-1";
-    }
+    const auto running = zado::testsupport::fullRoomTables(40);
     hall->setGameAllTableMessageInfo(40, running, "Zado");
     loop.advance(YouXiDaTingUI::kDelayMs);
     EXPECT_EQ(hall->getQuickEnterTableId(1), -1);
