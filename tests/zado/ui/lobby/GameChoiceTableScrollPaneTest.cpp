@@ -6,6 +6,7 @@
 
 #include "DefaultRoomTables.h"
 #include "platform/display/ViewFinder.h"
+#include "support/RecordingMessageSink.h"
 #include "support/ShellFixture.h"
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/ui/lobby/GameChoiceTableScrollPane.h"
@@ -311,6 +312,34 @@ TEST_F(GameChoiceTableScrollPaneTest, ScreensActionsAreRelayed) {
     EXPECT_EQ(children(), (std::vector<std::string>{"LobbyRenWuInfoUI", "LobbyRenWuFigureUI"}));
     EXPECT_FALSE(shell->showShelterFlg());
     EXPECT_EQ(record.log.back(), "1234");
+}
+
+TEST_F(GameChoiceTableScrollPaneTest, TheConfirmationBoxGoesOnTopAndAwayOnRequest) {
+    shell->showFunctionUI("3");
+    shell->showConfirmForm("确定进入<b>4</b>号桌?");
+    ASSERT_EQ(children().back(), "ConfirmForm");
+    EXPECT_TRUE(platform::ViewFinder::containsText(*shell->getChildAt(1), "确定进入4号桌?"));
+    EXPECT_TRUE(TestFinger::tap(stage, *shell->getConfirmAgreeBtn()));
+    shell->removeConfirmForm();
+    shell->removeConfirmForm();
+    EXPECT_EQ(children(), (std::vector<std::string>{"YouXiDaTingUI"}));
+}
+
+TEST_F(GameChoiceTableScrollPaneTest, TheGameSocketReachesTheWardrobe) {
+    std::shared_ptr<zado::socketdata::MessageSink> handed;
+    LobbyScreenMakers makers;
+    makers.wardrobe = [&handed] {
+        LobbyScreenMakers::BeanOverlay wardrobe;
+        wardrobe.view = std::make_shared<platform::Sprite>();
+        wardrobe.setGameSocket = [&handed](std::shared_ptr<zado::socketdata::MessageSink> sink) {
+            handed = std::move(sink);
+        };
+        return wardrobe;
+    };
+    GameChoiceTableScrollPane withWardrobe(std::make_shared<killrw::RenWuUtil>(), gpu, makers);
+    const auto socket = std::make_shared<zado::testsupport::RecordingMessageSink>();
+    withWardrobe.setGameSocket(socket);
+    EXPECT_EQ(handed, socket);
 }
 
 TEST_F(GameChoiceTableScrollPaneTest, EmptySlotsChangeNothing) {
