@@ -3,14 +3,14 @@
 #include "platform/art/ArtPictures.h"
 #include "platform/art/SymbolManifest.h"
 #include "platform/picture/Picture.h"
+// The platform tests link no test support library; the comparison is header-only.
+#include "../../support/PictureComparison.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -124,32 +124,6 @@ std::shared_ptr<platform::Picture> renderSheet(platform::ArtPictures& pictures) 
     return sheet;
 }
 
-std::shared_ptr<const platform::Picture> readPng(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                     std::istreambuf_iterator<char>()};
-    return platform::Picture::decode(bytes);
-}
-
-// The share of pixels whose colour moved by more than a small step in any channel.
-double differingShare(const platform::Picture& a, const platform::Picture& b) {
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const uint32_t p = a.pixel(x, y);
-            const uint32_t q = b.pixel(x, y);
-            for (int shift = 0; shift < 32; shift += 8) {
-                if (std::abs(static_cast<int>((p >> shift) & 0xff) -
-                             static_cast<int>((q >> shift) & 0xff)) > 24) {
-                    ++differing;
-                    break;
-                }
-            }
-        }
-    }
-    return static_cast<double>(differing) / (a.width() * a.height());
-}
-
 TEST(ArtSheet, FreshRenderMatchesTheReferenceSheet) {
     const auto manifest = platform::SymbolManifest::load(kSource / "assets/symbols.tsv");
     ASSERT_TRUE(manifest.errors().empty()) << manifest.errors().front();
@@ -162,11 +136,13 @@ TEST(ArtSheet, FreshRenderMatchesTheReferenceSheet) {
         std::filesystem::create_directories(kReference.parent_path());
         cairo_surface_write_to_png(sheet->surface(), kReference.c_str());
     }
-    const auto reference = readPng(kReference);
+    const auto reference = zado::testsupport::PictureComparison::readPng(kReference);
     ASSERT_NE(reference, nullptr) << "no reference sheet at " << kReference;
     ASSERT_EQ(reference->width(), sheet->width());
     ASSERT_EQ(reference->height(), sheet->height());
-    EXPECT_LT(differingShare(*sheet, *reference), 0.01) << "fresh render in " << fresh;
+    EXPECT_LT(zado::testsupport::PictureComparison::differingShare(*sheet, *reference),
+              zado::testsupport::PictureComparison::kTolerance)
+        << "fresh render in " << fresh;
 }
 
 }  // namespace

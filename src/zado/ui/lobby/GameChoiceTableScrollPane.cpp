@@ -1,0 +1,338 @@
+#include "zado/ui/lobby/GameChoiceTableScrollPane.h"
+
+#include <utility>
+
+#include "zado/common/PublicCommonUICollection.h"
+#include "zado/ui/shell/DialogParts.h"
+#include "zado/util/DefinitionEventName.h"
+#include "zado/util/GradeCount.h"
+#include "zado/util/ZadoGameConst.h"
+
+namespace zado::ui::lobby {
+namespace {
+
+using util::DefinitionEventName;
+using util::ZadoGameConst;
+
+const std::string kClickSelectGameEvent = "ClickSelectGameEvent";
+const std::string kClickPaiHangBtnEvent = "ClickPaiHangBtnEvent";
+const std::string kClosePaiHangBangEvent = "ClosePaiHangBangEvent";
+const std::string kIsChangeSuitEvent = killrw::LobbyRenWuFigureUI::IS_CHANGE_SUIT_EVENT;
+// A female figure stands 13 pixels higher, and so does its pet.
+constexpr double kFemalePetRise = 13;
+constexpr int kMaleBody = 0;
+constexpr int kPetPlayType = 1;
+
+// The overlay centred on the design screen, with its size as measured now.
+void centre(const LobbyScreenMakers::View& view) {
+    if (view) {
+        view->setPosition((ZadoGameConst::OPTION_WIDTH - view->width()) / 2,
+                          (ZadoGameConst::OPTION_HEIGHT - view->height()) / 2);
+    }
+}
+
+template <typename Overlay>
+Overlay made(const std::function<Overlay()>& maker) {
+    return maker ? maker() : Overlay{};
+}
+
+}  // namespace
+
+GameChoiceTableScrollPane::GameChoiceTableScrollPane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
+                                                     std::shared_ptr<GameGpuUI> gameGpuUI,
+                                                     LobbyScreenMakers makers)
+    : shelter_(std::make_shared<shell::TransparentShelterUI>()),
+      lobbyRenWuInfoUI_(std::make_shared<LobbyRenWuInfoUI>(renWuUtil)),
+      youXiDaTingUI_(std::make_shared<YouXiDaTingUI>(std::move(gameGpuUI))),
+      shop_(made(makers.shop)),
+      discover_(makers.discover ? makers.discover() : nullptr),
+      leaderboards_(made(makers.leaderboards)),
+      wardrobe_(made(makers.wardrobe)),
+      record_(made(makers.record)),
+      confirmForm_(std::make_shared<shell::ConfirmForm>()) {
+    for (const std::string& event :
+         {DefinitionEventName::CLICKDAOJUSHANGCHENGBTN, DefinitionEventName::CLICKWODEXINGXIANGBTN,
+          DefinitionEventName::CLICKWODETONGJIBTN}) {
+        relay(lobbyRenWuInfoUI_, event);
+    }
+    listen(lobbyRenWuInfoUI_, kIsChangeSuitEvent, [this] { changeSuit(); });
+    common::PublicCommonUICollection::setCommonRenWuInfoUI(lobbyRenWuInfoUI_);
+
+    listen(youXiDaTingUI_, YouXiDaTingUI::FIND_ROOM_NULL_EVENT,
+           [this] { setMessage(FIND_ROOM_NULL_PROMPT); });
+    relay(youXiDaTingUI_, DefinitionEventName::ENTERGAME);
+    listen(youXiDaTingUI_, DefinitionEventName::QuickEnterGameEvent, [this] { quickEnterGame(); });
+
+    centre(shop_.view);
+    listen(shop_.view, DefinitionEventName::CLICKSHOPUICLOSEBTN, [this] {
+        dispatchEvent(DefinitionEventName::CLICKSHOPUICLOSEBTN);
+        showLobbyRenWuInfoUI();
+    });
+    centre(discover_);
+    relay(discover_, kClickSelectGameEvent);
+    relay(discover_, kClickPaiHangBtnEvent);
+    centre(leaderboards_.view);
+    listen(leaderboards_.view, kClosePaiHangBangEvent,
+           [this] { removeIfShown(leaderboards_.view); });
+    centre(wardrobe_.view);
+    listen(wardrobe_.view, DefinitionEventName::CLICKMYFIGUREUICLOSEBTN,
+           [this] { closeWardrobe(); });
+    relay(record_.view, DefinitionEventName::KILLGAMELIHUNSUCCESS);
+    listen(record_.view, DefinitionEventName::CLOSE_MY_RECORD_EVENT, [this] {
+        removeShelter();
+        removeIfShown(record_.view);
+    });
+    shell::DialogParts::centreOnDesignArea(*confirmForm_);
+}
+
+void GameChoiceTableScrollPane::relay(const LobbyScreenMakers::View& source,
+                                      const std::string& event) {
+    listen(source, event, [this, event] { dispatchEvent(event); });
+}
+
+void GameChoiceTableScrollPane::listen(const LobbyScreenMakers::View& source,
+                                       const std::string& event, std::function<void()> handler) {
+    if (source) {
+        listening_.push_back(source->addEventListener(event, std::move(handler)));
+    }
+}
+
+void GameChoiceTableScrollPane::setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSocket) {
+    if (wardrobe_.setGameSocket) {
+        wardrobe_.setGameSocket(std::move(gameSocket));
+    }
+}
+
+void GameChoiceTableScrollPane::setMyUserEntity(std::shared_ptr<entity::UserEntity> myUserEntity) {
+    myUserEntity_ = std::move(myUserEntity);
+}
+
+void GameChoiceTableScrollPane::setLobbyUserName(const std::string& userName) {
+    lobbyRenWuInfoUI_->setLobbyUserName(userName);
+}
+
+void GameChoiceTableScrollPane::setLobbyGrade(double score) {
+    lobbyRenWuInfoUI_->setLobbyGrade(score);
+}
+
+void GameChoiceTableScrollPane::setMoneyText(double money) {
+    lobbyRenWuInfoUI_->setMoneyText(money);
+    for (const auto* overlay : {&shop_, &wardrobe_}) {
+        if (overlay->setMoneyText) {
+            overlay->setMoneyText(money);
+        }
+    }
+}
+
+void GameChoiceTableScrollPane::setSilverText(double silver) {
+    lobbyRenWuInfoUI_->setSilverText(silver);
+    for (const auto* overlay : {&shop_, &wardrobe_}) {
+        if (overlay->setSilverText) {
+            overlay->setSilverText(silver);
+        }
+    }
+}
+
+void GameChoiceTableScrollPane::setRenWuBG(const std::string& cdnUrl, int beiJingId, int loadFlag) {
+    lobbyRenWuInfoUI_->setRenWuBG(cdnUrl, beiJingId, loadFlag);
+}
+
+void GameChoiceTableScrollPane::setRenWu(const std::string& cdnUrl,
+                                         const killrw::RenWuUI::Parts& parts) {
+    lobbyRenWuInfoUI_->setRenWu(cdnUrl, parts);
+}
+
+void GameChoiceTableScrollPane::showPetFigure(int yuanXingId, const std::string& cdnUrl,
+                                              const std::string& petFigureStr) {
+    if (petFigureStr.empty()) {
+        lobbyRenWuInfoUI_->removePetFigure();
+        return;
+    }
+    lobbyRenWuInfoUI_->setPetScale(ZadoGameConst::PET_SCALE_VALUE_LOBBY,
+                                   ZadoGameConst::PET_SCALE_VALUE_LOBBY);
+    const double rise = yuanXingId == kMaleBody ? 0 : kFemalePetRise;
+    lobbyRenWuInfoUI_->setPetLocal(ZadoGameConst::LOBBY_NAN_PET_LX,
+                                   ZadoGameConst::LOBBY_NAN_PET_LY - rise);
+    lobbyRenWuInfoUI_->loadPetFigure(cdnUrl, petFigureStr, ZadoGameConst::PET_MOTION_TYPE_FIGURE,
+                                     ZadoGameConst::PET_FIGURE_MOTION_NUMBER_WAIT, kPetPlayType);
+}
+
+void GameChoiceTableScrollPane::showDialogPic(const std::string& url) {
+    lobbyRenWuInfoUI_->showDialogPic(url);
+}
+
+void GameChoiceTableScrollPane::showFunctionUI(const std::string& type) {
+    removeIfShown(lobbyRenWuInfoUI_->getRenWuFigureUI());
+    removeIfShown(lobbyRenWuInfoUI_);
+    removeAllXuanZeUI();
+    removeDiscoverUI();
+    if (type == HALL_TAB) {
+        addOnTop(youXiDaTingUI_);
+        woDeXingxiangFlg_ = "0";
+    } else if (type == DISCOVER_TAB) {
+        showDiscoverUI();
+    } else if (type == PERSONAL_TAB) {
+        addOnTop(lobbyRenWuInfoUI_);
+        showLobbyRenWuInfoUI();
+    }
+}
+
+void GameChoiceTableScrollPane::showLobbyRenWuInfoUI() {
+    const auto& figure = lobbyRenWuInfoUI_->getRenWuFigureUI();
+    removeIfShown(figure);
+    figure->setPosition(LobbyRenWuInfoUI::kFigureX, LobbyRenWuInfoUI::kFigureY);
+    figure->setScale(1, 1);
+    addOnTop(figure);
+}
+
+void GameChoiceTableScrollPane::showDiscoverUI() {
+    addOnTop(discover_);
+    woDeXingxiangFlg_ = "0";
+}
+
+void GameChoiceTableScrollPane::removeDiscoverUI() {
+    removeIfShown(discover_);
+}
+
+void GameChoiceTableScrollPane::showDaoJuShangCheng(
+    const std::shared_ptr<entity::UserEntity>& myUserEntity) {
+    addShelter();
+    addOnTop(shop_.view);
+    woDeXingxiangFlg_ = "0";
+    if (shop_.init) {
+        shop_.init(myUserEntity);
+    }
+}
+
+void GameChoiceTableScrollPane::removeDaoJuShangChengUI() {
+    removeShelter();
+    removeIfShown(shop_.view);
+}
+
+void GameChoiceTableScrollPane::showWoDeXingXiang(
+    const std::shared_ptr<entity::UserEntity>& myUserEntity) {
+    addShelter();
+    addOnTop(wardrobe_.view);
+    woDeXingxiangFlg_ = "1";
+    if (wardrobe_.init) {
+        wardrobe_.init(myUserEntity);
+    }
+}
+
+void GameChoiceTableScrollPane::removeWoDeXingXiangUI() {
+    removeShelter();
+    removeIfShown(wardrobe_.view);
+}
+
+void GameChoiceTableScrollPane::closeWardrobe() {
+    woDeXingxiangFlg_ = "0";
+    dispatchEvent(DefinitionEventName::CLICKMYFIGUREUICLOSEBTN);
+    showLobbyRenWuInfoUI();
+}
+
+void GameChoiceTableScrollPane::showWoDeTongJi(
+    const std::shared_ptr<entity::UserEntity>& myUserEntity) {
+    addShelter();
+    addOnTop(record_.view);
+    woDeXingxiangFlg_ = "0";
+    if (record_.init) {
+        record_.init(myUserEntity);
+    }
+}
+
+void GameChoiceTableScrollPane::updateWoDeTongJi(const std::string& win, const std::string& lose,
+                                                 const std::string& known,
+                                                 const std::string& charm) {
+    if (record_.updateData) {
+        record_.updateData(win, lose, known, charm);
+    }
+}
+
+void GameChoiceTableScrollPane::showPaiHangBang(
+    const std::shared_ptr<entity::UserEntity>& myUserEntity) {
+    removeAllXuanZeUI();
+    if (leaderboards_.init) {
+        leaderboards_.init(myUserEntity);
+    }
+    addOnTop(leaderboards_.view);
+}
+
+void GameChoiceTableScrollPane::removeAllXuanZeUI(const std::string& type) {
+    if (type != ALL_OVERLAYS) {
+        return;
+    }
+    removeShelter();
+    for (const LobbyScreenMakers::View& view : {LobbyScreenMakers::View(youXiDaTingUI_), shop_.view,
+                                                wardrobe_.view, record_.view, leaderboards_.view}) {
+        removeIfShown(view);
+    }
+}
+
+void GameChoiceTableScrollPane::setMessage(std::string_view mess) {
+    common::PublicCommonUICollection::setPrompt(mess);
+}
+
+void GameChoiceTableScrollPane::setGameAllTableMessageInfo(
+    int tableCount, const GameLobbyTableInfoRealListUI::ChairStatusData& data,
+    const std::string& requestURL) {
+    youXiDaTingUI_->setGameAllTableMessageInfo(tableCount, data, requestURL);
+}
+
+void GameChoiceTableScrollPane::setTableChoiceMessageInfo(int tableId,
+                                                          std::string_view tableChoiceMessage) {
+    youXiDaTingUI_->setGameTableMessageInfo(tableId, tableChoiceMessage);
+}
+
+void GameChoiceTableScrollPane::showConfirmForm(std::string_view labelText) {
+    confirmForm_->setJLabelText(labelText);
+    addOnTop(confirmForm_);
+}
+
+void GameChoiceTableScrollPane::removeConfirmForm() {
+    removeIfShown(confirmForm_);
+}
+
+void GameChoiceTableScrollPane::addShelter() {
+    if (showShelterFlg_) {
+        return;
+    }
+    showShelterFlg_ = true;
+    shelter_->setPosition(0, 0);
+    addChild(shelter_);
+    shelter_->setAlpha(kShelterAlpha);
+}
+
+void GameChoiceTableScrollPane::removeShelter() {
+    if (!showShelterFlg_) {
+        return;
+    }
+    showShelterFlg_ = false;
+    removeIfShown(shelter_);
+}
+
+void GameChoiceTableScrollPane::addOnTop(const LobbyScreenMakers::View& view) {
+    if (view) {
+        addChild(view);
+    }
+}
+
+void GameChoiceTableScrollPane::removeIfShown(const LobbyScreenMakers::View& view) {
+    if (view && view->parent() == this) {
+        removeChild(view.get());
+    }
+}
+
+void GameChoiceTableScrollPane::quickEnterGame() {
+    const int grade = util::GradeCount::getGrade(myUserEntity_ ? myUserEntity_->getScore() : 0);
+    if (youXiDaTingUI_->getQuickEnterTableId(grade) > -1) {
+        dispatchEvent(DefinitionEventName::QuickEnterGameEvent);
+    }
+}
+
+void GameChoiceTableScrollPane::changeSuit() {
+    if (woDeXingxiangFlg_ == "1") {
+        setMessage(CHANGE_SUIT_PROMPT);
+    }
+}
+
+}  // namespace zado::ui::lobby

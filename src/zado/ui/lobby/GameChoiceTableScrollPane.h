@@ -1,0 +1,140 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "killrw/RenWuUtil.h"
+#include "platform/display/Sprite.h"
+#include "platform/loop/Subscription.h"
+#include "zado/entity/UserEntity.h"
+#include "zado/socketdata/MessageSink.h"
+#include "zado/ui/lobby/GameGpuUI.h"
+#include "zado/ui/lobby/LobbyRenWuInfoUI.h"
+#include "zado/ui/lobby/LobbyScreenMakers.h"
+#include "zado/ui/lobby/YouXiDaTingUI.h"
+#include "zado/ui/shell/ConfirmForm.h"
+#include "zado/ui/shell/TransparentShelterUI.h"
+
+namespace zado::ui::lobby {
+
+// The lobby's content area under the controller's tab bar. It owns the three tab screens (the
+// hall "3", the discover screen "4", the personal panel "5") and the overlays laid over them
+// (prop shop, wardrobe and personal record over one shelter; the leaderboards without it),
+// shows one tab at a time, forwards the player's values to the personal panel and relays its
+// screens' actions to the controller as plain events on itself: "clickDaoJuShangChengBtn",
+// "clickWoDeXingXiangBtn", "clickWoDeTongJiBtn", "QuickEnterGameEvent" (a table was found),
+// "EnterGame", "clickShopUICloseBtn", "clickMyFigureUICloseBtn", "ZadoGameLiHunSuccess",
+// "ClickSelectGameEvent" and "ClickPaiHangBtnEvent".
+class GameChoiceTableScrollPane : public platform::Sprite {
+public:
+    static inline const std::string HALL_TAB = "3";
+    static inline const std::string DISCOVER_TAB = "4";
+    static inline const std::string PERSONAL_TAB = "5";
+    static inline const std::string ALL_OVERLAYS = "all";
+    static constexpr double kShelterAlpha = 0.5;
+    static inline const std::string FIND_ROOM_NULL_PROMPT = "无法进入此房间";
+    static inline const std::string CHANGE_SUIT_PROMPT =
+        "该物品正在进行优化，穿戴时自动替换为其他物品，优化结束后，物品将恢复正常使用。原物品时效延"
+        "长30天，为您带来不便，敬请谅解";
+
+    // The panel built here becomes the shared figure panel. The hall takes its table model and
+    // GPU blocker from the GPU view holder.
+    GameChoiceTableScrollPane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
+                              std::shared_ptr<GameGpuUI> gameGpuUI, LobbyScreenMakers makers);
+    std::string className() const override { return "GameChoiceTableScrollPane"; }
+
+    void setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSocket);
+    void setMyUserEntity(std::shared_ptr<entity::UserEntity> myUserEntity);
+    void setInitFlag(bool flag) { initFlag_ = flag; }
+    bool getInitFlag() const { return initFlag_; }
+
+    // The player's values: to the panel, and the beans to the shop and the wardrobe as well.
+    void setLobbyUserName(const std::string& userName);
+    void setLobbyGrade(double score);
+    void setMoneyText(double money);
+    void setSilverText(double silver);
+    void setRenWuBG(const std::string& cdnUrl, int beiJingId, int loadFlag);
+    void setRenWu(const std::string& cdnUrl, const killrw::RenWuUI::Parts& parts);
+    // Places and loads the pet by the body model; an empty pet string removes it.
+    void showPetFigure(int yuanXingId, const std::string& cdnUrl, const std::string& petFigureStr);
+    void showDialogPic(const std::string& url);
+
+    // "3", "4" or "5"; any other text leaves the shell empty.
+    void showFunctionUI(const std::string& type);
+    // Puts the panel's figure widget back on top of the shell at its place on the panel.
+    void showLobbyRenWuInfoUI();
+    void showDiscoverUI();
+    void removeDiscoverUI();
+    void showDaoJuShangCheng(const std::shared_ptr<entity::UserEntity>& myUserEntity);
+    void removeDaoJuShangChengUI();
+    void showWoDeXingXiang(const std::shared_ptr<entity::UserEntity>& myUserEntity);
+    void removeWoDeXingXiangUI();
+    void showWoDeTongJi(const std::shared_ptr<entity::UserEntity>& myUserEntity);
+    void updateWoDeTongJi(const std::string& win, const std::string& lose, const std::string& known,
+                          const std::string& charm);
+    void showPaiHangBang(const std::shared_ptr<entity::UserEntity>& myUserEntity);
+    // With "all": the shelter, the hall and every overlay; any other type removes nothing.
+    void removeAllXuanZeUI(const std::string& type = ALL_OVERLAYS);
+    void setMessage(std::string_view mess);
+
+    void setGameAllTableMessageInfo(int tableCount,
+                                    const GameLobbyTableInfoRealListUI::ChairStatusData& data,
+                                    const std::string& requestURL);
+    void setTableChoiceMessageInfo(int tableId, std::string_view tableChoiceMessage);
+    int getSelTableId() const { return youXiDaTingUI_->getSelTableId(); }
+    int getQuYu() const { return youXiDaTingUI_->getQuYu(); }
+    std::string getPasswdUidAndRenShu(int tableId) const {
+        return youXiDaTingUI_->getPasswdUidAndRenShu(tableId);
+    }
+
+    void showConfirmForm(std::string_view labelText);
+    void removeConfirmForm();
+    const std::shared_ptr<platform::DisplayObject>& getConfirmAgreeBtn() const {
+        return confirmForm_->getAgreeBtn();
+    }
+
+    const std::string& woDeXingxiangFlg() const { return woDeXingxiangFlg_; }
+    bool showShelterFlg() const { return showShelterFlg_; }
+    const std::shared_ptr<LobbyRenWuInfoUI>& lobbyRenWuInfoUI() const { return lobbyRenWuInfoUI_; }
+    const std::shared_ptr<YouXiDaTingUI>& youXiDaTingUI() const { return youXiDaTingUI_; }
+    const std::shared_ptr<shell::TransparentShelterUI>& shelter() const { return shelter_; }
+    const LobbyScreenMakers::BeanOverlay& shop() const { return shop_; }
+    const LobbyScreenMakers::BeanOverlay& wardrobe() const { return wardrobe_; }
+    const LobbyScreenMakers::RecordOverlay& record() const { return record_; }
+    const LobbyScreenMakers::Overlay& leaderboards() const { return leaderboards_; }
+    const LobbyScreenMakers::View& discover() const { return discover_; }
+
+private:
+    // Raises the event on the shell whenever the source raises it.
+    void relay(const LobbyScreenMakers::View& source, const std::string& event);
+    void listen(const LobbyScreenMakers::View& source, const std::string& event,
+                std::function<void()> handler);
+    void addShelter();
+    void removeShelter();
+    // Adds the view on top; nothing for an empty slot.
+    void addOnTop(const LobbyScreenMakers::View& view);
+    // Removes the view when it is a child of the shell.
+    void removeIfShown(const LobbyScreenMakers::View& view);
+    void quickEnterGame();
+    void changeSuit();
+    void closeWardrobe();
+
+    bool initFlag_ = false;
+    bool showShelterFlg_ = false;
+    std::string woDeXingxiangFlg_ = "0";
+    std::shared_ptr<entity::UserEntity> myUserEntity_;
+    std::shared_ptr<shell::TransparentShelterUI> shelter_;
+    std::shared_ptr<LobbyRenWuInfoUI> lobbyRenWuInfoUI_;
+    std::shared_ptr<YouXiDaTingUI> youXiDaTingUI_;
+    LobbyScreenMakers::BeanOverlay shop_;
+    LobbyScreenMakers::View discover_;
+    LobbyScreenMakers::Overlay leaderboards_;
+    LobbyScreenMakers::BeanOverlay wardrobe_;
+    LobbyScreenMakers::RecordOverlay record_;
+    std::shared_ptr<shell::ConfirmForm> confirmForm_;
+    std::vector<platform::Subscription> listening_;
+};
+
+}  // namespace zado::ui::lobby

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/display/DisplayObject.h"
+#include "zado/entity/UserEntity.h"
+#include "zado/socketdata/MessageSink.h"
+
+namespace zado::ui::lobby {
+
+// How the lobby shell gets the screens that other parts of the client build: each maker gives
+// the view with the few operations the shell calls on it. The views raise their own events
+// ("ClickSelectGameEvent", "ClickPaiHangBtnEvent", "ClosePaiHangBangEvent",
+// "ZadoGameLiHunSuccess", "CloseMyRecordEvent", "clickShopUICloseBtn",
+// "clickMyFigureUICloseBtn"). A maker left empty leaves its slot empty, and every operation
+// on an empty slot does nothing.
+struct LobbyScreenMakers {
+    using View = std::shared_ptr<platform::DisplayObject>;
+    using Record = std::shared_ptr<entity::UserEntity>;
+    using Init = std::function<void(const Record&)>;
+
+    // The leaderboards: init requests the first board.
+    struct Overlay {
+        View view;
+        Init init;
+    };
+    // The personal record, with its four counts (wins, losses, fame, charm) as texts.
+    struct RecordOverlay {
+        View view;
+        Init init;
+        std::function<void(const std::string& win, const std::string& lose,
+                           const std::string& known, const std::string& charm)>
+            updateData;
+    };
+    // The prop shop and the wardrobe: their own bean counters; the wardrobe may write on the
+    // game socket.
+    struct BeanOverlay {
+        View view;
+        Init init;
+        std::function<void(double)> setMoneyText;
+        std::function<void(double)> setSilverText;
+        std::function<void(std::shared_ptr<socketdata::MessageSink>)> setGameSocket;
+    };
+
+    std::function<View()> discover;
+    std::function<Overlay()> leaderboards;
+    std::function<RecordOverlay()> record;
+    std::function<BeanOverlay()> shop;
+    std::function<BeanOverlay()> wardrobe;
+
+    // The shop and the wardrobe as the stand-ins that serve until those screens exist.
+    static LobbyScreenMakers withStandIns();
+};
+
+}  // namespace zado::ui::lobby

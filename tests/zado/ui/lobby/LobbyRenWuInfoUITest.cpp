@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/ShellFixture.h"
+#include "zado/ui/lobby/LobbyRenWuInfoUI.h"
+#include "zado/util/DefinitionEventName.h"
+#include "zado/util/ZadoGameConst.h"
+
+using namespace zado::ui::lobby;
+using zado::util::DefinitionEventName;
+
+namespace {
+
+class LobbyRenWuInfoUITest : public ShellFixture {
+protected:
+    LobbyRenWuInfoUITest() {
+        panel = stage.addChild(
+            std::make_shared<LobbyRenWuInfoUI>(std::make_shared<killrw::RenWuUtil>()));
+    }
+    std::shared_ptr<LobbyRenWuInfoUI> panel;
+};
+
+TEST_F(LobbyRenWuInfoUITest, GradeTitleAndScoreChangeTogether) {
+    struct Case {
+        double score;
+        const char* title;
+        const char* shown;
+    };
+    for (const Case& c : std::vector<Case>{
+             {-3, "一星平民", "-3"}, {0, "一星平民", "0"}, {116000, "世尊", "116000"}}) {
+        panel->setLobbyGrade(c.score);
+        EXPECT_EQ(panel->gradeUI().text(), c.title) << c.score;
+        EXPECT_EQ(panel->scoreUI().text(), c.shown) << c.score;
+    }
+}
+
+TEST_F(LobbyRenWuInfoUITest, BeansShowAsPlainDecimals) {
+    struct Case {
+        double amount;
+        const char* shown;
+    };
+    for (const Case& c : std::vector<Case>{{0, "0"},
+                                           {1200, "1200"},
+                                           {1234567, "1234567"},
+                                           {12.5, "12.5"},
+                                           {-40, "-40"},
+                                           {std::nan(""), "0"}}) {
+        panel->setMoneyText(c.amount);
+        panel->setSilverText(c.amount);
+        EXPECT_EQ(panel->moneyUI().text(), c.shown);
+        EXPECT_EQ(panel->silverUI().text(), c.shown);
+    }
+}
+
+TEST_F(LobbyRenWuInfoUITest, TheNameIsEscapedThenMasked) {
+    panel->setLobbyUserName("a<b");
+    EXPECT_EQ(panel->userNameUI().text(), "a&lt;b");
+    panel->setLobbyUserName("买六合彩吗");
+    EXPECT_EQ(panel->userNameUI().text(), "买***吗");
+    EXPECT_TRUE(panel->userNameUI().field().selectable());
+    EXPECT_FALSE(panel->moneyUI().field().selectable());
+}
+
+TEST_F(LobbyRenWuInfoUITest, EachButtonRaisesItsEventThroughTheLight) {
+    struct Case {
+        const char* button;
+        const std::string& event;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"shopBtn", DefinitionEventName::CLICKDAOJUSHANGCHENGBTN},
+                           {"myFigureBtn", DefinitionEventName::CLICKWODEXINGXIANGBTN},
+                           {"myRecordBtn", DefinitionEventName::CLICKWODETONGJIBTN}}) {
+        int raised = 0;
+        auto listening = panel->addEventListener(c.event, [&raised] { ++raised; });
+        // The light lies over the buttons and must let the tap through.
+        ASSERT_TRUE(zado::testsupport::TestFinger::tap(stage, c.button));
+        EXPECT_EQ(raised, 1) << c.button;
+    }
+}
+
+TEST_F(LobbyRenWuInfoUITest, AReplacedBackgroundIsRelayed) {
+    int changed = 0;
+    auto listening = panel->addEventListener(killrw::LobbyRenWuFigureUI::IS_CHANGE_SUIT_EVENT,
+                                             [&changed] { ++changed; });
+    panel->setRenWuBG("http://cdn", 7, 1);
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(panel->getRenWuFigureUI()->backgroundId(), 7);
+    panel->setRenWuBG("http://cdn", zado::util::ZadoGameConst::bgIdArr.front(), 1);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(panel->getRenWuFigureUI()->backgroundId(), zado::util::ZadoGameConst::REGULAR_BGID);
+    panel->removeRenWuBG();
+    EXPECT_FALSE(panel->getRenWuFigureUI()->backgroundId().has_value());
+}
+
+TEST_F(LobbyRenWuInfoUITest, FigureAndPetReachTheWidget) {
+    killrw::RenWuUI::Parts parts{};
+    parts.fill(3);
+    parts[0] = 1;
+    panel->setRenWu("http://cdn", parts);
+    const auto& figure = *panel->getRenWuFigureUI();
+    EXPECT_EQ(figure.renWuUI().parts(), parts);
+    EXPECT_EQ(figure.renWuUI().y(), killrw::LobbyRenWuFigureUI::kFemaleFigureY);
+
+    panel->setPetLocal(110, 549);
+    panel->setPetScale(2, 2);
+    panel->loadPetFigure("http://cdn", "12:3", 1, 2);
+    EXPECT_EQ(figure.petFigureStr(), "12:3");
+    EXPECT_EQ(figure.petHolder().x(), 110);
+    EXPECT_EQ(figure.petHolder().scaleX(), 2);
+    panel->loadPetFigure("http://cdn", "", 1, 2);
+    EXPECT_EQ(figure.petFigureStr(), "");
+    EXPECT_FALSE(figure.petHolder().visible());
+}
+
+TEST_F(LobbyRenWuInfoUITest, ACounterWidthChangesTheFieldOnly) {
+    LobbyMoneyUI money;
+    money.setWidth(118);
+    EXPECT_EQ(money.field().width(), 118);
+    EXPECT_EQ(money.scaleX(), 1);
+    EXPECT_EQ(money.field().defaultTextFormat().size, LobbyCounterUI::kTextSize);
+}
+
+}  // namespace
