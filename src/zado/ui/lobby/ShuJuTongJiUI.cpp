@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/log/Log.h"
-#include "zado/socketdata/OutgoingXml.h"
 #include "zado/ui/lobby/TongJiRecord.h"
 #include "zado/ui/lobby/TongJiReply.h"
 #include "zado/util/ApplicationConst.h"
@@ -14,7 +13,8 @@ namespace zado::ui::lobby {
 
 using util::DefinitionEventName;
 
-ShuJuTongJiUI::ShuJuTongJiUI(ShellRoad shellRoad) : shellRoad_(std::move(shellRoad)) {
+ShuJuTongJiUI::ShuJuTongJiUI(main::WebRequestPoster& poster, main::ShellFeedback& dialogs)
+    : poster_(poster), dialogs_(dialogs) {
     addChild(pane_);
     closeListener_ = pane_->addEventListener(DefinitionEventName::CLOSE_MY_RECORD_EVENT, [this] {
         dispatchEvent(DefinitionEventName::CLOSE_MY_RECORD_EVENT);
@@ -61,10 +61,10 @@ void ShuJuTongJiUI::liHunComplete(const std::string& reply) {
         }
     });
     if (res != "1") {
-        shellRoad_.setPrompt(kLiHunFailureText);
+        dialogs_.setMessage(kLiHunFailureText);
         return;
     }
-    shellRoad_.setPrompt(kLiHunSuccessText);
+    dialogs_.setMessage(kLiHunSuccessText);
     pane_->showNoPartner();
     dispatchEvent(DefinitionEventName::KILLGAMELIHUNSUCCESS);
 }
@@ -75,25 +75,20 @@ void ShuJuTongJiUI::postAccount(std::string_view path, PwdForm pwdForm,
         return;
     }
     try {
-        auto envelope = socketdata::OutgoingXml("ROOT", "game");
+        main::NamedEnvelope envelope("game");
         envelope.cdata("userName", userEntity_->getUsername());
         if (pwdForm == PwdForm::kCdata) {
             envelope.cdata("pwd", userEntity_->getPwd());
         } else {
-            envelope.plain("pwd", userEntity_->getPwd());
+            envelope.text("pwd", userEntity_->getPwd());
         }
         std::weak_ptr<bool> alive = alive_;
-        shellRoad_.post(userEntity_->getUrl(), path, envelope.text(),
-                        [this, alive, onReply](const std::string& reply) {
-                            if (alive.expired()) {
-                                return;
-                            }
-                            try {
-                                (this->*onReply)(reply);
-                            } catch (const std::exception& error) {
-                                ZADO_LOG(Debug, "personal record reply: " << error.what());
-                            }
-                        });
+        poster_.post(userEntity_->getUrl(), path, envelope,
+                     [this, alive, onReply](const std::string& reply) {
+                         if (!alive.expired()) {
+                             (this->*onReply)(reply);
+                         }
+                     });
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "personal record request " << path << " dropped: " << error.what());
     }

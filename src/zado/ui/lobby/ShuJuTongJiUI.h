@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +7,8 @@
 #include "platform/display/Sprite.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/UserEntity.h"
+#include "zado/main/ShellFeedback.h"
+#include "zado/main/WebRequestPoster.h"
 #include "zado/ui/lobby/ShuJuTongJiPane.h"
 
 namespace zado::ui::lobby {
@@ -24,18 +25,8 @@ public:
     static constexpr const char* kLiHunSuccessText = "离婚成功。";
     static constexpr const char* kLiHunFailureText = "离婚失败。";
 
-    using ReplyHandler = std::function<void(const std::string& reply)>;
-    // What the record needs of the shell: its web poster, which posts the XML body to the base
-    // address followed by the path and hands over the reply of a request that got one, and its
-    // prompt.
-    struct ShellRoad {
-        std::function<void(const std::string& baseUrl, std::string_view path, std::string body,
-                           ReplyHandler onReply)>
-            post;
-        std::function<void(const std::string& text)> setPrompt;
-    };
-
-    explicit ShuJuTongJiUI(ShellRoad shellRoad);
+    // The shell's web poster and its prompt.
+    ShuJuTongJiUI(main::WebRequestPoster& poster, main::ShellFeedback& dialogs);
     std::string className() const override { return "ShuJuTongJiUI"; }
 
     // Keeps the player's record and asks for the statistics; every opening calls it.
@@ -58,7 +49,8 @@ private:
     void postAccount(std::string_view path, PwdForm pwdForm,
                      void (ShuJuTongJiUI::*onReply)(const std::string&));
 
-    ShellRoad shellRoad_;
+    main::WebRequestPoster& poster_;
+    main::ShellFeedback& dialogs_;
     std::shared_ptr<entity::UserEntity> userEntity_;
     std::shared_ptr<ShuJuTongJiPane> pane_ = std::make_shared<ShuJuTongJiPane>();
     // Replies may come after the lobby that built this screen is gone.

@@ -4,14 +4,12 @@
 
 namespace zado::ui::lobby {
 
-TongJiReply::TongJiReply(std::string text)
-    : document_(platform::XmlDocument::parseOwned(std::move(text))),
-      root_(document_ ? document_.documentElement() : platform::XmlNode()) {}
+TongJiReply::TongJiReply(std::string text) : reply_(std::move(text)) {}
 
 void TongJiReply::forEachField(
     const std::function<void(std::string_view name, std::string_view value)>& visit) const {
-    if (root_.name() == "root") {
-        root_.forEachGrandchildElement(visit);
+    if (reply_.rootName() == "root") {
+        reply_.root().forEachGrandchildElement(visit);
     }
 }
 
