@@ -21,6 +21,7 @@ FIRST_FIGURE_SLOTS = ["yuanXing", "faXing", "yanJing", "biZi", "zui", "er", "tao
 
 ILLEGAL_NAME_CHARACTERS = set(",;|:\"'./!@#$%^&*_ ")
 FEMALE = "2"
+NO_SPOUSE = "-1"
 
 
 @dataclass
@@ -46,6 +47,13 @@ class Account:
     putOnClothing: str = ""
     largePic: str = ""
     note: str = ""
+    # The personal record beyond wins, losses and gold beans: policewin, policelose, killwin,
+    # killlose, peoplewin, peoplelose, known and charm (a missing one is 0).
+    record: dict[str, int] = field(default_factory=dict)
+    # The partner's account name; "-1" for none.
+    spouse: str = "-1"
+    # "unreadable" answers the record and divorce requests with a body that breaks off.
+    recordReply: str = ""
 
     @property
     def has_figure(self) -> bool:
@@ -101,6 +109,17 @@ class AccountBook:
         """The account when name and password match, locked or not."""
         account = self.find(name)
         return account if account is not None and account.passWord == password else None
+
+    def divorce(self, account: Account) -> bool:
+        """Ends the account's marriage on both sides; False when it has no partner."""
+        with self._lock:
+            if account.spouse == NO_SPOUSE:
+                return False
+            partner = self._accounts.get(account.spouse)
+            if partner is not None and partner.spouse == account.userName:
+                partner.spouse = NO_SPOUSE
+            account.spouse = NO_SPOUSE
+            return True
 
     def version_for(self, account: Account, client_version: str) -> tuple[str, str]:
         """The current client version and download address to report to this account."""

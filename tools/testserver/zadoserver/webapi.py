@@ -13,6 +13,7 @@ from typing import Callable
 
 from .accounts import FIGURE_SLOTS, Account, AccountBook
 from .catalogue import NEXT_LIST, Catalogue
+from . import records
 from .leaderboards import LEADERBOARD_PATHS, leaderboard_reply
 from .shape import CDATA, FieldSpec, Group, check_group, read_group
 from .xmldoc import XmlError, as_text, element, parse, text_element
@@ -278,6 +279,9 @@ ROUTES: dict[str, Route] = {
     "/web/ZadoGame/GetAllInfor.do": Route("Zado", _specs("userName"), occupancy),
     "/web/HalvorZadoGetAllInforMobile.do": Route("Zado", _specs("userName"), occupancy),
     "/web/ZadoGame/PersonalInfo.do": Route("login", _specs("a", "b"), personal_info),
+    records.VOICE_RECORD_PATH: Route("game", _specs("userName!", "pwd"), records.record),
+    records.TEXT_RECORD_PATH: Route("game", _specs("userName!", "pwd"), records.record),
+    records.DIVORCE_PATH: Route("game", _specs("userName!", "pwd!"), records.divorce),
 }
 
 

@@ -1,0 +1,97 @@
+#include "zado/ui/lobby/ShuJuTongJiUI.h"
+
+#include <exception>
+#include <utility>
+
+#include "platform/log/Log.h"
+#include "zado/ui/lobby/TongJiRecord.h"
+#include "zado/ui/lobby/TongJiReply.h"
+#include "zado/util/ApplicationConst.h"
+#include "zado/util/DefinitionEventName.h"
+
+namespace zado::ui::lobby {
+
+using util::DefinitionEventName;
+
+ShuJuTongJiUI::ShuJuTongJiUI(main::WebRequestPoster& poster, main::ShellFeedback& dialogs)
+    : poster_(poster), dialogs_(dialogs) {
+    addChild(pane_);
+    closeListener_ = pane_->addEventListener(DefinitionEventName::CLOSE_MY_RECORD_EVENT, [this] {
+        dispatchEvent(DefinitionEventName::CLOSE_MY_RECORD_EVENT);
+    });
+    liHunListener_ = pane_->addEventListener(DefinitionEventName::CLICKTONGJILIHUNBTN,
+                                             [this] { sendLiHunXml(); });
+}
+
+void ShuJuTongJiUI::initShuJuTongJi(std::shared_ptr<entity::UserEntity> userEntity) {
+    userEntity_ = std::move(userEntity);
+    sendTongJiXml();
+}
+
+void ShuJuTongJiUI::updateData(std::string_view win, std::string_view lose, std::string_view known,
+                               std::string_view charm) {
+    pane_->updateData(win, lose, known, charm);
+}
+
+void ShuJuTongJiUI::sendTongJiXml() {
+    const bool voice = util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin";
+    postAccount(voice ? kVoiceTongJiPath : kTextTongJiPath, PwdForm::kText,
+                &ShuJuTongJiUI::tongJiComplete);
+}
+
+void ShuJuTongJiUI::tongJiComplete(const std::string& reply) {
+    if (const auto record = TongJiRecord::fromReply(reply)) {
+        pane_->setAllData(*record);
+    }
+}
+
+void ShuJuTongJiUI::sendLiHunXml() {
+    postAccount(kLiHunPath, PwdForm::kCdata, &ShuJuTongJiUI::liHunComplete);
+}
+
+void ShuJuTongJiUI::liHunComplete(const std::string& reply) {
+    const TongJiReply parsed(reply);
+    if (!parsed.isReadable()) {
+        return;
+    }
+    std::string res;
+    parsed.forEachField([&res](std::string_view name, std::string_view value) {
+        if (name == "res") {
+            res = value;
+        }
+    });
+    if (res != "1") {
+        dialogs_.setMessage(kLiHunFailureText);
+        return;
+    }
+    dialogs_.setMessage(kLiHunSuccessText);
+    pane_->showNoPartner();
+    dispatchEvent(DefinitionEventName::KILLGAMELIHUNSUCCESS);
+}
+
+void ShuJuTongJiUI::postAccount(std::string_view path, PwdForm pwdForm,
+                                void (ShuJuTongJiUI::*onReply)(const std::string&)) {
+    if (!userEntity_) {
+        return;
+    }
+    try {
+        main::NamedEnvelope envelope("game");
+        envelope.cdata("userName", userEntity_->getUsername());
+        if (pwdForm == PwdForm::kCdata) {
+            envelope.cdata("pwd", userEntity_->getPwd());
+        } else {
+            envelope.text("pwd", userEntity_->getPwd());
+        }
+        std::weak_ptr<bool> alive = alive_;
+        poster_.post(userEntity_->getUrl(), path, envelope,
+                     [this, alive, onReply](const std::string& reply) {
+                         if (!alive.expired()) {
+                             (this->*onReply)(reply);
+                         }
+                     });
+    } catch (const std::exception& error) {
+        ZADO_LOG(Debug, "personal record request " << path << " dropped: " << error.what());
+    }
+}
+
+}  // namespace zado::ui::lobby
