@@ -7,8 +7,8 @@
 #include "platform/display/Sprite.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/UserEntity.h"
-#include "zado/main/ShellFeedback.h"
-#include "zado/main/WebRequestPoster.h"
+#include "zado/main/roles/ShellFeedback.h"
+#include "zado/main/web/WebRequestPoster.h"
 #include "zado/ui/lobby/ShuJuTongJiPane.h"
 
 namespace zado::ui::lobby {

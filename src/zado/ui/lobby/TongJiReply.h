@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "zado/main/WebReply.h"
+#include "zado/main/web/WebReply.h"
 
 namespace zado::ui::lobby {
 

@@ -13,7 +13,7 @@
 #include "platform/xml/XmlDocument.h"
 #include "support/FakeShell.h"
 #include "support/ShellFixture.h"
-#include "zado/main/WebRequestPoster.h"
+#include "zado/main/web/WebRequestPoster.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/DefinitionEventName.h"
 
