@@ -54,12 +54,16 @@ inline Bytes pngDeclaring(uint32_t width, uint32_t height) {
 
 // A JPEG whose baseline frame header declares the given size, behind an APP0 segment.
 inline Bytes jpegDeclaring(uint16_t width, uint16_t height) {
-    Bytes out{0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0};
-    out.insert(out.end(), {0xff, 0xc0, 0x00, 0x0b, 0x08});
-    appendBigEndian(out, height, 2);
-    appendBigEndian(out, width, 2);
-    out.insert(out.end(), {0x01, 0x01, 0x11, 0x00});
-    out.insert(out.end(), {0xff, 0xd9});
+    // Written whole and the size set in place: inserting lists into the vector makes GCC 12
+    // at -O3 warn of a copy out of bounds that does not happen.
+    Bytes out{0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 'J',  'F',  'I',  'F',  0,    1,
+              1,    0,    0,    1,    0,    1,    0,    0,    0xff, 0xc0, 0x00, 0x0b,
+              0x08, 0,    0,    0,    0,    0x01, 0x01, 0x11, 0x00, 0xff, 0xd9};
+    constexpr std::size_t kHeightAt = 25;
+    out[kHeightAt] = static_cast<uint8_t>(height >> 8);
+    out[kHeightAt + 1] = static_cast<uint8_t>(height);
+    out[kHeightAt + 2] = static_cast<uint8_t>(width >> 8);
+    out[kHeightAt + 3] = static_cast<uint8_t>(width);
     return out;
 }
 
