@@ -8,9 +8,11 @@
 
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/sound/RecordingSoundPlayer.h"
 #include "support/RecordingMessageSink.h"
 #include "support/RecordingTableScreen.h"
 #include "zado/socketdata/SendXmlHelper.h"
+#include "zado/sound/NwSoundHelper.h"
 #include "zado/userplayer/PhaseClocks.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/DefinitionEventName.h"
@@ -157,6 +159,21 @@ TEST_F(GameLogicEngineTest, EndingASpeechByTapLeavesTheQueueAndShowsTheJoinButto
     EXPECT_EQ(sink->sent, std::vector<std::string>{
                               SendXmlHelper::buildClientJieShuFaYanXml("7", "42", "null")});
     EXPECT_EQ(screen->calls, std::vector<std::string>{"showPaiMaiFaYanPic()"});
+}
+
+TEST_F(GameLogicEngineTest, HalfwayThroughAVoiceNightTheNightCuePlays) {
+    platform::RecordingSoundPlayer sounds;
+    sound::NwSoundHelper::setSoundPlayer(&sounds);
+    util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
+    engine.startGame("7", "房间", user);
+    auto& clocks = engine.phaseClocks();
+    clocks.setPlayXunMen(true);
+    clocks.setToupiaoRepeat(60);
+    clocks.startTouPiaoTimer(60);
+    loop.advance(30 * PhaseClocks::kTickMs - 1);
+    EXPECT_TRUE(sounds.played().empty());
+    loop.advance(1);
+    EXPECT_EQ(sounds.played(), std::vector<std::string>{"XunMengChaRen"});
 }
 
 TEST_F(GameLogicEngineTest, OnlyTheLastMessagesAreKept) {
