@@ -2,13 +2,16 @@
 
 #include <array>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/log/Log.h"
 #include "platform/loop/Timer.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/sound/NwSoundHelper.h"
+#include "zado/ui/table/GamePane.h"
 #include "zado/userplayer/ChoiceSeat.h"
+#include "zado/util/ApplicationConst.h"
 #include "zado/util/DefinitionEventName.h"
 #include "zado/util/NumberText.h"
 
@@ -71,6 +74,20 @@ constexpr std::array<std::string_view, 47> kTableKinds = {
 // The field that names the player in both leaving messages.
 constexpr std::size_t kLeavingUserId = 2;
 
+// Halfway through a night of the voice variant.
+constexpr std::string_view kNightCue = "XunMengChaRen";
+
+// A screen that fails to build leaves the engine without one.
+std::shared_ptr<ui::table::TableScreen> buildGamePane(
+    std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
+    try {
+        return std::make_shared<ui::table::GamePane>(std::move(renWuUtil));
+    } catch (const std::exception& error) {
+        ZADO_LOG(Debug, "table engine: the table screen failed: " << error.what());
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 std::span<const std::string_view> GameLogicEngine::tableKinds() {
@@ -79,15 +96,32 @@ std::span<const std::string_view> GameLogicEngine::tableKinds() {
 
 GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSocket,
                                  std::shared_ptr<killrw::RenWuUtil> renWuUtil)
-    : gameSocket_(std::move(gameSocket)) {
+    : GameLogicEngine(std::move(gameSocket), buildGamePane(std::move(renWuUtil))) {}
+
+GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSocket,
+                                 std::shared_ptr<ui::table::TableScreen> tableScreen)
+    : gameSocket_(std::move(gameSocket)),
+      gamePane_(std::move(tableScreen)),
+      phaseClocks_(userTableEntity_, gamePane_,
+                   {.endOwnSpeech = [this] { clickJieShuFaYanPic(false); },
+                    .queueNightCue =
+                        [this] {
+                            soundTimeHelper_.addSound(std::string(kNightCue));
+                            soundTimeHelper_.playSound(startGameBGMusicFlg_);
+                        }}) {
     setName("gameLogicEngine");
-    try {
-        gamePane_ = std::make_shared<ui::table::GamePane>(std::move(renWuUtil));
+    soundTimeHelper_.cleanSoundList();
+    if (gamePane_) {
         gamePane_->setPosition(0, 0);
         addChild(gamePane_);
-    } catch (const std::exception& error) {
-        ZADO_LOG(Debug, "table engine: the table screen failed: " << error.what());
     }
+}
+
+ui::table::TableScreen& GameLogicEngine::gamePane() const {
+    if (!gamePane_) {
+        throw std::logic_error("the table screen was not built");
+    }
+    return *gamePane_;
 }
 
 void GameLogicEngine::startGame(const std::string& tableId, const std::string& gameRoomIdStr,
@@ -98,16 +132,22 @@ void GameLogicEngine::startGame(const std::string& tableId, const std::string& g
         holder->addShape();
     }
     myUserEntity_ = std::move(myUserEntity);
-    tableId_ = util::NumberText::leadingInt(tableId);
-    if (gamePane_) {
-        gamePane_->setCDNUrl(myUserEntity_->getCDNUrl());
-        gamePane_->setGameRoomTextUI(tableId, gameRoomIdStr, myUserEntity_->getRequestURL(),
-                                     myUserEntity_->getGameroomid());
-        gamePane_->initNewGameUI(tableId_);
+    const int id = util::NumberText::leadingInt(tableId);
+    userTableEntity_.initTableEntity();
+    userTableEntity_.setTableId(id);
+    phaseClocks_.stopAllTimer();
+    auto& screen = gamePane();
+    screen.setCDNUrl(myUserEntity_->getCDNUrl());
+    screen.setGameRoomTextUI(tableId, gameRoomIdStr, myUserEntity_->getRequestURL(),
+                             myUserEntity_->getGameroomid());
+    screen.initNewGameUI(id);
+    screen.initAllText(myUserEntity_->getRequestURL());
+    if (util::ApplicationConst::ENTER_ZADO_TYPE == "text") {
+        screen.showShenFenPaiTextUIByTableId(id);
     }
     inGame_ = true;
     sendXmlToServer(socketdata::SendXmlHelper::buildGetTableMessagePlayerXml(
-        std::to_string(tableId_), std::to_string(myUserEntity_->getUid())));
+        std::to_string(id), std::to_string(myUserEntity_->getUid())));
 }
 
 void GameLogicEngine::gameDateHelper(const ParsedMessage& message) {
@@ -142,7 +182,7 @@ void GameLogicEngine::playerOutTableToClient(const ParsedMessage& message) {
     if (!isOwn(message)) {
         return;
     }
-    inGame_ = false;
+    leaveTable();
     sound::NwSoundHelper::stopAllSound();
     dispatchEvent(util::DefinitionEventName::BACKCHOICETABLE);
 }
@@ -151,8 +191,42 @@ void GameLogicEngine::playerOutTableGoToDaoJuShangChengToClient(const ParsedMess
     if (!isOwn(message)) {
         return;
     }
-    myUserEntity_->setTableId(tableId_);
+    myUserEntity_->setTableId(userTableEntity_.getTableId());
+    leaveTable();
+}
+
+void GameLogicEngine::leaveTable() {
+    phaseClocks_.stopAllTimer();
     inGame_ = false;
+    gamePane().removePlayerBigImages();
+    gamePane().showVideoBGPic();
+}
+
+void GameLogicEngine::clickJieShuFaYanPic(bool fromControl) {
+    const bool waiting = userTableEntity_.getGameStart() == 0;
+    const bool speaking =
+        myUserEntity_ && userTableEntity_.getSayUserId() == myUserEntity_->getUid();
+    if (!speaking && !fromControl) {
+        return;
+    }
+    if (speaking) {
+        phaseClocks_.stopSayTimerHandler();
+        userTableEntity_.setSayUserId(0);
+    }
+    if (waiting) {
+        gamePane().showPaiMaiFaYanPic();
+    }
+    sendXmlToServer(socketdata::SendXmlHelper::buildClientJieShuFaYanXml(
+        std::to_string(userTableEntity_.getTableId()),
+        std::to_string(myUserEntity_ ? myUserEntity_->getUid() : 0),
+        entity::GameSyncEntity::written(gameSyncEntity_.getJieShuFaYanSyncId())));
+    if (speaking) {
+        auto& screen = gamePane();
+        screen.removeTime();
+        screen.removePlayerBigImages();
+        screen.showVideoBGPic();
+        screen.removeAllLaba();
+    }
 }
 
 void GameLogicEngine::sendXmlToServer(const std::string& xml) {

@@ -10,15 +10,20 @@
 #include "killrw/RenWuUtil.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/Subscription.h"
+#include "zado/entity/GameSyncEntity.h"
 #include "zado/entity/UserEntity.h"
+#include "zado/entity/UserTableEntity.h"
 #include "zado/socketdata/MessageSink.h"
 #include "zado/socketdata/ParsedMessage.h"
-#include "zado/ui/table/GamePane.h"
+#include "zado/sound/SoundTimeHelper.h"
+#include "zado/ui/table/TableScreen.h"
+#include "zado/userplayer/PhaseClocks.h"
 
 namespace zado::userplayer {
 
 // The controller of the table the player sits at, one per game-server login and serving every
-// table of it. It shows the table screen as its only child, enters a table on the server's
+// table of it. It shows the table screen as its only child and drives it only through the
+// screen's interface, runs the phase clocks and cool-downs, enters a table on the server's
 // seat, takes the table's messages while the player is at it and raises "BackChoiceTable" when
 // the server reports that the player left. Its handlers of the table's messages come one by
 // one; until a kind has its handler the message is only kept among the last ones received.
@@ -30,8 +35,12 @@ public:
     // The kinds of table message that the dispatcher takes.
     static std::span<const std::string_view> tableKinds();
 
+    // Builds the table screen with the figure catalogue.
     GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSocket,
                     std::shared_ptr<killrw::RenWuUtil> renWuUtil);
+    // Drives the given table screen; an absent one makes every step that needs it fail.
+    GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSocket,
+                    std::shared_ptr<ui::table::TableScreen> tableScreen);
     std::string className() const override { return "GameLogicEngine"; }
 
     // Enters the table of the server's "SitDownTable" (its two fields) and asks for its players.
@@ -43,9 +52,15 @@ public:
     void gameDateHelper(const socketdata::ParsedMessage& message);
     // Written at once, or after the player's send delay; a later send replaces a waiting one.
     void sendXmlToServer(const std::string& xml);
+    // The player gives up the floor; a tap on the end-speech or leave-queue button also leaves
+    // the queue when the player is not speaking, the speech clock running out does not.
+    void clickJieShuFaYanPic(bool fromControl);
 
-    ui::table::GamePane& gamePane() { return *gamePane_; }
-    int tableId() const { return tableId_; }
+    int tableId() const { return userTableEntity_.getTableId(); }
+    entity::UserTableEntity& userTableEntity() { return userTableEntity_; }
+    entity::GameSyncEntity& gameSyncEntity() { return gameSyncEntity_; }
+    // The phase clocks and cool-downs, which the phase handlers start and the actions arm.
+    PhaseClocks& phaseClocks() { return phaseClocks_; }
     const std::deque<socketdata::ParsedMessage>& lastMessages() const { return lastMessages_; }
 
 private:
@@ -55,14 +70,22 @@ private:
     // comes back.
     void playerOutTableToClient(const socketdata::ParsedMessage& message);
     void playerOutTableGoToDaoJuShangChengToClient(const socketdata::ParsedMessage& message);
+    // What both of the player's own leavings do: the clocks stop and the speaker's picture
+    // gives way to the placeholder.
+    void leaveTable();
     void keep(const socketdata::ParsedMessage& message);
+    ui::table::TableScreen& gamePane() const;
 
     std::shared_ptr<entity::UserEntity> myUserEntity_;
     std::shared_ptr<socketdata::MessageSink> gameSocket_;
-    std::shared_ptr<ui::table::GamePane> gamePane_;
+    std::shared_ptr<ui::table::TableScreen> gamePane_;
     bool inGame_ = false;
-    int tableId_ = 0;
     platform::Subscription intervalId_;
+    bool startGameBGMusicFlg_ = false;
+    entity::GameSyncEntity gameSyncEntity_;
+    entity::UserTableEntity userTableEntity_;
+    sound::SoundTimeHelper soundTimeHelper_;
+    PhaseClocks phaseClocks_;
     std::deque<socketdata::ParsedMessage> lastMessages_;
 };
 

@@ -11,6 +11,7 @@
 
 #include "support/LobbyFixture.h"
 #include "zado/socketdata/SendXmlHelper.h"
+#include "zado/ui/table/GamePane.h"
 #include "zado/userplayer/GameLogicEngine.h"
 #include "zado/util/ApplicationConst.h"
 
@@ -305,8 +306,10 @@ TEST_F(ChoiceSeatTest, ASeatSwapsTheLobbyForTheTableAndTheTablesLeavingBringsItB
     EXPECT_FALSE(isChild(*bar));
     EXPECT_TRUE(isChild(engine()));
     EXPECT_TRUE(engine().getInGame());
-    EXPECT_EQ(engine().gamePane().gameRoomText(), "一号房间游戏场11室(2.0)");
-    EXPECT_EQ(engine().gamePane().cdnUrl(), "http://cdn");
+    const auto pane = std::dynamic_pointer_cast<ui::table::GamePane>(engine().getChildAt(0));
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(pane->gameRoomText(), "一号房间游戏场11室(2.0)");
+    EXPECT_EQ(pane->cdnUrl(), "http://cdn");
     EXPECT_TRUE(ChoiceSeat::gameGpuUI->hasShape());
     EXPECT_EQ(sink->sent,
               std::vector<std::string>{SendXmlHelper::buildGetTableMessagePlayerXml("34", "42")});

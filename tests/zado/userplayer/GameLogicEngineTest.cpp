@@ -8,8 +8,12 @@
 
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/sound/RecordingSoundPlayer.h"
 #include "support/RecordingMessageSink.h"
+#include "support/RecordingTableScreen.h"
 #include "zado/socketdata/SendXmlHelper.h"
+#include "zado/sound/NwSoundHelper.h"
+#include "zado/userplayer/PhaseClocks.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/DefinitionEventName.h"
 
@@ -32,8 +36,43 @@ protected:
     std::shared_ptr<testsupport::RecordingMessageSink> sink =
         std::make_shared<testsupport::RecordingMessageSink>();
     std::shared_ptr<entity::UserEntity> user = std::make_shared<entity::UserEntity>();
-    GameLogicEngine engine{sink, nullptr};
+    std::shared_ptr<testsupport::RecordingTableScreen> screen =
+        std::make_shared<testsupport::RecordingTableScreen>();
+    GameLogicEngine engine{sink, screen};
 };
+
+TEST_F(GameLogicEngineTest, EnteringATableStopsTheClocksAndSetsTheScreenUpForTheVariant) {
+    user->setCDNUrl("http://cdn");
+    user->setRequestURL("tag");
+    user->setGameroomid(2);
+    struct Case {
+        const char* variant;
+        std::vector<std::string> screenCalls;
+    };
+    const std::vector<Case> cases = {
+        {"yuyin",
+         {"removeTime()", "setCDNUrl(http://cdn)", "setGameRoomTextUI(36, 房间, tag, 2)",
+          "initNewGameUI(36)", "initAllText(tag)"}},
+        {"text",
+         {"removeTime()", "setCDNUrl(http://cdn)", "setGameRoomTextUI(36, 房间, tag, 2)",
+          "initNewGameUI(36)", "initAllText(tag)", "showShenFenPaiTextUIByTableId(36)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variant);
+        util::ApplicationConst::ENTER_ZADO_TYPE = c.variant;
+        engine.phaseClocks().startPKTimerHandler();
+        engine.userTableEntity().setChairId(3);
+        screen->calls.clear();
+        engine.startGame("36", "房间", user);
+        EXPECT_EQ(screen->calls, c.screenCalls);
+        EXPECT_EQ(engine.userTableEntity().getChairId(), -1);
+        EXPECT_EQ(engine.tableId(), 36);
+        EXPECT_TRUE(engine.getInGame());
+        // The debate clock stopped with the old table.
+        loop.advance(60 * PhaseClocks::kTickMs);
+        EXPECT_EQ(screen->calls, c.screenCalls);
+    }
+}
 
 TEST_F(GameLogicEngineTest, ASendDelayDefersTheWriteAndALaterSendReplacesAWaitingOne) {
     user->setDelaytime(2);
@@ -54,17 +93,87 @@ TEST_F(GameLogicEngineTest, ASendDelayDefersTheWriteAndALaterSendReplacesAWaitin
                               "second", SendXmlHelper::buildGetTableMessagePlayerXml("8", "42")}));
 }
 
-TEST_F(GameLogicEngineTest, LeavingForTheShopKeepsTheTableScreenAndTheTablesId) {
+TEST_F(GameLogicEngineTest, LeavingStopsTheClocksAndOnlyAPlainLeavingBringsTheLobbyBack) {
+    struct Case {
+        const char* kind;
+        int backs;
+        int recordedTableId;
+    };
+    const std::vector<Case> cases = {
+        {"PlayerOutTable", 1, 0},
+        {"PlayerOutTableGoToDaoJuShangCheng", 0, 36},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        user->setTableId(0);
+        int backs = 0;
+        auto back = engine.addEventListener(util::DefinitionEventName::BACKCHOICETABLE,
+                                            [&backs] { ++backs; });
+        engine.startGame("36", "文字房", user);
+        engine.phaseClocks().startYiYanTimerHandler();
+        // Someone else leaving changes nothing of the player's.
+        engine.gameDateHelper(ParsedMessage({c.kind, "36", "7"}));
+        EXPECT_TRUE(engine.getInGame());
+        screen->calls.clear();
+        engine.gameDateHelper(ParsedMessage({c.kind, "36", "42"}));
+        EXPECT_FALSE(engine.getInGame());
+        EXPECT_EQ(backs, c.backs);
+        EXPECT_EQ(user->getTableId(), c.recordedTableId);
+        EXPECT_EQ(screen->calls,
+                  (std::vector<std::string>{"removeTime()", "removePlayerBigImages()",
+                                            "showVideoBGPic()"}));
+        loop.advance(30 * PhaseClocks::kTickMs);
+        EXPECT_EQ(screen->calls.size(), 3U);
+    }
+}
+
+TEST_F(GameLogicEngineTest, TheSpeechClockRunningOutEndsOnlyTheOwnTextTurn) {
     util::ApplicationConst::ENTER_ZADO_TYPE = "text";
-    int backs = 0;
-    auto back =
-        engine.addEventListener(util::DefinitionEventName::BACKCHOICETABLE, [&backs] { ++backs; });
-    engine.startGame("36", "文字房", user);
-    EXPECT_EQ(engine.gamePane().gameRoomText(), "文字房游戏场26室(2.0)");
-    engine.gameDateHelper(ParsedMessage({"PlayerOutTableGoToDaoJuShangCheng", "36", "42"}));
-    EXPECT_FALSE(engine.getInGame());
-    EXPECT_EQ(user->getTableId(), 36);
-    EXPECT_EQ(backs, 0);
+    engine.startGame("7", "房间", user);
+    engine.userTableEntity().setGameStart(1);
+    engine.gameSyncEntity().setJieShuFaYanSyncId("t9");
+    sink->sent.clear();
+
+    engine.userTableEntity().setSayUserId(5);
+    engine.phaseClocks().startSayTimerHandler();
+    loop.advance(80 * PhaseClocks::kTickMs);
+    EXPECT_TRUE(sink->sent.empty());
+
+    engine.userTableEntity().setSayUserId(42);
+    engine.phaseClocks().startSayTimerHandler();
+    loop.advance(80 * PhaseClocks::kTickMs);
+    EXPECT_EQ(sink->sent,
+              std::vector<std::string>{SendXmlHelper::buildClientJieShuFaYanXml("7", "42", "t9")});
+    EXPECT_EQ(engine.userTableEntity().getSayUserId(), 0);
+    EXPECT_EQ(screen->callsOf({"removePlayerBigImages", "showVideoBGPic", "removeAllLaba"}),
+              (std::vector<std::string>{"removePlayerBigImages()", "showVideoBGPic()",
+                                        "removeAllLaba()"}));
+}
+
+TEST_F(GameLogicEngineTest, EndingASpeechByTapLeavesTheQueueAndShowsTheJoinButtonWhileWaiting) {
+    engine.startGame("7", "房间", user);
+    engine.userTableEntity().setGameStart(0);
+    sink->sent.clear();
+    screen->calls.clear();
+    engine.clickJieShuFaYanPic(true);
+    EXPECT_EQ(sink->sent, std::vector<std::string>{
+                              SendXmlHelper::buildClientJieShuFaYanXml("7", "42", "null")});
+    EXPECT_EQ(screen->calls, std::vector<std::string>{"showPaiMaiFaYanPic()"});
+}
+
+TEST_F(GameLogicEngineTest, HalfwayThroughAVoiceNightTheNightCuePlays) {
+    platform::RecordingSoundPlayer sounds;
+    sound::NwSoundHelper::setSoundPlayer(&sounds);
+    util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
+    engine.startGame("7", "房间", user);
+    auto& clocks = engine.phaseClocks();
+    clocks.setPlayXunMen(true);
+    clocks.setToupiaoRepeat(60);
+    clocks.startTouPiaoTimer(60);
+    loop.advance(30 * PhaseClocks::kTickMs - 1);
+    EXPECT_TRUE(sounds.played().empty());
+    loop.advance(1);
+    EXPECT_EQ(sounds.played(), std::vector<std::string>{"XunMengChaRen"});
 }
 
 TEST_F(GameLogicEngineTest, OnlyTheLastMessagesAreKept) {
