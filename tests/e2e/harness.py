@@ -223,6 +223,10 @@ class TestServer:
     def send_raw(self, text: str, conn: int | None = None) -> None:
         self._send({"raw": text}, conn)
 
+    def push_table_status(self, table_id: int, table_data: str) -> None:
+        """The lobby's status update of one table, as the game server pushes it."""
+        self._expect_ok(self._control("POST", "/control/table", {"tableId": table_id, "tableData": table_data}))
+
     def close_connection(self, conn: int | None = None) -> None:
         self._expect_ok(self._control("POST", "/control/close", {} if conn is None else {"conn": conn}))
 
