@@ -425,6 +425,10 @@ class ZadoClient:
     def tap(self, name: str | None = None, *, x: float | None = None, y: float | None = None) -> None:
         self.command({"cmd": "tap", "name": name} if name is not None else {"cmd": "tap", "x": x, "y": y})
 
+    def drag(self, x: float, y: float, to_x: float, to_y: float, steps: int = 10) -> None:
+        """A finger pressed at one point, moved in steps and lifted at the other: a swipe."""
+        self.command({"cmd": "drag", "x": x, "y": y, "toX": to_x, "toY": to_y, "steps": steps})
+
     def type_text(self, text: str) -> None:
         """Types into the field that has the focus, as a player's keyboard does."""
         self.command({"cmd": "type", "text": text})

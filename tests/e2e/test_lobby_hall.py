@@ -82,6 +82,16 @@ class VoiceHallTest(LobbyHallTestCase):
         self.assertIsNotNone(self.client.dump().find("quickEnterBtn"))
         self.assertPictureMatches("lobby_hall_voice.png")
 
+    def test_a_swipe_scrolls_the_table_list(self):
+        self.enter_hall()
+        before = rows(self.gpu())
+        self.client.drag(ROW_TAP_X, 900, ROW_TAP_X, 400)
+        self.client.advance(2000)
+        # 500 points move the list by five rows and a part: the sixth row is the first in view.
+        self.assertEqual(before[5:8], rows(self.gpu())[:3])
+        # A swipe is no tap: no table is asked for.
+        self.assertIsNone(self.client.dump().find("okBtn"))
+
     def test_a_tapped_table_asks_then_seats_and_the_table_leads_back_to_the_hall(self):
         uid = self.enter_hall()
         self.tap_row(0)
