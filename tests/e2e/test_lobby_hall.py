@@ -78,6 +78,8 @@ class LobbyHallTestCase(E2ETestCase):
 class VoiceHallTest(LobbyHallTestCase):
     def test_the_hall_shows_the_servers_tables_in_order_and_looks_as_kept(self):
         self.enter_hall()
+        # The busy notice of the hand-over ends with the hall shown.
+        self.client.wait_notice("正在获取游戏数据...", "system", change="removed")
         self.assertEqual(FIRST_ROWS, rows(self.gpu())[:len(FIRST_ROWS)])
         self.assertIsNotNone(self.client.dump().find("quickEnterBtn"))
         self.assertPictureMatches("lobby_hall_voice.png")
@@ -104,6 +106,9 @@ class VoiceHallTest(LobbyHallTestCase):
         self.client.run(100)
         self.assertIsNotNone(self.client.dump().find("gameLogicEngine"))
         self.assertIsNone(self.client.dump().find("quickEnterBtn"))
+        self.assertEqual([], rows(self.gpu()))
+        # The least table screen names the room and the table the server gave.
+        self.assertTrue(any("游戏场4室(2.0)" in text for text in self.client.dump().texts()))
         self.server.send("PlayerOutTable", list(zip(LEAVING_FIELDS, ["7", uid, "alice", "", "", "0"])))
         self.client.run(100)
         self.assertIsNone(self.client.dump().find("gameLogicEngine"))
