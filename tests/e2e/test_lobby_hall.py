@@ -133,6 +133,28 @@ class VoiceHallTest(LobbyHallTestCase):
         self.assertEqual(("游戏场5室(2.0)", "15/20", "第2天", "平民"), rows(self.gpu())[1])
 
 
+class LobbyTabsTest(LobbyHallTestCase):
+    def test_discover_clears_the_list_opens_the_leaderboards_and_leads_back_to_the_rooms(self):
+        self.enter_hall()
+        self.client.tap("discoverBtnNormal")
+        self.client.run(100)
+        self.assertEqual([], rows(self.gpu()))
+        self.client.tap("paiHangBtn")
+        self.server.wait_for_request("/web/ZadoGame/GetZadoGamePaiHangBang.do")
+        self.client.run(300)
+        self.client.tap("PaiHangBangReturnBtn")
+        self.client.tap("lobbyBtnNormal")
+        self.client.run(100)
+        self.assertEqual(FIRST_ROWS, rows(self.gpu())[:len(FIRST_ROWS)])
+
+        self.client.tap("discoverBtnNormal")
+        self.client.tap("selectGameBtn")
+        self.client.run(300)
+        self.assertIsNotNone(self.client.dump().find("select1Btn"))
+        self.assertEqual([], rows(self.gpu()))
+        self.assertEqual([False], [connection["open"] for connection in self.server.connections()])
+
+
 class RefusedSeatTest(LobbyHallTestCase):
     scenario = {"game": {"lobby": {"seating": {"7": "UserMax", "8": "TableIpFail"}}}}
 
