@@ -155,6 +155,20 @@ class LobbyTabsTest(LobbyHallTestCase):
         self.assertEqual([False], [connection["open"] for connection in self.server.connections()])
 
 
+    def test_the_personal_tab_opens_the_record_and_closes_it_again(self):
+        self.enter_hall()
+        self.client.tap("personalBtnNormal")
+        self.client.run(100)
+        self.client.tap("myRecordBtn")
+        self.server.wait_for_request("/web/ZadoGame/GetZadoGameTongJi.do")
+        self.client.run(300)
+        self.assertIsNotNone(self.client.dump().find("tongJiCloseBtn"))
+        self.assertIsNotNone(self.client.dump().find("liHunBtn"))
+        self.client.tap("tongJiCloseBtn")
+        self.client.run(100)
+        self.assertIsNone(self.client.dump().find("tongJiCloseBtn"))
+
+
 class RefusedSeatTest(LobbyHallTestCase):
     scenario = {"game": {"lobby": {"seating": {"7": "UserMax", "8": "TableIpFail"}}}}
 

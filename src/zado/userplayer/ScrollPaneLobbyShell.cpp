@@ -7,6 +7,7 @@
 #include "zado/ui/lobby/DiscoverUI.h"
 #include "zado/ui/lobby/PaiHangBangUI.h"
 #include "zado/ui/lobby/PersonalPanelRefresh.h"
+#include "zado/ui/lobby/ShuJuTongJiUI.h"
 #include "zado/util/DefinitionEventName.h"
 
 namespace zado::userplayer {
@@ -38,6 +39,23 @@ LobbyScreenMakers ScrollPaneLobbyShell::screenMakers(main::WebRequestPoster& pos
             board, [board = std::weak_ptr(board)](const LobbyScreenMakers::Record& record) {
                 if (const auto shown = board.lock()) {
                     shown->initPaiHangBang(record);
+                }
+            }};
+    };
+    makers.record = [&poster, &feedback] {
+        auto record = std::make_shared<ui::lobby::ShuJuTongJiUI>(poster, feedback);
+        const std::weak_ptr<ui::lobby::ShuJuTongJiUI> weak = record;
+        return LobbyScreenMakers::RecordOverlay{
+            record,
+            [weak](const LobbyScreenMakers::Record& player) {
+                if (const auto shown = weak.lock()) {
+                    shown->initShuJuTongJi(player);
+                }
+            },
+            [weak](const std::string& win, const std::string& lose, const std::string& known,
+                   const std::string& charm) {
+                if (const auto shown = weak.lock()) {
+                    shown->updateData(win, lose, known, charm);
                 }
             }};
     };
