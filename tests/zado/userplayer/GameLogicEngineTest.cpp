@@ -112,18 +112,20 @@ TEST_F(GameLogicEngineTest, LeavingStopsTheClocksAndOnlyAPlainLeavingBringsTheLo
         engine.startGame("36", "文字房", user);
         engine.phaseClocks().startYiYanTimerHandler();
         // Someone else leaving changes nothing of the player's.
-        engine.gameDateHelper(ParsedMessage({c.kind, "36", "7"}));
+        engine.gameDateHelper(ParsedMessage({c.kind, "36", "7", "b", "", "-1", "f1"}));
         EXPECT_TRUE(engine.getInGame());
         screen->calls.clear();
-        engine.gameDateHelper(ParsedMessage({c.kind, "36", "42"}));
+        engine.gameDateHelper(ParsedMessage({c.kind, "36", "42", "me", "", "-1", "f2"}));
         EXPECT_FALSE(engine.getInGame());
         EXPECT_EQ(backs, c.backs);
         EXPECT_EQ(user->getTableId(), c.recordedTableId);
         EXPECT_EQ(screen->calls,
-                  (std::vector<std::string>{"removeTime()", "removePlayerBigImages()",
+                  (std::vector<std::string>{"addChatText(<p><font size=\"+1\" "
+                                            "color=\"#00d8ff\">【信息】：me离开房间</font></p>)",
+                                            "removeTime()", "removePlayerBigImages()",
                                             "showVideoBGPic()"}));
         loop.advance(30 * PhaseClocks::kTickMs);
-        EXPECT_EQ(screen->calls.size(), 3U);
+        EXPECT_EQ(screen->calls.size(), 4U);
     }
 }
 
