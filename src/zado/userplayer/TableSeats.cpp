@@ -226,13 +226,14 @@ bool TableSeats::dealFangZhuInfo(int ownerSeat) {
 
 void TableSeats::playerAgreeStartGameMessage(const ParsedMessage& message) {
     const int seat = message.wholeNumber(kSitSeat);
-    int ownSeatIndex = -1;
-    if (message.field(kSitUid) == myUidText()) {
-        table_.setChairId(seat);
-        ownSeatIndex = seat;
-    }
-    // A seat the table does not have gets no record and no tile; the lists still follow.
+    // A seat the table does not have gets no record and no tile and is not the player's own;
+    // the lists and the owner still follow.
     if (UserTableEntity::isSeat(seat)) {
+        int ownSeatIndex = -1;
+        if (message.field(kSitUid) == myUidText()) {
+            table_.setChairId(seat);
+            ownSeatIndex = seat;
+        }
         const std::string name(message.field(kSitName));
         const std::string family(message.field(kSitFamily));
         const std::string figure(message.field(kSitFigure));
