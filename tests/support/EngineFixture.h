@@ -45,6 +45,8 @@ protected:
         sink->sent.clear();
         return *engine_;
     }
+    // The next use builds a new engine, on the screen held then.
+    void resetEngine() { engine_.reset(); }
     void deliver(const std::vector<std::string>& items) {
         engine().gameDateHelper(socketdata::ParsedMessage(items));
     }

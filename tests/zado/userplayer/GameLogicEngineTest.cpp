@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/sound/RecordingSoundPlayer.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingMessageSink.h"
 #include "support/RecordingTableScreen.h"
 #include "zado/socketdata/SendXmlHelper.h"
@@ -185,6 +187,79 @@ TEST_F(GameLogicEngineTest, OnlyTheLastMessagesAreKept) {
     }
     ASSERT_EQ(engine.lastMessages().size(), GameLogicEngine::kKeptMessages);
     EXPECT_EQ(engine.lastMessages().front().field(1), "10");
+}
+
+}  // namespace
+}  // namespace zado::userplayer
+
+namespace zado::userplayer {
+namespace {
+
+class EngineDispatchTest : public testsupport::EngineFixture {
+protected:
+    // A spectators message with that filter id; gives whether it acted.
+    bool spectatorsActed(const std::string& filterId) {
+        screen->calls.clear();
+        deliver({"SendPangGuanZheInfo", "36", "ann", filterId});
+        return !screen->callsOf("setPangGuanZheList").empty();
+    }
+};
+
+TEST_F(EngineDispatchTest, AFilterIdActsOnceWhicheverKindCarriesItUntilTheNextTable) {
+    struct Case {
+        const char* variant;
+        std::vector<std::string> first;
+        std::string usedUp;
+    };
+    const std::vector<Case> cases = {
+        {"yuyin", {"SendPangGuanZheInfo", "36", "bob", "f"}, "f"},
+        {"yuyin", {"ServerPlayerAgreeStart", "36", "42", "1", "f"}, "f"},
+        {"yuyin",
+         {"PlayerAgreeStartGameMessage", "36", "8", "1", "x", "", "", "", "", "", "", "", "", "",
+          "", "-1", "f", "0"},
+         "f"},
+        {"yuyin", {"ServerYiYan", "36", "8", "1", "live", "t", "f"}, "f"},
+        {"text", {"ServerYiYan", "36", "8", "1", "f"}, "f"},
+        {"text", {"SPPic", "36", "8", "pic", "f"}, ""},
+        {"text", {"ServerEnterTableMsg", "36", "f"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first.front() + " " + c.variant);
+        util::ApplicationConst::ENTER_ZADO_TYPE = c.variant;
+        atTable();
+        deliver(c.first);
+        EXPECT_EQ(spectatorsActed("f"), c.usedUp.empty());
+        EXPECT_FALSE(spectatorsActed("f"));
+        // A new table forgets the ids of the last one.
+        atTable();
+        EXPECT_TRUE(spectatorsActed("f"));
+    }
+}
+
+TEST_F(EngineDispatchTest, AnEmptyFilterIdNeverActsAndForgottenIdsActAgain) {
+    atTable();
+    EXPECT_FALSE(spectatorsActed(""));
+    EXPECT_FALSE(spectatorsActed(""));
+    for (int id = 0; id < 101; ++id) {
+        ASSERT_TRUE(spectatorsActed("id" + std::to_string(id)));
+    }
+    EXPECT_TRUE(spectatorsActed("id0"));
+    EXPECT_FALSE(spectatorsActed("id10"));
+    // Unknown kinds and table kinds without a handler of their own change nothing.
+    screen->calls.clear();
+    deliver({"NoSuchKind", "36"});
+    deliver({"PublicNotice", "text"});
+    deliver({"ServerPlayerAgreeStart", "36", "42", "1", "n1"});
+    EXPECT_TRUE(screen->calls.empty());
+    EXPECT_TRUE(sink->sent.empty());
+}
+
+TEST_F(EngineDispatchTest, EveryTableKindHasItsRowAndNoKindTwice) {
+    const auto kinds = GameLogicEngine::tableKinds();
+    EXPECT_EQ(kinds.size(), 47U);
+    std::vector<std::string_view> sorted(kinds.begin(), kinds.end());
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
 }
 
 }  // namespace
