@@ -24,7 +24,8 @@ TableSnapshot TableSnapshot::from(const ParsedMessage& message) {
             snapshot.records[seat] = SeatRecord::parse(message.field(kRecordField + seat));
         }
     }
-    snapshot.spectators = SpectatorList::parse(message.field(kSpectatorsField));
+    snapshot.spectatorField = message.field(kSpectatorsField);
+    snapshot.spectators = SpectatorList::parse(snapshot.spectatorField);
     snapshot.day = message.wholeNumber(kDayField);
     snapshot.gameRunning = message.field(kRunningField) == "1";
     snapshot.speakerUserId = message.field(kSpeakerIdField);

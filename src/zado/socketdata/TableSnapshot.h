@@ -22,6 +22,8 @@ struct TableSnapshot {
     // Read only for occupied seats.
     std::array<std::optional<SeatRecord>, SEATS> records;
     std::vector<SpectatorList::Spectator> spectators;
+    // The spectators field as received, which the owner's kick list takes whole.
+    std::string spectatorField;
     std::int32_t day = 0;
     bool gameRunning = false;
     std::string speakerUserId;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "killrw/RenWuUtil.h"
 #include "platform/display/Sprite.h"
@@ -17,7 +18,10 @@
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/sound/SoundTimeHelper.h"
 #include "zado/ui/table/TableScreen.h"
+#include "zado/userplayer/DuplicateFilter.h"
 #include "zado/userplayer/PhaseClocks.h"
+#include "zado/userplayer/TableSeats.h"
+#include "zado/userplayer/TableSpeakers.h"
 
 namespace zado::userplayer {
 
@@ -25,8 +29,9 @@ namespace zado::userplayer {
 // table of it. It shows the table screen as its only child and drives it only through the
 // screen's interface, runs the phase clocks and cool-downs, enters a table on the server's
 // seat, takes the table's messages while the player is at it and raises "BackChoiceTable" when
-// the server reports that the player left. Its handlers of the table's messages come one by
-// one; until a kind has its handler the message is only kept among the last ones received.
+// the server reports that the player left. Each table kind is one row from kind to handler;
+// a kind whose handler has not come yet is only kept among the last ones received. A message
+// whose filter id was applied before at this table acts no more.
 class GameLogicEngine : public platform::Sprite {
 public:
     // How many of the last table messages are kept.
@@ -55,6 +60,17 @@ public:
     // The player gives up the floor; a tap on the end-speech or leave-queue button also leaves
     // the queue when the player is not speaking, the speech clock running out does not.
     void clickJieShuFaYanPic(bool fromControl);
+    // The menu's exit: the player leaves only on the server's answer.
+    void clickTuiChuGameBtn();
+    // The speaker buttons; each request waits for its confirm box.
+    void clickXiaoLaBaBtn();
+    void clickNightXiaoLaBaBtn();
+    void clickRoomLabaBtn();
+    void clickDaLaBaBtn();
+    // The OK of the big speaker's message dialog.
+    void clickMsgQDBtnPic();
+    // Shows a refusal or a notice in the application's shared prompt.
+    static void setMessage(const std::string& text);
 
     int tableId() const { return userTableEntity_.getTableId(); }
     entity::UserTableEntity& userTableEntity() { return userTableEntity_; }
@@ -62,14 +78,37 @@ public:
     // The phase clocks and cool-downs, which the phase handlers start and the actions arm.
     PhaseClocks& phaseClocks() { return phaseClocks_; }
     const std::deque<socketdata::ParsedMessage>& lastMessages() const { return lastMessages_; }
+    TableSeats& seats() { return seats_; }
+    TableSpeakers& speakers() { return speakers_; }
 
 private:
+    using Handler = void (GameLogicEngine::*)(const socketdata::ParsedMessage&);
+    struct Row {
+        std::string_view kind;
+        Handler handler;
+    };
+    static const std::vector<Row>& rows();
+    static Handler handlerOf(std::string_view kind);
+
     void dispatch(const socketdata::ParsedMessage& message);
     bool isOwn(const socketdata::ParsedMessage& message) const;
+    void wireTableScreen();
+    void tablePlayerInfomationToClient(const socketdata::ParsedMessage& message);
+    void playerAgreeStartGameMessage(const socketdata::ParsedMessage& message);
+    void serverSendPangGuanZheInfoClient(const socketdata::ParsedMessage& message);
+    void playerEnterTableMsg(const socketdata::ParsedMessage& message);
+    // The kinds whose whole work is the filter id they use up, or nothing at all.
+    void noEffect(const socketdata::ParsedMessage& message);
+    // The system line of a visitor coming or going.
+    void addPresenceLine(std::string_view userName, std::string_view action);
+    // Whether a leaving for the shop is told to this player during a game.
+    bool seesShopLeaving() const;
     // The player left the table: for the shop the table screen stays, otherwise the lobby
     // comes back.
     void playerOutTableToClient(const socketdata::ParsedMessage& message);
     void playerOutTableGoToDaoJuShangChengToClient(const socketdata::ParsedMessage& message);
+    // What both leaving messages do to the seats and the lists, the player's own or another's.
+    bool takeLeaving(const socketdata::ParsedMessage& message, bool announce);
     // What both of the player's own leavings do: the clocks stop and the speaker's picture
     // gives way to the placeholder.
     void leaveTable();
@@ -87,6 +126,10 @@ private:
     sound::SoundTimeHelper soundTimeHelper_;
     PhaseClocks phaseClocks_;
     std::deque<socketdata::ParsedMessage> lastMessages_;
+    DuplicateFilter filterList_;
+    TableSeats seats_;
+    TableSpeakers speakers_;
+    std::vector<platform::Subscription> wiring_;
 };
 
 }  // namespace zado::userplayer

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/loop/Clock.h"
-#include "platform/loop/EventLoop.h"
 #include "platform/sound/RecordingSoundPlayer.h"
-#include "support/RecordingMessageSink.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingTableScreen.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/sound/NwSoundHelper.h"
@@ -23,23 +22,7 @@ namespace {
 using socketdata::ParsedMessage;
 using socketdata::SendXmlHelper;
 
-class GameLogicEngineTest : public ::testing::Test {
-protected:
-    GameLogicEngineTest() {
-        platform::EventLoop::setCurrent(&loop);
-        user->setUid(42);
-    }
-    ~GameLogicEngineTest() override { platform::EventLoop::setCurrent(nullptr); }
-
-    platform::ManualClock clock;
-    platform::EventLoop loop{clock};
-    std::shared_ptr<testsupport::RecordingMessageSink> sink =
-        std::make_shared<testsupport::RecordingMessageSink>();
-    std::shared_ptr<entity::UserEntity> user = std::make_shared<entity::UserEntity>();
-    std::shared_ptr<testsupport::RecordingTableScreen> screen =
-        std::make_shared<testsupport::RecordingTableScreen>();
-    GameLogicEngine engine{sink, screen};
-};
+class GameLogicEngineTest : public testsupport::EngineFixture {};
 
 TEST_F(GameLogicEngineTest, EnteringATableStopsTheClocksAndSetsTheScreenUpForTheVariant) {
     user->setCDNUrl("http://cdn");
@@ -60,14 +43,14 @@ TEST_F(GameLogicEngineTest, EnteringATableStopsTheClocksAndSetsTheScreenUpForThe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.variant);
         util::ApplicationConst::ENTER_ZADO_TYPE = c.variant;
-        engine.phaseClocks().startPKTimerHandler();
-        engine.userTableEntity().setChairId(3);
+        engine().phaseClocks().startPKTimerHandler();
+        engine().userTableEntity().setChairId(3);
         screen->calls.clear();
-        engine.startGame("36", "房间", user);
+        engine().startGame("36", "房间", user);
         EXPECT_EQ(screen->calls, c.screenCalls);
-        EXPECT_EQ(engine.userTableEntity().getChairId(), -1);
-        EXPECT_EQ(engine.tableId(), 36);
-        EXPECT_TRUE(engine.getInGame());
+        EXPECT_EQ(engine().userTableEntity().getChairId(), -1);
+        EXPECT_EQ(engine().tableId(), 36);
+        EXPECT_TRUE(engine().getInGame());
         // The debate clock stopped with the old table.
         loop.advance(60 * PhaseClocks::kTickMs);
         EXPECT_EQ(screen->calls, c.screenCalls);
@@ -76,18 +59,18 @@ TEST_F(GameLogicEngineTest, EnteringATableStopsTheClocksAndSetsTheScreenUpForThe
 
 TEST_F(GameLogicEngineTest, ASendDelayDefersTheWriteAndALaterSendReplacesAWaitingOne) {
     user->setDelaytime(2);
-    engine.startGame("7", "房间", user);
+    engine().startGame("7", "房间", user);
     EXPECT_TRUE(sink->sent.empty());
-    engine.sendXmlToServer("second");
+    engine().sendXmlToServer("second");
     loop.advance(1999);
     EXPECT_TRUE(sink->sent.empty());
     loop.advance(1);
     EXPECT_EQ(sink->sent, std::vector<std::string>{"second"});
 
     // A new table drops what the old one still had waiting.
-    engine.sendXmlToServer("stale");
+    engine().sendXmlToServer("stale");
     user->setDelaytime(0);
-    engine.startGame("8", "房间", user);
+    engine().startGame("8", "房间", user);
     loop.advance(5000);
     EXPECT_EQ(sink->sent, (std::vector<std::string>{
                               "second", SendXmlHelper::buildGetTableMessagePlayerXml("8", "42")}));
@@ -107,55 +90,57 @@ TEST_F(GameLogicEngineTest, LeavingStopsTheClocksAndOnlyAPlainLeavingBringsTheLo
         SCOPED_TRACE(c.kind);
         user->setTableId(0);
         int backs = 0;
-        auto back = engine.addEventListener(util::DefinitionEventName::BACKCHOICETABLE,
-                                            [&backs] { ++backs; });
-        engine.startGame("36", "文字房", user);
-        engine.phaseClocks().startYiYanTimerHandler();
+        auto back = engine().addEventListener(util::DefinitionEventName::BACKCHOICETABLE,
+                                              [&backs] { ++backs; });
+        engine().startGame("36", "文字房", user);
+        engine().phaseClocks().startYiYanTimerHandler();
         // Someone else leaving changes nothing of the player's.
-        engine.gameDateHelper(ParsedMessage({c.kind, "36", "7"}));
-        EXPECT_TRUE(engine.getInGame());
+        engine().gameDateHelper(ParsedMessage({c.kind, "36", "7", "b", "", "-1", "f1"}));
+        EXPECT_TRUE(engine().getInGame());
         screen->calls.clear();
-        engine.gameDateHelper(ParsedMessage({c.kind, "36", "42"}));
-        EXPECT_FALSE(engine.getInGame());
+        engine().gameDateHelper(ParsedMessage({c.kind, "36", "42", "me", "", "-1", "f2"}));
+        EXPECT_FALSE(engine().getInGame());
         EXPECT_EQ(backs, c.backs);
         EXPECT_EQ(user->getTableId(), c.recordedTableId);
         EXPECT_EQ(screen->calls,
-                  (std::vector<std::string>{"removeTime()", "removePlayerBigImages()",
+                  (std::vector<std::string>{"addChatText(<p><font size=\"+1\" "
+                                            "color=\"#00d8ff\">【信息】：me离开房间</font></p>)",
+                                            "removeTime()", "removePlayerBigImages()",
                                             "showVideoBGPic()"}));
         loop.advance(30 * PhaseClocks::kTickMs);
-        EXPECT_EQ(screen->calls.size(), 3U);
+        EXPECT_EQ(screen->calls.size(), 4U);
     }
 }
 
 TEST_F(GameLogicEngineTest, TheSpeechClockRunningOutEndsOnlyTheOwnTextTurn) {
     util::ApplicationConst::ENTER_ZADO_TYPE = "text";
-    engine.startGame("7", "房间", user);
-    engine.userTableEntity().setGameStart(1);
-    engine.gameSyncEntity().setJieShuFaYanSyncId("t9");
+    engine().startGame("7", "房间", user);
+    engine().userTableEntity().setGameStart(1);
+    engine().gameSyncEntity().setJieShuFaYanSyncId("t9");
     sink->sent.clear();
 
-    engine.userTableEntity().setSayUserId(5);
-    engine.phaseClocks().startSayTimerHandler();
+    engine().userTableEntity().setSayUserId(5);
+    engine().phaseClocks().startSayTimerHandler();
     loop.advance(80 * PhaseClocks::kTickMs);
     EXPECT_TRUE(sink->sent.empty());
 
-    engine.userTableEntity().setSayUserId(42);
-    engine.phaseClocks().startSayTimerHandler();
+    engine().userTableEntity().setSayUserId(42);
+    engine().phaseClocks().startSayTimerHandler();
     loop.advance(80 * PhaseClocks::kTickMs);
     EXPECT_EQ(sink->sent,
               std::vector<std::string>{SendXmlHelper::buildClientJieShuFaYanXml("7", "42", "t9")});
-    EXPECT_EQ(engine.userTableEntity().getSayUserId(), 0);
+    EXPECT_EQ(engine().userTableEntity().getSayUserId(), 0);
     EXPECT_EQ(screen->callsOf({"removePlayerBigImages", "showVideoBGPic", "removeAllLaba"}),
               (std::vector<std::string>{"removePlayerBigImages()", "showVideoBGPic()",
                                         "removeAllLaba()"}));
 }
 
 TEST_F(GameLogicEngineTest, EndingASpeechByTapLeavesTheQueueAndShowsTheJoinButtonWhileWaiting) {
-    engine.startGame("7", "房间", user);
-    engine.userTableEntity().setGameStart(0);
+    engine().startGame("7", "房间", user);
+    engine().userTableEntity().setGameStart(0);
     sink->sent.clear();
     screen->calls.clear();
-    engine.clickJieShuFaYanPic(true);
+    engine().clickJieShuFaYanPic(true);
     EXPECT_EQ(sink->sent, std::vector<std::string>{
                               SendXmlHelper::buildClientJieShuFaYanXml("7", "42", "null")});
     EXPECT_EQ(screen->calls, std::vector<std::string>{"showPaiMaiFaYanPic()"});
@@ -165,8 +150,8 @@ TEST_F(GameLogicEngineTest, HalfwayThroughAVoiceNightTheNightCuePlays) {
     platform::RecordingSoundPlayer sounds;
     sound::NwSoundHelper::setSoundPlayer(&sounds);
     util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
-    engine.startGame("7", "房间", user);
-    auto& clocks = engine.phaseClocks();
+    engine().startGame("7", "房间", user);
+    auto& clocks = engine().phaseClocks();
     clocks.setPlayXunMen(true);
     clocks.setToupiaoRepeat(60);
     clocks.startTouPiaoTimer(60);
@@ -177,12 +162,79 @@ TEST_F(GameLogicEngineTest, HalfwayThroughAVoiceNightTheNightCuePlays) {
 }
 
 TEST_F(GameLogicEngineTest, OnlyTheLastMessagesAreKept) {
-    engine.startGame("7", "房间", user);
+    engine().startGame("7", "房间", user);
     for (std::size_t i = 0; i < GameLogicEngine::kKeptMessages + 10; ++i) {
-        engine.gameDateHelper(ParsedMessage({"ServerChat", std::to_string(i)}));
+        engine().gameDateHelper(ParsedMessage({"ServerChat", std::to_string(i)}));
     }
-    ASSERT_EQ(engine.lastMessages().size(), GameLogicEngine::kKeptMessages);
-    EXPECT_EQ(engine.lastMessages().front().field(1), "10");
+    ASSERT_EQ(engine().lastMessages().size(), GameLogicEngine::kKeptMessages);
+    EXPECT_EQ(engine().lastMessages().front().field(1), "10");
+}
+
+class EngineDispatchTest : public testsupport::EngineFixture {
+protected:
+    // A spectators message with that filter id; gives whether it acted.
+    bool spectatorsActed(const std::string& filterId) {
+        screen->calls.clear();
+        deliver({"SendPangGuanZheInfo", "36", "ann", filterId});
+        return !screen->callsOf("setPangGuanZheList").empty();
+    }
+};
+
+TEST_F(EngineDispatchTest, AFilterIdActsOnceWhicheverKindCarriesItUntilTheNextTable) {
+    struct Case {
+        const char* variant;
+        std::vector<std::string> first;
+        std::string usedUp;
+    };
+    const std::vector<Case> cases = {
+        {"yuyin", {"SendPangGuanZheInfo", "36", "bob", "f"}, "f"},
+        {"yuyin", {"ServerPlayerAgreeStart", "36", "42", "1", "f"}, "f"},
+        {"yuyin",
+         {"PlayerAgreeStartGameMessage", "36", "8", "1", "x", "", "", "", "", "", "", "", "", "",
+          "", "-1", "f", "0"},
+         "f"},
+        {"yuyin", {"ServerYiYan", "36", "8", "1", "live", "t", "f"}, "f"},
+        {"text", {"ServerYiYan", "36", "8", "1", "f"}, "f"},
+        {"text", {"SPPic", "36", "8", "pic", "f"}, ""},
+        {"text", {"ServerEnterTableMsg", "36", "f"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first.front() + " " + c.variant);
+        util::ApplicationConst::ENTER_ZADO_TYPE = c.variant;
+        atTable();
+        deliver(c.first);
+        EXPECT_EQ(spectatorsActed("f"), c.usedUp.empty());
+        EXPECT_FALSE(spectatorsActed("f"));
+        // A new table forgets the ids of the last one.
+        atTable();
+        EXPECT_TRUE(spectatorsActed("f"));
+    }
+}
+
+TEST_F(EngineDispatchTest, AnEmptyFilterIdNeverActsAndForgottenIdsActAgain) {
+    atTable();
+    EXPECT_FALSE(spectatorsActed(""));
+    EXPECT_FALSE(spectatorsActed(""));
+    for (int id = 0; id < 101; ++id) {
+        ASSERT_TRUE(spectatorsActed("id" + std::to_string(id)));
+    }
+    EXPECT_TRUE(spectatorsActed("id0"));
+    EXPECT_FALSE(spectatorsActed("id10"));
+    // Unknown kinds and table kinds without a handler of their own change nothing.
+    screen->calls.clear();
+    deliver({"NoSuchKind", "36"});
+    deliver({"PublicNotice", "text"});
+    deliver({"ServerPlayerAgreeStart", "36", "42", "1", "n1"});
+    EXPECT_TRUE(screen->calls.empty());
+    EXPECT_TRUE(sink->sent.empty());
+}
+
+TEST_F(EngineDispatchTest, EveryTableKindHasItsRowAndNoKindTwice) {
+    const auto kinds = GameLogicEngine::tableKinds();
+    EXPECT_EQ(kinds.size(), 47U);
+    std::vector<std::string_view> sorted(kinds.begin(), kinds.end());
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "zado/entity/GameSyncEntity.h"
+#include "zado/entity/UserEntity.h"
+#include "zado/entity/UserTableEntity.h"
+#include "zado/socketdata/ParsedMessage.h"
+#include "zado/socketdata/SeatRecord.h"
+#include "zado/ui/table/TableScreen.h"
+
+namespace zado::userplayer {
+
+// Who is at the table: the seats as the server's snapshots and sit-downs fill them, the
+// spectators, the owner with his controls, and the player's own requests for a seat and for the
+// start. Every change of the people rebuilds the kick list, the spectator list and the name list
+// that the kick-by-name check searches.
+class TableSeats {
+public:
+    using Send = std::function<void(const std::string&)>;
+
+    TableSeats(entity::UserTableEntity& table, const entity::GameSyncEntity& syncTokens,
+               const std::shared_ptr<entity::UserEntity>& me,
+               const std::shared_ptr<ui::table::TableScreen>& screen, Send send);
+
+    // "TPlayerInfo" and "STPlayerInfo": the whole table. A seat record too short to hold the
+    // figure ends the snapshot at that seat; what came before it stays applied.
+    void applySnapshot(const socketdata::ParsedMessage& message);
+    // "PlayerAgreeStartGameMessage": a player took a seat.
+    void playerAgreeStartGameMessage(const socketdata::ParsedMessage& message);
+    // "SendPangGuanZheInfo": the spectators changed.
+    void serverSendPangGuanZheInfoClient(const socketdata::ParsedMessage& message);
+    // A player left: a waiting table frees his seat; the player's own leaving frees it always
+    // and leaves the lists and the owner alone.
+    void playerLeft(const socketdata::ParsedMessage& message, bool own);
+
+    void rosterRefresh(std::string_view spectators);
+    // Gives whether the player is the owner.
+    bool dealFangZhuInfo(int ownerSeat);
+    bool checkFangZhuInfo(int ownerSeat) const;
+
+    // Taps on a seat and on the owner's start button.
+    void clickSitDown();
+    void clickStartGameBtn();
+
+private:
+    bool waiting() const { return table_.getGameStart() == 0; }
+    bool textVariant() const;
+    std::string myUidText() const;
+    ui::table::TableScreen& screen() const;
+    void fillSeat(const socketdata::SeatRecord& record, int seat, bool own, int ownSeatIndex);
+    void emptySeat(int seat);
+    void revealCards();
+    void resetLeftSeat(int seat);
+
+    entity::UserTableEntity& table_;
+    const entity::GameSyncEntity& syncTokens_;
+    const std::shared_ptr<entity::UserEntity>& me_;
+    const std::shared_ptr<ui::table::TableScreen>& screen_;
+    Send send_;
+};
+
+}  // namespace zado::userplayer
