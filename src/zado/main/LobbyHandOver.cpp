@@ -116,7 +116,12 @@ void LobbyHandOver::showPersonalInfoUI() {
     if (!choiceSeat) {
         return;
     }
+    const bool built = choiceSeat->getIsShow() == 1;
     startLobbyScreensOnce(*choiceSeat);
+    if (built) {
+        choiceSeat->setMyRW();
+    }
+    choiceSeat->showDialogPic();
     if (isBack_ == 1) {
         choiceSeat->setVisible(true);
     }

@@ -18,6 +18,7 @@
 #include "zado/sound/SoundTimeHelper.h"
 #include "zado/ui/table/TableScreen.h"
 #include "zado/userplayer/PhaseClocks.h"
+#include "zado/userplayer/TableNotices.h"
 
 namespace zado::userplayer {
 
@@ -27,7 +28,7 @@ namespace zado::userplayer {
 // seat, takes the table's messages while the player is at it and raises "BackChoiceTable" when
 // the server reports that the player left. Its handlers of the table's messages come one by
 // one; until a kind has its handler the message is only kept among the last ones received.
-class GameLogicEngine : public platform::Sprite {
+class GameLogicEngine : public platform::Sprite, public TableNotices {
 public:
     // How many of the last table messages are kept.
     static constexpr std::size_t kKeptMessages = 64;
@@ -47,7 +48,7 @@ public:
     void startGame(const std::string& tableId, const std::string& gameRoomIdStr,
                    std::shared_ptr<entity::UserEntity> myUserEntity);
     // From the entry at a table until the server reports the player's own leaving.
-    bool getInGame() const { return inGame_; }
+    bool getInGame() const override { return inGame_; }
     // One table message; a kind outside the table's and a failure are dropped.
     void gameDateHelper(const socketdata::ParsedMessage& message);
     // Written at once, or after the player's send delay; a later send replaces a waiting one.
@@ -55,6 +56,15 @@ public:
     // The player gives up the floor; a tap on the end-speech or leave-queue button also leaves
     // the queue when the player is not speaking, the speech clock running out does not.
     void clickJieShuFaYanPic(bool fromControl);
+
+    // The lobby's account notices for the table.
+    void tanChuMessToPlayer(const std::string& tableId, const std::string& userId,
+                            const std::string& text, const std::string& filterId) override;
+    void setLaBaMsg(const std::string& type, const std::string& text,
+                    const std::string& nickname) override;
+    void addAnnouncementChat(const std::string& html) override;
+    void taskUserChangeToClient(int userId, int win, int charm) override;
+    void showGameOverMsgDiaUI(const std::string& html) override;
 
     int tableId() const { return userTableEntity_.getTableId(); }
     entity::UserTableEntity& userTableEntity() { return userTableEntity_; }

@@ -43,8 +43,11 @@ const std::vector<std::string> kLobbyKinds = {"FourChairStatusData",
 
 TEST_F(ChoiceSeatTest, TheLobbysKindsAreRoutedFromTheHandOverUntilTheControllerGoes) {
     std::vector<std::string> kinds = kLobbyKinds;
-    for (const auto& table : {ChoiceSeat::accountKinds(), GameLogicEngine::tableKinds()}) {
-        kinds.insert(kinds.end(), table.begin(), table.end());
+    for (const auto& row : userplayer::AccountNotices::rows()) {
+        kinds.emplace_back(row.kind);
+    }
+    for (const auto kind : GameLogicEngine::tableKinds()) {
+        kinds.emplace_back(kind);
     }
     ASSERT_EQ(kinds.size(), 22u + 47u);
     ASSERT_EQ(std::set<std::string>(kinds.begin(), kinds.end()).size(), kinds.size());
