@@ -223,6 +223,10 @@ class TestServer:
     def send_raw(self, text: str, conn: int | None = None) -> None:
         self._send({"raw": text}, conn)
 
+    def push_table_status(self, table_id: int, table_data: str) -> None:
+        """The lobby's status update of one table, as the game server pushes it."""
+        self._expect_ok(self._control("POST", "/control/table", {"tableId": table_id, "tableData": table_data}))
+
     def close_connection(self, conn: int | None = None) -> None:
         self._expect_ok(self._control("POST", "/control/close", {} if conn is None else {"conn": conn}))
 
@@ -420,6 +424,10 @@ class ZadoClient:
 
     def tap(self, name: str | None = None, *, x: float | None = None, y: float | None = None) -> None:
         self.command({"cmd": "tap", "name": name} if name is not None else {"cmd": "tap", "x": x, "y": y})
+
+    def drag(self, x: float, y: float, to_x: float, to_y: float, steps: int = 10) -> None:
+        """A finger pressed at one point, moved in steps and lifted at the other: a swipe."""
+        self.command({"cmd": "drag", "x": x, "y": y, "toX": to_x, "toY": to_y, "steps": steps})
 
     def type_text(self, text: str) -> None:
         """Types into the field that has the focus, as a player's keyboard does."""

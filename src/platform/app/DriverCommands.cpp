@@ -27,6 +27,9 @@ public:
 
 // A tap of the driver is a touch of its own, apart from the mouse and the fingers.
 constexpr int kDriverTouchId = 1000;
+// A drag moves its finger in this many steps unless told; a swipe of more is a typing mistake.
+constexpr double kDragSteps = 10;
+constexpr int kMaxDragSteps = 1000;
 // The longest a waiting command keeps the loop from its next look at the condition.
 constexpr int64_t kWaitSliceMs = 10;
 // Longer waits than a day are typing mistakes.
@@ -93,16 +96,16 @@ int64_t requireMillis(const json& command, const char* name) {
 }  // namespace
 
 DriverCommands::DriverCommands(Context context)
-    : context_(context),
-      handlers_{{"tap", &DriverCommands::tap},
-                {"type", &DriverCommands::type},
-                {"key", &DriverCommands::key},
-                {"advance", &DriverCommands::advance},
-                {"run", &DriverCommands::run},
-                {"dump", &DriverCommands::dump},
-                {"screenshot", &DriverCommands::screenshot},
-                {"waitText", &DriverCommands::waitText},
-                {"quit", &DriverCommands::quit}} {}
+    : context_(context), handlers_{{"tap", &DriverCommands::tap},
+                                   {"drag", &DriverCommands::drag},
+                                   {"type", &DriverCommands::type},
+                                   {"key", &DriverCommands::key},
+                                   {"advance", &DriverCommands::advance},
+                                   {"run", &DriverCommands::run},
+                                   {"dump", &DriverCommands::dump},
+                                   {"screenshot", &DriverCommands::screenshot},
+                                   {"waitText", &DriverCommands::waitText},
+                                   {"quit", &DriverCommands::quit}} {}
 
 json DriverCommands::execute(std::string_view line) {
     const json command = json::parse(line, nullptr, false);
@@ -144,16 +147,40 @@ json DriverCommands::tap(const json& command) {
         tapAt(ViewFinder::centre(*view));
         return ok();
     }
-    const auto x = optionalNumber(command, "x");
-    const auto y = optionalNumber(command, "y");
+    tapAt(stagePoint(command, "x", "y"));
+    return ok();
+}
+
+Point DriverCommands::stagePoint(const json& command, const char* xName, const char* yName) const {
+    const auto x = optionalNumber(command, xName);
+    const auto y = optionalNumber(command, yName);
     if (!x || !y) {
-        throw CommandError("tap needs a \"name\", or \"x\" and \"y\"");
+        throw CommandError(std::string(command.value("cmd", "")) + " needs " + inQuotes(xName) +
+                           " and " + inQuotes(yName));
     }
     const Stage& stage = context_.stage;
     if (*x < 0 || *y < 0 || *x >= stage.stageWidth() || *y >= stage.stageHeight()) {
         throw CommandError("the point lies outside the stage");
     }
-    tapAt(Point{*x, *y});
+    return Point{*x, *y};
+}
+
+json DriverCommands::drag(const json& command) {
+    const Point from = stagePoint(command, "x", "y");
+    const Point to = stagePoint(command, "toX", "toY");
+    const double steps = optionalNumber(command, "steps").value_or(kDragSteps);
+    if (steps < 1 || steps > kMaxDragSteps || steps != std::floor(steps)) {
+        throw CommandError("\"steps\" must be a whole number from 1 to " +
+                           std::to_string(kMaxDragSteps));
+    }
+    Stage& stage = context_.stage;
+    stage.handleTouch(TouchPhase::Begin, kDriverTouchId, from.x, from.y);
+    for (int step = 1; step <= static_cast<int>(steps); ++step) {
+        const double share = step / steps;
+        stage.handleTouch(TouchPhase::Move, kDriverTouchId, from.x + (to.x - from.x) * share,
+                          from.y + (to.y - from.y) * share);
+    }
+    stage.handleTouch(TouchPhase::End, kDriverTouchId, to.x, to.y);
     return ok();
 }
 

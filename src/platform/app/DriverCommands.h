@@ -44,6 +44,8 @@ private:
     using Handler = nlohmann::json (DriverCommands::*)(const nlohmann::json&);
 
     nlohmann::json tap(const nlohmann::json& command);
+    // A finger pressed at (x, y), moved in steps to (toX, toY) and lifted there, as a swipe.
+    nlohmann::json drag(const nlohmann::json& command);
     nlohmann::json type(const nlohmann::json& command);
     nlohmann::json key(const nlohmann::json& command);
     nlohmann::json advance(const nlohmann::json& command);
@@ -56,6 +58,8 @@ private:
     // The first shown, touchable view of that name: the stage's tree lies above the GPU's.
     DisplayObject* findTouchable(std::string_view name) const;
     void tapAt(Point point);
+    // The point named by the two fields, which must lie on the stage.
+    Point stagePoint(const nlohmann::json& command, const char* xName, const char* yName) const;
     // Runs the loop for up to ms of real time; true as soon as done() holds.
     bool runLoopFor(int64_t ms, const std::function<bool()>& done);
 

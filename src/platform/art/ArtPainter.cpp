@@ -11,6 +11,13 @@ namespace platform {
 std::shared_ptr<Picture> ArtPainter::paint(const PaintRequest& request) {
     auto picture = Picture::create(request.size.width, request.size.height);
     cairo_t* cr = cairo_create(picture->surface());
+    paintInto(cr, request);
+    cairo_destroy(cr);
+    cairo_surface_flush(picture->surface());
+    return picture;
+}
+
+void ArtPainter::paintInto(cairo_t* cr, const PaintRequest& request) {
     const CairoPen pen(cr);
     const std::string_view family = request.styleWord(0);
     bool painted = false;
@@ -24,9 +31,6 @@ std::shared_ptr<Picture> ArtPainter::paint(const PaintRequest& request) {
     if (!painted) {
         paintPlaceholder(cr, request);
     }
-    cairo_destroy(cr);
-    cairo_surface_flush(picture->surface());
-    return picture;
 }
 
 void ArtPainter::paintPlaceholder(cairo_t* cr, const PaintRequest& request) {

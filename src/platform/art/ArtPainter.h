@@ -12,6 +12,8 @@ namespace platform {
 class ArtPainter {
 public:
     static std::shared_ptr<Picture> paint(const PaintRequest& request);
+    // The same drawing into any context, at its coordinates from (0, 0).
+    static void paintInto(cairo_t* cr, const PaintRequest& request);
     static void paintPlaceholder(cairo_t* cr, const PaintRequest& request);
 };
 

@@ -64,11 +64,15 @@ struct ArtPictures::Plan {
                 return decoded;
             }
         }
+        return ArtPainter::paint(painterRequest());
+    }
+
+    PaintRequest painterRequest() const {
         PaintRequest painted = request;
         painted.name = name;
         painted.style = style;
         painted.label = label;
-        return ArtPainter::paint(painted);
+        return painted;
     }
 
     std::shared_ptr<const Picture> decodeFile() const {
@@ -157,14 +161,40 @@ std::shared_ptr<const PictureSource> ArtPictures::make(const SymbolEntry& entry,
     return sourceFor(key, std::move(plan), kept);
 }
 
+// A large drawing of the painter: its pixels would hold megabytes for as long as it shows, and
+// painting it into the frame costs little more than copying them.
+class ArtPictures::DirectSource : public PictureSource {
+public:
+    explicit DirectSource(Plan plan) : plan_(std::move(plan)) {}
+
+    int width() const override { return plan_.request.size.width; }
+    int height() const override { return plan_.request.size.height; }
+    std::shared_ptr<const Picture> picture() const override { return plan_.paint(); }
+    bool drawsDirectly() const override { return true; }
+    void drawInto(cairo_t* cr) const override {
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, 0, width(), height());
+        cairo_clip(cr);
+        ArtPainter::paintInto(cr, plan_.painterRequest());
+        cairo_restore(cr);
+    }
+
+private:
+    Plan plan_;
+};
+
 std::shared_ptr<const PictureSource> ArtPictures::sourceFor(const std::string& key, Plan plan,
                                                             bool kept) {
     auto& slot = sources_[{key, plan.style}];
     if (slot == nullptr) {
         const ArtSize size = plan.request.size;
-        slot = std::make_shared<CachedPictureSource>(
-            kept ? cache_ : nullptr, size.width, size.height,
-            [plan = std::move(plan)] { return plan.paint(); });
+        if (plan.file.empty() && static_cast<int64_t>(size.width) * size.height >= kDirectPixels) {
+            slot = std::make_shared<DirectSource>(std::move(plan));
+        } else {
+            slot = std::make_shared<CachedPictureSource>(
+                kept ? cache_ : nullptr, size.width, size.height,
+                [plan = std::move(plan)] { return plan.paint(); });
+        }
     }
     return slot;
 }

@@ -6,6 +6,7 @@
 #include "platform/picture/PictureCache.h"
 #include "platform/picture/PictureSource.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -41,8 +42,13 @@ public:
 
     const PictureCache& cache() const { return *cache_; }
 
+    // From this many pixels (a third of the design screen) a painted drawing is drawn straight
+    // into the frame each time instead of being kept as pixels.
+    static constexpr int64_t kDirectPixels = 720 * 1280 / 3;
+
 private:
     struct Plan;
+    class DirectSource;
 
     std::shared_ptr<const PictureSource> make(const SymbolEntry& entry, int frame,
                                               const std::string& style);

@@ -47,10 +47,11 @@ void Bitmap::paintContent(cairo_t* cr) const {
     if (!source_ || source_->width() <= 0 || source_->height() <= 0) {
         return;
     }
-    if (!painted_) {
+    const bool direct = source_->drawsDirectly();
+    if (!direct && !painted_) {
         painted_ = source_->picture();
     }
-    if (!painted_) {
+    if (!direct && !painted_) {
         return;
     }
     cairo_matrix_t device;
@@ -63,6 +64,10 @@ void Bitmap::paintContent(cairo_t* cr) const {
         device.x0 = std::round(device.x0);
         device.y0 = std::round(device.y0);
         cairo_set_matrix(cr, &device);
+    }
+    if (direct) {
+        source_->drawInto(cr);
+        return;
     }
     cairo_set_source_surface(cr, painted_->surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr),

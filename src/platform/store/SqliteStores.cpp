@@ -15,9 +15,12 @@ namespace platform {
 
 namespace {
 
+// The stores hold a few hundred small values: a 256 KiB page cache keeps them all, where
+// SQLite's default of 2 MiB would mostly hold the figure catalogue's pages once written.
 constexpr const char* kSchema =
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=FULL;"
+    "PRAGMA cache_size=-256;"
     "CREATE TABLE IF NOT EXISTS entries("
     "  store TEXT NOT NULL, key TEXT NOT NULL, value BLOB NOT NULL,"
     "  PRIMARY KEY (store, key)) WITHOUT ROWID;";

@@ -1,5 +1,7 @@
 #include "zado/main/ShellRoomRoads.h"
 
+#include "zado/userplayer/ScrollPaneLobbyShell.h"
+
 namespace zado::main {
 
 ShellRoomRoads::ShellRoomRoads(Roles roles, Parts parts)
@@ -7,7 +9,8 @@ ShellRoomRoads::ShellRoomRoads(Roles roles, Parts parts)
       session_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks, layers_,
                parts.sockets),
       handOver_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks,
-                {layers_, session_, parts.gpuTouchBlocker, parts.poster}),
+                {layers_, session_, parts.gpuTouchBlocker, parts.poster,
+                 userplayer::ScrollPaneLobbyShell::factory(parts.poster, roles.dialogs)}),
       roomChoice_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks,
                   {layers_, session_, handOver_}) {
     auto* askForm = &parts.askForm;

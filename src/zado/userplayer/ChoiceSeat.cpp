@@ -95,6 +95,7 @@ void ChoiceSeat::buildLobbyShell() {
                                              [this] { quickEnterGameEvent(); });
         divorce_ = view->addEventListener(util::DefinitionEventName::KILLGAMELIHUNSUCCESS,
                                           [this] { updateUserBanLv(); });
+        selectGame_ = view->addEventListener(SELECT_GAME_EVENT, [this] { clickSelectGameEvent(); });
         lobbyShell_ = std::move(shell);
     } catch (const std::exception& error) {
         ZADO_LOG(Warning, "lobby: the lobby shell could not be built: " << error.what());
@@ -123,9 +124,7 @@ void ChoiceSeat::setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSock
 
 void ChoiceSeat::clickBottomFunction(const std::string& page) {
     // The table list never shows over another tab; only the lobby tab brings it back.
-    if (const auto& root = ::common::util::StaticGpuPaneContainer::Gpu_Pane) {
-        root->clearGpuUI();
-    }
+    clearGpuLayer();
     shownPage_ = page;
     if (lobbyShell_) {
         lobbyShell_->showFunctionUI(page);
@@ -229,9 +228,19 @@ void ChoiceSeat::showTableList(const ParsedMessage& message) {
     showGpuHolder();
 }
 
+void ChoiceSeat::clearGpuLayer() {
+    if (const auto& root = ::common::util::StaticGpuPaneContainer::Gpu_Pane) {
+        root->clearGpuUI();
+    }
+}
+
 void ChoiceSeat::showGpuHolder() {
     if (const auto& root = ::common::util::StaticGpuPaneContainer::Gpu_Pane) {
         root->showGpuUI(gameGpuUI);
+    }
+    // The holder still shows the table's view after a game until the lobby's is put back.
+    if (gameGpuUI) {
+        gameGpuUI->showGameLobbyGpuUI();
     }
 }
 
@@ -263,6 +272,10 @@ void ChoiceSeat::sitDownTable(const ParsedMessage& message) {
         removeChild(lobbyShell_->view().get());
     }
     removeChild(bottomFunctionUI_.get());
+    // The table list must not stay on the GPU layer under the table.
+    if (gameGpuUI) {
+        gameGpuUI->showGameLogicGpuUI();
+    }
     gameLogicEngine_->startGame(std::string(message.field(1)), std::string(message.field(2)),
                                 userEntity_);
     addChild(gameLogicEngine_);
@@ -392,6 +405,7 @@ void ChoiceSeat::clickSelectGameEvent() {
         bottomFunctionUI_->setVisible(false);
     }
     shownPage_.clear();
+    clearGpuLayer();
     sound::NwSoundHelper::stopAllSound();
     dispatchEvent(util::DefinitionEventName::BACKGAMELOBBY);
 }

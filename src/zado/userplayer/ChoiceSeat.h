@@ -40,6 +40,8 @@ class ChoiceSeat : public platform::Sprite {
 public:
     static inline const std::string SHOW_ENTER_GAME_ROOM_INFO = "ShowEnterGameRoomInfo";
     static inline const std::string LOBBY_DATA_FAILED = "LobbyDataFailed";
+    // The shell's discover screen asks to leave the lobby.
+    static inline const std::string SELECT_GAME_EVENT = "ClickSelectGameEvent";
     static inline const std::string HALL_PAGE = "3";
     static inline const std::string DISCOVER_PAGE = "4";
     static inline const std::string PERSONAL_PAGE = "5";
@@ -158,6 +160,7 @@ private:
     void sendSeatRequest(int tableId);
     void sendXmlToServer(const std::string& xml);
     static void showGpuHolder();
+    static void clearGpuLayer();
 
     socketdata::MessageRoutes& routes_;
     LobbyShellFactory lobbyShells_;
@@ -179,6 +182,7 @@ private:
     platform::Subscription lobbyFailure_;
     platform::Subscription quickEnter_;
     platform::Subscription divorce_;
+    platform::Subscription selectGame_;
     platform::Subscription backFromTable_;
     platform::Subscription discoverTab_;
     platform::Subscription lobbyTab_;

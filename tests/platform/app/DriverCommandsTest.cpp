@@ -115,6 +115,30 @@ TEST_F(DriverCommandsTest, TapByPointHitsWhatLiesThere) {
     EXPECT_THAT(run({{"cmd", "tap"}, {"x", 10}}), FailsWith("\"x\" and \"y\""));
 }
 
+TEST_F(DriverCommandsTest, DragPressesMovesInStepsAndLiftsAtTheEnd) {
+    auto area = stage.addChild(box("list", 0, 200, 720, 800));
+    std::vector<std::pair<TouchType, Point>> seen;
+    for (const TouchType type : {TouchType::Begin, TouchType::Move, TouchType::End}) {
+        subscriptions.push_back(area->addTouchListener(
+            type, [&seen, type](TouchEvent& event) { seen.emplace_back(type, event.rootPoint); }));
+    }
+    EXPECT_THAT(
+        run({{"cmd", "drag"}, {"x", 300}, {"y", 900}, {"toX", 300}, {"toY", 300}, {"steps", 3}}),
+        IsOk());
+    const std::vector<std::pair<TouchType, Point>> expected{{TouchType::Begin, {300, 900}},
+                                                            {TouchType::Move, {300, 700}},
+                                                            {TouchType::Move, {300, 500}},
+                                                            {TouchType::Move, {300, 300}},
+                                                            {TouchType::End, {300, 300}}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_THAT(run({{"cmd", "drag"}, {"x", 300}, {"y", 900}, {"toX", 300}, {"toY", 1280}}),
+                FailsWith("outside"));
+    EXPECT_THAT(run({{"cmd", "drag"}, {"x", 300}, {"y", 900}, {"toX", 300}}),
+                FailsWith("\"toX\" and \"toY\""));
+    EXPECT_THAT(run({{"cmd", "drag"}, {"x", 1}, {"y", 1}, {"toX", 2}, {"toY", 2}, {"steps", 0.5}}),
+                FailsWith("\"steps\""));
+}
+
 TEST_F(DriverCommandsTest, TypeGoesToTheFocusedFieldOrFocusesTheNamedOne) {
     auto user = stage.addChild(field("userName", TextField::Type::Input));
     auto pass = stage.addChild(field("passWord", TextField::Type::Input));

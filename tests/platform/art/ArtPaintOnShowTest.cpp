@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -61,7 +63,7 @@ TEST_F(ArtPaintOnShowTest, APictureIsPaintedWhenFirstDrawnAndKeptWithinTheBudget
     EXPECT_LE(ArtLibrary::pictureCache().budgetBytes(), ArtPictures::kKeptBytes);
 }
 
-TEST_F(ArtPaintOnShowTest, APlayedClipHoldsOnlyItsShownFrameAndRepaintsOthersIdentically) {
+TEST_F(ArtPaintOnShowTest, APlayedClipHoldsNoFramePixelsAndRepaintsThemIdentically) {
     const auto clip = makeClip();
     ASSERT_NE(clip, nullptr);
     EXPECT_DOUBLE_EQ(clip->width(), kClipWidth);
@@ -78,23 +80,40 @@ TEST_F(ArtPaintOnShowTest, APlayedClipHoldsOnlyItsShownFrameAndRepaintsOthersIde
         }
         frames.push_back(shown);
     }
-    const auto alive = [&frames] {
-        return std::count_if(frames.begin(), frames.end(),
-                             [](const auto& frame) { return !frame.expired(); });
-    };
-    EXPECT_EQ(alive(), 1) << "only the frame shown";
-    EXPECT_FALSE(frames.back().expired());
+    // Frames this large are drawn straight into the frame: nothing holds their pixels.
+    EXPECT_TRUE(std::all_of(frames.begin(), frames.end(),
+                            [](const auto& frame) { return frame.expired(); }));
     EXPECT_EQ(ArtLibrary::pictureCache().keptBytes(), 0u) << "clip frames are not kept";
 
-    auto again = showFrame(*clip, 1);
+    const auto again = showFrame(*clip, 1);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(pixelsOf(*again), firstPixels);
+}
 
-    frames.push_back(again);
-    again.reset();
-    EXPECT_EQ(alive(), 1) << "the clip holds the frame it shows";
-    stage.removeChild(clip.get());
-    EXPECT_EQ(alive(), 0) << "a clip off the stage holds no frame";
+TEST_F(ArtPaintOnShowTest, ALargeDrawingDrawnIntoTheFrameLooksAsItsPixelsWould) {
+    const auto source = ArtLibrary::recipe("SelectGameTypeBGPic")->picture;
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(source->drawsDirectly());
+    const auto pixels = source->picture();
+    ASSERT_FALSE(pixels->drawsDirectly());
+
+    const auto drawnFrom = [](std::shared_ptr<const PictureSource> shown) {
+        Stage frameStage;
+        auto bitmap = std::make_shared<Bitmap>(std::move(shown));
+        bitmap->setPosition(10, -20);
+        frameStage.addChild(bitmap);
+        Renderer frameRenderer(frameStage, 720, 1280);
+        frameRenderer.render();
+        return pixelsOf(frameRenderer.frame());
+    };
+    const auto direct = drawnFrom(source);
+    const auto copied = drawnFrom(pixels);
+    ASSERT_EQ(direct.size(), copied.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < direct.size(); ++i) {
+        differing += std::abs(direct[i] - copied[i]) > 2 ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

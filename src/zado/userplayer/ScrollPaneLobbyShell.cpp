@@ -1,0 +1,149 @@
+#include "zado/userplayer/ScrollPaneLobbyShell.h"
+
+#include <exception>
+#include <utility>
+
+#include "platform/log/Log.h"
+#include "zado/ui/lobby/DiscoverUI.h"
+#include "zado/ui/lobby/PaiHangBangUI.h"
+#include "zado/ui/lobby/PersonalPanelRefresh.h"
+#include "zado/ui/lobby/ShuJuTongJiUI.h"
+#include "zado/util/DefinitionEventName.h"
+
+namespace zado::userplayer {
+
+namespace {
+
+using ui::lobby::GameChoiceTableScrollPane;
+using ui::lobby::LobbyScreenMakers;
+using util::DefinitionEventName;
+
+}  // namespace
+
+ChoiceSeat::LobbyShellFactory ScrollPaneLobbyShell::factory(main::WebRequestPoster& poster,
+                                                            main::ShellFeedback& feedback) {
+    return [&poster, &feedback](std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
+        ChoiceSeat::initGameGpuUI();
+        return std::make_shared<ScrollPaneLobbyShell>(std::move(renWuUtil), ChoiceSeat::gameGpuUI,
+                                                      screenMakers(poster, feedback));
+    };
+}
+
+LobbyScreenMakers ScrollPaneLobbyShell::screenMakers(main::WebRequestPoster& poster,
+                                                     main::ShellFeedback& feedback) {
+    LobbyScreenMakers makers = LobbyScreenMakers::withStandIns();
+    makers.discover = [] { return std::make_shared<ui::lobby::DiscoverUI>(); };
+    makers.leaderboards = [&poster, &feedback] {
+        auto board = std::make_shared<ui::lobby::PaiHangBangUI>(poster, feedback);
+        return LobbyScreenMakers::Overlay{
+            board, [board = std::weak_ptr(board)](const LobbyScreenMakers::Record& record) {
+                if (const auto shown = board.lock()) {
+                    shown->initPaiHangBang(record);
+                }
+            }};
+    };
+    makers.record = [&poster, &feedback] {
+        auto record = std::make_shared<ui::lobby::ShuJuTongJiUI>(poster, feedback);
+        const std::weak_ptr<ui::lobby::ShuJuTongJiUI> weak = record;
+        return LobbyScreenMakers::RecordOverlay{
+            record,
+            [weak](const LobbyScreenMakers::Record& player) {
+                if (const auto shown = weak.lock()) {
+                    shown->initShuJuTongJi(player);
+                }
+            },
+            [weak](const std::string& win, const std::string& lose, const std::string& known,
+                   const std::string& charm) {
+                if (const auto shown = weak.lock()) {
+                    shown->updateData(win, lose, known, charm);
+                }
+            }};
+    };
+    return makers;
+}
+
+ScrollPaneLobbyShell::ScrollPaneLobbyShell(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
+                                           std::shared_ptr<ui::lobby::GameGpuUI> gameGpuUI,
+                                           LobbyScreenMakers makers)
+    : pane_(std::make_shared<GameChoiceTableScrollPane>(std::move(renWuUtil), std::move(gameGpuUI),
+                                                        std::move(makers))) {
+    opensWithRecord(DefinitionEventName::CLICKWODETONGJIBTN,
+                    &GameChoiceTableScrollPane::showWoDeTongJi);
+    opensWithRecord(DefinitionEventName::CLICKWODEXINGXIANGBTN,
+                    &GameChoiceTableScrollPane::showWoDeXingXiang);
+    opensWithRecord(DefinitionEventName::CLICKDAOJUSHANGCHENGBTN,
+                    &GameChoiceTableScrollPane::showDaoJuShangCheng);
+    opensWithRecord(ui::lobby::DiscoverUI::CLICK_PAI_HANG_BTN_EVENT,
+                    &GameChoiceTableScrollPane::showPaiHangBang);
+    onEvent(DefinitionEventName::CLICKSHOPUICLOSEBTN, [this] {
+        refreshPanel();
+        pane_->removeDaoJuShangChengUI();
+    });
+    onEvent(DefinitionEventName::CLICKMYFIGUREUICLOSEBTN, [this] {
+        refreshPanel();
+        pane_->removeWoDeXingXiangUI();
+    });
+    onEvent(ui::lobby::DiscoverUI::CLICK_SELECT_GAME_EVENT, [this] { leaveLobby(); });
+}
+
+void ScrollPaneLobbyShell::onEvent(const std::string& event, std::function<void()> step) {
+    listening_.push_back(pane_->addEventListener(event, [event, step = std::move(step)] {
+        try {
+            step();
+        } catch (const std::exception& error) {
+            ZADO_LOG(Debug, "lobby: " << event << " failed: " << error.what());
+        }
+    }));
+}
+
+void ScrollPaneLobbyShell::opensWithRecord(const std::string& event, Opening opening) {
+    onEvent(event, [this, opening] {
+        refreshPanel();
+        ((*pane_).*opening)(myUserEntity_);
+    });
+}
+
+void ScrollPaneLobbyShell::refreshPanel() {
+    if (myUserEntity_) {
+        ui::lobby::PersonalPanelRefresh::setMyRW(*pane_, *myUserEntity_);
+    }
+}
+
+void ScrollPaneLobbyShell::setMyRW(const entity::UserEntity& record) {
+    ui::lobby::PersonalPanelRefresh::setMyRW(*pane_, record);
+}
+
+void ScrollPaneLobbyShell::leaveLobby() {
+    pane_->removeDiscoverUI();
+    pane_->removeAllXuanZeUI();
+}
+
+void ScrollPaneLobbyShell::setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSocket) {
+    pane_->setGameSocket(std::move(gameSocket));
+}
+
+void ScrollPaneLobbyShell::setMyUserEntity(std::shared_ptr<entity::UserEntity> myUserEntity) {
+    myUserEntity_ = myUserEntity;
+    pane_->setMyUserEntity(std::move(myUserEntity));
+}
+
+void ScrollPaneLobbyShell::showFunctionUI(const std::string& type) {
+    // The personal tab shows the panel, which must show the record as it is now.
+    if (type == GameChoiceTableScrollPane::PERSONAL_TAB) {
+        refreshPanel();
+    }
+    pane_->showFunctionUI(type);
+}
+
+void ScrollPaneLobbyShell::setGameAllTableMessageInfo(int tableCount,
+                                                      const ChairStatusData& chairStatusData,
+                                                      const std::string& requestURL) {
+    pane_->setGameAllTableMessageInfo(tableCount, chairStatusData, requestURL);
+}
+
+void ScrollPaneLobbyShell::setTableChoiceMessageInfo(int tableId,
+                                                     const std::string& tableChoiceMessage) {
+    pane_->setTableChoiceMessageInfo(tableId, tableChoiceMessage);
+}
+
+}  // namespace zado::userplayer

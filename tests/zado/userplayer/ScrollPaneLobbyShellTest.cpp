@@ -1,0 +1,94 @@
+#include "zado/userplayer/ScrollPaneLobbyShell.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Sprite.h"
+#include "platform/display/ViewFinder.h"
+#include "support/LobbyFixture.h"
+#include "zado/ui/lobby/DiscoverUI.h"
+#include "zado/util/DefinitionEventName.h"
+
+namespace zado::userplayer {
+namespace {
+
+using ui::lobby::DiscoverUI;
+using ui::lobby::LobbyScreenMakers;
+using util::DefinitionEventName;
+
+// The lobby controller with the real lobby shell; the discover screen and the leaderboards
+// are plain views that note what the shell's record showed when they were opened.
+class ScrollPaneLobbyShellTest : public testsupport::LobbyFixture {
+protected:
+    ScrollPaneLobbyShellTest() {
+        user->setUsername("玩家甲");
+        rebuildChoiceSeat([this](std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
+            LobbyScreenMakers makers = LobbyScreenMakers::withStandIns();
+            makers.discover = [this] { return discover; };
+            makers.leaderboards = [this] {
+                return LobbyScreenMakers::Overlay{
+                    leaderboards, [this](const LobbyScreenMakers::Record& record) {
+                        opened.push_back(record ? record->getUsername() : "none");
+                        panelNamedAtOpening = panelShows(record->getUsername());
+                    }};
+            };
+            ChoiceSeat::initGameGpuUI();
+            real = std::make_shared<ScrollPaneLobbyShell>(std::move(renWuUtil),
+                                                          ChoiceSeat::gameGpuUI, makers);
+            return real;
+        });
+        handOver();
+    }
+    bool panelShows(const std::string& text) const {
+        return platform::ViewFinder::containsText(*real->pane()->lobbyRenWuInfoUI(), text);
+    }
+
+    std::shared_ptr<platform::Sprite> discover = std::make_shared<platform::Sprite>();
+    std::shared_ptr<platform::Sprite> leaderboards = std::make_shared<platform::Sprite>();
+    std::shared_ptr<ScrollPaneLobbyShell> real;
+    std::vector<std::string> opened;
+    bool panelNamedAtOpening = false;
+};
+
+TEST_F(ScrollPaneLobbyShellTest, TheControllerShowsTheRealShellWithItsHall) {
+    ASSERT_EQ(choiceSeat->lobbyShell(), real);
+    EXPECT_EQ(real->view()->parent(), choiceSeat.get());
+    EXPECT_EQ(real->pane()->youXiDaTingUI()->parent(), real->pane().get());
+    deliver({"FourChairStatusDataOver", "0", "1,0,3,-1", "2,0,0,-1", "3,1,13,-1", "3"});
+    EXPECT_TRUE(real->getInitFlag());
+    EXPECT_EQ(gpuRoot->displayGpuUI(), ChoiceSeat::gameGpuUI);
+    EXPECT_EQ(ChoiceSeat::gameGpuUI->gameLobbyGpuUI()->parent(), ChoiceSeat::gameGpuUI.get());
+}
+
+TEST_F(ScrollPaneLobbyShellTest, ThePersonalTabAndTheLeaderboardsOpenWithThePanelRefreshed) {
+    choiceSeat->clickBottomFunction(ChoiceSeat::PERSONAL_PAGE);
+    EXPECT_TRUE(panelShows("玩家甲"));
+
+    user->setUsername("玩家乙");
+    discover->dispatchEvent(DiscoverUI::CLICK_PAI_HANG_BTN_EVENT);
+    EXPECT_EQ(opened, std::vector<std::string>{"玩家乙"});
+    EXPECT_TRUE(panelNamedAtOpening);
+    EXPECT_EQ(leaderboards->parent(), real->pane().get());
+}
+
+TEST_F(ScrollPaneLobbyShellTest, SelectGameTakesTheLobbyScreensAwayAndLeavesTheLobby) {
+    int left = 0;
+    const auto leaving =
+        choiceSeat->addEventListener(DefinitionEventName::BACKGAMELOBBY, [&left] { ++left; });
+    choiceSeat->clickDiscoverNormal();
+    ASSERT_EQ(discover->parent(), real->pane().get());
+    gpuRoot->showGpuUI(ChoiceSeat::gameGpuUI);
+
+    discover->dispatchEvent(DiscoverUI::CLICK_SELECT_GAME_EVENT);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(discover->parent(), nullptr);
+    EXPECT_EQ(real->pane()->youXiDaTingUI()->parent(), nullptr);
+    EXPECT_EQ(gpuRoot->displayGpuUI(), nullptr);
+    EXPECT_FALSE(choiceSeat->bottomFunctionUI()->visible());
+}
+
+}  // namespace
+}  // namespace zado::userplayer
