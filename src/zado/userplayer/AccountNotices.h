@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "zado/entity/UserEntity.h"
 #include "zado/socketdata/MessageSink.h"

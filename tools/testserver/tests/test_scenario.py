@@ -37,6 +37,7 @@ class ScenarioFormTest(unittest.TestCase):
             {"game": {"steps": [{"send": {"notice": "SLaBa", "values": "hi"}}]}},
             {"game": {"steps": [{"send": {"notice": "SLaBa", "kind": "SLaBa"}}]}},
             {"game": {"steps": [{"send": {"kind": "SLaBa", "values": ["hi"]}}]}},
+            {"game": {"steps": [{"send": {"notice": "SLaBa", "fields": {"c0": "hi"}}}]}},
         ]
         for data in cases:
             with self.subTest(data=data):

@@ -108,6 +108,8 @@ def messages_of(send: dict | list, where: str) -> list[dict]:
         forms = [key for key in ("kind", "raw", "notice") if key in message]
         _require(len(forms) == 1, f'{where}: a message has one of "kind", "raw" or "notice"')
         _require("values" not in message or "notice" in message, f'{where}: "values" needs "notice"')
+        _require("notice" not in message or set(message) <= {"notice", "values"},
+                 f'{where}: a notice has only "notice" and "values"')
         if "notice" in message:
             problem = notice_problem(message)
             _require(problem is None, f"{where}: {problem}")
