@@ -1,5 +1,7 @@
 #include "support/RecordingLobbyShell.h"
 
+#include <iomanip>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -13,6 +15,12 @@ void RecordingLobbyShell::setGameAllTableMessageInfo(int tableCount,
         throw std::runtime_error(listBuildFailure);
     }
     tables = chairStatusData;
+}
+
+std::string RecordingLobbyShell::number(double value) {
+    std::ostringstream text;
+    text << std::setprecision(15) << value;
+    return text.str();
 }
 
 std::vector<std::string> RecordingLobbyShell::takeLog() {

@@ -12,7 +12,8 @@ namespace zado::testsupport {
 // The lobby shell as the lobby controller's tests see it: a plain view, the flag and the
 // chosen table it is given, and every other call written into one log in order. Log entries:
 // "socket", "user", "tab:TYPE", "grade:SCORE", "initFlag:0|1", "allTables:COUNT:REQUEST_URL",
-// "row:TABLE_ID:TEXT". The catalogue handed over last is kept whole.
+// "row:TABLE_ID:TEXT", "money:N", "silver:N", "tongJi:WIN:LOSE:KNOWN:CHARM", "myRW:UID",
+// "pet:BODY:CDN:PET", "pic:URL". The catalogue handed over last is kept whole.
 class RecordingLobbyShell final : public userplayer::LobbyShell {
 public:
     std::shared_ptr<platform::DisplayObject> view() override { return shellView; }
@@ -26,6 +27,20 @@ public:
     }
     void showFunctionUI(const std::string& type) override { log("tab:" + type); }
     void setLobbyGrade(int score) override { log("grade:" + std::to_string(score)); }
+    void setMoneyText(double money) override { log("money:" + number(money)); }
+    void setSilverText(double silver) override { log("silver:" + number(silver)); }
+    void updateWoDeTongJi(const std::string& win, const std::string& lose, const std::string& known,
+                          const std::string& charm) override {
+        log("tongJi:" + win + ":" + lose + ":" + known + ":" + charm);
+    }
+    void setMyRW(const entity::UserEntity& record) override {
+        log("myRW:" + std::to_string(record.getUid()));
+    }
+    void showPetFigure(int yuanXingId, const std::string& cdnUrl,
+                       const std::string& petFigureStr) override {
+        log("pet:" + std::to_string(yuanXingId) + ":" + cdnUrl + ":" + petFigureStr);
+    }
+    void showDialogPic(const std::string& url) override { log("pic:" + url); }
     bool getInitFlag() const override { return initFlag; }
     void setInitFlag(bool flag) override {
         initFlag = flag;
@@ -53,6 +68,8 @@ public:
 
 private:
     void log(std::string call) { calls.push_back(std::move(call)); }
+    // Amounts as the panel would print them: no trailing zeros.
+    static std::string number(double value);
 };
 
 }  // namespace zado::testsupport

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/log/Log.h"
+#include "zado/common/PublicCommonUICollection.h"
 #include "zado/main/PersonalInfoReply.h"
 #include "zado/main/web/NamedEnvelope.h"
 #include "zado/util/ApplicationConst.h"
@@ -116,7 +117,12 @@ void LobbyHandOver::showPersonalInfoUI() {
     if (!choiceSeat) {
         return;
     }
+    const bool built = choiceSeat->getIsShow() == 1;
     startLobbyScreensOnce(*choiceSeat);
+    if (built) {
+        choiceSeat->setMyRW();
+    }
+    choiceSeat->showDialogPic();
     if (isBack_ == 1) {
         choiceSeat->setVisible(true);
     }
@@ -139,6 +145,9 @@ void LobbyHandOver::initChoiceSeat() {
         choiceSeat->showBottomFunctionUI();
         choiceSeat->setVisible(true);
         dialogs_.initLaBaUI();
+        // The lobby shows the loudspeaker line from the first hand-over on, not only after a
+        // table.
+        common::PublicCommonUICollection::setLaBaWidth(ChoiceSeat::LOBBY_LA_BA_WIDTH, true);
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "lobby hand-over: " << error.what());
     }

@@ -28,35 +28,12 @@ using common::PublicCommonUICollection;
 using socketdata::ParsedMessage;
 using ui::shell::BottomFunctionUI;
 
-constexpr std::array<std::string_view, 16> kAccountKinds = {
-    "ServerPlayerInfo",
-    "ServerFigureFinish",
-    "UserMessage",
-    "SPlayerMoney",
-    "SPlayerSilver",
-    "SLaBa",
-    "SDaLaBa",
-    "JoinOrLeaveFamily",
-    "ServerTanChuMess",
-    "TaskOver",
-    "TaskTimer",
-    "TaskUserChangeToClient",
-    "ThrowBottleMessToClient",
-    "UserTakingPetInfo",
-    "AnnouncementChat",
-    "UserLargePic",
-};
-
 // A table string's key in the catalogue.
 std::string chairStatusKey(long long tableId) {
     return "chairStatus" + std::to_string(tableId);
 }
 
 }  // namespace
-
-std::span<const std::string_view> ChoiceSeat::accountKinds() {
-    return kAccountKinds;
-}
 
 void ChoiceSeat::initGameGpuUI() {
     if (gameGpuUI == nullptr) {
@@ -65,7 +42,10 @@ void ChoiceSeat::initGameGpuUI() {
 }
 
 ChoiceSeat::ChoiceSeat(socketdata::MessageRoutes& routes, LobbyShellFactory lobbyShells)
-    : routes_(routes), lobbyShells_(std::move(lobbyShells)) {
+    : routes_(routes),
+      lobbyShells_(std::move(lobbyShells)),
+      accountNotices_({[this] { return userEntity_.get(); }, [this] { return lobbyShell_.get(); },
+                       [this] { return static_cast<TableNotices*>(gameLogicEngine_.get()); }}) {
     setName("choiceSeat");
 }
 
@@ -113,6 +93,8 @@ void ChoiceSeat::buildLobbyShell() {
         addChild(view);
         quickEnter_ = view->addEventListener(util::DefinitionEventName::QuickEnterGameEvent,
                                              [this] { quickEnterGameEvent(); });
+        divorce_ = view->addEventListener(util::DefinitionEventName::KILLGAMELIHUNSUCCESS,
+                                          [this] { updateUserBanLv(); });
         selectGame_ = view->addEventListener(SELECT_GAME_EVENT, [this] { clickSelectGameEvent(); });
         lobbyShell_ = std::move(shell);
     } catch (const std::exception& error) {
@@ -185,8 +167,10 @@ void ChoiceSeat::addRoutes() {
     for (const auto& [kind, handler] : lobbyRows) {
         addRoute(kind, [this, handler = handler](const ParsedMessage& m) { (this->*handler)(m); });
     }
-    for (const std::string_view kind : kAccountKinds) {
-        addRoute(kind, [this](const ParsedMessage& m) { notYetHandled(m); });
+    for (const auto& [kind, handler] : AccountNotices::rows()) {
+        addRoute(kind, [this, handler = handler](const ParsedMessage& m) {
+            (accountNotices_.*handler)(m);
+        });
     }
     for (const std::string_view kind : GameLogicEngine::tableKinds()) {
         addRoute(kind, [this](const ParsedMessage& m) { handOnToEngine(m); });
@@ -298,10 +282,6 @@ void ChoiceSeat::sitDownTable(const ParsedMessage& message) {
     PublicCommonUICollection::setLaBaWidth(TABLE_LA_BA_WIDTH, false);
 }
 
-void ChoiceSeat::notYetHandled(const ParsedMessage& message) {
-    ZADO_LOG(Debug, "lobby: " << message.kind() << " is not handled yet; dropped");
-}
-
 void ChoiceSeat::handOnToEngine(const ParsedMessage& message) {
     if (inGame()) {
         gameLogicEngine_->gameDateHelper(message);
@@ -390,6 +370,11 @@ void ChoiceSeat::sendSeatRequest(int tableId) {
 }
 
 void ChoiceSeat::showGameOverMsgDiaUI(const std::string& text) {
+    // Only the road to the shop leaves the table screen shown with a table id kept.
+    if (userEntity_ && userEntity_->getTableId() != -1 && gameLogicEngine_) {
+        gameLogicEngine_->showGameOverMsgDiaUI(text);
+        return;
+    }
     if (!msgDiaUI_) {
         msgDiaUI_ = std::make_shared<ui::shell::MsgDiaUI>();
         ui::shell::DialogParts::centreOnDesignArea(*msgDiaUI_);
@@ -397,6 +382,22 @@ void ChoiceSeat::showGameOverMsgDiaUI(const std::string& text) {
     removeChild(msgDiaUI_.get());
     msgDiaUI_->setUIText(text);
     addChild(msgDiaUI_);
+}
+
+void ChoiceSeat::setMyRW() {
+    if (lobbyShell_ && userEntity_) {
+        lobbyShell_->setMyRW(*userEntity_);
+    }
+}
+
+void ChoiceSeat::showDialogPic() {
+    accountNotices_.showDialogPic();
+}
+
+void ChoiceSeat::updateUserBanLv() {
+    if (userEntity_) {
+        sendXmlToServer(socketdata::SendXmlHelper::buildUpdateUserBanLvXml(userEntity_->getUid()));
+    }
 }
 
 void ChoiceSeat::clickSelectGameEvent() {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "zado/ui/shell/BottomFunctionUI.h"
 #include "zado/ui/shell/EventInfoObject.h"
 #include "zado/ui/shell/MsgDiaUI.h"
+#include "zado/userplayer/AccountNotices.h"
 #include "zado/userplayer/LobbyShell.h"
 #include "zado/userplayer/TableEntryCheck.h"
 
@@ -58,10 +58,6 @@ public:
     // Builds the lobby shell with the figure catalogue holder; none when it gives none.
     using LobbyShellFactory =
         std::function<std::shared_ptr<LobbyShell>(std::shared_ptr<killrw::RenWuUtil>)>;
-
-    // The account's kinds of message: they reach the lobby in every state, also at a table, and
-    // never the engine; their handlers are still to come.
-    static std::span<const std::string_view> accountKinds();
 
     // The GPU view holder shared by every lobby controller and the table, made once.
     static inline std::shared_ptr<ui::lobby::GameGpuUI> gameGpuUI;
@@ -122,8 +118,12 @@ public:
     // Asks for a seat at the chosen table.
     void enterGameRoom(const ui::shell::EventInfoObject& request);
 
-    // A text in the lobby's message dialog, or in the table's while the player sits at one.
+    // A text in the lobby's message dialog, or in the table's while the table screen is left
+    // shown for the shop.
     void showGameOverMsgDiaUI(const std::string& text);
+    // The personal panel refreshed from the record, and its big picture shown.
+    void setMyRW();
+    void showDialogPic();
 
     // The discover page's select-game button: leaves the lobby for the room-type screen.
     void clickSelectGameEvent();
@@ -146,8 +146,8 @@ private:
     void ipRestrictionFailToClient(const socketdata::ParsedMessage& message);
     void maxUserMessage(const socketdata::ParsedMessage& message);
     void sitDownTable(const socketdata::ParsedMessage& message);
-    // The account's kinds, whose handlers are still to come.
-    void notYetHandled(const socketdata::ParsedMessage& message);
+    // After a divorce: the game server learns that the player's partner changed.
+    void updateUserBanLv();
     // Every other table kind, while the player is at a table.
     void handOnToEngine(const socketdata::ParsedMessage& message);
     bool inGame() const;
@@ -173,11 +173,14 @@ private:
     std::shared_ptr<ui::shell::BottomFunctionUI> bottomFunctionUI_;
     std::shared_ptr<GameLogicEngine> gameLogicEngine_;
     std::shared_ptr<ui::shell::MsgDiaUI> msgDiaUI_;
+    // The account's kinds of message: they reach the lobby in every state, also at a table.
+    AccountNotices accountNotices_;
     LobbyShell::ChairStatusData allTableStatusData_;
     std::vector<platform::Subscription> routeRows_;
     platform::Subscription catalogueWatch_;
     platform::Subscription lobbyFailure_;
     platform::Subscription quickEnter_;
+    platform::Subscription divorce_;
     platform::Subscription selectGame_;
     platform::Subscription backFromTable_;
     platform::Subscription discoverTab_;

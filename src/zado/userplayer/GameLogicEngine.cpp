@@ -9,6 +9,8 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Timer.h"
 #include "zado/common/PublicCommonUICollection.h"
+#include "zado/socketdata/LobbyNotices.h"
+#include "zado/socketdata/PopUpText.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/socketdata/XmlDataHelper.h"
 #include "zado/sound/NwSoundHelper.h"
@@ -402,6 +404,81 @@ void GameLogicEngine::sendXmlToServer(const std::string& xml) {
     intervalId_ =
         platform::setTimeout([socket = gameSocket_, xml] { socket->sendXmlToServer(xml); },
                              static_cast<int64_t>(delaySeconds) * 1000);
+}
+
+void GameLogicEngine::tanChuMessToPlayer(const std::string&, const std::string& userId,
+                                         const std::string& text, const std::string& filterId) {
+    using socketdata::PopUpText;
+    if (!filterList_.checkFilter(filterId)) {
+        return;
+    }
+    if (!myUserEntity_ || util::NumberText::leadingInt(userId) != myUserEntity_->getUid()) {
+        return;
+    }
+    auto& screen = gamePane();
+    switch (PopUpText::classify(text)) {
+        case PopUpText::Kind::CheckRecorded:
+            screen.removeYanRenPicAndSelPic();
+            break;
+        case PopUpText::Kind::ZadoRecorded:
+            screen.removeZevEduPicAndSelPic();
+            screen.removeZiShaPicAndSelPic();
+            break;
+        case PopUpText::Kind::VoteRecorded:
+            screen.removeTouPiaoPicAndSelPic();
+            break;
+        case PopUpText::Kind::ExposureRecorded:
+            screen.removeBaoFeiPicAndSelPic();
+            break;
+        case PopUpText::Kind::SnipeRecorded:
+            screen.removeAnShaPicAndSelPic();
+            break;
+        case PopUpText::Kind::InjectionRecorded:
+            screen.removeZhaZhenPicAndSelPic();
+            break;
+        default:
+            break;
+    }
+    if (const auto shown = PopUpText::shownText(text); !shown.empty()) {
+        common::PublicCommonUICollection::setPrompt(shown);
+    }
+}
+
+void GameLogicEngine::setLaBaMsg(const std::string& type, const std::string& text,
+                                 const std::string& nickname) {
+    // The line arrives escaped by the parser; the nickname does not.
+    std::string html;
+    if (type == "small") {
+        html = "<font color=\"#fff95d\">" +
+               socketdata::LobbyNotices::smallLoudspeaker(
+                   text, util::ChatUtil::getChatStrToHtml(nickname)) +
+               "</font>";
+    } else if (type == "big") {
+        html = "<font color=\"#ffff00\">大喇叭--【</font><font color=\"#28FF28\">" + text +
+               "</font><font color=\"#ffff00\">】</font>";
+    } else {
+        return;
+    }
+    auto& screen = gamePane();
+    screen.addChatText(html);
+    screen.addLaBaMsgText(html);
+}
+
+void GameLogicEngine::addAnnouncementChat(const std::string& html) {
+    gamePane().addChatText(html);
+}
+
+void GameLogicEngine::taskUserChangeToClient(int userId, int win, int charm) {
+    for (int chairId = 0; chairId < entity::UserTableEntity::SEATS; ++chairId) {
+        if (userTableEntity_.getUidByChairId(chairId) == userId && userId != 0) {
+            userTableEntity_.setWinByChairId(chairId, win);
+            userTableEntity_.setCharmByChairId(chairId, charm);
+        }
+    }
+}
+
+void GameLogicEngine::showGameOverMsgDiaUI(const std::string& html) {
+    gamePane().showGameOverMsgDiaUI(html);
 }
 
 }  // namespace zado::userplayer

@@ -20,6 +20,7 @@
 #include "zado/ui/table/TableScreen.h"
 #include "zado/userplayer/DuplicateFilter.h"
 #include "zado/userplayer/PhaseClocks.h"
+#include "zado/userplayer/TableNotices.h"
 #include "zado/userplayer/TableSeats.h"
 #include "zado/userplayer/TableSpeakers.h"
 
@@ -31,8 +32,9 @@ namespace zado::userplayer {
 // seat, takes the table's messages while the player is at it and raises "BackChoiceTable" when
 // the server reports that the player left. Each table kind is one row from kind to handler;
 // a kind whose handler has not come yet is only kept among the last ones received. A message
-// whose filter id was applied before at this table acts no more.
-class GameLogicEngine : public platform::Sprite {
+// whose filter id was applied before at this table acts no more. The lobby's account notices
+// reach the table through its TableNotices side.
+class GameLogicEngine : public platform::Sprite, public TableNotices {
 public:
     // How many of the last table messages are kept.
     static constexpr std::size_t kKeptMessages = 64;
@@ -52,7 +54,7 @@ public:
     void startGame(const std::string& tableId, const std::string& gameRoomIdStr,
                    std::shared_ptr<entity::UserEntity> myUserEntity);
     // From the entry at a table until the server reports the player's own leaving.
-    bool getInGame() const { return inGame_; }
+    bool getInGame() const override { return inGame_; }
     // One table message; a kind outside the table's and a failure are dropped.
     void gameDateHelper(const socketdata::ParsedMessage& message);
     // Written at once, or after the player's send delay; a later send replaces a waiting one.
@@ -71,6 +73,15 @@ public:
     void clickMsgQDBtnPic();
     // Shows a refusal or a notice in the application's shared prompt.
     static void setMessage(const std::string& text);
+
+    // The lobby's account notices for the table.
+    void tanChuMessToPlayer(const std::string& tableId, const std::string& userId,
+                            const std::string& text, const std::string& filterId) override;
+    void setLaBaMsg(const std::string& type, const std::string& text,
+                    const std::string& nickname) override;
+    void addAnnouncementChat(const std::string& html) override;
+    void taskUserChangeToClient(int userId, int win, int charm) override;
+    void showGameOverMsgDiaUI(const std::string& html) override;
 
     int tableId() const { return userTableEntity_.getTableId(); }
     entity::UserTableEntity& userTableEntity() { return userTableEntity_; }

@@ -29,6 +29,19 @@ public:
     virtual void showFunctionUI(const std::string& type) = 0;
     // The personal panel's grade for a net score.
     virtual void setLobbyGrade(int score) = 0;
+    // The beans in the personal panel, the shop and the wardrobe.
+    virtual void setMoneyText(double money) = 0;
+    virtual void setSilverText(double silver) = 0;
+    // The personal record screen's counts; it recomputes its rates and net score.
+    virtual void updateWoDeTongJi(const std::string& win, const std::string& lose,
+                                  const std::string& known, const std::string& charm) = 0;
+    // The personal panel refreshed from the record: name, beans, grade, background, figure, pet.
+    virtual void setMyRW(const entity::UserEntity& record) = 0;
+    // The panel's pet for the body model; an empty pet string removes it.
+    virtual void showPetFigure(int yuanXingId, const std::string& cdnUrl,
+                               const std::string& petFigureStr) = 0;
+    // The panel's big picture.
+    virtual void showDialogPic(const std::string& url) = 0;
 
     // Whether the hall's table list has been built from a complete catalogue.
     virtual bool getInitFlag() const = 0;

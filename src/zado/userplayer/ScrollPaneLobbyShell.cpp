@@ -109,6 +109,10 @@ void ScrollPaneLobbyShell::refreshPanel() {
     }
 }
 
+void ScrollPaneLobbyShell::setMyRW(const entity::UserEntity& record) {
+    ui::lobby::PersonalPanelRefresh::setMyRW(*pane_, record);
+}
+
 void ScrollPaneLobbyShell::leaveLobby() {
     pane_->removeDiscoverUI();
     pane_->removeAllXuanZeUI();

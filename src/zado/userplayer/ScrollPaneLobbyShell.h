@@ -41,6 +41,18 @@ public:
     void setMyUserEntity(std::shared_ptr<entity::UserEntity> myUserEntity) override;
     void showFunctionUI(const std::string& type) override;
     void setLobbyGrade(int score) override { pane_->setLobbyGrade(score); }
+    void setMoneyText(double money) override { pane_->setMoneyText(money); }
+    void setSilverText(double silver) override { pane_->setSilverText(silver); }
+    void updateWoDeTongJi(const std::string& win, const std::string& lose, const std::string& known,
+                          const std::string& charm) override {
+        pane_->updateWoDeTongJi(win, lose, known, charm);
+    }
+    void setMyRW(const entity::UserEntity& record) override;
+    void showPetFigure(int yuanXingId, const std::string& cdnUrl,
+                       const std::string& petFigureStr) override {
+        pane_->showPetFigure(yuanXingId, cdnUrl, petFigureStr);
+    }
+    void showDialogPic(const std::string& url) override { pane_->showDialogPic(url); }
     bool getInitFlag() const override { return pane_->getInitFlag(); }
     void setInitFlag(bool flag) override { pane_->setInitFlag(flag); }
     void setGameAllTableMessageInfo(int tableCount, const ChairStatusData& chairStatusData,

@@ -1,8 +1,10 @@
 #include "zado/main/LobbyHandOver.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/display/ViewFinder.h"
+#include "support/RecordingLobbyShell.h"
 #include "support/RoomRoadTest.h"
 #include "zado/common/PublicCommonEntity.h"
 #include "zado/common/PublicCommonUICollection.h"
@@ -148,6 +150,25 @@ TEST_F(LobbyHandOverTest, ThePersonalInfoReplyRefreshesTheRecordAndShowsThePerso
     const auto& seat = layers.choiceSeat();
     EXPECT_TRUE(seat->visible());
     EXPECT_EQ(seat->shownPage(), userplayer::ChoiceSeat::PERSONAL_PAGE);
+}
+
+TEST_F(LobbyHandOverTest, ThePersonalInfoReplyBuildsThePanelOnceThenRefreshesItAndShowsThePicture) {
+    auto lobbyShell = std::make_shared<testsupport::RecordingLobbyShell>();
+    lobbyShells = [&](auto) { return lobbyShell; };
+    showRooms();
+    const std::string reply = "<root><flg>0</flg><Uid>42</Uid><Largepic>big.jpg</Largepic></root>";
+    handOver.clickPersonalNormal();
+    http.respond(0, reply);
+    auto calls = lobbyShell->takeLog();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "myRW:42"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "pic:big.jpg"), 1);
+
+    handOver.clickPersonalNormal();
+    http.respond(1, reply);
+    calls = lobbyShell->takeLog();
+    const auto refresh = std::find(calls.begin(), calls.end(), "myRW:42");
+    ASSERT_NE(refresh, calls.end());
+    EXPECT_NE(std::find(refresh, calls.end(), "pic:big.jpg"), calls.end());
 }
 
 TEST_F(LobbyHandOverTest, APersonalInfoReplyWithAnotherFlagOrNoReplyChangesNothing) {

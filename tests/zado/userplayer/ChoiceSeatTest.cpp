@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/display/TextField.h"
 #include "support/LobbyFixture.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/table/GamePane.h"
@@ -43,8 +44,11 @@ const std::vector<std::string> kLobbyKinds = {"FourChairStatusData",
 
 TEST_F(ChoiceSeatTest, TheLobbysKindsAreRoutedFromTheHandOverUntilTheControllerGoes) {
     std::vector<std::string> kinds = kLobbyKinds;
-    for (const auto& table : {ChoiceSeat::accountKinds(), GameLogicEngine::tableKinds()}) {
-        kinds.insert(kinds.end(), table.begin(), table.end());
+    for (const auto& row : userplayer::AccountNotices::rows()) {
+        kinds.emplace_back(row.kind);
+    }
+    for (const auto kind : GameLogicEngine::tableKinds()) {
+        kinds.emplace_back(kind);
     }
     ASSERT_EQ(kinds.size(), 22u + 47u);
     ASSERT_EQ(std::set<std::string>(kinds.begin(), kinds.end()).size(), kinds.size());
@@ -361,6 +365,51 @@ TEST_F(ChoiceSeatTest, RowUpdatesDuringAGameReachTheHiddenListAndLeaveTheStore) 
     deliver({"TableStatusDataToClient", "7", "1,3,"});
     EXPECT_EQ(shell->takeLog(), std::vector<std::string>{"row:7:1,3,"});
     EXPECT_EQ(choiceSeat->allTableStatusData().count("chairStatus7"), 0u);
+}
+
+TEST_F(ChoiceSeatTest, AccountKindsReachTheRecordAndTheShellInTheLobbyAndAtATable) {
+    handOver();
+    shell->calls.clear();
+    deliver({"SPlayerMoney", "42", "250"});
+    EXPECT_EQ(user->getMoney(), 250);
+    sitAtTable();
+    deliver({"SPlayerSilver", "42", "8"});
+    deliver({"SDaLaBa", "Bob", "hello"});
+    EXPECT_EQ(user->getSilver(), 8);
+    EXPECT_EQ(shell->takeLog(), std::vector<std::string>{"silver:8"});
+    EXPECT_EQ(static_cast<platform::TextField&>(laBaText()).text(), "【大喇叭】hello");
+}
+
+TEST_F(ChoiceSeatTest, ADivorceTellsTheGameServerOnlyOnceThereIsASocket) {
+    choiceSeat->setChoiceSeat(user, nullptr);
+    choiceSeat->startChoiceSeat();
+    shell->shellView->dispatchEvent("ZadoGameLiHunSuccess");
+    choiceSeat->setGameSocket(sink);
+    shell->shellView->dispatchEvent("ZadoGameLiHunSuccess");
+    EXPECT_EQ(sink->sent, std::vector<std::string>{SendXmlHelper::buildUpdateUserBanLvXml(42)});
+}
+
+TEST_F(ChoiceSeatTest, TheMessageDialogIsTheLobbysUnlessTheTableScreenStaysForTheShop) {
+    handOver();
+    const auto lobbyDialogs = [&] {
+        int count = 0;
+        for (const auto& child : choiceSeat->children()) {
+            count += child->className() == "MsgDiaUI";
+        }
+        return count;
+    };
+    user->setTableId(-1);
+    choiceSeat->showGameOverMsgDiaUI("GM信息:one");
+    choiceSeat->showGameOverMsgDiaUI("GM信息:two");
+    EXPECT_EQ(lobbyDialogs(), 1);
+    EXPECT_TRUE(platform::ViewFinder::containsText(*choiceSeat, "GM信息:two"));
+    EXPECT_FALSE(platform::ViewFinder::containsText(*choiceSeat, "GM信息:one"));
+
+    rebuildChoiceSeat();
+    handOver();
+    user->setTableId(7);
+    choiceSeat->showGameOverMsgDiaUI("GM信息:three");
+    EXPECT_EQ(lobbyDialogs(), 0);
 }
 
 }  // namespace

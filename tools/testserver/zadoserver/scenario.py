@@ -20,13 +20,14 @@ from typing import Callable
 from .gamewire import DEFAULT_GROUP, ClientMessage, build_server_message
 from .leaderboards import check_leaderboards
 from .lobby import Lobby, LobbyError
+from .notices import notice_fields, notice_problem
 from .xmldoc import as_text
 
 SCENARIO_KEYS = {"web", "game", "note"}
 GAME_KEYS = {"autoLogin", "steps", "lobby", "note"}
 WEB_KEYS = {"serviceInfo", "rooms", "occupancy", "resources", "catalogue", "mediaUrl", "leaderboards", "note"}
 STEP_KEYS = {"expect", "fields", "delay", "send", "close", "note"}
-MESSAGE_KEYS = {"kind", "fields", "groups", "group", "cdata", "raw"}
+MESSAGE_KEYS = {"kind", "fields", "groups", "group", "cdata", "raw", "notice", "values"}
 
 
 class ScenarioError(ValueError):
@@ -104,7 +105,14 @@ def messages_of(send: dict | list, where: str) -> list[dict]:
     messages = send if isinstance(send, list) else [send]
     for message in messages:
         _require(isinstance(message, dict) and set(message) <= MESSAGE_KEYS, f"{where}: bad message {message}")
-        _require(("raw" in message) != ("kind" in message), f'{where}: a message has "kind" or "raw"')
+        forms = [key for key in ("kind", "raw", "notice") if key in message]
+        _require(len(forms) == 1, f'{where}: a message has one of "kind", "raw" or "notice"')
+        _require("values" not in message or "notice" in message, f'{where}: "values" needs "notice"')
+        _require("notice" not in message or set(message) <= {"notice", "values"},
+                 f'{where}: a notice has only "notice" and "values"')
+        if "notice" in message:
+            problem = notice_problem(message)
+            _require(problem is None, f"{where}: {problem}")
     return messages
 
 
@@ -136,6 +144,8 @@ def render_message(message: dict, values: dict[str, str]) -> str:
 
     if "raw" in message:
         return fill(message["raw"])
+    if "notice" in message:
+        return build_server_message(message["notice"], [[(name, fill(value)) for name, value in notice_fields(message)]])
     groups = message.get("groups", [message.get("fields", {})])
     return build_server_message(
         message["kind"],

@@ -1,0 +1,219 @@
+#include "zado/userplayer/AccountNotices.h"
+
+#include <array>
+#include <string>
+
+#include "platform/log/Log.h"
+#include "zado/common/PublicCommonUICollection.h"
+#include "zado/socketdata/LobbyNotices.h"
+#include "zado/socketdata/PopUpText.h"
+#include "zado/util/NumberText.h"
+
+namespace zado::userplayer {
+
+namespace {
+
+using common::PublicCommonUICollection;
+using socketdata::LobbyNotices;
+using socketdata::ParsedMessage;
+using socketdata::PopUpText;
+using util::NumberText;
+
+constexpr std::array<AccountNotices::Row, 16> kRows = {{
+    {"ServerPlayerInfo", &AccountNotices::changeUserInfo},
+    {"ServerFigureFinish", &AccountNotices::figureFinish},
+    {"UserMessage", &AccountNotices::userMessage},
+    {"SPlayerMoney", &AccountNotices::playerMoney},
+    {"SPlayerSilver", &AccountNotices::playerSilver},
+    {"SLaBa", &AccountNotices::playerLaBa},
+    {"SDaLaBa", &AccountNotices::playerDaLaBa},
+    {"JoinOrLeaveFamily", &AccountNotices::joinOrLeaveFamily},
+    {"ServerTanChuMess", &AccountNotices::tanChuMessToPlayer},
+    {"TaskOver", &AccountNotices::noEffect},
+    {"TaskTimer", &AccountNotices::noEffect},
+    {"TaskUserChangeToClient", &AccountNotices::taskUserChangeToClient},
+    {"ThrowBottleMessToClient", &AccountNotices::noEffect},
+    {"UserTakingPetInfo", &AccountNotices::userTakingPetInfoToClient},
+    {"AnnouncementChat", &AccountNotices::getAnnouncementChat},
+    {"UserLargePic", &AccountNotices::getUserLargePic},
+}};
+
+// Amounts as sent: the empty text and a text that holds no number read as 0.
+double amount(const ParsedMessage& message, std::size_t position) {
+    return NumberText::toReal(message.field(position));
+}
+
+int count(const ParsedMessage& message, std::size_t position) {
+    return NumberText::toInt32(amount(message, position));
+}
+
+std::string text(const ParsedMessage& message, std::size_t position) {
+    return std::string(message.field(position));
+}
+
+}  // namespace
+
+std::span<const AccountNotices::Row> AccountNotices::rows() {
+    return kRows;
+}
+
+entity::UserEntity* AccountNotices::ownRecord(const ParsedMessage& message,
+                                              std::size_t userIdPosition) const {
+    auto* record = this->record();
+    return record && message.wholeNumber(userIdPosition) == record->getUid() ? record : nullptr;
+}
+
+TableNotices* AccountNotices::tableInGame() const {
+    auto* engine = table();
+    return engine && engine->getInGame() ? engine : nullptr;
+}
+
+void AccountNotices::tanChuMessToPlayer(const ParsedMessage& message) {
+    if (!ownRecord(message, 2)) {
+        return;
+    }
+    if (PopUpText::shownByLobby(PopUpText::classify(message.field(3)))) {
+        PublicCommonUICollection::setPrompt(message.field(3));
+        return;
+    }
+    if (auto* engine = tableInGame()) {
+        engine->tanChuMessToPlayer(text(message, 1), text(message, 2), text(message, 3),
+                                   text(message, 4));
+    }
+}
+
+void AccountNotices::userMessage(const ParsedMessage& message) {
+    if (!tableInGame()) {
+        PublicCommonUICollection::setPrompt(message.field(2));
+    }
+}
+
+void AccountNotices::playerMoney(const ParsedMessage& message) {
+    storeBeans(message, &entity::UserEntity::setMoney, &entity::UserEntity::getMoney,
+               &LobbyShell::setMoneyText);
+}
+
+void AccountNotices::playerSilver(const ParsedMessage& message) {
+    storeBeans(message, &entity::UserEntity::setSilver, &entity::UserEntity::getSilver,
+               &LobbyShell::setSilverText);
+}
+
+void AccountNotices::storeBeans(const ParsedMessage& message,
+                                void (entity::UserEntity::*store)(double),
+                                double (entity::UserEntity::*stored)() const,
+                                void (LobbyShell::*show)(double)) {
+    if (auto* record = ownRecord(message, 1)) {
+        (record->*store)(amount(message, 2));
+        if (auto* lobbyShell = shell()) {
+            (lobbyShell->*show)((record->*stored)());
+        }
+    }
+}
+
+void AccountNotices::changeUserInfo(const ParsedMessage& message) {
+    auto* record = ownRecord(message, 1);
+    if (!record) {
+        return;
+    }
+    record->setMoney(amount(message, 3));
+    record->setWin(count(message, 4));
+    record->setLose(count(message, 5));
+    record->setEscapeNum(count(message, 6));
+    if (auto* lobbyShell = shell()) {
+        lobbyShell->setMoneyText(record->getMoney());
+        lobbyShell->setLobbyGrade(record->getScore());
+    }
+}
+
+void AccountNotices::playerLaBa(const ParsedMessage& message) {
+    const std::string line = text(message, 1);
+    std::string nickname = text(message, 2);
+    if (!nickname.empty()) {
+        nickname += "-";
+    }
+    if (auto* engine = table()) {
+        engine->setLaBaMsg(kSmallLaBa, line, nickname);
+    }
+    PublicCommonUICollection::setLaBaMessage(
+        LobbyNotices::smallLoudspeaker(line, message.field(2)));
+}
+
+void AccountNotices::playerDaLaBa(const ParsedMessage& message) {
+    const std::string line = text(message, 2);
+    if (auto* engine = table()) {
+        engine->setLaBaMsg(kBigLaBa, line, text(message, 1));
+    }
+    PublicCommonUICollection::setLaBaMessage(LobbyNotices::bigLoudspeakerBanner(line));
+}
+
+void AccountNotices::getAnnouncementChat(const ParsedMessage& message) {
+    if (auto* engine = tableInGame()) {
+        // Server markup for the chat view: taken as it comes.
+        engine->addAnnouncementChat("<p><font size=\"+1\" color=\"#00d8ff\">" + text(message, 1) +
+                                    "</font></p>");
+    }
+}
+
+void AccountNotices::figureFinish(const ParsedMessage&) {
+    PublicCommonUICollection::removeSysMessage();
+    auto* record = this->record();
+    if (record && record->getFigureFlag() == 0) {
+        record->setFigureFlag(1);
+    }
+}
+
+void AccountNotices::joinOrLeaveFamily(const ParsedMessage& message) {
+    // The lobby builds no family screen, so the prompt is all there is to show.
+    PublicCommonUICollection::setPrompt(LobbyNotices::familyChange(message.field(1)));
+}
+
+void AccountNotices::taskUserChangeToClient(const ParsedMessage& message) {
+    if (auto* record = ownRecord(message, 1)) {
+        record->setWin(count(message, 2));
+        if (auto* lobbyShell = shell()) {
+            lobbyShell->setLobbyGrade(record->getScore());
+            lobbyShell->updateWoDeTongJi(std::to_string(record->getWin()),
+                                         std::to_string(record->getLose()), text(message, 3),
+                                         text(message, 4));
+            lobbyShell->setMyRW(*record);
+        }
+    }
+    if (auto* engine = table()) {
+        engine->taskUserChangeToClient(message.wholeNumber(1), count(message, 2),
+                                       count(message, 4));
+    }
+}
+
+void AccountNotices::userTakingPetInfoToClient(const ParsedMessage& message) {
+    auto* record = this->record();
+    const auto pet = LobbyNotices::petString(message.field(1), message.field(2));
+    if (!record || !pet) {
+        return;
+    }
+    record->setPetFigureStr(*pet);
+    if (auto* lobbyShell = shell()) {
+        lobbyShell->showPetFigure(record->getYuanXing(), record->getCDNUrl(),
+                                  record->getPetFigureStr());
+    }
+}
+
+void AccountNotices::getUserLargePic(const ParsedMessage& message) {
+    if (auto* record = this->record()) {
+        record->setLargePic(text(message, 1));
+        showDialogPic();
+    }
+}
+
+void AccountNotices::showDialogPic() {
+    auto* record = this->record();
+    auto* lobbyShell = shell();
+    if (record && lobbyShell) {
+        lobbyShell->showDialogPic(record->getLargePic());
+    }
+}
+
+void AccountNotices::noEffect(const ParsedMessage& message) {
+    ZADO_LOG(Debug, "lobby: " << message.kind() << " has no effect");
+}
+
+}  // namespace zado::userplayer

@@ -1,0 +1,52 @@
+"""The lobby's notices from the server: a loudspeaker line on the lobby's line, a money
+update in the personal panel, a moderator's message in the lobby's dialog."""
+
+from __future__ import annotations
+
+import unittest
+
+from test_lobby_hall import LobbyHallTestCase
+
+
+class LobbyNoticesTest(LobbyHallTestCase):
+    def all_texts(self) -> list[str]:
+        return self.client.dump().texts()
+
+    def test_a_loudspeaker_line_shows_on_the_lobby_and_a_money_update_reaches_the_panel(self):
+        uid = self.enter_hall()
+        mark = self.client.notice_mark()
+        # The client escapes the line as it reads it: markup stays text on the plain line.
+        self.server.send("SLaBa", {"c0": "大家好 <b>", "c1": "Wolf"})
+        self.client.advance(100)
+        notice = self.client.wait_notice("【小喇叭】Wolf-大家好", kind="loudspeaker", since=mark)
+        self.assertEqual("【小喇叭】Wolf-大家好 &lt;b&gt;", notice.text)
+
+        self.client.tap("personalBtnNormal")
+        self.client.advance(100)
+        self.client.run(100)
+        self.assertIn("1500", self.all_texts())
+        self.assertNotIn("2500.5", self.all_texts())
+        self.server.send("SPlayerMoney", {"c0": uid, "c1": "2500.5"})
+        # Another player's balance leaves the panel alone.
+        self.server.send("SPlayerMoney", {"c0": "999999", "c1": "7"})
+        self.client.advance(100)
+        self.client.run(100)
+        texts = self.all_texts()
+        self.assertIn("2500.5", texts)
+        self.assertNotIn("7", texts)
+        self.assertWireClean()
+
+    def test_a_moderators_message_opens_the_lobby_dialog_and_a_second_replaces_it(self):
+        self.enter_hall()
+        self.server.send("GMMsg", {"c0": "维护 <b>一</b>"})
+        self.client.advance(100)
+        self.server.send("GMMsg", {"c0": "维护二"})
+        self.client.advance(100)
+        self.client.run(100)
+        texts = self.client.dump().texts()
+        self.assertIn("GM信息:维护二", texts)
+        self.assertFalse(any("维护 " in text for text in texts), texts)
+
+
+if __name__ == "__main__":
+    unittest.main()
