@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "zado/main/web/NamedEnvelope.h"
+#include "zado/main/web/WebReply.h"
 #include "zado/ui/lobby/PaiHangBangReader.h"
 
 namespace zado::ui::lobby {
@@ -49,12 +50,17 @@ void PaiHangBangUI::sendBoardXml(const PaiHangBoard& board) {
 
 void PaiHangBangUI::boardComplete(const PaiHangBoard& board, const std::string& reply) {
     paiHangList_ = PaiHangBangReader::loadXml(reply, board);
-    dialogs_.removeSysMessage();
+    // A body that is no whole XML is a failed request; an empty board is an answer.
+    if (!main::WebReply(reply).isWhole()) {
+        dialogs_.showFailure(main::ShellFeedback::kUnreadableReplyText);
+    } else {
+        dialogs_.removeSysMessage();
+    }
     pane_->showBoard(board, paiHangList_, getMyPaiMing());
 }
 
 void PaiHangBangUI::paiHangBangError() {
-    dialogs_.removeSysMessage();
+    dialogs_.showNetworkFailure();
 }
 
 std::string PaiHangBangUI::getMyPaiMing() const {

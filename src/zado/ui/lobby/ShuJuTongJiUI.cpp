@@ -46,12 +46,20 @@ void ShuJuTongJiUI::tongJiComplete(const std::string& reply) {
 }
 
 void ShuJuTongJiUI::sendLiHunXml() {
-    postAccount(kLiHunPath, PwdForm::kCdata, &ShuJuTongJiUI::liHunComplete);
+    postAccount(kLiHunPath, PwdForm::kCdata, &ShuJuTongJiUI::liHunComplete,
+                &ShuJuTongJiUI::liHunFailed);
+}
+
+// A divorce whose answer never came or cannot be read did not happen, as far as the player can
+// tell: say so rather than leave the question unanswered.
+void ShuJuTongJiUI::liHunFailed() {
+    dialogs_.setMessage(kLiHunFailureText);
 }
 
 void ShuJuTongJiUI::liHunComplete(const std::string& reply) {
     const TongJiReply parsed(reply);
     if (!parsed.isReadable()) {
+        liHunFailed();
         return;
     }
     std::string res;
@@ -70,7 +78,8 @@ void ShuJuTongJiUI::liHunComplete(const std::string& reply) {
 }
 
 void ShuJuTongJiUI::postAccount(std::string_view path, PwdForm pwdForm,
-                                void (ShuJuTongJiUI::*onReply)(const std::string&)) {
+                                void (ShuJuTongJiUI::*onReply)(const std::string&),
+                                void (ShuJuTongJiUI::*onFailure)()) {
     if (!userEntity_) {
         return;
     }
@@ -83,12 +92,18 @@ void ShuJuTongJiUI::postAccount(std::string_view path, PwdForm pwdForm,
             envelope.text("pwd", userEntity_->getPwd());
         }
         std::weak_ptr<bool> alive = alive_;
-        poster_.post(userEntity_->getUrl(), path, envelope,
-                     [this, alive, onReply](const std::string& reply) {
-                         if (!alive.expired()) {
-                             (this->*onReply)(reply);
-                         }
-                     });
+        poster_.post(
+            userEntity_->getUrl(), path, envelope,
+            [this, alive, onReply](const std::string& reply) {
+                if (!alive.expired()) {
+                    (this->*onReply)(reply);
+                }
+            },
+            [this, alive, onFailure] {
+                if (onFailure != nullptr && !alive.expired()) {
+                    (this->*onFailure)();
+                }
+            });
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "personal record request " << path << " dropped: " << error.what());
     }

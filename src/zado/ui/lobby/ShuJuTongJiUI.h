@@ -47,7 +47,9 @@ private:
     enum class PwdForm { kText, kCdata };
     // Posts the account, with a reply handler that is dropped once this screen is gone.
     void postAccount(std::string_view path, PwdForm pwdForm,
-                     void (ShuJuTongJiUI::*onReply)(const std::string&));
+                     void (ShuJuTongJiUI::*onReply)(const std::string&),
+                     void (ShuJuTongJiUI::*onFailure)() = nullptr);
+    void liHunFailed();
 
     main::WebRequestPoster& poster_;
     main::ShellFeedback& dialogs_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,7 +154,8 @@ TEST_F(PaiHangBangUITest, AFailedRequestKeepsTheBoardOnViewAndAnUnusableReplyEmp
 
     board->clickSsBangBtn();
     http.fail(http.requestCount() - 1);
-    EXPECT_EQ(shell.takeLog(), (std::vector<std::string>{"sys:正在获取列表.....", "sys-"}));
+    EXPECT_EQ(shell.takeLog(), (std::vector<std::string>{"sys:正在获取列表.....",
+                                                         "prompt:请检查网络是否已经连接", "sys-"}));
     EXPECT_EQ(pane().heading(2), "积分");
     EXPECT_EQ(pane().paiMingText().text(), "3");
     EXPECT_EQ(attachedRows(), 4);
@@ -166,7 +168,13 @@ TEST_F(PaiHangBangUITest, AFailedRequestKeepsTheBoardOnViewAndAnUnusableReplyEmp
         EXPECT_EQ(attachedRows(), 0) << unusable;
         EXPECT_EQ(rows().highlighted(), -1);
         EXPECT_FALSE(board->paiHangList().has_value());
-        EXPECT_EQ(shell.takeLog().back(), "sys-");
+        const auto log = shell.takeLog();
+        EXPECT_EQ(log.back(), "sys-");
+        // Only a body that is no whole XML counts as a failed request.
+        const bool broken = unusable == std::string("garbage<");
+        EXPECT_EQ(std::count(log.begin(), log.end(), "prompt:Error:服务器的回复无法读取"),
+                  broken ? 1 : 0)
+            << unusable;
         // The screen stays usable.
         board->clickZhBangBtn();
         respondLast(boardReply(namedRows(4)));

@@ -264,7 +264,7 @@ TEST_F(ShuJuTongJiUITest, ConfirmingSendsTheDivorceAndItsSuccessChangesOnlyThePa
     EXPECT_EQ(value(Pane::kCharm), "1200");
 }
 
-TEST_F(ShuJuTongJiUITest, EveryOtherDivorceReplyThatParsesFails) {
+TEST_F(ShuJuTongJiUITest, EveryOtherDivorceReplyFails) {
     struct OutcomeCase {
         const char* reply;
         std::vector<std::string> prompts;
@@ -277,9 +277,9 @@ TEST_F(ShuJuTongJiUITest, EveryOtherDivorceReplyThatParsesFails) {
              OutcomeCase{"<root><r><res>1</res></r><s><res>2</res></s></root>", failed},
              OutcomeCase{"<root><r><res> 1</res></r></root>", failed},
              OutcomeCase{"<other><r><res>1</res></r></other>", failed},
-             OutcomeCase{"", {}},
-             OutcomeCase{"<root><r><res>1</res>", {}},
-             OutcomeCase{"res=1", {}},
+             OutcomeCase{"", failed},
+             OutcomeCase{"<root><r><res>1</res>", failed},
+             OutcomeCase{"res=1", failed},
          }) {
         SCOPED_TRACE(c.reply);
         shell.calls.clear();
@@ -293,11 +293,11 @@ TEST_F(ShuJuTongJiUITest, EveryOtherDivorceReplyThatParsesFails) {
     }
 }
 
-TEST_F(ShuJuTongJiUITest, AFailedDivorceRequestSaysNothing) {
+TEST_F(ShuJuTongJiUITest, AFailedDivorceRequestSaysItFailed) {
     openMarriedAndAskLiHun();
     ASSERT_TRUE(tapOn(*pane().confirmForm()->getAgreeBtn()));
     http.fail(http.requestCount() - 1);
-    EXPECT_TRUE(shell.prompts().empty());
+    EXPECT_EQ(shell.prompts(), std::vector<std::string>{"离婚失败。"});
     EXPECT_TRUE(showsLiHunBtn());
 }
 
