@@ -64,8 +64,7 @@ void LobbyRenWuInfoUI::addButton(std::size_t slot, const char* name, const char*
 }
 
 void LobbyRenWuInfoUI::setLobbyUserName(const std::string& userName) {
-    userName_->setUserNameText(
-        util::ChatUtil::getChatToFilter(util::ChatUtil::getChatStrToHtml(userName)));
+    userName_->setUserNameText(util::ChatUtil::getChatToFilter(userName));
 }
 
 void LobbyRenWuInfoUI::setLobbyGrade(double score) {

@@ -48,8 +48,7 @@ void PaimingListCellUI::setText(int number, const std::string& paiMing, const st
         addChildAt(columns_[kMingci], 0);
     }
     columns_[kMingci]->setText(paiMing, color);
-    columns_[kYonghuming]->setText(
-        util::ChatUtil::getChatToFilter(util::ChatUtil::getChatStrToHtml(username)), color);
+    columns_[kYonghuming]->setText(util::ChatUtil::getChatToFilter(username), color);
     columns_[kJifen]->setText(score, color);
     columns_[kDefen]->setText(win, color);
     columns_[kShifen]->setText(lose, color);

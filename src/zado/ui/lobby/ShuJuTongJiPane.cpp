@@ -117,8 +117,7 @@ void ShuJuTongJiPane::setAllData(const TongJiRecord& record) {
         return;
     }
     addChild(banLvBadge_);
-    banLvText_->setBanLv(
-        util::ChatUtil::getChatToFilter(util::ChatUtil::getChatStrToHtml(record.zadoSpouseName)));
+    banLvText_->setBanLv(util::ChatUtil::getChatToFilter(record.zadoSpouseName));
     liHunBtn_->setVisible(true);
 }
 

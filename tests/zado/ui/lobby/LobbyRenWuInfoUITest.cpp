@@ -56,11 +56,14 @@ TEST_F(LobbyRenWuInfoUITest, BeansShowAsPlainDecimals) {
     }
 }
 
-TEST_F(LobbyRenWuInfoUITest, TheNameIsEscapedThenMasked) {
-    panel->setLobbyUserName("a<b");
-    EXPECT_EQ(panel->userNameUI().text(), "a&lt;b");
+TEST_F(LobbyRenWuInfoUITest, TheNameShowsAsWrittenAndMasked) {
+    panel->setLobbyUserName("a<b&c");
+    EXPECT_EQ(panel->userNameUI().text(), "a<b&c");
     panel->setLobbyUserName("买六合彩吗");
     EXPECT_EQ(panel->userNameUI().text(), "买***吗");
+    // Masking reads the raw text, so markup around a banned word does not hide it.
+    panel->setLobbyUserName("<六合彩>");
+    EXPECT_EQ(panel->userNameUI().text(), "<***>");
     EXPECT_TRUE(panel->userNameUI().field().selectable());
     EXPECT_FALSE(panel->moneyUI().field().selectable());
 }

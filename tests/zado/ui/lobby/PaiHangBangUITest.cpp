@@ -305,10 +305,10 @@ TEST_F(PaiHangBangUITest, ATapMovesTheHighlightAndTheNextBoardClearsIt) {
     EXPECT_EQ(cell(1).getChildByName("PaihangBGPic"), nullptr);
 }
 
-TEST_F(PaiHangBangUITest, UserNamesAreEscapedThenMasked) {
+TEST_F(PaiHangBangUITest, UserNamesShowAsWrittenAndMasked) {
     open();
     respondLast(boardReply({{"a&lt;b", 1, 0}, {"我沙比了", 0, 0}}));
-    EXPECT_EQ(cell(0).column(PaimingListCellUI::kYonghuming).text(), "a&lt;b");
+    EXPECT_EQ(cell(0).column(PaimingListCellUI::kYonghuming).text(), "a<b");
     EXPECT_EQ(cell(1).column(PaimingListCellUI::kYonghuming).text(), "我**了");
 }
 

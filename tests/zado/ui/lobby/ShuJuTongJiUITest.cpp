@@ -141,7 +141,7 @@ TEST_F(ShuJuTongJiUITest, TheReplyFillsEveryValueTheGradeAndThePartnerLine) {
     EXPECT_TRUE(http.requestCount() == 1 && shell.prompts().empty());
 }
 
-TEST_F(ShuJuTongJiUITest, APartnerNameIsShownEscapedAndMasked) {
+TEST_F(ShuJuTongJiUITest, APartnerNameIsShownAsWrittenAndMasked) {
     screen->initShuJuTongJi(user);
     respondLast("<root><info><zadoSpouseName>&lt;b&gt;六合彩&amp;</zadoSpouseName></info></root>");
     EXPECT_EQ(pane().banLvText(), "<b>***&");
