@@ -40,7 +40,11 @@ entity::UserEntity readRow(const platform::XmlNode& row, const PaiHangBoard& boa
 
 std::optional<PaiMingRanking::PaiHangList> PaiHangBangReader::loadXml(const std::string& text,
                                                                       const PaiHangBoard& board) {
-    const main::WebReply reply(text);
+    return loadXml(main::WebReply(text), board);
+}
+
+std::optional<PaiMingRanking::PaiHangList> PaiHangBangReader::loadXml(const main::WebReply& reply,
+                                                                      const PaiHangBoard& board) {
     if (!reply.isReadable() || reply.rootName() != "root" || !reply.root().hasChildren()) {
         return std::nullopt;
     }

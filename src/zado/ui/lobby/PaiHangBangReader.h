@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "zado/main/web/WebReply.h"
 #include "zado/ui/lobby/PaiHangBoard.h"
 #include "zado/ui/lobby/PaiMingRanking.h"
 
@@ -15,6 +16,8 @@ class PaiHangBangReader {
 public:
     // No list when the text is no XML, its root is not "root" or the root is empty.
     static std::optional<PaiMingRanking::PaiHangList> loadXml(const std::string& text,
+                                                              const PaiHangBoard& board);
+    static std::optional<PaiMingRanking::PaiHangList> loadXml(const main::WebReply& reply,
                                                               const PaiHangBoard& board);
 };
 

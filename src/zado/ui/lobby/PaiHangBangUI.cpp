@@ -49,9 +49,10 @@ void PaiHangBangUI::sendBoardXml(const PaiHangBoard& board) {
 }
 
 void PaiHangBangUI::boardComplete(const PaiHangBoard& board, const std::string& reply) {
-    paiHangList_ = PaiHangBangReader::loadXml(reply, board);
+    const main::WebReply parsed(reply);
+    paiHangList_ = PaiHangBangReader::loadXml(parsed, board);
     // A body that is no whole XML is a failed request; an empty board is an answer.
-    if (!main::WebReply(reply).isWhole()) {
+    if (!parsed.isWhole()) {
         dialogs_.showFailure(main::ShellFeedback::kUnreadableReplyText);
     } else {
         dialogs_.removeSysMessage();
