@@ -333,7 +333,9 @@ protected:
     }
 
     void receive(const std::vector<std::string>& items) {
-        const socketdata::ParsedMessage message(items);
+        receive(socketdata::ParsedMessage(items));
+    }
+    void receive(const socketdata::ParsedMessage& message) {
         const auto rows = AccountNotices::rows();
         const auto row = std::find_if(rows.begin(), rows.end(),
                                       [&](const auto& r) { return r.kind == message.kind(); });
@@ -388,12 +390,8 @@ TEST_F(AccountNoticesTest, LoudspeakerBannersShowTheMaskedTextAsTyped) {
         SCOPED_TRACE(c.wire);
         const auto message = socketdata::XmlDataHelper().dateHelper(c.wire);
         ASSERT_TRUE(message);
-        const auto rows = AccountNotices::rows();
-        const auto row = std::find_if(rows.begin(), rows.end(),
-                                      [&](const auto& r) { return r.kind == message->kind(); });
-        ASSERT_NE(row, rows.end());
         table.calls.clear();
-        (notices.*(row->handler))(*message);
+        receive(*message);
         EXPECT_EQ(laBaLine(), c.banner);
         EXPECT_EQ(table.calls, std::vector<std::string>{c.tableCall});
     }
