@@ -61,7 +61,7 @@ class WholeGameTest(unittest.TestCase):
         start = ["ServerGameStart", "STPlayerInfo", "JingShaMinCountMess", "ServerFaGuanMess"]
         night = ["ServerGameState", "ServerFaGuanMess", "ServerHeiTianSync", "ServerBaoFeiSyncId",
                  "ServerTanChuMess", "ServerZevEduPiao"]
-        dawn = ["InjectInfo", "ServerGameState", "ServerFaGuanMess", "ServerFaGuanMess", "STPlayerInfo",
+        dawn = ["InjectInfo", "ServerGameState", "BackWanJiaGameState", "ServerFaGuanMess", "ServerFaGuanMess", "STPlayerInfo",
                 "JingShaMinCountMess", "ServerYiYan", "ServerOverSay"]
         speeches = ["ServerBaiTianFaYan", "ServerOverSay"] * 2 + ["ServerBaiTianFaYan", "ServerChat", "ServerOverSay"]
         vote = ["ServerFaGuanMess", "ServerTouPiaoTimeSync", "ServerFaGuanMess", "ServerTanChuMess",
@@ -114,6 +114,10 @@ class WholeGameTest(unittest.TestCase):
         self.assertEqual(4, len(text.spectator.values_of("ServerYiYan")[0]))
         self.assertEqual([TABLE_ID, "3", "公共", "Bot4", "0", "我是平民", ""], voice.spectator.values_of("ServerChat")[0])
         self.assertEqual([TABLE_ID, "2", "我觉得1号可疑", "", "0", "Bot3", "(3号)"], text.spectator.values_of("ServerChat")[0])
+        # Each text day opens with free speech, before the turns.
+        kinds = text.spectator.kinds()
+        self.assertLess(kinds.index("ServerBaiTianGongGongFaYan"), kinds.index("ServerBaiTianFaYan"))
+        self.assertEqual(3, kinds.count("ServerBaiTianGongGongFaYan"))
 
 
 class VoteTest(unittest.TestCase):

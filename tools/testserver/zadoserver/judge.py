@@ -284,6 +284,8 @@ class Judge:
 
     def _begin_day(self, knocked_out: list[int]) -> None:
         self._broadcast_message("ServerGameState", "baitian", self._filter_id())
+        # The day's phase, without which a text client keeps the night's ban on public chat.
+        self._broadcast_message("BackWanJiaGameState", "1", self._filter_id())
         self._announce("天亮了，请睁眼")
         if not knocked_out:
             self._announce("昨晚是平安夜")
@@ -294,17 +296,18 @@ class Judge:
         self._run_turns([Turn(seat, LAST_WORDS) for seat in knocked_out], self._begin_speeches)
 
     def _begin_speeches(self) -> None:
-        plan = self.plan.day(self.day)
-        order = plan.order if plan.order is not None else [state.seat for state in self.seats]
-        self._run_turns([Turn(seat, SPEECH) for seat in order], self._after_speeches)
-
-    def _after_speeches(self) -> None:
+        # Free speech comes first: it reopens the public chat that last words closed on text clients.
         if not self.plan.day(self.day).free_speech:
-            self._begin_vote()
+            self._speech_turns()
             return
         self.phase = FREE_SPEECH
         self._broadcast_message("ServerBaiTianGongGongFaYan", "0", self._filter_id())
-        self._after(self.timing["freeSpeechMs"], self._begin_vote)
+        self._after(self.timing["freeSpeechMs"], self._speech_turns)
+
+    def _speech_turns(self) -> None:
+        plan = self.plan.day(self.day)
+        order = plan.order if plan.order is not None else [state.seat for state in self.seats]
+        self._run_turns([Turn(seat, SPEECH) for seat in order], self._begin_vote)
 
     def _run_turns(self, turns: list[Turn], then: Callable[[], None]) -> None:
         self._turns = deque(turns)
