@@ -323,6 +323,18 @@ class ChatTest(unittest.TestCase):
         self.assertEqual(["the team is not the sender's", "a player in play talks to his team, not to the spectators"],
                          [refusal.reason for refusal in run.judge.refusals])
 
+    def test_a_fault_while_answering_is_noted_and_the_game_goes_on(self):
+        run = self.table("voice")
+
+        def failing_receive(text: str) -> None:
+            raise RuntimeError("socket gone")
+
+        run.spectator.receive = failing_receive
+        fields = {"tableId": TABLE_ID, "chairId": "0", "userId": "10001", "chatStr": "hi"}
+        with self.assertLogs("judge", "ERROR"):
+            self.assertTrue(run.judge.on_client_message("10001", "CChat", fields))
+        self.assertEqual(["CChat from 10001 failed: RuntimeError('socket gone')"], run.judge.problems)
+
     def test_a_spectators_chat_is_left_to_the_table(self):
         run = self.table("voice")
         fields = {"tableId": TABLE_ID, "chairId": "-1", "userId": "20001", "chatStr": "hi"}

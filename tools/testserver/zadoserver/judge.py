@@ -10,25 +10,23 @@ clients' threads and the clock's calls may come from anywhere.
 
 from __future__ import annotations
 
-import itertools
+import contextlib
+import logging
 import threading
 from collections import Counter, deque
 from dataclasses import dataclass, field
 from typing import Callable, Iterable
 
 from .clocks import Handle
-from .gameplan import (CIVILIAN, DETECTIVE, DOCTOR, GOOD_WIN, KILLER, KILLERS_WIN, NIGHT_ROLES, SNIPER, TEXT,
-                       VOICE, GamePlan, GamePlanError)
-from .gamewire import build_server_message
+from .gameplan import (DETECTIVE, DOCTOR, GOOD_WIN, KILLER, KILLERS_WIN, NIGHT_ROLES, SNIPER, TEXT, VOICE, GamePlan,
+                       GamePlanError)
+from .judgechat import ChatRelay
+from .judgeseats import LOSSES, WINS, JudgeError, Seats, SeatState, TablePlayer
+from .judgewire import TableWire
+
+log = logging.getLogger("judge")
 
 VARIANTS = {"voice": VOICE, "yuyin": VOICE, "text": TEXT}
-SEAT_COUNT = 16
-SCRIPTED_USER_ID_BASE = 90001
-# The seat record: name, card, wins, losses, escapes, out flag, figure, charm, big picture,
-# family nickname, spouse, moderator mark.
-RECORD_LENGTH = 12
-CARD, WINS, LOSSES, OUT = 1, 2, 3, 5
-DEFAULT_FIGURE = ";".join(["1"] + ["-1"] * 16)
 SELF_EXPOSURE_MIN_PLAYERS = 12
 
 NIGHT_ACTIONS = {"ClientZevEduPiao": KILLER, "ClientYanRenPiao": DETECTIVE, "ClientZhaZhenPiao": DOCTOR,
@@ -36,10 +34,6 @@ NIGHT_ACTIONS = {"ClientZevEduPiao": KILLER, "ClientYanRenPiao": DETECTIVE, "Cli
 NIGHT_SUCCESS = {KILLER: "杀人成功", DETECTIVE: "验人成功", DOCTOR: "扎针成功", SNIPER: "暗杀成功"}
 TEAM_HINTS = {KILLER: "ServerZevEduPiao", DETECTIVE: "ServerYanRenPiao"}
 WIN_TEXTS = {KILLERS_WIN: "卧底胜利了", GOOD_WIN: "侦探和平民胜利"}
-# What a voice client reads from field 3 of a public line of a player who is out.
-OUT_PLAYER_MARK = "出局者信息--"
-PUBLIC_MARK = "公共"
-SPECTATOR_LABEL = "(旁观)"
 
 # Phases of the game.
 DEALT, NIGHT, TURNS, FREE_SPEECH, VOTE, OUTSIDE_DEBATE, OVER = (
@@ -47,51 +41,11 @@ DEALT, NIGHT, TURNS, FREE_SPEECH, VOTE, OUTSIDE_DEBATE, OVER = (
 SPEECH, LAST_WORDS = "speech", "last words"
 
 
-class JudgeError(ValueError):
-    """The table and the game plan do not fit together."""
-
-
-@dataclass(frozen=True)
-class TablePlayer:
-    """A client seated at the table when the game starts."""
-
-    seat: int
-    user_id: str
-    name: str
-    # The seat record the table shows; its card and out flag are the judge's.
-    record: str | None = None
-
-
 @dataclass
 class Refusal:
     user_id: str
     kind: str
     reason: str
-
-
-@dataclass
-class SeatState:
-    seat: int
-    user_id: str
-    name: str
-    card: str
-    real: bool
-    record: list[str]
-    out: bool = False
-
-    @property
-    def in_play(self) -> bool:
-        return not self.out
-
-    @property
-    def label(self) -> str:
-        return f"{self.seat + 1}号"
-
-    def count(self, position: int) -> int:
-        try:
-            return int(self.record[position])
-        except ValueError:
-            return 0
 
 
 @dataclass
@@ -117,23 +71,20 @@ class Judge:
         self.variant = VARIANTS[variant]
         if plan.variant not in (None, self.variant):
             raise JudgeError(f"the plan is for the {plan.variant} variant, the table plays {self.variant}")
-        self.table_id = str(table_id)
         self.plan = plan
         self.timing = plan.timing(self.variant)
-        self._send = send
-        self._broadcast = broadcast
-        self._clock = clock
-        self._spectators = spectators
-        self._on_over = on_over
-        self.seats = _deal(plan, list(players))
-        self._seat_of_user = {state.user_id: state.seat for state in self.seats if state.real}
+        self.seats = Seats.deal(plan, list(players))
         self.refusals: list[Refusal] = []
         self.problems: list[str] = []
         self.result: str | None = None
         self.phase = DEALT
         self.day = 0
+        self._wire = TableWire(str(table_id), send, broadcast)
+        self._chat = ChatRelay(self.seats, self._wire, self.variant, self._refuse, self._speaker)
+        self._clock = clock
+        self._spectators = spectators
+        self._on_over = on_over
         self._lock = threading.RLock()
-        self._ids = itertools.count(1)
         self._timer: Handle | None = None
         self._generation = 0
         self._tokens: dict[int, str] = {}
@@ -150,8 +101,8 @@ class Judge:
             "ClientTouPiao": self._client_vote,
             "ClientJieShuFaYan": self._client_end_speech,
             "ClientKaiShiFaYan": self._client_queue,
-            "CChat": self._client_chat,
-            "ClientTeamChatMessage": self._client_team_chat,
+            "CChat": self._chat.public,
+            "ClientTeamChatMessage": self._chat.team,
         }
 
     # The table's side.
@@ -159,10 +110,9 @@ class Judge:
     def start(self) -> None:
         """Deals the roles and begins: the first night follows the start's pause."""
         with self._lock:
-            self._broadcast_message("ServerGameStart", self._filter_id())
-            self._send_snapshots()
-            self._send_counts()
-            self._announce("游戏已经开始30秒后进入天黑")
+            self._wire.broadcast("ServerGameStart", self._wire.filter_id())
+            self._show_seats()
+            self._wire.announce("游戏已经开始30秒后进入天黑")
             self._after(self.timing["startMs"], self._begin_night)
 
     def on_client_message(self, user_id: str, kind: str, fields) -> bool:
@@ -171,7 +121,9 @@ class Judge:
             handler = self._handlers.get(kind)
             if handler is None or self.phase == OVER:
                 return False
-            return handler(str(user_id), kind, dict(fields))
+            with self._guard(f"{kind} from {user_id}"):
+                return handler(str(user_id), kind, dict(fields))
+            return True
 
     def stop(self) -> None:
         """Ends the game without a result, as when the table closes."""
@@ -188,22 +140,21 @@ class Judge:
     def _begin_night(self) -> None:
         self.day += 1
         if self.day > self.plan.max_days:
-            self._announce("游戏天数已满")
+            self._wire.announce("游戏天数已满")
             self._game_over(KILLERS_WIN)
             return
         self.phase = NIGHT
-        self._night = Night(snipers_may_shoot=any(self._may_shoot(state) for state in self._in_play(SNIPER)))
+        self._night = Night(snipers_may_shoot=any(self._may_shoot(state) for state in self.seats.in_play(SNIPER)))
         self._tokens = self._new_tokens("n")
-        self._broadcast_message("ServerGameState", "heitian", self._filter_id())
-        self._announce("天黑请闭眼，卧底和侦探都出来行动吧")
-        tokens = [self._tokens.get(seat, "") for seat in range(SEAT_COUNT)]
+        self._wire.broadcast("ServerGameState", "heitian", self._wire.filter_id())
+        self._wire.announce("天黑请闭眼，卧底和侦探都出来行动吧")
         sniper_flag = "0" if self._night.snipers_may_shoot else "1"
-        self._broadcast_message("ServerHeiTianSync", *tokens, sniper_flag, self._filter_id())
+        self._wire.broadcast("ServerHeiTianSync", *self._token_column(), sniper_flag, self._wire.filter_id())
         self._exposure_tokens = {}
-        for state in self._in_play(KILLER):
-            token = self._exposure_tokens[state.seat] = self._new_token("b")
+        for state in self.seats.in_play(KILLER):
+            token = self._exposure_tokens[state.seat] = self._wire.token("b")
             if state.real:
-                self._send_message(state.user_id, "ServerBaoFeiSyncId", state.user_id, token, self._filter_id())
+                self._wire.send(state.user_id, "ServerBaoFeiSyncId", state.user_id, token, self._wire.filter_id())
         plan = self.plan.night(self.day)
         for actor, target in plan.actions.items():
             state = self.seats[actor]
@@ -229,7 +180,7 @@ class Judge:
             return self._refuse(user_id, kind, "the token is not this night's token of the seat")
         if role == SNIPER and not self._may_shoot(state):
             return self._refuse(user_id, kind, "the sniper has shot already")
-        target = self._seat_in_play(fields.get("xuanChairId"))
+        target = self.seats.seat_in_play(fields.get("xuanChairId"))
         if target is None:
             return self._refuse(user_id, kind, "the chosen seat is not in play")
         self._choose_at_night(state, target)
@@ -243,14 +194,14 @@ class Judge:
         choices = self._night.choices[state.card]
         choices.pop(state.seat, None)
         choices[state.seat] = target
-        self._tell(state, NIGHT_SUCCESS[state.card])
+        self._wire.tell(state, NIGHT_SUCCESS[state.card])
         hint = TEAM_HINTS.get(state.card)
         if hint is not None:
-            for mate in self._real(state.card):
-                self._send_message(mate.user_id, hint, state.seat, target, self._filter_id())
+            for mate in self.seats.real(state.card):
+                self._wire.send(mate.user_id, hint, state.seat, target, self._wire.filter_id())
 
     def _close_night_when_all_acted(self) -> None:
-        actors = [state for state in self.seats if state.in_play and self._acts_tonight(state)]
+        actors = [state for state in self.seats.in_play() if self._acts_tonight(state)]
         if all(state.seat in self._night.choices[state.card] for state in actors):
             self._after(self.timing["pauseMs"], self._end_night)
 
@@ -266,12 +217,12 @@ class Judge:
         choices = self._night.choices
         checked = _most_chosen(choices[DETECTIVE])
         if checked is not None:
-            for detective in self._real(DETECTIVE):
+            for detective in self.seats.real(DETECTIVE):
                 if detective.in_play:
-                    self._send_message(detective.user_id, "ServerChaRenChairCard", checked,
-                                       self.seats[checked].card, self._filter_id())
+                    self._wire.send(detective.user_id, "ServerChaRenChairCard", checked, self.seats[checked].card,
+                                    self._wire.filter_id())
         injected = list(dict.fromkeys(choices[DOCTOR].values()))
-        self._broadcast_message("InjectInfo", ",".join(str(seat) for seat in injected), self._filter_id())
+        self._wire.broadcast("InjectInfo", _seat_list(injected), self._wire.filter_id())
         knocked_out = []
         killed = _most_chosen(choices[KILLER])
         if killed is not None and killed not in injected:
@@ -283,14 +234,14 @@ class Judge:
     # The day.
 
     def _begin_day(self, knocked_out: list[int]) -> None:
-        self._broadcast_message("ServerGameState", "baitian", self._filter_id())
+        self._wire.broadcast("ServerGameState", "baitian", self._wire.filter_id())
         # The day's phase, without which a text client keeps the night's ban on public chat.
-        self._broadcast_message("BackWanJiaGameState", "1", self._filter_id())
-        self._announce("天亮了，请睁眼")
+        self._wire.broadcast("BackWanJiaGameState", "1", self._wire.filter_id())
+        self._wire.announce("天亮了，请睁眼")
         if not knocked_out:
-            self._announce("昨晚是平安夜")
+            self._wire.announce("昨晚是平安夜")
         else:
-            self._announce("、".join(self.seats[seat].label for seat in knocked_out) + "玩家被击倒了")
+            self._wire.announce("、".join(self.seats[seat].label for seat in knocked_out) + "玩家被击倒了")
             if self._put_out(knocked_out):
                 return
         self._run_turns([Turn(seat, LAST_WORDS) for seat in knocked_out], self._begin_speeches)
@@ -301,7 +252,7 @@ class Judge:
             self._speech_turns()
             return
         self.phase = FREE_SPEECH
-        self._broadcast_message("ServerBaiTianGongGongFaYan", "0", self._filter_id())
+        self._wire.broadcast("ServerBaiTianGongGongFaYan", "0", self._wire.filter_id())
         self._after(self.timing["freeSpeechMs"], self._speech_turns)
 
     def _speech_turns(self) -> None:
@@ -327,18 +278,18 @@ class Judge:
         self.phase = TURNS
         self._turn = turn
         state = self.seats[turn.seat]
-        turn.token = self._new_token("f")
+        turn.token = self._wire.token("f")
         live_name = f"zado{state.user_id}"
+        filter_id = self._wire.filter_id()
         if turn.kind == SPEECH:
-            self._broadcast_message("ServerBaiTianFaYan", state.user_id, state.seat, live_name, turn.token,
-                                    self._filter_id())
+            self._wire.broadcast("ServerBaiTianFaYan", state.user_id, state.seat, live_name, turn.token, filter_id)
         elif self.variant == VOICE:
-            self._broadcast_message("ServerYiYan", state.user_id, state.seat, live_name, turn.token, self._filter_id())
+            self._wire.broadcast("ServerYiYan", state.user_id, state.seat, live_name, turn.token, filter_id)
         else:
-            self._broadcast_message("ServerYiYan", state.user_id, state.seat, self._filter_id())
+            self._wire.broadcast("ServerYiYan", state.user_id, state.seat, filter_id)
         speech = self.plan.day(self.day).speeches.get(state.seat)
         if not state.real and speech is not None and turn.kind == SPEECH:
-            self._broadcast(self._public_line(state, speech))
+            self._chat.say(state, speech)
         if state.real:
             length = self.timing["speechMs" if turn.kind == SPEECH else "lastWordsMs"]
         else:
@@ -347,12 +298,15 @@ class Judge:
 
     def _end_turn(self) -> None:
         state = self.seats[self._turn.seat]
-        self._broadcast_message("ServerOverSay", state.user_id, self._filter_id())
+        self._wire.broadcast("ServerOverSay", state.user_id, self._wire.filter_id())
         self._next_turn()
+
+    def _speaker(self) -> SeatState | None:
+        return self.seats[self._turn.seat] if self._turn is not None else None
 
     def _client_end_speech(self, user_id: str, kind: str, fields: dict) -> bool:
         turn = self._turn
-        if self.phase != TURNS or turn is None or self.seats[turn.seat].user_id != user_id or not self.seats[turn.seat].real:
+        if self.phase != TURNS or turn is None or self.seats.of_user(user_id) is not self.seats[turn.seat]:
             return self._refuse(user_id, kind, "the player does not hold the floor")
         # A text client's last words come without a token: it sends the one it kept from before.
         tokenless = self.variant == TEXT and turn.kind == LAST_WORDS
@@ -372,10 +326,9 @@ class Judge:
         self._pk_seats = pk_seats
         self._tokens = self._new_tokens("v")
         if pk_seats is not None:
-            self._broadcast_message("ServerPKChairId", _seat_list(pk_seats), self._filter_id())
-        self._announce("发言结束，请开始投票")
-        tokens = [self._tokens.get(seat, "") for seat in range(SEAT_COUNT)]
-        self._broadcast_message("ServerTouPiaoTimeSync", *tokens, self._filter_id())
+            self._wire.broadcast("ServerPKChairId", _seat_list(pk_seats), self._wire.filter_id())
+        self._wire.announce("发言结束，请开始投票")
+        self._wire.broadcast("ServerTouPiaoTimeSync", *self._token_column(), self._wire.filter_id())
         plan = self.plan.day(self.day)
         for voter, target in (plan.pk_votes if pk_seats is not None else plan.votes).items():
             state = self.seats[voter]
@@ -392,7 +345,7 @@ class Judge:
             return self._refuse(user_id, kind, "votes wait for the vote")
         if fields.get("syncId") != self._tokens.get(state.seat):
             return self._refuse(user_id, kind, "the token is not this vote's token of the seat")
-        target = self._seat_in_play(fields.get("xuanChairId"))
+        target = self.seats.seat_in_play(fields.get("xuanChairId"))
         if target is None or not self._open_to_vote(target):
             return self._refuse(user_id, kind, "the chosen seat is not open to this vote")
         self._count_vote(state, target)
@@ -405,48 +358,48 @@ class Judge:
     def _count_vote(self, voter: SeatState, target: int) -> None:
         self._votes.pop(voter.seat, None)
         self._votes[voter.seat] = target
-        self._tell(voter, "投票成功")
+        self._wire.tell(voter, "投票成功")
         count = sum(1 for chosen in self._votes.values() if chosen == target)
         label = self.seats[target].label
-        self._announce(f"{voter.label}投给了{label}，{label}现有{count}票")
+        self._wire.announce(f"{voter.label}投给了{label}，{label}现有{count}票")
 
     def _close_vote_when_all_voted(self) -> None:
-        if all(state.seat in self._votes for state in self.seats if state.in_play):
+        if all(state.seat in self._votes for state in self.seats.in_play()):
             self._after(self.timing["pauseMs"], self._end_vote)
 
     def _end_vote(self) -> None:
         counts = Counter(self._votes.values())
         if not counts:
-            self._announce("无人投票，没有玩家出局")
+            self._wire.announce("无人投票，没有玩家出局")
             self._after(self.timing["pauseMs"], self._begin_night)
             return
         ranked = sorted(counts.items(), key=lambda item: (-item[1], item[0]))
-        self._announce("投票结束：" + "、".join(f"{self.seats[seat].label}{count}票" for seat, count in ranked))
+        self._wire.announce("投票结束：" + "、".join(f"{self.seats[seat].label}{count}票" for seat, count in ranked))
         most = [seat for seat, count in ranked if count == ranked[0][1]]
         if len(most) == 1:
-            self._announce(f"{self.seats[most[0]].label}玩家被公投出局")
+            self._wire.announce(f"{self.seats[most[0]].label}玩家被公投出局")
             if not self._put_out(most):
                 self._run_turns([Turn(most[0], LAST_WORDS)], self._begin_night)
         elif self._pk_seats is not None:
-            self._announce("再次平票，没有玩家出局")
+            self._wire.announce("再次平票，没有玩家出局")
             self._after(self.timing["pauseMs"], self._begin_night)
         else:
             self._begin_debate(most)
 
     def _begin_debate(self, debaters: list[int]) -> None:
-        self._broadcast_message("ServerPkInfo", _seat_list(debaters), self._filter_id())
-        self._announce("、".join(self.seats[seat].label for seat in debaters) + "玩家现在开始辩论")
-        for state in self._real():
+        self._wire.broadcast("ServerPkInfo", _seat_list(debaters), self._wire.filter_id())
+        self._wire.announce("、".join(self.seats[seat].label for seat in debaters) + "玩家现在开始辩论")
+        for state in self.seats.real():
             flag = "true" if state.seat in debaters else "false"
-            self._send_message(state.user_id, "ServerNoPkUserNoFaYan", flag, self._filter_id())
+            self._wire.send(state.user_id, "ServerNoPkUserNoFaYan", flag, self._wire.filter_id())
         self._run_turns([Turn(seat, SPEECH) for seat in debaters], lambda: self._outside_debate(debaters))
 
     def _outside_debate(self, debaters: list[int]) -> None:
         self.phase = OUTSIDE_DEBATE
-        self._announce("其他玩家现在开始场外辩论")
-        for state in self._real():
+        self._wire.announce("其他玩家现在开始场外辩论")
+        for state in self.seats.real():
             flag = "false" if state.seat in debaters else "true"
-            self._send_message(state.user_id, "ServerChangWaiFaYan", flag, self._filter_id())
+            self._wire.send(state.user_id, "ServerChangWaiFaYan", flag, self._wire.filter_id())
         self._after(self.timing["debateMs"], lambda: self._begin_vote(debaters))
 
     # Self-exposure.
@@ -464,55 +417,16 @@ class Judge:
 
     def _expose(self, state: SeatState) -> None:
         if len(self.seats) < SELF_EXPOSURE_MIN_PLAYERS:
-            self._tell(state, "玩家数量不足12人不能暴匪。")
-        elif len(self._in_play(KILLER)) == 1:
-            self._tell(state, "最后一名杀手不能暴匪。")
+            self._wire.tell(state, "玩家数量不足12人不能暴匪。")
+        elif len(self.seats.in_play(KILLER)) == 1:
+            self._wire.tell(state, "最后一名杀手不能暴匪。")
         else:
-            self._tell(state, "暴匪成功")
-            self._announce(f"{state.label}玩家暴卧底")
+            self._wire.tell(state, "暴匪成功")
+            self._wire.announce(f"{state.label}玩家暴卧底")
             for choices in self._night.choices.values():
                 choices.pop(state.seat, None)
             if not self._put_out([state.seat]):
                 self._close_night_when_all_acted()
-
-    # Chat.
-
-    def _client_chat(self, user_id: str, kind: str, fields: dict) -> bool:
-        seat = self._seat_of_user.get(user_id)
-        if seat is None:
-            # A spectator's chat is the table's to relay.
-            return False
-        if fields.get("userId") != user_id:
-            return self._refuse(user_id, kind, "the message names another player")
-        self._broadcast(self._public_line(self.seats[seat], fields.get("chatStr", "")))
-        return True
-
-    def _public_line(self, state: SeatState, text: str) -> str:
-        speaking = self._turn is not None and self._turn.seat == state.seat
-        out_line = state.out and not speaking
-        if self.variant == VOICE:
-            mark = OUT_PLAYER_MARK if out_line else PUBLIC_MARK
-            return self._message("ServerChat", state.seat, mark, state.name, "0", text, state.record[9])
-        shown = OUT_PLAYER_MARK + text if out_line else text
-        return self._message("ServerChat", state.seat, shown, state.record[9], "0", state.name, f"({state.label})")
-
-    def _client_team_chat(self, user_id: str, kind: str, fields: dict) -> bool:
-        seat = self._seat_of_user.get(user_id)
-        card = fields.get("chairCard")
-        text = fields.get("chatStr", "")
-        if card == "-1":
-            if seat is not None and self.seats[seat].in_play:
-                return self._refuse(user_id, kind, "a player in play talks to his team, not to the spectators")
-            if seat is None:
-                return False
-            self._broadcast_message("ServerTeamChat", "-1", "-1", text, "")
-            return True
-        state = self.seats[seat] if seat is not None else None
-        if state is None or card not in TEAM_HINTS or state.card != card or fields.get("chairId") != str(state.seat):
-            return self._refuse(user_id, kind, "the team is not the sender's")
-        for mate in self._real(card):
-            self._send_message(mate.user_id, "ServerTeamChat", card, state.seat, text, state.record[9])
-        return True
 
     # The end.
 
@@ -520,23 +434,15 @@ class Judge:
         """Takes the seats out of the game; True when that ended it."""
         for seat in seats:
             self.seats[seat].out = True
-        self._send_snapshots()
-        self._send_counts()
-        winner = self._winner()
+        self._show_seats()
+        winner = self.seats.winner()
         if winner is not None:
             self._game_over(winner)
         return winner is not None
 
-    def _winner(self) -> str | None:
-        in_play = [state.card for state in self.seats if state.in_play]
-        if KILLER not in in_play:
-            return GOOD_WIN
-        detectives_dealt = any(state.card == DETECTIVE for state in self.seats)
-        if detectives_dealt and DETECTIVE not in in_play:
-            return KILLERS_WIN
-        if all(card in (KILLER, DETECTIVE) for card in in_play):
-            return KILLERS_WIN
-        return None
+    def _show_seats(self) -> None:
+        self._wire.snapshots(self.seats, self.day, self._speaker(), self._spectators())
+        self._wire.counts(self.seats)
 
     def _game_over(self, winner: str) -> None:
         self._cancel_timer()
@@ -544,121 +450,56 @@ class Judge:
         self.result = winner
         if winner != self.plan.result:
             self.problems.append(f"the game ended with {winner}, the plan expects {self.plan.result}")
-        self._announce(WIN_TEXTS[winner])
+        self._wire.announce(WIN_TEXTS[winner])
         cards = ",".join(f"{state.seat}:{state.card}" for state in self.seats)
-        self._broadcast_message("ShowPlayerShenFenInfo", cards, self._filter_id())
-        won = {state.seat: (state.card == KILLER) == (winner == KILLERS_WIN) for state in self.seats}
-        for state in self._real():
-            verdict = "您赢了！" if won[state.seat] else "您输了。"
-            self._send_message(state.user_id, "ServerGameResultMess", state.user_id,
-                               f"{WIN_TEXTS[winner]}，{verdict}", self._filter_id())
-        by_seat = {state.seat: state for state in self.seats}
+        self._wire.broadcast("ShowPlayerShenFenInfo", cards, self._wire.filter_id())
 
-        def column(value: Callable[[SeatState], object], empty: str) -> list[str]:
-            return [str(value(by_seat[seat])) if seat in by_seat else empty for seat in range(SEAT_COUNT)]
+        def won(state: SeatState) -> bool:
+            return (state.card == KILLER) == (winner == KILLERS_WIN)
 
-        self._broadcast_message(
+        for state in self.seats.real():
+            verdict = "您赢了！" if won(state) else "您输了。"
+            self._wire.send(state.user_id, "ServerGameResultMess", state.user_id, f"{WIN_TEXTS[winner]}，{verdict}",
+                            self._wire.filter_id())
+        column = self.seats.column
+        self._wire.broadcast(
             "ServerGameOver",
             *column(lambda state: state.user_id, "0"),
-            *column(lambda state: state.count(WINS) + won[state.seat], "0"),
-            *column(lambda state: state.count(LOSSES) + (not won[state.seat]), "0"),
-            self._filter_id(),
-            *column(lambda state: 1 if won[state.seat] else -1, "0"),
+            *column(lambda state: state.count(WINS) + won(state), "0"),
+            *column(lambda state: state.count(LOSSES) + (not won(state)), "0"),
+            self._wire.filter_id(),
+            *column(lambda state: 1 if won(state) else -1, "0"),
             *column(lambda state: state.card, "-1"),
         )
         if self._on_over is not None:
             self._on_over(self)
 
-    # What every client sees.
-
-    def _send_snapshots(self) -> None:
-        """Each client's own view of the seats: his own card and, in a team, his mates' cards."""
-        for viewer in self._real():
-            self._send(viewer.user_id, self._snapshot(viewer))
-
-    def _snapshot(self, viewer: SeatState) -> str:
-        by_seat = {state.seat: state for state in self.seats}
-        user_ids, records = [], []
-        for seat in range(SEAT_COUNT):
-            state = by_seat.get(seat)
-            user_ids.append(state.user_id if state else "0")
-            records.append(self._record_for(viewer, state) if state else "")
-        speaker = self.seats[self._turn.seat] if self._turn is not None else None
-        return self._message("STPlayerInfo", *user_ids, *records, self._spectators(), self.day, "1",
-                             speaker.user_id if speaker else "0", speaker.name if speaker else "", "-1",
-                             self._filter_id())
-
-    @staticmethod
-    def _record_for(viewer: SeatState, state: SeatState) -> str:
-        shown = state.seat == viewer.seat or (viewer.card in TEAM_HINTS and state.card == viewer.card)
-        record = list(state.record)
-        record[CARD] = state.card if shown else "-1"
-        record[OUT] = "1" if state.out else "0"
-        return ",".join(record)
-
-    def _send_counts(self) -> None:
-        cards = Counter(state.card for state in self.seats if state.in_play)
-        self._broadcast_message("JingShaMinCountMess", cards[DETECTIVE], cards[KILLER], cards[CIVILIAN],
-                                cards[DOCTOR], cards[SNIPER], "true", self._filter_id(),
-                                cards["5"], cards["6"], cards["7"], cards["8"])
-
-    def _announce(self, text: str) -> None:
-        self._broadcast_message("ServerFaGuanMess", text, self._filter_id())
-
-    def _tell(self, state: SeatState, text: str) -> None:
-        if state.real:
-            self._send_message(state.user_id, "ServerTanChuMess", state.user_id, text, self._filter_id())
-
     # Helpers.
 
     def _acting_seat(self, user_id: str, kind: str, fields: dict) -> SeatState | None:
         """The sender's seat for a seat action, or None once the action is refused."""
-        seat = self._seat_of_user.get(user_id)
-        if seat is None:
+        state = self.seats.of_user(user_id)
+        if state is None:
             self._refuse(user_id, kind, "the sender holds no seat in the game")
             return None
-        if fields.get("uid") != user_id or fields.get("chairId") != str(seat):
+        if fields.get("uid") != user_id or fields.get("chairId") != str(state.seat):
             self._refuse(user_id, kind, "the message names another player or seat")
             return None
-        if self.seats[seat].out:
+        if state.out:
             self._refuse(user_id, kind, "the player is out")
             return None
-        return self.seats[seat]
-
-    def _seat_in_play(self, text: str | None) -> int | None:
-        try:
-            seat = int(text or "")
-        except ValueError:
-            return None
-        return seat if 0 <= seat < len(self.seats) and self.seats[seat].in_play else None
-
-    def _in_play(self, card: str) -> list[SeatState]:
-        return [state for state in self.seats if state.card == card and state.in_play]
-
-    def _real(self, card: str | None = None) -> list[SeatState]:
-        return [state for state in self.seats if state.real and (card is None or state.card == card)]
+        return state
 
     def _refuse(self, user_id: str, kind: str, reason: str) -> bool:
         self.refusals.append(Refusal(user_id, kind, reason))
         return True
 
     def _new_tokens(self, prefix: str) -> dict[int, str]:
-        return {state.seat: self._new_token(prefix) for state in self.seats if state.in_play}
+        """A fresh token for every seat in play, for the night or the vote that opens."""
+        return {state.seat: self._wire.token(prefix) for state in self.seats.in_play()}
 
-    def _new_token(self, prefix: str) -> str:
-        return f"{prefix}{self.table_id}x{next(self._ids)}"
-
-    def _filter_id(self) -> str:
-        return f"j{self.table_id}x{next(self._ids)}"
-
-    def _message(self, kind: str, *values: object) -> str:
-        return build_server_message(kind, [[(f"c{index}", value) for index, value in enumerate((self.table_id, *values))]])
-
-    def _broadcast_message(self, kind: str, *values: object) -> None:
-        self._broadcast(self._message(kind, *values))
-
-    def _send_message(self, user_id: str, kind: str, *values: object) -> None:
-        self._send(user_id, self._message(kind, *values))
+    def _token_column(self) -> list[str]:
+        return self.seats.column(lambda state: self._tokens.get(state.seat, ""), "")
 
     def _after(self, delay_ms: int, call: Callable[[], None]) -> None:
         """The game's one pending step: a new one replaces it."""
@@ -666,46 +507,27 @@ class Judge:
         generation = self._generation
 
         def run() -> None:
-            with self._lock:
+            with self._lock, self._guard(f"the step {getattr(call, '__name__', 'of the game')}"):
                 # A call cancelled while it waited for the lock stays undone.
                 if generation == self._generation and self.phase != OVER:
                     call()
 
         self._timer = self._clock.call_later(delay_ms, run)
 
+    @contextlib.contextmanager
+    def _guard(self, what: str):
+        """A fault of the judge's own is noted and logged; the connection and the clock go on."""
+        try:
+            yield
+        except Exception as error:  # noqa: BLE001 - whatever it is, the server keeps serving
+            log.exception("judge of table %s: %s failed", self._wire.table_id, what)
+            self.problems.append(f"{what} failed: {error!r}")
+
     def _cancel_timer(self) -> None:
         self._generation += 1
         if self._timer is not None:
             self._timer.cancel()
             self._timer = None
-
-
-def _deal(plan: GamePlan, players: list[TablePlayer]) -> list[SeatState]:
-    by_seat = {}
-    for player in players:
-        if not 0 <= player.seat < len(plan.seats):
-            raise JudgeError(f"the plan deals {len(plan.seats)} seats, a player sits at seat {player.seat}")
-        if player.seat in by_seat:
-            raise JudgeError(f"two players sit at seat {player.seat}")
-        by_seat[player.seat] = player
-    seats = []
-    for seat, seat_plan in enumerate(plan.seats):
-        player = by_seat.get(seat)
-        if player is not None:
-            name, user_id = player.name, str(player.user_id)
-        else:
-            name = seat_plan.name or f"Bot{seat + 1}"
-            user_id = seat_plan.user_id or str(SCRIPTED_USER_ID_BASE + seat)
-        record = _record(player.record if player and player.record else None, name)
-        seats.append(SeatState(seat, user_id, name, seat_plan.role, player is not None, record))
-    return seats
-
-
-def _record(text: str | None, name: str) -> list[str]:
-    if text is None:
-        return [name, "-1", "0", "0", "0", "0", DEFAULT_FIGURE, "0", "", "", "", "0"]
-    parts = text.split(",")
-    return parts + [""] * (RECORD_LENGTH - len(parts))
 
 
 def _most_chosen(choices: dict[int, int]) -> int | None:
