@@ -108,6 +108,12 @@ class TableRun:
     def of_scenario(cls, name: str, variant: str, real_seats: list[int], playing: bool = True) -> TableRun:
         return cls(GamePlan.load(SCENARIOS / name), variant, real_seats, playing)
 
+    def leave(self, seat: int) -> FakeClient:
+        """The client at the seat leaves the table; the judge is told, as the table would."""
+        client = self.clients.pop(seat)
+        self.judge.player_left(client.user_id)
+        return client
+
     def _send(self, user_id: str, text: str) -> None:
         self._by_user[user_id].receive(text)
 

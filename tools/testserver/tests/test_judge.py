@@ -350,6 +350,22 @@ class LifecycleTest(unittest.TestCase):
         self.assertEqual(["游戏天数已满", "卧底胜利了"], run.spectator.judge_texts()[-2:])
         self.assertEqual(["the game ended with killers, the plan expects good"], run.judge.problems)
 
+    def test_a_client_who_leaves_hears_nothing_more_and_his_seat_plays_on(self):
+        run = TableRun.of_scenario("game-voice-4.json", "voice", [0, 1], playing=False)
+        detective = run.clients[1]
+        run.run_until(lambda: any(values[1] == detective.user_id for values in detective.values_of("ServerBaiTianFaYan")))
+        run.leave(1)
+        left = run.clock.now_ms
+        count = len(detective.received)
+        run.run_until(lambda: len(run.spectator.values_of("ServerOverSay")) == 2)
+        # His turn ends as a scripted player's would.
+        self.assertEqual((detective.user_id, 1500), (run.spectator.values_of("ServerOverSay")[1][1], run.clock.now_ms - left))
+        run.play()
+        self.assertEqual(count, len(detective.received))
+        # The plan's vote for seat 1 is now the scripted player's.
+        self.assertIn("2号投给了1号，1号现有1票", run.spectator.judge_texts())
+        self.assertEqual(("good", []), (run.judge.result, run.judge.problems))
+
     def test_a_stopped_judge_sends_nothing_more(self):
         run = TableRun.of_scenario("game-voice-4.json", "voice", [0], playing=False)
         run.judge.stop()
@@ -373,11 +389,12 @@ class LifecycleTest(unittest.TestCase):
     def test_the_table_record_of_a_client_stands_in_the_snapshots_with_the_judges_card(self):
         client = FakeClient("10001", 0, None)
         record = "alice,-1,12,3,1,0,2;5;6,40,pic.jpg,fam,bob,1"
-        start_judge(TABLE_ID, [TablePlayer(0, "10001", "alice", record)], "yuyin",
-                    {"seats": ["1", "0", "0", "2"], "result": "good"}, lambda _, text: client.receive(text),
-                    client.receive, ManualClock())
+        judge = start_judge(TABLE_ID, [(0, 10001, "alice", record)], None,
+                            {"seats": ["1", "0", "0", "2"], "result": "good", "variant": "text"},
+                            lambda _, text: client.receive(text), client.receive, ManualClock())
         (snapshot,) = client.values_of("STPlayerInfo")
         self.assertEqual("alice,1,12,3,1,0,2;5;6,40,pic.jpg,fam,bob,1", snapshot[17])
+        self.assertEqual("text", judge.variant)
 
     def test_on_real_timers_a_scripted_game_plays_to_its_end(self):
         plan = plain_plan(["1", "2", "0", "0"], nights=[{"actions": {"0": 2, "1": 0}}], days=[{"votes": {"0": 1, "1": 0, "3": 0}}],

@@ -125,6 +125,14 @@ class Judge:
                 return handler(str(user_id), kind, dict(fields))
             return True
 
+    def player_left(self, user_id: str) -> None:
+        """A client left the table during the game: his seat plays on as a scripted player's,
+        and a turn of his ends."""
+        with self._lock, self._guard(f"the leaving of {user_id}"):
+            state = self.seats.release(str(user_id))
+            if state is not None and self.phase == TURNS and self._speaker() is state:
+                self._after(self.timing["scriptedSpeechMs"], self._end_turn)
+
     def stop(self) -> None:
         """Ends the game without a result, as when the table closes."""
         with self._lock:
@@ -543,17 +551,19 @@ def _seat_list(seats: list[int]) -> str:
     return ",".join(str(seat) for seat in seats)
 
 
-def start_judge(table_id: int | str, table_players: Iterable[TablePlayer | tuple], variant: str,
+def start_judge(table_id: int | str, table_players: Iterable[TablePlayer | tuple], variant: str | None,
                 scenario: GamePlan | dict, send: Callable[[str, str], None], broadcast: Callable[[str], None],
                 clock, **options) -> Judge:
     """Builds the judge of a table whose owner started the game, and starts it.
 
-    table_players are TablePlayer values or (seat, user id, name) tuples; scenario is a game
-    plan or the "judge" part of a scenario; options are Judge's spectators and on_over."""
+    table_players are TablePlayer values or (seat, user id, name[, seat record]) tuples;
+    variant None plays the plan's variant (voice when it names none); scenario is a game plan
+    or the "judge" part of a scenario; options are Judge's spectators and on_over."""
     plan = scenario if isinstance(scenario, GamePlan) else GamePlan.from_json(scenario)
-    players = [player if isinstance(player, TablePlayer) else TablePlayer(int(player[0]), str(player[1]), player[2])
+    players = [player if isinstance(player, TablePlayer) else
+               TablePlayer(int(player[0]), str(player[1]), str(player[2]), *player[3:])
                for player in table_players]
-    judge = Judge(table_id, players, variant, plan, send, broadcast, clock, **options)
+    judge = Judge(table_id, players, variant or plan.variant or VOICE, plan, send, broadcast, clock, **options)
     judge.start()
     return judge
 

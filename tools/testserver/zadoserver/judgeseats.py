@@ -112,6 +112,13 @@ class Seats:
         """The seat a client holds; None for a spectator."""
         return self._by_user.get(user_id)
 
+    def release(self, user_id: str) -> SeatState | None:
+        """The client of a seat has left: a scripted player takes the seat over."""
+        state = self._by_user.pop(user_id, None)
+        if state is not None:
+            state.real = False
+        return state
+
     def in_play(self, card: str | None = None) -> list[SeatState]:
         return [state for state in self._states if state.in_play and card in (None, state.card)]
 
