@@ -107,11 +107,12 @@ class WholeGameTest(unittest.TestCase):
         text = TableRun.of_scenario("game-text-8.json", "text", [0, 1, 4])
         voice.play()
         text.play()
-        (last_words, *_) = voice.spectator.values_of("ServerYiYan")
-        self.assertEqual([TABLE_ID, "90003", "2", "zado90003"], last_words[:4])
-        self.assertEqual(6, len(last_words))
-        self.assertEqual([[TABLE_ID, "90004", "3"]], [values[:3] for values in text.spectator.values_of("ServerYiYan")][:1])
-        self.assertEqual(4, len(text.spectator.values_of("ServerYiYan")[0]))
+        # Voice last words carry the stream name and a token; text ones neither.
+        voice_last_words, text_last_words = (run.spectator.values_of("ServerYiYan")[0] for run in (voice, text))
+        self.assertEqual([TABLE_ID, "90003", "2", "zado90003"], voice_last_words[:4])
+        self.assertEqual(6, len(voice_last_words))
+        self.assertEqual([TABLE_ID, "90004", "3"], text_last_words[:3])
+        self.assertEqual(4, len(text_last_words))
         self.assertEqual([TABLE_ID, "3", "公共", "Bot4", "0", "我是平民", ""], voice.spectator.values_of("ServerChat")[0])
         self.assertEqual([TABLE_ID, "2", "我觉得1号可疑", "", "0", "Bot3", "(3号)"], text.spectator.values_of("ServerChat")[0])
         # Each text day opens with free speech, before the turns.
