@@ -17,6 +17,7 @@ from dataclasses import dataclass, field
 from pathlib import Path
 from typing import Callable
 
+from .gameplan import GamePlan, GamePlanError
 from .gamewire import DEFAULT_GROUP, ClientMessage, build_server_message
 from .leaderboards import check_leaderboards
 from .lobby import Lobby, LobbyError
@@ -24,7 +25,7 @@ from .notices import notice_fields, notice_problem
 from .xmldoc import as_text
 
 SCENARIO_KEYS = {"web", "game", "note"}
-GAME_KEYS = {"autoLogin", "steps", "lobby", "note"}
+GAME_KEYS = {"autoLogin", "steps", "lobby", "judge", "note"}
 WEB_KEYS = {"serviceInfo", "rooms", "occupancy", "resources", "catalogue", "mediaUrl", "leaderboards", "note"}
 STEP_KEYS = {"expect", "fields", "delay", "send", "close", "note"}
 MESSAGE_KEYS = {"kind", "fields", "groups", "group", "cdata", "raw", "notice", "values"}
@@ -59,6 +60,8 @@ class Scenario:
     steps: list[Step] = field(default_factory=list)
     # Answers the lobby's requests on its own; None leaves them to the steps.
     lobby: Lobby | None = None
+    # The game the judge plays when a table's owner starts one.
+    judge: GamePlan | None = None
 
     @classmethod
     def load(cls, path: Path | None) -> Scenario:
@@ -87,7 +90,11 @@ class Scenario:
             lobby = Lobby.from_json(game.get("lobby"))
         except LobbyError as error:
             raise ScenarioError(str(error)) from None
-        return cls(web, bool(game.get("autoLogin", True)), steps, lobby)
+        try:
+            judge = GamePlan.from_json(game["judge"]) if "judge" in game else None
+        except GamePlanError as error:
+            raise ScenarioError(f'"judge": {error}') from None
+        return cls(web, bool(game.get("autoLogin", True)), steps, lobby, judge)
 
 
 def _parse_step(index: int, data: dict) -> Step:
