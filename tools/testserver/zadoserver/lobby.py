@@ -84,6 +84,10 @@ class Lobby:
         with self._lock:
             self.tables[table_id] = table_string
 
+    def show_people(self, table) -> None:
+        """A later catalogue counts the people now at the table and tells whether it plays."""
+        self.set_table_string(table.table_id, f"{table.table_id},{int(table.running)},{table.people()},-1")
+
     def catalogue(self) -> list[str]:
         """The run of messages that answers "GetChairStatusData": groups of four table strings,
         closed by a group of three with the table count."""
