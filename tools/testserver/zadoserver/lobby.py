@@ -14,6 +14,7 @@ import threading
 from dataclasses import dataclass, field
 
 from .gamewire import build_server_message
+from .parts import switched_part
 
 LOBBY_KEYS = {"tableCount", "tables", "seating", "userMaxText", "note"}
 SEATING_REPLIES = ("SitDownTable", "UserMax", "TableIpFail")
@@ -53,13 +54,9 @@ class Lobby:
     @classmethod
     def from_json(cls, data: object) -> Lobby | None:
         """The lobby of a scenario's "lobby" value: true or an object; false or absent is none."""
-        if data is None or data is False:
+        data = switched_part(data, "lobby", LOBBY_KEYS, LobbyError)
+        if data is None:
             return None
-        if data is True:
-            return cls()
-        _require(isinstance(data, dict), '"lobby" is true, false or an object')
-        unknown = set(data) - LOBBY_KEYS
-        _require(not unknown, f'"lobby": unknown keys {sorted(unknown)}')
         count = data.get("tableCount", DEFAULT_TABLE_COUNT)
         _require(isinstance(count, int) and 0 <= count <= MAX_TABLE_COUNT,
                  f'"lobby": tableCount is a whole number from 0 to {MAX_TABLE_COUNT}')

@@ -22,6 +22,7 @@ from typing import Callable, Protocol
 
 from .accounts import FIGURE_SLOTS, Account
 from .gamewire import build_server_message
+from .parts import switched_part
 
 SEATS = 16
 NO_OWNER = -1
@@ -103,15 +104,9 @@ class TableHall:
     @classmethod
     def from_json(cls, data: object) -> TableHall | None:
         """The hall of a scenario's "tables" value: true or an object; false or absent is none."""
-        if data is None or data is False:
+        data = switched_part(data, "tables", TABLES_KEYS, TablesError)
+        if data is None:
             return None
-        if data is True:
-            return cls()
-        if not isinstance(data, dict):
-            raise TablesError('"tables" is true, false or an object')
-        unknown = set(data) - TABLES_KEYS
-        if unknown:
-            raise TablesError(f'"tables": unknown keys {sorted(unknown)}')
         seat_on_entry = data.get("seatOnEntry", False)
         if not isinstance(seat_on_entry, bool):
             raise TablesError('"tables": seatOnEntry is true or false')
