@@ -163,36 +163,43 @@ void GameLogicEngine::wireTableScreen() {
     // A failure here leaves the rest of the screen unwired, as nothing could be shown for it.
     try {
         auto& pane = *gamePane_;
-        const auto tap = [this](const ui::table::TableScreen::Control& control, auto handler) {
-            if (control) {
-                wiring_.push_back(control->onTap([this, handler] { (this->*handler)(); }));
-            }
-        };
-        const auto event = [this](std::string_view name, auto handler) {
-            wiring_.push_back(gamePane_->addEventListener(name, [name, handler] {
-                try {
-                    handler();
-                } catch (const std::exception& error) {
-                    ZADO_LOG(Debug, "table engine: " << name << " failed: " << error.what());
-                }
-            }));
-        };
+        controls_ = std::make_unique<TableControls>(pane);
+        auto& controls = *controls_;
         const std::string& client = util::ApplicationConst::CLIENTTYPE;
-        tap(pane.getTuiChuGameBtn(), &GameLogicEngine::clickTuiChuGameBtn);
-        tap(pane.getXiaoLaBaBtn(), &GameLogicEngine::clickXiaoLaBaBtn);
-        if (client == "mobile") {
-            tap(pane.getNightXiaoLaBaBtn(), &GameLogicEngine::clickNightXiaoLaBaBtn);
-            if (util::ApplicationConst::ENTER_ZADO_TYPE == "text") {
-                tap(pane.getRoomLabaBtn(), &GameLogicEngine::clickRoomLabaBtn);
-            }
+        const bool mobile = client == "mobile";
+        const bool text = util::ApplicationConst::ENTER_ZADO_TYPE == "text";
+
+        controls.onTap(pane.getTuiChuGameBtn(), "clickTuiChuGameBtn",
+                       [this] { clickTuiChuGameBtn(); });
+        controls.onTap(pane.getXiaoLaBaBtn(), "clickXiaoLaBaBtn", [this] { clickXiaoLaBaBtn(); });
+        if (mobile) {
+            controls.onTap(pane.getNightXiaoLaBaBtn(), "clickNightXiaoLaBaBtn",
+                           [this] { clickNightXiaoLaBaBtn(); });
+        }
+        if (mobile && text) {
+            controls.onTap(pane.getRoomLabaBtn(), "clickRoomLabaBtn",
+                           [this] { clickRoomLabaBtn(); });
         }
         if (client == "android") {
-            tap(pane.getDaLaBaBtn(), &GameLogicEngine::clickDaLaBaBtn);
+            controls.onTap(pane.getDaLaBaBtn(), "clickDaLaBaBtn", [this] { clickDaLaBaBtn(); });
         }
-        event("clickMsgQDBtnPic", [this] { clickMsgQDBtnPic(); });
-        event("clickDiaXiaoLaBaBtnPic", [this] { speakers_.clickDiaXiaoLaBaBtnPic(); });
-        event(util::DefinitionEventName::CLICKSITDOWN, [this] { seats_.clickSitDown(); });
-        event("ClickStartGameBtnEvent", [this] { seats_.clickStartGameBtn(); });
+        // Ending the own speech and leaving the queue are one handler.
+        controls.onTap(pane.getJieShuFaYanPic(), "clickJieShuFaYanPic",
+                       [this] { clickJieShuFaYanPic(true); });
+        controls.onTap(pane.getJieShuPaiMaiBtnPic(), "clickJieShuFaYanPic",
+                       [this] { clickJieShuFaYanPic(true); });
+
+        controls.onEvent("clickMsgQDBtnPic", [this] { clickMsgQDBtnPic(); });
+        controls.onEvent("clickDiaXiaoLaBaBtnPic", [this] { speakers_.clickDiaXiaoLaBaBtnPic(); });
+        controls.onEvent(util::DefinitionEventName::CLICKSITDOWN,
+                         [this] { seats_.clickSitDown(); });
+        controls.onEvent("ClickStartGameBtnEvent", [this] { seats_.clickStartGameBtn(); });
+        controls.onEvent("ClickCloseMusicBtnEvent", [this] { clickCloseMusicBtn(); });
+        controls.onEvent("ClickOpenMusicBtnEvent", [this] { clickOpenMusicBtn(); });
+
+        if (text) {
+            clickOpenMusicBtn();
+        }
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "table engine: wiring the table screen failed: " << error.what());
     }
@@ -326,9 +333,33 @@ void GameLogicEngine::playerOutTableGoToDaoJuShangChengToClient(const ParsedMess
 
 void GameLogicEngine::leaveTable() {
     phaseClocks_.stopAllTimer();
+    // Cues of this table must not go on announcing it in the lobby.
+    soundTimeHelper_.stopQueue();
     inGame_ = false;
-    gamePane().removePlayerBigImages();
-    gamePane().showVideoBGPic();
+    closeNetConnect();
+}
+
+void GameLogicEngine::closeNetConnect() {
+    try {
+        phaseClocks_.stopSayTimerHandler();
+        auto& screen = gamePane();
+        screen.removePlayerBigImages();
+        screen.showVideoBGPic();
+    } catch (const std::exception& error) {
+        ZADO_LOG(Debug, "table engine: closing the voice room failed: " << error.what());
+    }
+}
+
+void GameLogicEngine::clickOpenMusicBtn() {
+    startGameBGMusicFlg_ = true;
+    soundTimeHelper_.startPlayBGMusic();
+    gamePane().showBgMusic(true);
+}
+
+void GameLogicEngine::clickCloseMusicBtn() {
+    startGameBGMusicFlg_ = false;
+    soundTimeHelper_.closePlayBGMusic();
+    gamePane().showBgMusic(false);
 }
 
 void GameLogicEngine::clickJieShuFaYanPic(bool fromControl) {
