@@ -9,9 +9,11 @@ import socket
 import threading
 
 from .accounts import FIGURE_SLOTS, Account, AccountBook
+from .clocks import TimerClock
 from .gamewire import ClientMessage, Frame, FrameReader, KindSpec, build_server_message, parse_client_message
 from .journal import Journal
 from .scenario import Scenario, ScenarioRun
+from .tablegame import TableGames
 
 log = logging.getLogger("game")
 
@@ -146,6 +148,8 @@ class Connection:
                 self._server.journal.add("game", {"conn": self.id, "refused": "a start by a player who is no owner"})
         elif message.kind == "ClientTuiChu":
             tables.leave(self)
+        elif self._server.table_games is not None:
+            self._server.table_games.deliver(self, message.kind, message.group.fields)
 
     def _session_problems(self, message: ClientMessage) -> list[str]:
         """What is wrong with a message in the light of the session so far."""
@@ -181,7 +185,7 @@ def _whole_number(text: str | None) -> int | None:
 
 class GameServer:
     def __init__(self, host: str, port: int, accounts: AccountBook, scenario: Scenario, journal: Journal,
-                 kinds: dict[str, KindSpec]):
+                 kinds: dict[str, KindSpec], clock=None):
         self.accounts = accounts
         self.scenario = scenario
         self.journal = journal
@@ -192,6 +196,9 @@ class GameServer:
         self._connections: list[Connection] = []
         if scenario.tables is not None and scenario.lobby is not None:
             scenario.tables.on_people_change = scenario.lobby.show_people
+        self.table_games = None
+        if scenario.tables is not None and scenario.judge is not None:
+            self.table_games = TableGames(scenario.tables, scenario.judge, clock or TimerClock(), journal)
 
     def start(self) -> None:
         threading.Thread(target=self._accept, daemon=True).start()

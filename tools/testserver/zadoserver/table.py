@@ -94,6 +94,8 @@ class TableHall:
         self.seat_on_entry = seat_on_entry
         # Called with the table when its owner starts the game; the judge plugs in here.
         self.on_game_start: Callable[[Table], None] = lambda table: None
+        # Called with the table and the member before he leaves it; a running game hands his seat on.
+        self.on_leave: Callable[[Table, Member], None] = lambda table, member: None
         # Called with the table after each change of its people, for the lobby's catalogue.
         self.on_people_change: Callable[[Table], None] = lambda table: None
         self._tables: dict[int, Table] = {}
@@ -167,12 +169,19 @@ class TableHall:
             self.on_game_start(table)
             return True
 
+    def end_game(self, table: Table) -> None:
+        """The table's game is over: it waits for the next one."""
+        with self._lock:
+            table.running = False
+            self.on_people_change(table)
+
     def leave(self, member: Member, tell_leaver: bool = True) -> None:
         """"ClientTuiChu" or a closed connection: the member leaves his table, if any."""
         with self._lock:
             table = self._where.pop(member.id, None)
             if table is None:
                 return
+            self.on_leave(table, member)
             seat = table.seat_of(member)
             if seat != -1:
                 table.seats[seat] = None

@@ -1,0 +1,95 @@
+"""The judge at the tables: a game for each table whose owner starts one.
+
+When a table's game starts, the judge is built from the players seated at that
+moment and the scenario's game plan. While it runs, the game's messages of the
+players and spectators at the table go to the judge, a player who leaves hands
+his seat to a scripted player, and once the game is over the table is handed
+back to the hall, waiting for the next game.
+"""
+
+from __future__ import annotations
+
+import dataclasses
+import logging
+import threading
+
+from .gameplan import GamePlan
+from .journal import Journal
+from .judge import Judge, JudgeError, TablePlayer, start_judge
+from .table import Member, Table, TableHall, seat_record
+
+log = logging.getLogger("tablegame")
+
+
+class TableGames:
+    """The running games of one hall by table id; safe to use from the connections' threads."""
+
+    def __init__(self, hall: TableHall, plan: GamePlan, clock, journal: Journal | None = None):
+        self._hall = hall
+        self._plan = plan
+        self._clock = clock
+        self._journal = journal
+        self._games: dict[int, Judge] = {}
+        self._lock = threading.Lock()
+        hall.on_game_start = self.start
+        hall.on_leave = self.left
+
+    def judge(self, table_id: int) -> Judge | None:
+        with self._lock:
+            return self._games.get(table_id)
+
+    def start(self, table: Table) -> None:
+        """The owner started the table's game: the judge deals the seats held now."""
+        players = [TablePlayer(seat, str(member.account.userId), member.account.userName, seat_record(member.account))
+                   for seat, member in enumerate(table.seats) if member is not None]
+        try:
+            judge = start_judge(table.table_id, players, None, self._plan, send=self._sender(table),
+                                broadcast=table.send_all, clock=self._clock,
+                                spectators=table.spectator_field, on_over=lambda judge: self._over(table, judge))
+        except JudgeError as error:
+            # The seats do not fit the plan: no game, the table waits again.
+            log.warning("table %d: no game: %s", table.table_id, error)
+            self._note({"table": table.table_id, "refused": f"no game: {error}"})
+            self._hall.end_game(table)
+            return
+        with self._lock:
+            self._games[table.table_id] = judge
+
+    def deliver(self, member: Member, kind: str, fields: list[tuple[str, str]]) -> bool:
+        """A message from a member of a table: True when the table's running game took it."""
+        table = self._hall.table_of(member)
+        judge = self.judge(table.table_id) if table is not None else None
+        if judge is None:
+            return False
+        return judge.on_client_message(str(member.account.userId), kind, fields)
+
+    def left(self, table: Table, member: Member) -> None:
+        judge = self.judge(table.table_id)
+        if judge is not None:
+            judge.player_left(str(member.account.userId))
+
+    def _over(self, table: Table, judge: Judge) -> None:
+        # The judge's problems (a result other than the plan's) count as the server's problems.
+        self._note({"table": table.table_id, "gameOver": judge.result, "problems": list(judge.problems),
+                    "refusals": [dataclasses.asdict(refusal) for refusal in judge.refusals]})
+        # The judge calls this holding its own lock; the hall's is taken after it is let go, as
+        # a leaving player takes the two in the other order.
+        self._clock.call_later(0, lambda: self._hand_back(table, judge))
+
+    def _hand_back(self, table: Table, judge: Judge) -> None:
+        with self._lock:
+            if self._games.get(table.table_id) is judge:
+                del self._games[table.table_id]
+        self._hall.end_game(table)
+
+    def _sender(self, table: Table):
+        def send(user_id: str, text: str) -> None:
+            for member in table.members():
+                if str(member.account.userId) == user_id:
+                    member.send(text)
+
+        return send
+
+    def _note(self, entry: dict) -> None:
+        if self._journal is not None:
+            self._journal.add("game", entry)
