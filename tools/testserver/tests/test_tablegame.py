@@ -66,22 +66,26 @@ class TableGameRun:
 
 class TableGamesTest(unittest.TestCase):
     def test_a_started_table_plays_its_game_and_then_waits_for_the_next(self):
-        run = TableGameRun("game-voice-4.json", [0, 1])
-        self.assertTrue(run.hall.start(run.players[0]))
-        self.assertTrue(run.table.running)
-        self.assertIsNotNone(run.games.judge(int(TABLE_ID)))
-        run.play()
+        # The hand-played table's scenario too, with its one client playing no part of the plan.
+        for scenario, seats in (("game-voice-4.json", [0, 1]), ("demo-table.json", [0])):
+            with self.subTest(scenario):
+                run = TableGameRun(scenario, seats)
+                self.assertTrue(run.hall.start(run.players[0]))
+                self.assertTrue(run.table.running)
+                self.assertIsNotNone(run.games.judge(int(TABLE_ID)))
+                run.play()
 
-        self.assertFalse(run.table.running)
-        self.assertIsNone(run.games.judge(int(TABLE_ID)))
-        (entry,) = run.game_entries()
-        self.assertEqual((run.plan.result, [], []), (entry["gameOver"], entry["problems"], entry["refusals"]))
-        for player in run.players:
-            self.assertEqual("ServerGameStart", player.client.kinds()[0])
-            self.assertEqual("ServerGameOver", player.client.kinds()[-1])
-        # The table waits again: its owner may start the next game.
-        self.assertTrue(run.hall.start(run.players[0]))
-        self.assertIsNotNone(run.games.judge(int(TABLE_ID)))
+                self.assertFalse(run.table.running)
+                self.assertIsNone(run.games.judge(int(TABLE_ID)))
+                (entry,) = run.game_entries()
+                self.assertEqual((run.plan.result, [], []),
+                                 (entry["gameOver"], entry["problems"], entry["refusals"]))
+                for player in run.players:
+                    self.assertEqual("ServerGameStart", player.client.kinds()[0])
+                    self.assertEqual("ServerGameOver", player.client.kinds()[-1])
+                # The table waits again: its owner may start the next game.
+                self.assertTrue(run.hall.start(run.players[0]))
+                self.assertIsNotNone(run.games.judge(int(TABLE_ID)))
 
     def test_a_player_who_leaves_during_the_game_hands_his_seat_on(self):
         run = TableGameRun("game-voice-8.json", [0, 2, 5])
