@@ -102,8 +102,9 @@ bool TableChatDisplay::ownSpeaking() const {
     return me_ && table_.getSayUserId() == me_->getUid();
 }
 
-void TableChatDisplay::popOverSender(const ParsedMessage& message, std::size_t textField) {
-    const int seat = util::NumberText::leadingInt(message.field(kSenderSeat));
+void TableChatDisplay::popOverSender(const ParsedMessage& message, std::size_t seatField,
+                                     std::size_t textField) {
+    const int seat = util::NumberText::leadingInt(message.field(seatField));
     if (entity::UserTableEntity::isSeat(seat)) {
         screen_.get().setChairChatPopText(seat,
                                           ChatUtil::getChatToFilter(message.rawField(textField)));
@@ -151,7 +152,7 @@ void TableChatDisplay::playerSendChatMessageToAllPlayer(const ParsedMessage& mes
                                                         {colour, nickname},
                                                         {colour, nameWithColon},
                                                         {colour, text}}));
-    popOverSender(message, kVoiceText);
+    popOverSender(message, kSenderSeat, kVoiceText);
 }
 
 void TableChatDisplay::textPlayerSendChatMessageToAllPlayer(const ParsedMessage& message) {
@@ -173,7 +174,7 @@ void TableChatDisplay::textPlayerSendChatMessageToAllPlayer(const ParsedMessage&
         return;
     }
     screen.addChatText(textLine(seatLabel, nickname, name, gmFlag == "0" ? kWhite : kGmRed, text));
-    popOverSender(message, kTextText);
+    popOverSender(message, kSenderSeat, kTextText);
 }
 
 void TableChatDisplay::playerSendTeamChatMessageToPlayer(const ParsedMessage& message) {
@@ -187,7 +188,7 @@ void TableChatDisplay::playerSendTeamChatMessageToPlayer(const ParsedMessage& me
     auto& screen = screen_.get();
     screen.addTeamChatText(line);
     screen.addChatText(line);
-    popOverSender(message, kTeamText);
+    popOverSender(message, kTeamSeat, kTeamText);
     countTeamLine(message);
 }
 
@@ -206,7 +207,7 @@ void TableChatDisplay::textPlayerSendTeamChatMessageToPlayer(const ParsedMessage
         if (card == table_.getChairCard()) {
             screen.addTeamChatText(line);
             screen.addChatText(line);
-            popOverSender(message, kTeamText);
+            popOverSender(message, kTeamSeat, kTeamText);
             countTeamLine(message);
         }
     } else if (card == "-1") {
