@@ -1,10 +1,12 @@
 #include "zado/userplayer/TableChatDisplay.h"
 
-#include "zado/userplayer/ChatLineHtml.h"
+#include "zado/ui/tablechat/ChatLineMarkup.h"
 #include "zado/util/ChatUtil.h"
 #include "zado/util/NumberText.h"
 
 namespace zado::userplayer {
+
+using ui::tablechat::ChatLineMarkup;
 
 namespace {
 
@@ -77,10 +79,11 @@ TeamText splitTeamText(std::string_view text) {
 std::string textLine(std::string_view seatLabel, std::string_view nickname, std::string_view name,
                      std::string_view nameColour, std::string_view text) {
     const std::string nameWithColon = std::string(name) + ":";
-    return ChatLineHtml::build(kTextSize, {{kWhite, seatLabel},
-                                           {kNicknameYellow, nickname},
-                                           {nameColour, nameWithColon},
-                                           {kTextChatBlue, text}});
+    return ChatLineMarkup::paragraph({{kWhite, seatLabel},
+                                      {kNicknameYellow, nickname},
+                                      {nameColour, nameWithColon},
+                                      {kTextChatBlue, text}},
+                                     kTextSize);
 }
 
 }  // namespace
@@ -124,7 +127,8 @@ void TableChatDisplay::playerSendChatMessageToAllPlayer(const ParsedMessage& mes
     const std::string_view kind = message.field(kVoiceKind);
     auto& screen = screen_.get();
     if (kind == kSystemMarker) {
-        screen.addChatText(ChatLineHtml::build(kVoiceSize, kSystemBlue, "【信息】： " + text));
+        screen.addChatText(
+            ChatLineMarkup::paragraph(kSystemBlue, "【信息】： " + text, kVoiceSize));
         return;
     }
     if (kind == kOutMarker) {
@@ -138,20 +142,22 @@ void TableChatDisplay::playerSendChatMessageToAllPlayer(const ParsedMessage& mes
         }
         if (!colon.empty()) {
             const std::string nameWithColon = name + std::string(colon);
-            screen.addChatText(ChatLineHtml::build(kVoiceSize, {{kPublicCream, "【公共-出局者】"},
-                                                                {kPublicCream, nickname},
-                                                                {kPublicCream, nameWithColon},
-                                                                {kPublicCream, text}}));
+            screen.addChatText(ChatLineMarkup::paragraph({{kPublicCream, "【公共-出局者】"},
+                                                          {kPublicCream, nickname},
+                                                          {kPublicCream, nameWithColon},
+                                                          {kPublicCream, text}},
+                                                         kVoiceSize));
         }
         return;
     }
     const bool gm = message.field(kVoiceGm) != "0";
     const std::string_view colour = gm ? kSystemBlue : kPublicCream;
     const std::string nameWithColon = name + ":";
-    screen.addChatText(ChatLineHtml::build(kVoiceSize, {{colour, gm ? "【GM】" : "【公共】"},
-                                                        {colour, nickname},
-                                                        {colour, nameWithColon},
-                                                        {colour, text}}));
+    screen.addChatText(ChatLineMarkup::paragraph({{colour, gm ? "【GM】" : "【公共】"},
+                                                  {colour, nickname},
+                                                  {colour, nameWithColon},
+                                                  {colour, text}},
+                                                 kVoiceSize));
     popOverSender(message, kSenderSeat, kVoiceText);
 }
 
@@ -164,7 +170,7 @@ void TableChatDisplay::textPlayerSendChatMessageToAllPlayer(const ParsedMessage&
     const std::string_view gmFlag = message.field(kTextGm);
     auto& screen = screen_.get();
     if (text.starts_with(kSystemMarker) && (gmFlag == "1" || name.empty())) {
-        screen.addChatText(ChatLineHtml::build(kTextSize, kTextSystemBlue, text));
+        screen.addChatText(ChatLineMarkup::paragraph(kTextSystemBlue, text, kTextSize));
         return;
     }
     if (text.starts_with(kOutMarker)) {
@@ -183,8 +189,8 @@ void TableChatDisplay::playerSendTeamChatMessageToPlayer(const ParsedMessage& me
     }
     const TeamText team = splitTeamText(message.field(kTeamText));
     const std::string sender = std::string(team.sender) + ":";
-    const std::string line = ChatLineHtml::build(
-        kVoiceSize, {{kTeamGreen, "【团队】"}, {kTeamGreen, sender}, {kTeamGreen, team.content}});
+    const std::string line = ChatLineMarkup::paragraph(
+        {{kTeamGreen, "【团队】"}, {kTeamGreen, sender}, {kTeamGreen, team.content}}, kVoiceSize);
     auto& screen = screen_.get();
     screen.addTeamChatText(line);
     screen.addChatText(line);
@@ -222,12 +228,12 @@ void TableChatDisplay::setLaBaMsg(const std::string& type, const std::string& te
     if (type == "small") {
         constexpr std::string_view yellow = "#fff95d";
         const std::string shown = ChatUtil::getChatStrToHtml(nickname);
-        line = ChatLineHtml::build(kHornSize,
-                                   {{yellow, "【小喇叭】"}, {yellow, shown}, {yellow, text}});
+        line = ChatLineMarkup::paragraph({{yellow, "【小喇叭】"}, {yellow, shown}, {yellow, text}},
+                                         kHornSize);
     } else if (type == "big") {
         constexpr std::string_view yellow = "#ffff00";
-        line = ChatLineHtml::build(kHornSize,
-                                   {{yellow, "大喇叭--【"}, {"#28FF28", text}, {yellow, "】"}});
+        line = ChatLineMarkup::paragraph(
+            {{yellow, "大喇叭--【"}, {"#28FF28", text}, {yellow, "】"}}, kHornSize);
     } else {
         return;
     }

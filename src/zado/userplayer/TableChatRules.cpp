@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "zado/socketdata/SendXmlHelper.h"
-#include "zado/userplayer/ChatLineHtml.h"
+#include "zado/ui/tablechat/ChatLineMarkup.h"
 #include "zado/util/ApplicationConst.h"
 
 namespace zado::userplayer {
+
+using ui::tablechat::ChatLineMarkup;
 
 namespace {
 
@@ -253,7 +255,7 @@ void TableChatRules::sendSpectatorLine(const std::string& text) {
 }
 
 void TableChatRules::logLine(const std::string& text) {
-    screen_.get().addChatText(ChatLineHtml::build("+3", "#ffff00", text));
+    screen_.get().addChatText(ChatLineMarkup::paragraph("#ffff00", text, "+3"));
 }
 
 void TableChatRules::clickYuyinChatSendBtn() {
