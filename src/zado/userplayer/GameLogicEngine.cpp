@@ -9,7 +9,6 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Timer.h"
 #include "zado/common/PublicCommonUICollection.h"
-#include "zado/socketdata/LobbyNotices.h"
 #include "zado/socketdata/PopUpText.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/socketdata/XmlDataHelper.h"
@@ -60,15 +59,15 @@ const std::vector<GameLogicEngine::Row>& GameLogicEngine::rows() {
         {"TPlayerInfo", &E::tablePlayerInfomationToClient},
         {"STPlayerInfo", &E::tablePlayerInfomationToClient},
         {"ServerPlayerAgreeStart", &E::noEffect},
-        {"ServerGameOver", &E::noEffect},
-        {"ServerChat", &E::noEffect},
+        {"ServerGameOver", &E::playerGameOverMessToClient},
+        {"ServerChat", &E::serverChat},
         {"ServerSyncId", &E::noEffect},
         {"ServerNoStartGameFaYan", &E::noEffect},
         {"ServerSayNameAndPaiMai", &E::noEffect},
         {"ServerOverSay", &E::noEffect},
-        {"ServerFaGuanMess", &E::noEffect},
-        {"ServerGameStart", &E::noEffect},
-        {"ServerTeamChat", &E::noEffect},
+        {"ServerFaGuanMess", &E::playerFaGuanSayToClient},
+        {"ServerGameStart", &E::playerGameStartToClient},
+        {"ServerTeamChat", &E::serverTeamChat},
         {"ServerHeiTianSync", &E::noEffect},
         {"ServerZevEduPiao", &E::noEffect},
         {"ServerYanRenPiao", &E::noEffect},
@@ -86,18 +85,18 @@ const std::vector<GameLogicEngine::Row>& GameLogicEngine::rows() {
         {"SPPic", &E::noEffect},
         {"ServerEnterTableMsg", &E::playerEnterTableMsg},
         {"PlayerOutTableGoToDaoJuShangCheng", &E::playerOutTableGoToDaoJuShangChengToClient},
-        {"ServerGameResultMess", &E::noEffect},
+        {"ServerGameResultMess", &E::gameResultMessToPlayer},
         {"ServerNoStartGamePaiMaiName", &E::noEffect},
         {"PlayerAgreeStartGameMessage", &E::playerAgreeStartGameMessage},
         {"PublicNotice", &E::noEffect},
         {"UserPropose", &E::noEffect},
         {"UserMarrySuccess", &E::noEffect},
-        {"ShowPlayerShenFenInfo", &E::noEffect},
+        {"ShowPlayerShenFenInfo", &E::showPlayerShenFenInfo},
         {"ServerPKChairId", &E::noEffect},
         {"SendPangGuanZheInfo", &E::serverSendPangGuanZheInfoClient},
         {"ServerPkInfo", &E::noEffect},
         {"InjectInfo", &E::noEffect},
-        {"JingShaMinCountMess", &E::noEffect},
+        {"JingShaMinCountMess", &E::jingShaMinCountMessageToClient},
         {"BackWanJiaGameState", &E::noEffect},
         {"ServerGameState", &E::noEffect},
         {"ServerBaiTianGongGongFaYan", &E::noEffect},
@@ -140,17 +139,33 @@ GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSo
       gamePane_(std::move(tableScreen)),
       phaseClocks_(userTableEntity_, gamePane_,
                    {.endOwnSpeech = [this] { clickJieShuFaYanPic(false); },
-                    .queueNightCue =
-                        [this] {
-                            soundTimeHelper_.addSound(std::string(kNightCue));
-                            soundTimeHelper_.playSound(startGameBGMusicFlg_);
-                        }}),
+                    .queueNightCue = [this] { queueCue(std::string(kNightCue)); }}),
       seats_(userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_,
              [this](const std::string& xml) { sendXmlToServer(xml); }),
       speakers_(
           userTableEntity_, myUserEntity_, gamePane_, phaseClocks_,
-          [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage) {
+          [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage),
+      teamBadge_(userTableEntity_, RequiredScreen(gamePane_)),
+      judge_(userTableEntity_, RequiredScreen(gamePane_), teamBadge_,
+             [this](const std::string& cue) { queueCue(cue); }),
+      gameRound_(userTableEntity_, myUserEntity_, RequiredScreen(gamePane_), phaseClocks_,
+                 {.showFaYanAndPaiMaiBtn = [] {},
+                  .refreshSeats =
+                      [this] {
+                          sendXmlToServer(socketdata::SendXmlHelper::buildGetTableMessagePlayerXml(
+                              std::to_string(userTableEntity_.getTableId()),
+                              std::to_string(myUserEntity_ ? myUserEntity_->getUid() : 0)));
+                      }}),
+      chatDisplay_(userTableEntity_, myUserEntity_, RequiredScreen(gamePane_), teamBadge_),
+      chatRules_(
+          userTableEntity_, myUserEntity_, RequiredScreen(gamePane_), phaseClocks_, speakers_,
+          [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage,
+          [](const std::string&) {
+              ZADO_LOG(Debug, "table engine: the kick by name has no road yet");
+          }) {
     setName("gameLogicEngine");
+    // The text tables play their background tracks until the menu turns them off.
+    startGameBGMusicFlg_ = !voiceVariant();
     soundTimeHelper_.cleanSoundList();
     if (gamePane_) {
         wireTableScreen();
@@ -200,9 +215,45 @@ void GameLogicEngine::wireTableScreen() {
         if (text) {
             clickOpenMusicBtn();
         }
+        wireChatControls();
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "table engine: wiring the table screen failed: " << error.what());
     }
+}
+
+void GameLogicEngine::wireChatControls() {
+    auto& pane = *gamePane_;
+    const auto tap = [this](const ui::table::TableScreen::Control& control, auto action) {
+        if (control) {
+            wiring_.push_back(control->onTap([this, action] { (chatRules_.*action)(); }));
+        }
+    };
+    const auto enter = [this](const ui::table::TableScreen::InputField& input, auto action) {
+        if (input) {
+            wiring_.push_back(input->addEventListener(platform::TextField::kEnterEvent,
+                                                      [this, action] { (chatRules_.*action)(); }));
+        }
+    };
+    tap(pane.getTableChatBtn(), &TableChatRules::clickChatSendBtn);
+    enter(pane.getInputChat(), &TableChatRules::playerTableChatContextEnter);
+    if (util::ApplicationConst::CLIENTTYPE == "mobile") {
+        tap(pane.getNightTableChatBtn(), &TableChatRules::clickNightChatSendBtn);
+        enter(pane.getNightInputChat(), &TableChatRules::playerNightTableChatContextEnter);
+        if (!voiceVariant()) {
+            tap(pane.getRoomChatBtn(), &TableChatRules::clickRoomChatBtn);
+        }
+    }
+    tap(pane.getLiShiJiLuBtn(), &TableChatRules::clickLiShiJiLuBtn);
+    tap(pane.getTeamMsgBtn(), &TableChatRules::clickTeamMsgBtn);
+    tap(pane.getLaBaMsgBtnPic(), &TableChatRules::clickLaBaMsgBtnPic);
+    tap(pane.getYouXiJinChengMsgBtn(), &TableChatRules::clickYouXiJinChengMsgBtn);
+    wiring_.push_back(pane.addEventListener("ClickQuickChatCellEvent", [this] {
+        try {
+            chatRules_.clickQuickChatCellEvent();
+        } catch (const std::exception& error) {
+            ZADO_LOG(Debug, "table engine: the quick phrase failed: " << error.what());
+        }
+    }));
 }
 
 ui::table::TableScreen& GameLogicEngine::gamePane() const {
@@ -263,6 +314,51 @@ void GameLogicEngine::dispatch(const ParsedMessage& message) {
 }
 
 void GameLogicEngine::noEffect(const ParsedMessage&) {}
+
+void GameLogicEngine::playerFaGuanSayToClient(const ParsedMessage& message) {
+    judge_.playerFaGuanSayToClient(message);
+}
+
+void GameLogicEngine::jingShaMinCountMessageToClient(const ParsedMessage& message) {
+    judge_.jingShaMinCountMessageToClient(message);
+}
+
+void GameLogicEngine::playerGameStartToClient(const ParsedMessage& message) {
+    gameRound_.playerGameStartToClient(message);
+}
+
+void GameLogicEngine::playerGameOverMessToClient(const ParsedMessage& message) {
+    gameRound_.playerGameOverMessToClient(message);
+}
+
+void GameLogicEngine::gameResultMessToPlayer(const ParsedMessage& message) {
+    gameRound_.gameResultMessToPlayer(message);
+}
+
+void GameLogicEngine::showPlayerShenFenInfo(const ParsedMessage& message) {
+    gameRound_.showPlayerShenFenInfo(message);
+}
+
+void GameLogicEngine::serverChat(const ParsedMessage& message) {
+    if (voiceVariant()) {
+        chatDisplay_.playerSendChatMessageToAllPlayer(message);
+    } else {
+        chatDisplay_.textPlayerSendChatMessageToAllPlayer(message);
+    }
+}
+
+void GameLogicEngine::serverTeamChat(const ParsedMessage& message) {
+    if (voiceVariant()) {
+        chatDisplay_.playerSendTeamChatMessageToPlayer(message);
+    } else {
+        chatDisplay_.textPlayerSendTeamChatMessageToPlayer(message);
+    }
+}
+
+void GameLogicEngine::queueCue(const std::string& cue) {
+    soundTimeHelper_.addSound(cue);
+    soundTimeHelper_.playSound(startGameBGMusicFlg_);
+}
 
 void GameLogicEngine::tablePlayerInfomationToClient(const ParsedMessage& message) {
     seats_.applySnapshot(message);
@@ -477,26 +573,11 @@ void GameLogicEngine::tanChuMessToPlayer(const std::string&, const std::string& 
 
 void GameLogicEngine::setLaBaMsg(const std::string& type, const std::string& text,
                                  const std::string& nickname) {
-    // The line arrives escaped by the parser; the nickname does not.
-    std::string html;
-    if (type == "small") {
-        html = "<font color=\"#fff95d\">" +
-               socketdata::LobbyNotices::smallLoudspeaker(
-                   text, util::ChatUtil::getChatStrToHtml(nickname)) +
-               "</font>";
-    } else if (type == "big") {
-        html = "<font color=\"#ffff00\">大喇叭--【</font><font color=\"#28FF28\">" + text +
-               "</font><font color=\"#ffff00\">】</font>";
-    } else {
-        return;
-    }
-    auto& screen = gamePane();
-    screen.addChatText(html);
-    screen.addLaBaMsgText(html);
+    chatDisplay_.setLaBaMsg(type, text, nickname);
 }
 
 void GameLogicEngine::addAnnouncementChat(const std::string& html) {
-    gamePane().addChatText(html);
+    chatDisplay_.addAnnouncementChat(html);
 }
 
 void GameLogicEngine::taskUserChangeToClient(int userId, int win, int charm) {

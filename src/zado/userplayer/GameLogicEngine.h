@@ -21,9 +21,15 @@
 #include "zado/userplayer/DuplicateFilter.h"
 #include "zado/userplayer/PhaseClocks.h"
 #include "zado/userplayer/TableControls.h"
+#include "zado/userplayer/RequiredScreen.h"
+#include "zado/userplayer/TableChatDisplay.h"
+#include "zado/userplayer/TableChatRules.h"
+#include "zado/userplayer/TableGameRound.h"
+#include "zado/userplayer/TableJudge.h"
 #include "zado/userplayer/TableNotices.h"
 #include "zado/userplayer/TableSeats.h"
 #include "zado/userplayer/TableSpeakers.h"
+#include "zado/userplayer/UnreadTeamBadge.h"
 
 namespace zado::userplayer {
 
@@ -101,6 +107,7 @@ public:
     const std::deque<socketdata::ParsedMessage>& lastMessages() const { return lastMessages_; }
     TableSeats& seats() { return seats_; }
     TableSpeakers& speakers() { return speakers_; }
+    TableChatRules& chatRules() { return chatRules_; }
 
 private:
     using Handler = void (GameLogicEngine::*)(const socketdata::ParsedMessage&);
@@ -120,6 +127,18 @@ private:
     void playerEnterTableMsg(const socketdata::ParsedMessage& message);
     // The kinds whose whole work is the filter id they use up, or nothing at all.
     void noEffect(const socketdata::ParsedMessage& message);
+    void playerFaGuanSayToClient(const socketdata::ParsedMessage& message);
+    void jingShaMinCountMessageToClient(const socketdata::ParsedMessage& message);
+    void playerGameStartToClient(const socketdata::ParsedMessage& message);
+    void playerGameOverMessToClient(const socketdata::ParsedMessage& message);
+    void gameResultMessToPlayer(const socketdata::ParsedMessage& message);
+    void showPlayerShenFenInfo(const socketdata::ParsedMessage& message);
+    // Chat lines of each variant.
+    void serverChat(const socketdata::ParsedMessage& message);
+    void serverTeamChat(const socketdata::ParsedMessage& message);
+    // Appends an announcement to the queue and starts it.
+    void queueCue(const std::string& cue);
+    void wireChatControls();
     // The system line of a visitor coming or going.
     void addPresenceLine(std::string_view userName, std::string_view action);
     // Whether a leaving for the shop is told to this player during a game.
@@ -151,6 +170,12 @@ private:
     TableSeats seats_;
     TableSpeakers speakers_;
     std::unique_ptr<TableControls> controls_;
+    UnreadTeamBadge teamBadge_;
+    TableJudge judge_;
+    TableGameRound gameRound_;
+    TableChatDisplay chatDisplay_;
+    TableChatRules chatRules_;
+    std::vector<platform::Subscription> wiring_;
 };
 
 }  // namespace zado::userplayer

@@ -29,9 +29,12 @@ std::string bracketed(std::string_view text) {
 
 }  // namespace
 
-std::string ChatLineMarkup::paragraph(std::initializer_list<Run> runs, std::string_view size) {
+std::string ChatLineMarkup::paragraph(const std::vector<Run>& runs, std::string_view size) {
     std::string html = "<p>";
     for (const Run& run : runs) {
+        if (run.text.empty()) {
+            continue;
+        }
         html += "<font size=\"";
         html += size;
         html += "\" color=\"";
@@ -44,6 +47,11 @@ std::string ChatLineMarkup::paragraph(std::initializer_list<Run> runs, std::stri
     return html;
 }
 
+std::string ChatLineMarkup::paragraph(std::string_view colour, std::string_view text,
+                                      std::string_view size) {
+    return paragraph(std::vector<Run>{{colour, text}}, size);
+}
+
 std::string_view ChatLineMarkup::judgeColour(std::string_view text) {
     for (const auto& [phrase, colour] : kJudgeColours) {
         if (text.find(phrase) != std::string_view::npos) {
@@ -54,11 +62,11 @@ std::string_view ChatLineMarkup::judgeColour(std::string_view text) {
 }
 
 std::string ChatLineMarkup::judgeLine(std::string_view text) {
-    return paragraph({{judgeColour(text), text}});
+    return paragraph(judgeColour(text), text);
 }
 
 std::string ChatLineMarkup::teamSuggestionLine(std::string_view text) {
-    return paragraph({{kTeamSuggestionColour, text}});
+    return paragraph(kTeamSuggestionColour, text);
 }
 
 std::string ChatLineMarkup::voiceTableBanner() {

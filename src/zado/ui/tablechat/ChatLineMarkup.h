@@ -1,8 +1,8 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zado::ui::tablechat {
 
@@ -21,8 +21,11 @@ public:
     // The colour of a judge line of none of the named classes.
     static constexpr std::string_view kOtherJudgeColour = "#af3131";
 
-    // One paragraph of runs of one size.
-    static std::string paragraph(std::initializer_list<Run> runs, std::string_view size = kSize);
+    // One paragraph of runs of one size; an empty run adds nothing.
+    static std::string paragraph(const std::vector<Run>& runs, std::string_view size = kSize);
+    // A paragraph of one run.
+    static std::string paragraph(std::string_view colour, std::string_view text,
+                                 std::string_view size = kSize);
     // The colour of a judge or system line: the first phrase class the text holds.
     static std::string_view judgeColour(std::string_view text);
     // A judge or system line: one run in its class colour, the text unchanged.
