@@ -113,6 +113,20 @@ class TableGamesTest(unittest.TestCase):
         judge = run.games.judge(int(TABLE_ID))
         self.assertEqual(["ClientTouPiao"], [refusal.kind for refusal in judge.refusals], "a vote out of its phase")
 
+    def test_a_voice_table_starts_once_its_dealt_seats_are_held_a_text_table_by_its_owner(self):
+        voice = TableGameRun("game-voice-4.json", [0, 1, 2])
+        self.assertFalse(voice.table.running)
+        last = Player(3, voice.plan)
+        voice.hall.enter(last, int(TABLE_ID))
+        self.assertTrue(voice.hall.sit(last, 3))
+        self.assertTrue(voice.table.running)
+        self.assertEqual("ServerGameStart", last.client.kinds()[0])
+
+        text = TableGameRun("game-text-8.json", list(range(8)))
+        self.assertFalse(text.table.running)
+        self.assertTrue(text.hall.start(text.players[0]))
+        self.assertIsNotNone(text.games.judge(int(TABLE_ID)))
+
     def test_seats_beyond_the_plan_start_no_game(self):
         run = TableGameRun("game-voice-4.json", [0, 6])
         self.assertTrue(run.hall.start(run.players[0]))

@@ -157,6 +157,7 @@ class TableHall:
                 return False
             self._seat(table, member, seat)
             self._tell_seated(table, member, seat, table.members())
+            self.on_people_change(table)
             return True
 
     def start(self, member: Member) -> bool:

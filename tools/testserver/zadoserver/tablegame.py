@@ -1,7 +1,9 @@
 """The judge at the tables: a game for each table whose owner starts one.
 
-When a table's game starts, the judge is built from the players seated at that
-moment and the scenario's game plan. While it runs, the game's messages of the
+The owner of a text table starts its game; a voice table has no start button, so
+its game starts by itself once clients hold every seat the plan deals. When a
+table's game starts, the judge is built from the players seated at that moment
+and the scenario's game plan. While it runs, the game's messages of the
 players and spectators at the table go to the judge, a player who leaves hands
 his seat to a scripted player, and once the game is over the table is handed
 back to the hall, waiting for the next game.
@@ -13,7 +15,7 @@ import dataclasses
 import logging
 import threading
 
-from .gameplan import GamePlan
+from .gameplan import TEXT, GamePlan
 from .journal import Journal
 from .judge import Judge, JudgeError, TablePlayer, start_judge
 from .table import Member, Table, TableHall, seat_record
@@ -33,6 +35,13 @@ class TableGames:
         self._lock = threading.Lock()
         hall.on_game_start = self.start
         hall.on_leave = self.left
+        shown = hall.on_people_change
+
+        def changed(table: Table) -> None:
+            shown(table)
+            self._start_when_full(table)
+
+        hall.on_people_change = changed
 
     def judge(self, table_id: int) -> Judge | None:
         with self._lock:
@@ -67,6 +76,14 @@ class TableGames:
         judge = self.judge(table.table_id)
         if judge is not None:
             judge.player_left(str(member.account.userId))
+
+    def _start_when_full(self, table: Table) -> None:
+        """A waiting voice table starts once every dealt seat is held (the hall's lock is held)."""
+        if self._plan.variant == TEXT or table.running:
+            return
+        dealt = len(self._plan.seats)
+        if all(member is not None for member in table.seats[:dealt]):
+            self._hall.start(table.seats[table.owner])
 
     def _over(self, table: Table, judge: Judge) -> None:
         # The judge's problems (a result other than the plan's) count as the server's problems.
