@@ -83,8 +83,12 @@ class TableGamesTest(unittest.TestCase):
                 for player in run.players:
                     self.assertEqual("ServerGameStart", player.client.kinds()[0])
                     self.assertEqual("ServerGameOver", player.client.kinds()[-1])
+                # Asked for the table's players after the game, a player keeps his seat.
+                owner = run.players[0]
+                run.hall.enter(owner, int(TABLE_ID))
+                self.assertIs(owner, run.table.seats[0])
                 # The table waits again: its owner may start the next game.
-                self.assertTrue(run.hall.start(run.players[0]))
+                self.assertTrue(run.hall.start(owner))
                 self.assertIsNotNone(run.games.judge(int(TABLE_ID)))
 
     def test_a_player_who_leaves_during_the_game_hands_his_seat_on(self):

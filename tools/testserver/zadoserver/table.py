@@ -127,7 +127,13 @@ class TableHall:
     def enter(self, member: Member, table_id: int) -> None:
         """"GetTableMessagePlayer": the member joins the table, leaving any other first."""
         with self._lock:
-            if self._where.get(member.id) is not None:
+            current = self._where.get(member.id)
+            if current is not None and current.table_id == table_id:
+                # Asked again at his own table (as after a game): he stays where he is.
+                member.send(self.snapshot(current))
+                member.send(self._sync_ids(current, member))
+                return
+            if current is not None:
                 self.leave(member)
             table = self._tables.setdefault(table_id, Table(table_id))
             self._where[member.id] = table

@@ -1,0 +1,328 @@
+"""A whole evening: eight real clients log in, reach the lobby and sit at one table, the test
+server judges a whole game there, a ninth client watches, and everyone returns to the lobby;
+once at a voice table and once at a text table with typed chat."""
+
+from __future__ import annotations
+
+import contextlib
+import json
+import re
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+from harness import ZadoClient, client_binary
+from test_lobby_hall import LobbyHallTestCase, rows
+
+try:
+    import mediaserver
+except ImportError:
+    mediaserver = None
+
+ACCOUNTS = Path(__file__).resolve().parent / "evening_accounts.json"
+EVENING = json.loads(ACCOUNTS.read_text(encoding="utf-8"))["accounts"]
+PLAYERS, WATCHER = EVENING[:8], EVENING[8]
+TABLE_ROW = 0
+GAME_TIMEOUT = 60.0
+MENU_BUTTON, EXIT_ENTRY = "gongNengMenuBtn", "tuiChuGameBtn"
+# The table's own messages beside the judge's: the server deals the game once the eighth sits.
+DEALT = ["ServerGameStart", "STPlayerInfo", "JingShaMinCountMess"]
+
+TIMING = {"startMs": 2000, "nightMs": 20000, "speechMs": 4000, "lastWordsMs": 3000, "voteMs": 20000,
+          "freeSpeechMs": 8000, "debateMs": 3000, "pauseMs": 1000}
+# Seats 0 and 1 are the killers, 2 and 3 the detectives. The first night the killers knock out
+# seat 4, the day's vote puts killer 0 out; the second night takes detective 2, the second vote
+# the last killer, and the detectives and civilians win. The clients play every seat.
+SEATS = ["1", "1", "2", "2", "0", "0", "0", "0"]
+NIGHTS = [{"kill": 4, "check": 0}, {"kill": 2, "check": 1}]
+VOTED_OUT = [0, 1]
+
+
+def evening_scenario(variant: str, media: str | None = None) -> dict:
+    web = {"mediaServer": media} if media else {}
+    # Text clients chat in public only while the day's free speech lasts.
+    days = [{"freeSpeech": variant == "text"}] * len(NIGHTS)
+    return {"web": web, "game": {"lobby": True, "tables": {"seatOnEntry": True}, "judge": {
+        "variant": variant, "seats": SEATS, "days": days, "timing": TIMING, "result": "good"}}}
+
+
+def kind_of(raw: str) -> str:
+    match = re.match(r"<(\w+)", raw)
+    return match.group(1) if match else ""
+
+
+class Player:
+    """One real client and the account it plays."""
+
+    def __init__(self, client: ZadoClient, account: dict):
+        self.client = client
+        self.name = account["userName"]
+        self.password = account["passWord"]
+        self.uid = str(account["userId"])
+
+
+class EveningTestCase(LobbyHallTestCase):
+    accounts = ACCOUNTS
+    variant = "voice"
+    needs_media = False
+
+    def setUp(self):
+        # The voice rooms' media server, once the end-to-end tools have one (nginx with RTMP).
+        self.media = None
+        if self.needs_media and mediaserver is not None and mediaserver.missing() is None:
+            folder = tempfile.TemporaryDirectory(prefix="zado-media-")
+            self.addCleanup(folder.cleanup)
+            self.media = mediaserver.MediaServer(Path(folder.name))
+            self.addCleanup(self.media.stop)
+            self.media.start()
+        self.scenario = evening_scenario(self.variant, self.media.address if self.media else None)
+        super().setUp()
+
+    # --- Clients ---
+
+    def player(self, account: dict, first: bool = False) -> Player:
+        """The harness's client for the first player, a client of its own for each other."""
+        if first:
+            return Player(self.client, account)
+        workdir = self.workdir / account["userName"]
+        workdir.mkdir()
+        client = ZadoClient(client_binary(), workdir, self.server.web_url, self.client_arguments)
+        self.addCleanup(self._stop, client, account["userName"])
+        return Player(client.start(), account)
+
+    @contextlib.contextmanager
+    def driving(self, player: Player):
+        """The harness's helpers act on self.client: they drive this player's client meanwhile."""
+        kept, self.client = self.client, player.client
+        try:
+            yield player.client
+        finally:
+            self.client = kept
+
+    def enter_table(self, player: Player) -> str:
+        """The player logs in, chooses the room, takes the hall's first table and asks for its
+        players; gives the table's id."""
+        with self.driving(player) as client:
+            self.log_in(player.name, player.password)
+            for _ in range(50):
+                client.run(100)
+                if client.dump().find(self.room_button):
+                    break
+            client.tap(self.room_button)
+            self.server.wait_for_message("GetChairStatusData", {"uid": player.uid})
+            for _ in range(50):
+                client.advance(100)
+                if rows(self.gpu()):
+                    break
+            client.advance(1000)
+            self.tap_row(TABLE_ROW)
+            self.confirm()
+        table_id = self.server.wait_for_message("UserSelectGameTable", {"uid": player.uid}).field("tableId")
+        self.server.wait_for_message("GetTableMessagePlayer", {"tableId": table_id, "uid": player.uid})
+        return table_id
+
+    def seat_the_evening(self) -> list[Player]:
+        """All eight players at the table, in seats 0 to 7 in the order they came."""
+        players = [self.player(account, first=index == 0) for index, account in enumerate(PLAYERS)]
+        self.assertEqual({self.table_id}, {self.enter_table(player) for player in players})
+        self.pump(players, 300)
+        return players
+
+    @staticmethod
+    def pump(players: list[Player], ms: int) -> None:
+        for player in players:
+            player.client.advance(ms)
+
+    @staticmethod
+    def table_text(player: Player) -> str:
+        """Every text the player's table screen shows, joined."""
+        table = player.client.dump().find("gameLogicEngine")
+        return " ".join(table.texts()) if table is not None else ""
+
+    # --- The server's side ---
+
+    def connection_of(self, player: Player) -> int:
+        (conn,) = [c["conn"] for c in self.server.connections() if c["userName"] == player.name and c["open"]]
+        return conn
+
+    def sent_to(self, player: Player) -> list[str]:
+        """The kinds the server wrote to the player's connection, in order."""
+        conn = self.connection_of(player)
+        return [kind_of(entry["raw"]) for entry in self.server.received()["sent"] if entry["conn"] == conn]
+
+    def received_from(self, player: Player) -> list[str]:
+        conn = self.connection_of(player)
+        return [entry["kind"] for entry in self.server.received()["game"] if entry.get("conn") == conn]
+
+    def game_entries(self) -> list[dict]:
+        return [entry for entry in self.server.received()["game"] if "gameOver" in entry or "table" in entry]
+
+    def wait_sent(self, players: list[Player], kind: str, count: int = 1) -> None:
+        """Pumps the clients until the server has written the kind count times to each of them."""
+        deadline = time.monotonic() + GAME_TIMEOUT
+        while any(self.sent_to(player).count(kind) < count for player in players):
+            self.assertLess(time.monotonic(), deadline, f"the server to send {kind} #{count} to every player")
+            self.pump(players, 200)
+        self.pump(players, 200)
+
+    def assertSentInOrder(self, player: Player, kinds: list[str]) -> None:
+        sent = iter(self.sent_to(player))
+        self.assertTrue(all(kind in sent for kind in kinds), f"{player.name} was sent {kinds} in this order")
+
+    def assertEveryScreenShows(self, players: list[Player], text: str) -> None:
+        for player in players:
+            self.assertIn(text, self.table_text(player), f"{player.name}'s table shows {text!r}")
+
+    # --- Shared steps ---
+
+    def assert_seated_and_dealt(self, players: list[Player]) -> None:
+        """Every screen names the eight; every client asked its way to the table in order, and the
+        server dealt each of them the game."""
+        for player in players:
+            shown = self.table_text(player)
+            for other in players:
+                self.assertIn(other.name, shown, f"{player.name}'s table shows {other.name}'s seat")
+            asked = iter(self.received_from(player))
+            road = ["UserLogin", "GetChairStatusData", "UserSelectGameTable", "GetTableMessagePlayer"]
+            self.assertTrue(all(kind in asked for kind in road), f"{player.name} sent {road} in this order")
+            self.assertSentInOrder(player, DEALT)
+        self.assertWireClean()
+
+    def watch(self) -> Player:
+        """The ninth client enters the running table and becomes its spectator."""
+        watcher = self.player(WATCHER)
+        self.assertEqual(self.table_id, self.enter_table(watcher))
+        self.pump([watcher], 300)
+        self.assertIn("TPlayerInfo", self.sent_to(watcher))
+        self.assertNotIn("STPlayerInfo", self.sent_to(watcher), "a spectator sees no cards")
+        return watcher
+
+    def play_nights_and_votes(self, players: list[Player], everyone: list[Player], first_day=lambda: None) -> None:
+        """The two nights and days of the plan, each action tapped on the acting player's screen;
+        first_day runs once the first day has begun."""
+        for day, (night, voted_out) in enumerate(zip(NIGHTS, VOTED_OUT), start=1):
+            self.wait_sent(everyone, "ServerHeiTianSync", day)
+            in_play = [p for index, p in enumerate(players) if index not in VOTED_OUT[:day - 1]
+                       and index not in [n["kill"] for n in NIGHTS[:day - 1]]]
+            for index, player in enumerate(players):
+                if player not in in_play:
+                    continue
+                if SEATS[index] == "1":
+                    player.client.tap(f"ZevEduPic{night['kill']}")
+                elif SEATS[index] == "2":
+                    player.client.tap(f"YanRenPic{night['check']}")
+            self.wait_sent(everyone, "ServerGameState", 2 * day)
+            self.assertEveryScreenShows(everyone, f"{night['kill'] + 1}号玩家被击倒了")
+            if day == 1:
+                first_day()
+            # The turns: each screen names whose turn it is, in the seats' order.
+            self.wait_sent(everyone, "ServerBaiTianFaYan")
+            self.assertEveryScreenShows(everyone, "号玩家请发言!")
+            self.wait_sent(everyone, "ServerTouPiaoTimeSync", day)
+            for player in in_play:
+                if player is not players[night["kill"]]:
+                    player.client.tap(f"TouPiaoPic{voted_out}")
+            deadline = time.monotonic() + GAME_TIMEOUT
+            while f"{voted_out + 1}号玩家被公投出局" not in self.table_text(everyone[-1]):
+                self.assertLess(time.monotonic(), deadline, f"seat {voted_out} to be voted out")
+                self.pump(everyone, 200)
+            self.assertEveryScreenShows(everyone, f"{voted_out + 1}号玩家被公投出局")
+
+    def finish_and_return(self, players: list[Player], everyone: list[Player]) -> None:
+        """The result on every screen, the server's judge content, and everyone back in the lobby."""
+        self.wait_sent(everyone, "ServerGameOver")
+        for player in players:
+            self.assertIn("侦探和平民胜利", self.table_text(player), f"{player.name} is shown the result")
+        (entry,) = [entry for entry in self.game_entries() if "gameOver" in entry]
+        self.assertEqual(("good", [], []), (entry["gameOver"], entry["problems"], entry["refusals"]))
+        for player in everyone:
+            # The table menu's exit entry.
+            player.client.tap(MENU_BUTTON)
+            player.client.tap(EXIT_ENTRY)
+            self.server.wait_for_message("ClientTuiChu", {"userId": player.uid})
+            self.pump([player], 300)
+            self.assertIsNone(player.client.dump().find("gameLogicEngine"), f"{player.name} left the table")
+            self.assertTrue(rows(self.gpu_of(player)), f"{player.name} is back in the lobby hall")
+        self.assertWireClean()
+
+    def gpu_of(self, player: Player):
+        with self.driving(player):
+            return self.gpu()
+
+
+class VoiceEveningTest(EveningTestCase):
+    variant = "voice"
+    # The first row of the voice room's hall.
+    table_id = "7"
+    needs_media = True
+
+    def test_eight_players_sit_at_one_voice_table_which_deals_its_game_and_a_ninth_watches(self):
+        players = self.seat_the_evening()
+        self.assert_seated_and_dealt(players)
+        watcher = self.watch()
+        shown = self.table_text(watcher)
+        for player in players:
+            self.assertIn(player.name, shown, f"the spectator's table shows {player.name}")
+
+    @unittest.skip("needs the seat tiles' action buttons and the table menu's exit (table-screen-1/-2) and "
+                   "the night, turn and vote handlers (engine-turns)")
+    def test_a_whole_voice_game_with_the_judge_and_back_to_the_lobby(self):
+        players = self.seat_the_evening()
+        watcher = self.watch()
+        everyone = [*players, watcher]
+        self.play_nights_and_votes(players, everyone)
+        if self.media is not None:
+            # Each speaker published his turn to the media server under his stream name.
+            log = (self.media.folder / "error.log").read_text(errors="replace")
+            for player in players:
+                self.assertIn(f"zado{player.uid}", log, f"{player.name} spoke into the voice room")
+        self.finish_and_return(players, everyone)
+
+
+class TextEveningTest(EveningTestCase):
+    variant = "text"
+    # The first row of the text room's hall.
+    table_id = "1"
+    room_button = "text1Btn"
+
+    def test_eight_players_sit_at_one_text_table_that_waits_for_its_owner(self):
+        players = self.seat_the_evening()
+        for player in players:
+            shown = self.table_text(player)
+            for other in players:
+                self.assertIn(other.name, shown, f"{player.name}'s table shows {other.name}'s seat")
+            self.assertNotIn("ServerGameStart", self.sent_to(player), "the owner has not started")
+        self.assertWireClean()
+
+    @unittest.skip("needs the owner's start button and the text input bar on the table screen "
+                   "(table-screen-1/-2) and the night, turn and vote handlers (engine-turns)")
+    def test_a_whole_text_game_with_typed_chat_and_back_to_the_lobby(self):
+        players = self.seat_the_evening()
+        owner = players[0]
+        owner.client.tap("startGameBtn")
+        self.server.wait_for_message("ClientFangZhuStartGame", {"userId": owner.uid})
+        self.wait_sent(players, "ServerGameStart")
+        watcher = self.watch()
+        everyone = [*players, watcher]
+        self.assertSentInOrder(owner, DEALT)
+
+
+        def typed_chat() -> None:
+            """Typed chat while the table talks freely: it reaches the server and every screen."""
+            self.wait_sent(everyone, "ServerBaiTianGongGongFaYan")
+            speaker = players[5]
+            with self.driving(speaker) as client:
+                client.tap_and_type("inputTextCover", "我是平民")
+                client.key("Return")
+            chat = self.server.wait_for_message("CChat", {"uid": speaker.uid})
+            self.assertIn("我是平民", dict(chat.fields).values())
+            self.wait_sent(everyone, "ServerChat")
+            self.assertEveryScreenShows(everyone, "我是平民")
+
+        self.play_nights_and_votes(players, everyone, typed_chat)
+        self.finish_and_return(players, everyone)
+
+
+if __name__ == "__main__":
+    unittest.main()
