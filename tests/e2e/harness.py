@@ -174,6 +174,11 @@ class TestServer:
         return _log_tail(self._log)
 
     @property
+    def pid(self) -> int | None:
+        """The server's process id while it runs, for measurements."""
+        return self._process.pid if self._process is not None else None
+
+    @property
     def web_url(self) -> str:
         return f"http://127.0.0.1:{self.ports['web']}"
 
