@@ -26,10 +26,10 @@ PLAYERS, WATCHER = EVENING[:8], EVENING[8]
 TABLE_ROW = 0
 GAME_TIMEOUT = 60.0
 MENU_BUTTON, EXIT_ENTRY = "gongNengMenuBtn", "tuiChuGameBtn"
-# The table's own messages beside the judge's: the server deals the game once the eighth sits.
+# The judge's first messages to each player.
 DEALT = ["ServerGameStart", "STPlayerInfo", "JingShaMinCountMess"]
 
-TIMING = {"startMs": 2000, "nightMs": 20000, "speechMs": 4000, "lastWordsMs": 3000, "voteMs": 20000,
+TIMING = {"startMs": 5000, "nightMs": 20000, "speechMs": 4000, "lastWordsMs": 3000, "voteMs": 20000,
           "freeSpeechMs": 8000, "debateMs": 3000, "pauseMs": 1000}
 # Seats 0 and 1 are the killers, 2 and 3 the detectives. The first night the killers knock out
 # seat 4, the day's vote puts killer 0 out; the second night takes detective 2, the second vote
@@ -314,9 +314,9 @@ class TextEveningTest(EveningTestCase):
             speaker = players[5]
             with self.driving(speaker) as client:
                 client.tap_and_type("inputTextCover", "我是平民")
-                client.key("Return")
-            chat = self.server.wait_for_message("CChat", {"uid": speaker.uid})
-            self.assertIn("我是平民", dict(chat.fields).values())
+                client.key("Enter")
+            chat = self.server.wait_for_message("CChat", {"userId": speaker.uid})
+            self.assertIn("我是平民", chat.field("chatStr"))
             self.wait_sent(everyone, "ServerChat")
             self.assertEveryScreenShows(everyone, "我是平民")
 
