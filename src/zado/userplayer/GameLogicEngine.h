@@ -20,9 +20,14 @@
 #include "zado/ui/table/TableScreen.h"
 #include "zado/userplayer/DuplicateFilter.h"
 #include "zado/userplayer/PhaseClocks.h"
+#include "zado/userplayer/SeatActions.h"
+#include "zado/userplayer/TableNight.h"
 #include "zado/userplayer/TableNotices.h"
 #include "zado/userplayer/TableSeats.h"
 #include "zado/userplayer/TableSpeakers.h"
+#include "zado/userplayer/TableSpeech.h"
+#include "zado/userplayer/TableVotes.h"
+#include "zado/userplayer/VoiceRoom.h"
 
 namespace zado::userplayer {
 
@@ -59,6 +64,15 @@ public:
     void gameDateHelper(const socketdata::ParsedMessage& message);
     // Written at once, or after the player's send delay; a later send replaces a waiting one.
     void sendXmlToServer(const std::string& xml);
+    // --- Speaking turns, night and votes ---
+    // The table's voice room; without one the turns switch no streams.
+    void setVoiceRoom(std::shared_ptr<VoiceRoom> voiceRoom) { voiceRoom_ = std::move(voiceRoom); }
+    // The own speaking and queue buttons for the table as it stands.
+    void showFaYanAndPaiMaiBtn();
+    // One more unread team line, counted only for a living killer or detective.
+    void addNoReadTeamChatCount();
+    // The join-queue button.
+    void clickPaiMaiFaYanPic();
     // The player gives up the floor; a tap on the end-speech or leave-queue button also leaves
     // the queue when the player is not speaking, the speech clock running out does not.
     void clickJieShuFaYanPic(bool fromControl);
@@ -110,6 +124,33 @@ private:
     void playerEnterTableMsg(const socketdata::ParsedMessage& message);
     // The kinds whose whole work is the filter id they use up, or nothing at all.
     void noEffect(const socketdata::ParsedMessage& message);
+    // --- Speaking turns, night and votes ---
+    void playerSyncIdToClient(const socketdata::ParsedMessage& message);
+    void playerNoStartGameFaYanToClient(const socketdata::ParsedMessage& message);
+    void playerSayNameAndPaiMaiToClient(const socketdata::ParsedMessage& message);
+    void gamePaiMaiNameToPlayer(const socketdata::ParsedMessage& message);
+    void playerOverSayToClient(const socketdata::ParsedMessage& message);
+    void sayUserIdToPlayer(const socketdata::ParsedMessage& message);
+    void sayPlayerPic(const socketdata::ParsedMessage& message);
+    void baiTianFaYanToClient(const socketdata::ParsedMessage& message);
+    // Last words in the variant's form.
+    void yiYanToClient(const socketdata::ParsedMessage& message);
+    void baiTianGongGongFaYanToClient(const socketdata::ParsedMessage& message);
+    void noPkUserNoFaYanToClient(const socketdata::ParsedMessage& message);
+    void changWaiFaYanToClient(const socketdata::ParsedMessage& message);
+    void heiTianSyncToPlayer(const socketdata::ParsedMessage& message);
+    void zevEduPiaoToClient(const socketdata::ParsedMessage& message);
+    void yanRenPiaoToClient(const socketdata::ParsedMessage& message);
+    void chaRenChairCardToClient(const socketdata::ParsedMessage& message);
+    void sayBaoFeiSyncIdToPlayer(const socketdata::ParsedMessage& message);
+    void serverGameStateToClient(const socketdata::ParsedMessage& message);
+    void getServerInjectInfo(const socketdata::ParsedMessage& message);
+    void touPiaoTimeToPlayer(const socketdata::ParsedMessage& message);
+    void pkInfoToClient(const socketdata::ParsedMessage& message);
+    void serverPKChairIdToClient(const socketdata::ParsedMessage& message);
+    void setGameStateMessageToClient(const socketdata::ParsedMessage& message);
+    // Queues an announcement cue and plays the queue.
+    void playCue(const std::string& name);
     // The system line of a visitor coming or going.
     void addPresenceLine(std::string_view userName, std::string_view action);
     // Whether a leaving for the shop is told to this player during a game.
@@ -140,6 +181,11 @@ private:
     DuplicateFilter filterList_;
     TableSeats seats_;
     TableSpeakers speakers_;
+    std::shared_ptr<VoiceRoom> voiceRoom_;
+    TableSpeech speech_;
+    TableNight night_;
+    TableVotes votes_;
+    SeatActions seatActions_;
     std::vector<platform::Subscription> wiring_;
 };
 
