@@ -323,9 +323,10 @@ TEST_F(TableSpeechTest, HostileTurnFieldsNameSeatOneOrMarkNoSeat) {
         EXPECT_EQ(screen->callsOf("addFaGuanChatText"), Calls{c.line});
         EXPECT_EQ(table().getSayUserId(), 0);
     }
-    // A message cut short after its table id is taken as it stands.
-    screen->calls.clear();
-    deliver({"ServerNoStartGameFaYan", "36"});
+    // Empty and non-numeric fields read as nobody and as a waiting table.
+    deliver({"ServerNoStartGameFaYan", "36", "", "", "", "", "", "f8"});
+    EXPECT_EQ(table().getSayUserId(), 0);
+    EXPECT_FALSE(tokens().getJieShuFaYanSyncId().has_value());
     deliver({"ServerSyncId", "36", "42", "zz", "", "", "", "f9"});
     EXPECT_EQ(table().getGameStart(), 0);
     EXPECT_EQ(tokens().getZbSyncId(), "");
