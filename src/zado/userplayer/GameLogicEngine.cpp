@@ -206,6 +206,10 @@ void GameLogicEngine::wireTableScreen() {
                 wiring_.push_back(endSpeech->onTap([this] { clickJieShuFaYanPic(true); }));
             }
         }
+        if (const auto refresh = pane.getRefreshBtn()) {
+            wiring_.push_back(refresh->addEventListener("CommonBtnClickEvent",
+                                                        [this] { speech_.clickRefreshBtn(); }));
+        }
         event("clickZevEduPic", [this] { seatActions_.clickZevEduPic(); });
         event("clickYanRenPic", [this] { seatActions_.clickYanRenPic(); });
         event("clickZhaZhenPic", [this] { seatActions_.clickZhaZhenPic(); });
@@ -462,6 +466,9 @@ void GameLogicEngine::playerOutTableGoToDaoJuShangChengToClient(const ParsedMess
 
 void GameLogicEngine::leaveTable() {
     phaseClocks_.stopAllTimer();
+    if (voiceRoom_) {
+        voiceRoom_->closeNetConnect();
+    }
     inGame_ = false;
     gamePane().removePlayerBigImages();
     gamePane().showVideoBGPic();

@@ -174,9 +174,7 @@ void TableSpeech::playerOverSayToClient(const ParsedMessage& message) {
 
 void TableSpeech::sayUserIdToPlayer(const ParsedMessage& message) {
     table_.setLiveName(std::string(message.field(kRoomLiveName)));
-    withVoice([this](VoiceRoom& voice) {
-        voice.connectMediaServer(table_.getTableId(), table_.getLiveName());
-    });
+    connectVoiceRoom();
     if (!isMe(message.wholeNumber(kAddressed))) {
         return;
     }
@@ -303,6 +301,17 @@ void TableSpeech::clickPaiMaiFaYanPic() {
     send_(socketdata::SendXmlHelper::buildClientKaiShiFaYanXml(
         std::to_string(table_.getTableId()), std::to_string(myUid()),
         entity::GameSyncEntity::written(tokens_.getKaiShiFaYanSyncId())));
+}
+
+void TableSpeech::clickRefreshBtn() {
+    screen().showRefreshDisBtn();
+    connectVoiceRoom();
+}
+
+void TableSpeech::connectVoiceRoom() {
+    withVoice([this](VoiceRoom& voice) {
+        voice.connectMediaServer(table_.getTableId(), table_.getLiveName());
+    });
 }
 
 void TableSpeech::clickJieShuFaYanPic(bool fromControl) {

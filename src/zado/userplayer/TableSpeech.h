@@ -47,6 +47,8 @@ public:
     void showFaYanAndPaiMaiBtn();
     // The join-queue button; a crowded waiting table is kept for its red-diamond players.
     void clickPaiMaiFaYanPic();
+    // The voice menu's refresh: the table's voice room again.
+    void clickRefreshBtn();
     // The player gives up the floor; from a button this also leaves the queue when he is not
     // speaking, the speech clock running out on another's turn does nothing.
     void clickJieShuFaYanPic(bool fromControl);
@@ -61,6 +63,8 @@ private:
     // Everybody plays the new speaker; only the speaker publishes.
     void switchStreams(const std::string& liveName, bool ownTurn);
     void withVoice(const std::function<void(VoiceRoom&)>& step) const;
+    // The table's room, playing the speaker the table state holds.
+    void connectVoiceRoom();
     // The own player's last words begin: he is out, and his chat is his team's no more.
     void beginOwnLastWords();
     void keepEndSpeechToken(int speaker, std::string_view token);

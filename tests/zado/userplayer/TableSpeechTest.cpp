@@ -403,5 +403,19 @@ TEST_F(TableSpeechTest, TheLeaveQueueButtonAlwaysSendsTheEndOfSpeechForAPlayerNo
     EXPECT_EQ(table().getSayUserId(), 7);
 }
 
+TEST_F(TableSpeechTest, TheRefreshEntryJoinsTheRoomAgainAndLeavingTheTableClosesIt) {
+    enterTable("yuyin");
+    table().setLiveName("live8");
+    screen->getRefreshBtn()->dispatchEvent("CommonBtnClickEvent");
+    EXPECT_EQ(screen->calls, Calls{"showRefreshDisBtn()"});
+    EXPECT_EQ(voice->calls, Calls{"connectMediaServer(36, live8)"});
+
+    voice->calls.clear();
+    deliver({"PlayerOutTable", "36", "7", "bob", "", "-1", "o1"});
+    EXPECT_TRUE(voice->calls.empty()) << "another player left";
+    deliver({"PlayerOutTable", "36", "42", "neo", "", "-1", "o2"});
+    EXPECT_EQ(voice->calls, Calls{"closeNetConnect()"});
+}
+
 }  // namespace
 }  // namespace zado::userplayer
