@@ -155,7 +155,8 @@ GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSo
              [this](const std::string& cue) { playCue(cue); }),
       seatActions_(
           userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_,
-          [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage) {
+          [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage),
+      kickMenu_(userTableEntity_, myUserEntity_, gamePane_) {
     setName("gameLogicEngine");
     soundTimeHelper_.cleanSoundList();
     if (gamePane_) {
@@ -204,6 +205,13 @@ void GameLogicEngine::wireTableScreen() {
         for (const auto& endSpeech : {pane.getJieShuFaYanPic(), pane.getJieShuPaiMaiBtnPic()}) {
             if (endSpeech) {
                 wiring_.push_back(endSpeech->onTap([this] { clickJieShuFaYanPic(true); }));
+            }
+        }
+        for (const auto& [control, open] :
+             {std::pair{pane.getFangZhuKickPic(), &KickMenu::clickFangZhuKickPic},
+              std::pair{pane.getKickPlayerPic(), &KickMenu::clickKickPlayerPic}}) {
+            if (control) {
+                wiring_.push_back(control->onTap([this, open] { (kickMenu_.*open)(); }));
             }
         }
         if (const auto refresh = pane.getRefreshBtn()) {

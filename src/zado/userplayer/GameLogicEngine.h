@@ -20,6 +20,7 @@
 #include "zado/sound/SoundTimeHelper.h"
 #include "zado/ui/table/TableScreen.h"
 #include "zado/userplayer/DuplicateFilter.h"
+#include "zado/userplayer/KickMenu.h"
 #include "zado/userplayer/PhaseClocks.h"
 #include "zado/userplayer/SeatActions.h"
 #include "zado/userplayer/TableNight.h"
@@ -187,6 +188,7 @@ private:
     TableNight night_;
     TableVotes votes_;
     SeatActions seatActions_;
+    KickMenu kickMenu_;
     std::vector<platform::Subscription> wiring_;
 };
 
