@@ -61,47 +61,47 @@ const std::vector<GameLogicEngine::Row>& GameLogicEngine::rows() {
         {"ServerPlayerAgreeStart", &E::noEffect},
         {"ServerGameOver", &E::playerGameOverMessToClient},
         {"ServerChat", &E::serverChat},
-        {"ServerSyncId", &E::noEffect},
-        {"ServerNoStartGameFaYan", &E::noEffect},
-        {"ServerSayNameAndPaiMai", &E::noEffect},
-        {"ServerOverSay", &E::noEffect},
+        {"ServerSyncId", &E::playerSyncIdToClient},
+        {"ServerNoStartGameFaYan", &E::playerNoStartGameFaYanToClient},
+        {"ServerSayNameAndPaiMai", &E::playerSayNameAndPaiMaiToClient},
+        {"ServerOverSay", &E::playerOverSayToClient},
         {"ServerFaGuanMess", &E::playerFaGuanSayToClient},
         {"ServerGameStart", &E::playerGameStartToClient},
         {"ServerTeamChat", &E::serverTeamChat},
-        {"ServerHeiTianSync", &E::noEffect},
-        {"ServerZevEduPiao", &E::noEffect},
-        {"ServerYanRenPiao", &E::noEffect},
-        {"ServerChaRenChairCard", &E::noEffect},
-        {"ServerYiYan", &E::noEffect},
-        {"ServerBaiTianFaYan", &E::noEffect},
-        {"ServerTouPiaoTimeSync", &E::noEffect},
-        {"ServerSayUserId", &E::noEffect},
-        {"ServerBaoFeiSyncId", &E::noEffect},
+        {"ServerHeiTianSync", &E::heiTianSyncToPlayer},
+        {"ServerZevEduPiao", &E::zevEduPiaoToClient},
+        {"ServerYanRenPiao", &E::yanRenPiaoToClient},
+        {"ServerChaRenChairCard", &E::chaRenChairCardToClient},
+        {"ServerYiYan", &E::yiYanToClient},
+        {"ServerBaiTianFaYan", &E::baiTianFaYanToClient},
+        {"ServerTouPiaoTimeSync", &E::touPiaoTimeToPlayer},
+        {"ServerSayUserId", &E::sayUserIdToPlayer},
+        {"ServerBaoFeiSyncId", &E::sayBaoFeiSyncIdToPlayer},
         {"ServerBiaoQingMessage", &E::noEffect},
         {"ServerMoFaUserMoney", &E::noEffect},
         {"ServerPresent", &E::noEffect},
         {"ServerRequestKick", &E::noEffect},
-        {"SSayPic", &E::noEffect},
+        {"SSayPic", &E::sayPlayerPic},
         {"SPPic", &E::noEffect},
         {"ServerEnterTableMsg", &E::playerEnterTableMsg},
         {"PlayerOutTableGoToDaoJuShangCheng", &E::playerOutTableGoToDaoJuShangChengToClient},
         {"ServerGameResultMess", &E::gameResultMessToPlayer},
-        {"ServerNoStartGamePaiMaiName", &E::noEffect},
+        {"ServerNoStartGamePaiMaiName", &E::gamePaiMaiNameToPlayer},
         {"PlayerAgreeStartGameMessage", &E::playerAgreeStartGameMessage},
         {"PublicNotice", &E::noEffect},
         {"UserPropose", &E::noEffect},
         {"UserMarrySuccess", &E::noEffect},
         {"ShowPlayerShenFenInfo", &E::showPlayerShenFenInfo},
-        {"ServerPKChairId", &E::noEffect},
+        {"ServerPKChairId", &E::serverPKChairIdToClient},
         {"SendPangGuanZheInfo", &E::serverSendPangGuanZheInfoClient},
-        {"ServerPkInfo", &E::noEffect},
-        {"InjectInfo", &E::noEffect},
+        {"ServerPkInfo", &E::pkInfoToClient},
+        {"InjectInfo", &E::getServerInjectInfo},
         {"JingShaMinCountMess", &E::jingShaMinCountMessageToClient},
-        {"BackWanJiaGameState", &E::noEffect},
-        {"ServerGameState", &E::noEffect},
-        {"ServerBaiTianGongGongFaYan", &E::noEffect},
-        {"ServerNoPkUserNoFaYan", &E::noEffect},
-        {"ServerChangWaiFaYan", &E::noEffect},
+        {"BackWanJiaGameState", &E::setGameStateMessageToClient},
+        {"ServerGameState", &E::serverGameStateToClient},
+        {"ServerBaiTianGongGongFaYan", &E::baiTianGongGongFaYanToClient},
+        {"ServerNoPkUserNoFaYan", &E::noPkUserNoFaYanToClient},
+        {"ServerChangWaiFaYan", &E::changWaiFaYanToClient},
     };
     return table;
 }
@@ -139,7 +139,7 @@ GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSo
       gamePane_(std::move(tableScreen)),
       phaseClocks_(userTableEntity_, gamePane_,
                    {.endOwnSpeech = [this] { clickJieShuFaYanPic(false); },
-                    .queueNightCue = [this] { queueCue(std::string(kNightCue)); }}),
+                    .queueNightCue = [this] { playCue(std::string(kNightCue)); }}),
       seats_(userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_,
              [this](const std::string& xml) { sendXmlToServer(xml); }),
       speakers_(
@@ -147,9 +147,9 @@ GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSo
           [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage),
       teamBadge_(userTableEntity_, RequiredScreen(gamePane_)),
       judge_(userTableEntity_, RequiredScreen(gamePane_), teamBadge_,
-             [this](const std::string& cue) { queueCue(cue); }),
+             [this](const std::string& cue) { playCue(cue); }),
       gameRound_(userTableEntity_, myUserEntity_, RequiredScreen(gamePane_), phaseClocks_,
-                 {.showFaYanAndPaiMaiBtn = [] {},
+                 {.showFaYanAndPaiMaiBtn = [this] { showFaYanAndPaiMaiBtn(); },
                   .refreshSeats =
                       [this] {
                           sendXmlToServer(socketdata::SendXmlHelper::buildGetTableMessagePlayerXml(
@@ -162,7 +162,18 @@ GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSo
           [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage,
           [](const std::string&) {
               ZADO_LOG(Debug, "table engine: the kick by name has no road yet");
-          }) {
+          }),
+      speech_(
+          userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_, phaseClocks_, voiceRoom_,
+          [this](const std::string& xml) { sendXmlToServer(xml); },
+          [this](const std::string& cue) { playCue(cue); }, &GameLogicEngine::setMessage),
+      night_(userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_, phaseClocks_, teamBadge_),
+      votes_(userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_, phaseClocks_,
+             [this](const std::string& cue) { playCue(cue); }),
+      seatActions_(
+          userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_,
+          [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage),
+      kickMenu_(userTableEntity_, myUserEntity_, gamePane_) {
     setName("gameLogicEngine");
     // The text tables play their background tracks until the menu turns them off.
     startGameBGMusicFlg_ = !voiceVariant();
@@ -209,6 +220,30 @@ void GameLogicEngine::wireTableScreen() {
         wireChatControls();
         event(util::DefinitionEventName::CLICKSITDOWN, [this] { seats_.clickSitDown(); });
         event("ClickStartGameBtnEvent", [this] { seats_.clickStartGameBtn(); });
+        // Speaking turns and the seats' role buttons.
+        tap(pane.getPaiMaiFaYanPic(), &GameLogicEngine::clickPaiMaiFaYanPic);
+        for (const auto& endSpeech : {pane.getJieShuFaYanPic(), pane.getJieShuPaiMaiBtnPic()}) {
+            if (endSpeech) {
+                wiring_.push_back(endSpeech->onTap([this] { clickJieShuFaYanPic(true); }));
+            }
+        }
+        for (const auto& [control, open] :
+             {std::pair{pane.getFangZhuKickPic(), &KickMenu::clickFangZhuKickPic},
+              std::pair{pane.getKickPlayerPic(), &KickMenu::clickKickPlayerPic}}) {
+            if (control) {
+                wiring_.push_back(control->onTap([this, open] { (kickMenu_.*open)(); }));
+            }
+        }
+        if (const auto refresh = pane.getRefreshBtn()) {
+            wiring_.push_back(refresh->addEventListener("CommonBtnClickEvent",
+                                                        [this] { speech_.clickRefreshBtn(); }));
+        }
+        event("clickZevEduPic", [this] { seatActions_.clickZevEduPic(); });
+        event("clickYanRenPic", [this] { seatActions_.clickYanRenPic(); });
+        event("clickZhaZhenPic", [this] { seatActions_.clickZhaZhenPic(); });
+        event("clickAnShaPic", [this] { seatActions_.clickAnShaPic(); });
+        event("clickTouPiaoPic", [this] { seatActions_.clickTouPiaoPic(); });
+        event("clickLeftBaoFeiPic", [this] { seatActions_.clickLeftBaoFeiPic(); });
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "table engine: wiring the table screen failed: " << error.what());
     }
@@ -348,9 +383,117 @@ void GameLogicEngine::serverTeamChat(const ParsedMessage& message) {
     }
 }
 
-void GameLogicEngine::queueCue(const std::string& cue) {
-    soundTimeHelper_.addSound(cue);
+void GameLogicEngine::playCue(const std::string& name) {
+    soundTimeHelper_.addSound(name);
     soundTimeHelper_.playSound(startGameBGMusicFlg_);
+}
+
+void GameLogicEngine::showFaYanAndPaiMaiBtn() {
+    speech_.showFaYanAndPaiMaiBtn();
+}
+
+void GameLogicEngine::clickPaiMaiFaYanPic() {
+    speech_.clickPaiMaiFaYanPic();
+}
+
+void GameLogicEngine::clickJieShuFaYanPic(bool fromControl) {
+    speech_.clickJieShuFaYanPic(fromControl);
+}
+
+void GameLogicEngine::playerSyncIdToClient(const ParsedMessage& message) {
+    speech_.playerSyncIdToClient(message);
+}
+
+void GameLogicEngine::playerNoStartGameFaYanToClient(const ParsedMessage& message) {
+    speech_.playerNoStartGameFaYanToClient(message);
+}
+
+void GameLogicEngine::playerSayNameAndPaiMaiToClient(const ParsedMessage& message) {
+    speech_.playerSayNameAndPaiMaiToClient(message);
+}
+
+void GameLogicEngine::gamePaiMaiNameToPlayer(const ParsedMessage& message) {
+    speech_.gamePaiMaiNameToPlayer(message);
+}
+
+void GameLogicEngine::playerOverSayToClient(const ParsedMessage& message) {
+    speech_.playerOverSayToClient(message);
+}
+
+void GameLogicEngine::sayUserIdToPlayer(const ParsedMessage& message) {
+    speech_.sayUserIdToPlayer(message);
+}
+
+void GameLogicEngine::sayPlayerPic(const ParsedMessage& message) {
+    speech_.sayPlayerPic(message);
+}
+
+void GameLogicEngine::baiTianFaYanToClient(const ParsedMessage& message) {
+    speech_.baiTianFaYanToClient(message);
+}
+
+void GameLogicEngine::yiYanToClient(const ParsedMessage& message) {
+    if (voiceVariant()) {
+        speech_.yiYanToClient(message);
+    } else {
+        speech_.yiYanToTextClient(message);
+    }
+}
+
+void GameLogicEngine::baiTianGongGongFaYanToClient(const ParsedMessage& message) {
+    votes_.baiTianGongGongFaYanToClient(message);
+}
+
+void GameLogicEngine::noPkUserNoFaYanToClient(const ParsedMessage& message) {
+    votes_.noPkUserNoFaYanToClient(message);
+}
+
+void GameLogicEngine::changWaiFaYanToClient(const ParsedMessage& message) {
+    votes_.changWaiFaYanToClient(message);
+}
+
+void GameLogicEngine::heiTianSyncToPlayer(const ParsedMessage& message) {
+    night_.heiTianSyncToPlayer(message);
+}
+
+void GameLogicEngine::zevEduPiaoToClient(const ParsedMessage& message) {
+    night_.zevEduPiaoToClient(message);
+}
+
+void GameLogicEngine::yanRenPiaoToClient(const ParsedMessage& message) {
+    night_.yanRenPiaoToClient(message);
+}
+
+void GameLogicEngine::chaRenChairCardToClient(const ParsedMessage& message) {
+    night_.chaRenChairCardToClient(message);
+}
+
+void GameLogicEngine::sayBaoFeiSyncIdToPlayer(const ParsedMessage& message) {
+    night_.sayBaoFeiSyncIdToPlayer(message);
+}
+
+void GameLogicEngine::serverGameStateToClient(const ParsedMessage& message) {
+    night_.serverGameStateToClient(message);
+}
+
+void GameLogicEngine::getServerInjectInfo(const ParsedMessage& message) {
+    night_.getServerInjectInfo(message);
+}
+
+void GameLogicEngine::touPiaoTimeToPlayer(const ParsedMessage& message) {
+    votes_.touPiaoTimeToPlayer(message);
+}
+
+void GameLogicEngine::pkInfoToClient(const ParsedMessage& message) {
+    votes_.pkInfoToClient(message);
+}
+
+void GameLogicEngine::serverPKChairIdToClient(const ParsedMessage& message) {
+    votes_.serverPKChairIdToClient(message);
+}
+
+void GameLogicEngine::setGameStateMessageToClient(const ParsedMessage& message) {
+    votes_.setGameStateMessageToClient(message);
 }
 
 void GameLogicEngine::tablePlayerInfomationToClient(const ParsedMessage& message) {
@@ -422,36 +565,12 @@ void GameLogicEngine::playerOutTableGoToDaoJuShangChengToClient(const ParsedMess
 
 void GameLogicEngine::leaveTable() {
     phaseClocks_.stopAllTimer();
+    if (voiceRoom_) {
+        voiceRoom_->closeNetConnect();
+    }
     inGame_ = false;
     gamePane().removePlayerBigImages();
     gamePane().showVideoBGPic();
-}
-
-void GameLogicEngine::clickJieShuFaYanPic(bool fromControl) {
-    const bool waiting = userTableEntity_.getGameStart() == 0;
-    const bool speaking =
-        myUserEntity_ && userTableEntity_.getSayUserId() == myUserEntity_->getUid();
-    if (!speaking && !fromControl) {
-        return;
-    }
-    if (speaking) {
-        phaseClocks_.stopSayTimerHandler();
-        userTableEntity_.setSayUserId(0);
-    }
-    if (waiting) {
-        gamePane().showPaiMaiFaYanPic();
-    }
-    sendXmlToServer(socketdata::SendXmlHelper::buildClientJieShuFaYanXml(
-        std::to_string(userTableEntity_.getTableId()),
-        std::to_string(myUserEntity_ ? myUserEntity_->getUid() : 0),
-        entity::GameSyncEntity::written(gameSyncEntity_.getJieShuFaYanSyncId())));
-    if (speaking) {
-        auto& screen = gamePane();
-        screen.removeTime();
-        screen.removePlayerBigImages();
-        screen.showVideoBGPic();
-        screen.removeAllLaba();
-    }
 }
 
 void GameLogicEngine::setMessage(const std::string& text) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "killrw/RenWuUtil.h"
@@ -19,16 +20,22 @@
 #include "zado/sound/SoundTimeHelper.h"
 #include "zado/ui/table/TableScreen.h"
 #include "zado/userplayer/DuplicateFilter.h"
+#include "zado/userplayer/KickMenu.h"
 #include "zado/userplayer/PhaseClocks.h"
 #include "zado/userplayer/RequiredScreen.h"
+#include "zado/userplayer/SeatActions.h"
 #include "zado/userplayer/TableChatDisplay.h"
 #include "zado/userplayer/TableChatRules.h"
 #include "zado/userplayer/TableGameRound.h"
 #include "zado/userplayer/TableJudge.h"
+#include "zado/userplayer/TableNight.h"
 #include "zado/userplayer/TableNotices.h"
 #include "zado/userplayer/TableSeats.h"
 #include "zado/userplayer/TableSpeakers.h"
+#include "zado/userplayer/TableSpeech.h"
+#include "zado/userplayer/TableVotes.h"
 #include "zado/userplayer/UnreadTeamBadge.h"
+#include "zado/userplayer/VoiceRoom.h"
 
 namespace zado::userplayer {
 
@@ -65,6 +72,13 @@ public:
     void gameDateHelper(const socketdata::ParsedMessage& message);
     // Written at once, or after the player's send delay; a later send replaces a waiting one.
     void sendXmlToServer(const std::string& xml);
+    // --- Speaking turns, night and votes ---
+    // The table's voice room; without one the turns switch no streams.
+    void setVoiceRoom(std::shared_ptr<VoiceRoom> voiceRoom) { voiceRoom_ = std::move(voiceRoom); }
+    // The own speaking and queue buttons for the table as it stands.
+    void showFaYanAndPaiMaiBtn();
+    // The join-queue button.
+    void clickPaiMaiFaYanPic();
     // The player gives up the floor; a tap on the end-speech or leave-queue button also leaves
     // the queue when the player is not speaking, the speech clock running out does not.
     void clickJieShuFaYanPic(bool fromControl);
@@ -126,9 +140,34 @@ private:
     // Chat lines of each variant.
     void serverChat(const socketdata::ParsedMessage& message);
     void serverTeamChat(const socketdata::ParsedMessage& message);
-    // Appends an announcement to the queue and starts it.
-    void queueCue(const std::string& cue);
     void wireChatControls();
+    // --- Speaking turns, night and votes ---
+    void playerSyncIdToClient(const socketdata::ParsedMessage& message);
+    void playerNoStartGameFaYanToClient(const socketdata::ParsedMessage& message);
+    void playerSayNameAndPaiMaiToClient(const socketdata::ParsedMessage& message);
+    void gamePaiMaiNameToPlayer(const socketdata::ParsedMessage& message);
+    void playerOverSayToClient(const socketdata::ParsedMessage& message);
+    void sayUserIdToPlayer(const socketdata::ParsedMessage& message);
+    void sayPlayerPic(const socketdata::ParsedMessage& message);
+    void baiTianFaYanToClient(const socketdata::ParsedMessage& message);
+    // Last words in the variant's form.
+    void yiYanToClient(const socketdata::ParsedMessage& message);
+    void baiTianGongGongFaYanToClient(const socketdata::ParsedMessage& message);
+    void noPkUserNoFaYanToClient(const socketdata::ParsedMessage& message);
+    void changWaiFaYanToClient(const socketdata::ParsedMessage& message);
+    void heiTianSyncToPlayer(const socketdata::ParsedMessage& message);
+    void zevEduPiaoToClient(const socketdata::ParsedMessage& message);
+    void yanRenPiaoToClient(const socketdata::ParsedMessage& message);
+    void chaRenChairCardToClient(const socketdata::ParsedMessage& message);
+    void sayBaoFeiSyncIdToPlayer(const socketdata::ParsedMessage& message);
+    void serverGameStateToClient(const socketdata::ParsedMessage& message);
+    void getServerInjectInfo(const socketdata::ParsedMessage& message);
+    void touPiaoTimeToPlayer(const socketdata::ParsedMessage& message);
+    void pkInfoToClient(const socketdata::ParsedMessage& message);
+    void serverPKChairIdToClient(const socketdata::ParsedMessage& message);
+    void setGameStateMessageToClient(const socketdata::ParsedMessage& message);
+    // Queues an announcement cue and plays the queue.
+    void playCue(const std::string& name);
     // The system line of a visitor coming or going.
     void addPresenceLine(std::string_view userName, std::string_view action);
     // Whether a leaving for the shop is told to this player during a game.
@@ -164,6 +203,12 @@ private:
     TableGameRound gameRound_;
     TableChatDisplay chatDisplay_;
     TableChatRules chatRules_;
+    std::shared_ptr<VoiceRoom> voiceRoom_;
+    TableSpeech speech_;
+    TableNight night_;
+    TableVotes votes_;
+    SeatActions seatActions_;
+    KickMenu kickMenu_;
     std::vector<platform::Subscription> wiring_;
 };
 
