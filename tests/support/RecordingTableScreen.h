@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -337,19 +336,23 @@ public:
     Control getZhenTanJingYa() override { return control<platform::Sprite>("getZhenTanJingYa"); }
 
 private:
-    static void write(std::ostream& out, const std::string& text) { out << text; }
-    static void write(std::ostream& out, int number) { out << number; }
-    static void write(std::ostream& out, bool flag) { out << (flag ? "true" : "false"); }
-    static void write(std::ostream& out, const std::vector<std::string>& list);
+    // Written by appending, as the engine's benchmark drives the screen too.
+    static void write(std::string& out, const std::string& text) { out += text; }
+    static void write(std::string& out, int number) { out += std::to_string(number); }
+    static void write(std::string& out, bool flag) { out += flag ? "true" : "false"; }
+    static void write(std::string& out, const std::vector<std::string>& list);
+    // Any other argument type needs a form of its own.
+    template <typename T>
+    static void write(std::string& out, const T& value) = delete;
 
     template <typename... Args>
     void record(std::string_view name, const Args&... args) {
-        std::ostringstream call;
-        call << name << '(';
+        std::string call(name);
+        call += '(';
         [[maybe_unused]] const char* separator = "";
-        ((call << separator, write(call, args), separator = ", "), ...);
-        call << ')';
-        calls.push_back(call.str());
+        ((call += separator, write(call, args), separator = ", "), ...);
+        call += ')';
+        calls.push_back(std::move(call));
     }
 
     template <typename View>

@@ -189,99 +189,92 @@ void GameLogicEngine::wireTableScreen() {
     // A failure here leaves the rest of the screen unwired, as nothing could be shown for it.
     try {
         auto& pane = *gamePane_;
-        const auto tap = [this](const ui::table::TableScreen::Control& control, auto handler) {
-            if (control) {
-                wiring_.push_back(control->onTap([this, handler] { (this->*handler)(); }));
-            }
-        };
-        const auto event = [this](std::string_view name, auto handler) {
-            wiring_.push_back(gamePane_->addEventListener(name, [name, handler] {
-                try {
-                    handler();
-                } catch (const std::exception& error) {
-                    ZADO_LOG(Debug, "table engine: " << name << " failed: " << error.what());
-                }
-            }));
-        };
+        controls_ = std::make_unique<TableControls>(pane);
+        auto& controls = *controls_;
         const std::string& client = util::ApplicationConst::CLIENTTYPE;
-        tap(pane.getTuiChuGameBtn(), &GameLogicEngine::clickTuiChuGameBtn);
-        tap(pane.getXiaoLaBaBtn(), &GameLogicEngine::clickXiaoLaBaBtn);
-        if (client == "mobile") {
-            tap(pane.getNightXiaoLaBaBtn(), &GameLogicEngine::clickNightXiaoLaBaBtn);
-            if (util::ApplicationConst::ENTER_ZADO_TYPE == "text") {
-                tap(pane.getRoomLabaBtn(), &GameLogicEngine::clickRoomLabaBtn);
-            }
+        const bool mobile = client == "mobile";
+        const bool text = util::ApplicationConst::ENTER_ZADO_TYPE == "text";
+
+        controls.onTap(pane.getTuiChuGameBtn(), "clickTuiChuGameBtn",
+                       [this] { clickTuiChuGameBtn(); });
+        controls.onTap(pane.getXiaoLaBaBtn(), "clickXiaoLaBaBtn", [this] { clickXiaoLaBaBtn(); });
+        if (mobile) {
+            controls.onTap(pane.getNightXiaoLaBaBtn(), "clickNightXiaoLaBaBtn",
+                           [this] { clickNightXiaoLaBaBtn(); });
+        }
+        if (mobile && text) {
+            controls.onTap(pane.getRoomLabaBtn(), "clickRoomLabaBtn",
+                           [this] { clickRoomLabaBtn(); });
         }
         if (client == "android") {
-            tap(pane.getDaLaBaBtn(), &GameLogicEngine::clickDaLaBaBtn);
+            controls.onTap(pane.getDaLaBaBtn(), "clickDaLaBaBtn", [this] { clickDaLaBaBtn(); });
         }
-        event("clickMsgQDBtnPic", [this] { clickMsgQDBtnPic(); });
-        event("clickDiaXiaoLaBaBtnPic", [this] { speakers_.clickDiaXiaoLaBaBtnPic(); });
-        wireChatControls();
-        event(util::DefinitionEventName::CLICKSITDOWN, [this] { seats_.clickSitDown(); });
-        event("ClickStartGameBtnEvent", [this] { seats_.clickStartGameBtn(); });
-        // Speaking turns and the seats' role buttons.
-        tap(pane.getPaiMaiFaYanPic(), &GameLogicEngine::clickPaiMaiFaYanPic);
-        for (const auto& endSpeech : {pane.getJieShuFaYanPic(), pane.getJieShuPaiMaiBtnPic()}) {
-            if (endSpeech) {
-                wiring_.push_back(endSpeech->onTap([this] { clickJieShuFaYanPic(true); }));
-            }
+        // Ending the own speech and leaving the queue are one handler.
+        controls.onTap(pane.getJieShuFaYanPic(), "clickJieShuFaYanPic",
+                       [this] { clickJieShuFaYanPic(true); });
+        controls.onTap(pane.getJieShuPaiMaiBtnPic(), "clickJieShuFaYanPic",
+                       [this] { clickJieShuFaYanPic(true); });
+
+        controls.onEvent("clickMsgQDBtnPic", [this] { clickMsgQDBtnPic(); });
+        controls.onEvent("clickDiaXiaoLaBaBtnPic", [this] { speakers_.clickDiaXiaoLaBaBtnPic(); });
+        controls.onEvent(util::DefinitionEventName::CLICKSITDOWN,
+                         [this] { seats_.clickSitDown(); });
+        controls.onEvent("ClickStartGameBtnEvent", [this] { seats_.clickStartGameBtn(); });
+        controls.onEvent("ClickCloseMusicBtnEvent", [this] { clickCloseMusicBtn(); });
+        controls.onEvent("ClickOpenMusicBtnEvent", [this] { clickOpenMusicBtn(); });
+
+        if (text) {
+            clickOpenMusicBtn();
         }
-        for (const auto& [control, open] :
-             {std::pair{pane.getFangZhuKickPic(), &KickMenu::clickFangZhuKickPic},
-              std::pair{pane.getKickPlayerPic(), &KickMenu::clickKickPlayerPic}}) {
-            if (control) {
-                wiring_.push_back(control->onTap([this, open] { (kickMenu_.*open)(); }));
-            }
-        }
-        if (const auto refresh = pane.getRefreshBtn()) {
-            wiring_.push_back(refresh->addEventListener("CommonBtnClickEvent",
-                                                        [this] { speech_.clickRefreshBtn(); }));
-        }
-        event("clickZevEduPic", [this] { seatActions_.clickZevEduPic(); });
-        event("clickYanRenPic", [this] { seatActions_.clickYanRenPic(); });
-        event("clickZhaZhenPic", [this] { seatActions_.clickZhaZhenPic(); });
-        event("clickAnShaPic", [this] { seatActions_.clickAnShaPic(); });
-        event("clickTouPiaoPic", [this] { seatActions_.clickTouPiaoPic(); });
-        event("clickLeftBaoFeiPic", [this] { seatActions_.clickLeftBaoFeiPic(); });
+        wireChatControls(controls);
+        // Speaking turns, the kick entries and the seats' role buttons.
+        controls.onTap(pane.getPaiMaiFaYanPic(), "clickPaiMaiFaYanPic",
+                       [this] { clickPaiMaiFaYanPic(); });
+        controls.onTap(pane.getFangZhuKickPic(), "clickFangZhuKickPic",
+                       [this] { kickMenu_.clickFangZhuKickPic(); });
+        controls.onTap(pane.getKickPlayerPic(), "clickKickPlayerPic",
+                       [this] { kickMenu_.clickKickPlayerPic(); });
+        controls.onCommonClick(pane.getRefreshBtn(), "clickRefreshBtn",
+                               [this] { speech_.clickRefreshBtn(); });
+        controls.onEvent("clickZevEduPic", [this] { seatActions_.clickZevEduPic(); });
+        controls.onEvent("clickYanRenPic", [this] { seatActions_.clickYanRenPic(); });
+        controls.onEvent("clickZhaZhenPic", [this] { seatActions_.clickZhaZhenPic(); });
+        controls.onEvent("clickAnShaPic", [this] { seatActions_.clickAnShaPic(); });
+        controls.onEvent("clickTouPiaoPic", [this] { seatActions_.clickTouPiaoPic(); });
+        controls.onEvent("clickLeftBaoFeiPic", [this] { seatActions_.clickLeftBaoFeiPic(); });
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "table engine: wiring the table screen failed: " << error.what());
     }
 }
 
-void GameLogicEngine::wireChatControls() {
+void GameLogicEngine::wireChatControls(TableControls& controls) {
     auto& pane = *gamePane_;
-    const auto tap = [this](const ui::table::TableScreen::Control& control, auto action) {
-        if (control) {
-            wiring_.push_back(control->onTap([this, action] { (chatRules_.*action)(); }));
-        }
+    const auto tap = [this, &controls](const ui::table::TableScreen::Control& control,
+                                       std::string_view what, auto action) {
+        controls.onTap(control, what, [this, action] { (chatRules_.*action)(); });
     };
-    const auto enter = [this](const ui::table::TableScreen::InputField& input, auto action) {
-        if (input) {
-            wiring_.push_back(input->addEventListener(platform::TextField::kEnterEvent,
-                                                      [this, action] { (chatRules_.*action)(); }));
-        }
+    const auto enter = [this, &controls](const ui::table::TableScreen::InputField& input,
+                                         std::string_view what, auto action) {
+        controls.onEnter(input, what, [this, action] { (chatRules_.*action)(); });
     };
-    tap(pane.getTableChatBtn(), &TableChatRules::clickChatSendBtn);
-    enter(pane.getInputChat(), &TableChatRules::playerTableChatContextEnter);
+    tap(pane.getTableChatBtn(), "clickChatSendBtn", &TableChatRules::clickChatSendBtn);
+    enter(pane.getInputChat(), "playerTableChatContextEnter",
+          &TableChatRules::playerTableChatContextEnter);
     if (util::ApplicationConst::CLIENTTYPE == "mobile") {
-        tap(pane.getNightTableChatBtn(), &TableChatRules::clickNightChatSendBtn);
-        enter(pane.getNightInputChat(), &TableChatRules::playerNightTableChatContextEnter);
+        tap(pane.getNightTableChatBtn(), "clickNightChatSendBtn",
+            &TableChatRules::clickNightChatSendBtn);
+        enter(pane.getNightInputChat(), "playerNightTableChatContextEnter",
+              &TableChatRules::playerNightTableChatContextEnter);
         if (!voiceVariant()) {
-            tap(pane.getRoomChatBtn(), &TableChatRules::clickRoomChatBtn);
+            tap(pane.getRoomChatBtn(), "clickRoomChatBtn", &TableChatRules::clickRoomChatBtn);
         }
     }
-    tap(pane.getLiShiJiLuBtn(), &TableChatRules::clickLiShiJiLuBtn);
-    tap(pane.getTeamMsgBtn(), &TableChatRules::clickTeamMsgBtn);
-    tap(pane.getLaBaMsgBtnPic(), &TableChatRules::clickLaBaMsgBtnPic);
-    tap(pane.getYouXiJinChengMsgBtn(), &TableChatRules::clickYouXiJinChengMsgBtn);
-    wiring_.push_back(pane.addEventListener("ClickQuickChatCellEvent", [this] {
-        try {
-            chatRules_.clickQuickChatCellEvent();
-        } catch (const std::exception& error) {
-            ZADO_LOG(Debug, "table engine: the quick phrase failed: " << error.what());
-        }
-    }));
+    tap(pane.getLiShiJiLuBtn(), "clickLiShiJiLuBtn", &TableChatRules::clickLiShiJiLuBtn);
+    tap(pane.getTeamMsgBtn(), "clickTeamMsgBtn", &TableChatRules::clickTeamMsgBtn);
+    tap(pane.getLaBaMsgBtnPic(), "clickLaBaMsgBtnPic", &TableChatRules::clickLaBaMsgBtnPic);
+    tap(pane.getYouXiJinChengMsgBtn(), "clickYouXiJinChengMsgBtn",
+        &TableChatRules::clickYouXiJinChengMsgBtn);
+    controls.onEvent("ClickQuickChatCellEvent", [this] { chatRules_.clickQuickChatCellEvent(); });
 }
 
 ui::table::TableScreen& GameLogicEngine::gamePane() const {
@@ -565,12 +558,36 @@ void GameLogicEngine::playerOutTableGoToDaoJuShangChengToClient(const ParsedMess
 
 void GameLogicEngine::leaveTable() {
     phaseClocks_.stopAllTimer();
-    if (voiceRoom_) {
-        voiceRoom_->closeNetConnect();
-    }
+    // Cues of this table must not go on announcing it in the lobby.
+    soundTimeHelper_.stopQueue();
     inGame_ = false;
-    gamePane().removePlayerBigImages();
-    gamePane().showVideoBGPic();
+    closeNetConnect();
+}
+
+void GameLogicEngine::closeNetConnect() {
+    try {
+        if (voiceRoom_) {
+            voiceRoom_->closeNetConnect();
+        }
+        phaseClocks_.stopSayTimerHandler();
+        auto& screen = gamePane();
+        screen.removePlayerBigImages();
+        screen.showVideoBGPic();
+    } catch (const std::exception& error) {
+        ZADO_LOG(Debug, "table engine: closing the voice room failed: " << error.what());
+    }
+}
+
+void GameLogicEngine::clickOpenMusicBtn() {
+    startGameBGMusicFlg_ = true;
+    soundTimeHelper_.startPlayBGMusic();
+    gamePane().showBgMusic(true);
+}
+
+void GameLogicEngine::clickCloseMusicBtn() {
+    startGameBGMusicFlg_ = false;
+    soundTimeHelper_.closePlayBGMusic();
+    gamePane().showBgMusic(false);
 }
 
 void GameLogicEngine::setMessage(const std::string& text) {

@@ -26,6 +26,7 @@
 #include "zado/userplayer/SeatActions.h"
 #include "zado/userplayer/TableChatDisplay.h"
 #include "zado/userplayer/TableChatRules.h"
+#include "zado/userplayer/TableControls.h"
 #include "zado/userplayer/TableGameRound.h"
 #include "zado/userplayer/TableJudge.h"
 #include "zado/userplayer/TableNight.h"
@@ -91,6 +92,13 @@ public:
     void clickDaLaBaBtn();
     // The OK of the big speaker's message dialog.
     void clickMsgQDBtnPic();
+    // The music switch: phase cues start their background track only while it is on.
+    void clickOpenMusicBtn();
+    void clickCloseMusicBtn();
+    bool startGameBGMusicFlg() const { return startGameBGMusicFlg_; }
+    // Closes what the engine has of the voice room: the speaking clock stops and the speaker's
+    // picture gives way to its placeholder. The shell's close, kick and ban roads call it.
+    void closeNetConnect();
     // Shows a refusal or a notice in the application's shared prompt.
     static void setMessage(const std::string& text);
 
@@ -108,6 +116,8 @@ public:
     entity::GameSyncEntity& gameSyncEntity() { return gameSyncEntity_; }
     // The phase clocks and cool-downs, which the phase handlers start and the actions arm.
     PhaseClocks& phaseClocks() { return phaseClocks_; }
+    // The announcement queue, which the phase handlers feed.
+    sound::SoundTimeHelper& soundTimeHelper() { return soundTimeHelper_; }
     const std::deque<socketdata::ParsedMessage>& lastMessages() const { return lastMessages_; }
     TableSeats& seats() { return seats_; }
     TableSpeakers& speakers() { return speakers_; }
@@ -140,7 +150,7 @@ private:
     // Chat lines of each variant.
     void serverChat(const socketdata::ParsedMessage& message);
     void serverTeamChat(const socketdata::ParsedMessage& message);
-    void wireChatControls();
+    void wireChatControls(TableControls& controls);
     // --- Speaking turns, night and votes ---
     void playerSyncIdToClient(const socketdata::ParsedMessage& message);
     void playerNoStartGameFaYanToClient(const socketdata::ParsedMessage& message);
@@ -178,8 +188,8 @@ private:
     void playerOutTableGoToDaoJuShangChengToClient(const socketdata::ParsedMessage& message);
     // What both leaving messages do to the seats and the lists, the player's own or another's.
     bool takeLeaving(const socketdata::ParsedMessage& message, bool announce);
-    // What both of the player's own leavings do: the clocks stop and the speaker's picture
-    // gives way to the placeholder.
+    // What both of the player's own leavings do: the clocks stop, the cues still queued are
+    // dropped with their gap, and the voice room closes.
     void leaveTable();
     void keep(const socketdata::ParsedMessage& message);
     ui::table::TableScreen& gamePane() const;
@@ -209,7 +219,7 @@ private:
     TableVotes votes_;
     SeatActions seatActions_;
     KickMenu kickMenu_;
-    std::vector<platform::Subscription> wiring_;
+    std::unique_ptr<TableControls> controls_;
 };
 
 }  // namespace zado::userplayer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,18 @@ public:
     int getChatType() const override { return chatType_; }
     void setChatType(int chatType) override { chatType_ = chatType; }
     int getViewChairId() const override { return 0; }
+
+    // The seats, so far each as its player's name; a seat outside the table changes nothing.
+    void setRenWuMessage(const std::string& cdnUrl, int renWuIndex, const std::string& userName,
+                         const std::string& card, int siWang, const std::string& renWuStr,
+                         int grade, const std::string& familyNickname, const std::string& gmFlg,
+                         int isIchair) override;
+    void setRenWuMessageFirstSitDown(const std::string& cdnUrl, int renWuIndex,
+                                     const std::string& userName, const std::string& card,
+                                     int siWang, const std::string& renWuStr, int grade,
+                                     const std::string& familyNickname, const std::string& gmFlg,
+                                     int isIchair) override;
+    void setInitRenWuByIndex(int renWuIndex) override;
 
     // Views still to come.
     void initAllText(const std::string&) override {}
@@ -65,13 +78,6 @@ public:
     void removeStartGameBtn() override {}
     void removeStartGameDisableBtn() override {}
     void showBgMusic(bool) override {}
-    void setRenWuMessage(const std::string&, int, const std::string&, const std::string&, int,
-                         const std::string&, int, const std::string&, const std::string&,
-                         int) override {}
-    void setRenWuMessageFirstSitDown(const std::string&, int, const std::string&,
-                                     const std::string&, int, const std::string&, int,
-                                     const std::string&, const std::string&, int) override {}
-    void setInitRenWuByIndex(int) override {}
     void setChairBG(int) override {}
     void removeRenWuChairByIndex(int) override {}
     void removeRenWuBGUI(int) override {}
@@ -217,6 +223,7 @@ public:
 private:
     std::shared_ptr<killrw::RenWuUtil> renWuUtil_;
     std::shared_ptr<platform::TextField> gameRoomText_ = std::make_shared<platform::TextField>();
+    std::array<std::shared_ptr<platform::TextField>, 16> seatNames_;
     std::string cdnUrl_;
     int tableId_ = 0;
     int chatType_ = 1;
