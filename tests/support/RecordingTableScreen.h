@@ -39,6 +39,7 @@ public:
     std::string kickUserId;
     std::string proposeUsername;
     std::string fzKickSelectName;
+    std::string selNumber;
 
     void setCDNUrl(const std::string& url) override { record("setCDNUrl", url); }
     void setGameRoomTextUI(const std::string& tableId, const std::string& roomText,
@@ -335,6 +336,9 @@ public:
     Control getZhenTanChuHan() override { return control<platform::Sprite>("getZhenTanChuHan"); }
     Control getZhenTanHaiXiu() override { return control<platform::Sprite>("getZhenTanHaiXiu"); }
     Control getZhenTanJingYa() override { return control<platform::Sprite>("getZhenTanJingYa"); }
+
+    // --- Gift picker's recipient ---
+    std::string getSelNumber() const override { return selNumber; }
 
 private:
     static void write(std::ostream& out, const std::string& text) { out << text; }

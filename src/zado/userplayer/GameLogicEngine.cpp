@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -50,6 +51,17 @@ std::shared_ptr<ui::table::TableScreen> buildGamePane(
     }
 }
 
+// A handler of the table screen whose failure is dropped; the name is a literal.
+std::function<void()> guarded(std::string_view name, std::function<void()> handler) {
+    return [name, handler = std::move(handler)] {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            ZADO_LOG(Debug, "table engine: " << name << " failed: " << error.what());
+        }
+    };
+}
+
 }  // namespace
 
 const std::vector<GameLogicEngine::Row>& GameLogicEngine::rows() {
@@ -78,11 +90,11 @@ const std::vector<GameLogicEngine::Row>& GameLogicEngine::rows() {
         {"ServerTouPiaoTimeSync", &E::noEffect},
         {"ServerSayUserId", &E::noEffect},
         {"ServerBaoFeiSyncId", &E::noEffect},
-        {"ServerBiaoQingMessage", &E::noEffect},
-        {"ServerMoFaUserMoney", &E::noEffect},
-        {"ServerPresent", &E::noEffect},
-        {"ServerRequestKick", &E::noEffect},
-        {"SSayPic", &E::noEffect},
+        {"ServerBiaoQingMessage", &E::biaoQingToPlayer},
+        {"ServerMoFaUserMoney", &E::moFaUserMoneyToPlayer},
+        {"ServerPresent", &E::presentToPlayer},
+        {"ServerRequestKick", &E::requestKickToPlayer},
+        {"SSayPic", &E::sayPlayerPic},
         {"SPPic", &E::noEffect},
         {"ServerEnterTableMsg", &E::playerEnterTableMsg},
         {"PlayerOutTableGoToDaoJuShangCheng", &E::playerOutTableGoToDaoJuShangChengToClient},
@@ -90,8 +102,8 @@ const std::vector<GameLogicEngine::Row>& GameLogicEngine::rows() {
         {"ServerNoStartGamePaiMaiName", &E::noEffect},
         {"PlayerAgreeStartGameMessage", &E::playerAgreeStartGameMessage},
         {"PublicNotice", &E::noEffect},
-        {"UserPropose", &E::noEffect},
-        {"UserMarrySuccess", &E::noEffect},
+        {"UserPropose", &E::userPropose},
+        {"UserMarrySuccess", &E::userMarrySuccess},
         {"ShowPlayerShenFenInfo", &E::noEffect},
         {"ServerPKChairId", &E::noEffect},
         {"SendPangGuanZheInfo", &E::serverSendPangGuanZheInfoClient},
@@ -149,6 +161,9 @@ GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSo
              [this](const std::string& xml) { sendXmlToServer(xml); }),
       speakers_(
           userTableEntity_, myUserEntity_, gamePane_, phaseClocks_,
+          [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage),
+      requests_(
+          userTableEntity_, myUserEntity_, gamePane_,
           [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage) {
     setName("gameLogicEngine");
     soundTimeHelper_.cleanSoundList();
@@ -169,13 +184,7 @@ void GameLogicEngine::wireTableScreen() {
             }
         };
         const auto event = [this](std::string_view name, auto handler) {
-            wiring_.push_back(gamePane_->addEventListener(name, [name, handler] {
-                try {
-                    handler();
-                } catch (const std::exception& error) {
-                    ZADO_LOG(Debug, "table engine: " << name << " failed: " << error.what());
-                }
-            }));
+            wiring_.push_back(gamePane_->addEventListener(name, guarded(name, handler)));
         };
         const std::string& client = util::ApplicationConst::CLIENTTYPE;
         tap(pane.getTuiChuGameBtn(), &GameLogicEngine::clickTuiChuGameBtn);
@@ -193,8 +202,47 @@ void GameLogicEngine::wireTableScreen() {
         event("clickDiaXiaoLaBaBtnPic", [this] { speakers_.clickDiaXiaoLaBaBtnPic(); });
         event(util::DefinitionEventName::CLICKSITDOWN, [this] { seats_.clickSitDown(); });
         event("ClickStartGameBtnEvent", [this] { seats_.clickStartGameBtn(); });
+        wireRequests();
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "table engine: wiring the table screen failed: " << error.what());
+    }
+}
+
+void GameLogicEngine::wireRequests() {
+    using util::DefinitionEventName;
+    auto& pane = *gamePane_;
+    const auto tap = [&](const ui::table::TableScreen::Control& control, std::string_view name,
+                         std::function<void()> handler) {
+        if (control) {
+            wiring_.push_back(control->onTap(guarded(name, std::move(handler))));
+        }
+    };
+    const auto event = [&](std::string_view name, std::function<void()> handler) {
+        wiring_.push_back(gamePane_->addEventListener(name, guarded(name, std::move(handler))));
+    };
+    tap(pane.getPresentBtnPic(), "gift button", [this] { gifts_.clickPresentBtn(); });
+    tap(pane.getPresentZengSongBtn(), "give button", [this] { gifts_.clickPresentZengSongBtn(); });
+    event("showAccepterMenu", [this] { gifts_.showViewPresentAccepterUI(); });
+    event("clickViewPresentAccepterCellUI", [this] { gifts_.clickViewPresentAccepterCellUI(); });
+    tap(pane.getMoFaPic(), "magic entry", [this] { emotes_.clickMoFaPic(); });
+    tap(pane.getMagicBtn(), "magic button", [this] { emotes_.clickMoFaPic(); });
+    for (const TableEmotes::Emote& emote : TableEmotes::emotes()) {
+        tap((pane.*emote.button)(), emote.code, [this, &emote] { emotes_.clickEmote(emote); });
+    }
+    tap(pane.getKickAgreeBtn(), "kick agree", [this] { kicks_.clickKickAgreeBtn(); });
+    tap(pane.getKickNOAgreeBtn(), "kick refuse", [this] { kicks_.clickKickNOAgreeBtn(); });
+    event("ClickQieMaiPic", [this] { kicks_.clickQieMaiPic(); });
+    event("clickFZKickQDBtnPic", [this] { kicks_.clickFZKickQDBtnPic(); });
+    event("clickDFJKickQDBtnPic", [this] { kicks_.clickDFJKickQDBtnPic(); });
+    event("clickTouPiaoKickQDBtnPic", [this] { kicks_.clickTouPiaoKickQDBtnPic(); });
+    event(DefinitionEventName::VIEWRENWU, [this] { profiles_.viewRenWu(); });
+    event("ClickAgreeMarry", [this] { marriage_.clickAgreeMarry(); });
+    event("ClickCloseMusicBtnEvent", [this] { clickCloseMusicBtn(); });
+    event("ClickOpenMusicBtnEvent", [this] { clickOpenMusicBtn(); });
+    if (voiceVariant()) {
+        tap(pane.getMaiXuBtn(), "queue list", [this] { gamePane().clickPaiMaiInfoBtn(); });
+    } else if (util::ApplicationConst::ENTER_ZADO_TYPE == "text") {
+        clickOpenMusicBtn();
     }
 }
 
@@ -256,6 +304,58 @@ void GameLogicEngine::dispatch(const ParsedMessage& message) {
 }
 
 void GameLogicEngine::noEffect(const ParsedMessage&) {}
+
+void GameLogicEngine::presentToPlayer(const ParsedMessage& message) {
+    gifts_.presentToPlayer(message);
+}
+
+void GameLogicEngine::biaoQingToPlayer(const ParsedMessage& message) {
+    emotes_.biaoQingToPlayer(message);
+}
+
+void GameLogicEngine::moFaUserMoneyToPlayer(const ParsedMessage& message) {
+    emotes_.moFaUserMoneyToPlayer(message);
+}
+
+void GameLogicEngine::requestKickToPlayer(const ParsedMessage& message) {
+    kicks_.requestKickToPlayer(message);
+}
+
+void GameLogicEngine::userPropose(const ParsedMessage& message) {
+    marriage_.userPropose(message);
+}
+
+void GameLogicEngine::userMarrySuccess(const ParsedMessage& message) {
+    marriage_.userMarrySuccess(message);
+}
+
+void GameLogicEngine::sayPlayerPic(const ParsedMessage& message) {
+    profiles_.sayPlayerPic(message);
+}
+
+void GameLogicEngine::kickPlayerByUserName(const std::string& kickUserName) {
+    try {
+        kicks_.kickPlayerByUserName(kickUserName);
+    } catch (const std::exception& error) {
+        ZADO_LOG(Debug, "table engine: the kick by name failed: " << error.what());
+    }
+}
+
+std::vector<std::string> GameLogicEngine::getAllPlayerInfoList() const {
+    return gifts_.getAllPlayerInfoList();
+}
+
+void GameLogicEngine::clickCloseMusicBtn() {
+    startGameBGMusicFlg_ = false;
+    soundTimeHelper_.closePlayBGMusic();
+    gamePane().showBgMusic(false);
+}
+
+void GameLogicEngine::clickOpenMusicBtn() {
+    startGameBGMusicFlg_ = true;
+    soundTimeHelper_.startPlayBGMusic();
+    gamePane().showBgMusic(true);
+}
 
 void GameLogicEngine::tablePlayerInfomationToClient(const ParsedMessage& message) {
     seats_.applySnapshot(message);

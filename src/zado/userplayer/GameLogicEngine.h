@@ -20,7 +20,13 @@
 #include "zado/ui/table/TableScreen.h"
 #include "zado/userplayer/DuplicateFilter.h"
 #include "zado/userplayer/PhaseClocks.h"
+#include "zado/userplayer/TableContext.h"
+#include "zado/userplayer/TableEmotes.h"
+#include "zado/userplayer/TableGifts.h"
+#include "zado/userplayer/TableKicks.h"
+#include "zado/userplayer/TableMarriage.h"
 #include "zado/userplayer/TableNotices.h"
+#include "zado/userplayer/TableProfiles.h"
 #include "zado/userplayer/TableSeats.h"
 #include "zado/userplayer/TableSpeakers.h"
 
@@ -83,6 +89,15 @@ public:
     void taskUserChangeToClient(int userId, int win, int charm) override;
     void showGameOverMsgDiaUI(const std::string& html) override;
 
+    // The chat command and the kick dialog's confirms: a vote on removing the named player.
+    void kickPlayerByUserName(const std::string& kickUserName);
+    // The gift recipients: one "seat,name" per occupied seat.
+    std::vector<std::string> getAllPlayerInfoList() const;
+    // The text variant's music switch; cues start their background track only while it is on.
+    void clickCloseMusicBtn();
+    void clickOpenMusicBtn();
+    bool getStartGameBGMusicFlg() const { return startGameBGMusicFlg_; }
+
     int tableId() const { return userTableEntity_.getTableId(); }
     entity::UserTableEntity& userTableEntity() { return userTableEntity_; }
     entity::GameSyncEntity& gameSyncEntity() { return gameSyncEntity_; }
@@ -110,6 +125,15 @@ private:
     void playerEnterTableMsg(const socketdata::ParsedMessage& message);
     // The kinds whose whole work is the filter id they use up, or nothing at all.
     void noEffect(const socketdata::ParsedMessage& message);
+    // The table's requests and the server's replies to them.
+    void presentToPlayer(const socketdata::ParsedMessage& message);
+    void biaoQingToPlayer(const socketdata::ParsedMessage& message);
+    void moFaUserMoneyToPlayer(const socketdata::ParsedMessage& message);
+    void requestKickToPlayer(const socketdata::ParsedMessage& message);
+    void userPropose(const socketdata::ParsedMessage& message);
+    void userMarrySuccess(const socketdata::ParsedMessage& message);
+    void sayPlayerPic(const socketdata::ParsedMessage& message);
+    void wireRequests();
     // The system line of a visitor coming or going.
     void addPresenceLine(std::string_view userName, std::string_view action);
     // Whether a leaving for the shop is told to this player during a game.
@@ -140,6 +164,12 @@ private:
     DuplicateFilter filterList_;
     TableSeats seats_;
     TableSpeakers speakers_;
+    TableContext requests_;
+    TableGifts gifts_{requests_};
+    TableEmotes emotes_{requests_, phaseClocks_};
+    TableKicks kicks_{requests_, phaseClocks_};
+    TableMarriage marriage_{requests_};
+    TableProfiles profiles_{requests_};
     std::vector<platform::Subscription> wiring_;
 };
 
