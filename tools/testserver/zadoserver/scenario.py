@@ -21,10 +21,11 @@ from .gamewire import DEFAULT_GROUP, ClientMessage, build_server_message
 from .leaderboards import check_leaderboards
 from .lobby import Lobby, LobbyError
 from .notices import notice_fields, notice_problem
+from .requests import RequestsError, TableRequests
 from .xmldoc import as_text
 
 SCENARIO_KEYS = {"web", "game", "note"}
-GAME_KEYS = {"autoLogin", "steps", "lobby", "note"}
+GAME_KEYS = {"autoLogin", "steps", "lobby", "requests", "note"}
 WEB_KEYS = {"serviceInfo", "rooms", "occupancy", "resources", "catalogue", "mediaUrl", "leaderboards", "note"}
 STEP_KEYS = {"expect", "fields", "delay", "send", "close", "note"}
 MESSAGE_KEYS = {"kind", "fields", "groups", "group", "cdata", "raw", "notice", "values"}
@@ -59,6 +60,8 @@ class Scenario:
     steps: list[Step] = field(default_factory=list)
     # Answers the lobby's requests on its own; None leaves them to the steps.
     lobby: Lobby | None = None
+    # Judges and answers the table's requests.
+    requests: TableRequests = field(default_factory=TableRequests)
 
     @classmethod
     def load(cls, path: Path | None) -> Scenario:
@@ -85,9 +88,10 @@ class Scenario:
         steps = [_parse_step(index, step) for index, step in enumerate(game.get("steps", []))]
         try:
             lobby = Lobby.from_json(game.get("lobby"))
-        except LobbyError as error:
+            requests = TableRequests.from_json(game.get("requests"))
+        except (LobbyError, RequestsError) as error:
             raise ScenarioError(str(error)) from None
-        return cls(web, bool(game.get("autoLogin", True)), steps, lobby)
+        return cls(web, bool(game.get("autoLogin", True)), steps, lobby, requests)
 
 
 def _parse_step(index: int, data: dict) -> Step:
