@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -77,10 +78,10 @@ const std::vector<GameLogicEngine::Row>& GameLogicEngine::rows() {
         {"ServerTouPiaoTimeSync", &E::touPiaoTimeToPlayer},
         {"ServerSayUserId", &E::sayUserIdToPlayer},
         {"ServerBaoFeiSyncId", &E::sayBaoFeiSyncIdToPlayer},
-        {"ServerBiaoQingMessage", &E::noEffect},
-        {"ServerMoFaUserMoney", &E::noEffect},
-        {"ServerPresent", &E::noEffect},
-        {"ServerRequestKick", &E::noEffect},
+        {"ServerBiaoQingMessage", &E::biaoQingToPlayer},
+        {"ServerMoFaUserMoney", &E::moFaUserMoneyToPlayer},
+        {"ServerPresent", &E::presentToPlayer},
+        {"ServerRequestKick", &E::requestKickToPlayer},
         {"SSayPic", &E::sayPlayerPic},
         {"SPPic", &E::noEffect},
         {"ServerEnterTableMsg", &E::playerEnterTableMsg},
@@ -89,8 +90,8 @@ const std::vector<GameLogicEngine::Row>& GameLogicEngine::rows() {
         {"ServerNoStartGamePaiMaiName", &E::gamePaiMaiNameToPlayer},
         {"PlayerAgreeStartGameMessage", &E::playerAgreeStartGameMessage},
         {"PublicNotice", &E::noEffect},
-        {"UserPropose", &E::noEffect},
-        {"UserMarrySuccess", &E::noEffect},
+        {"UserPropose", &E::userPropose},
+        {"UserMarrySuccess", &E::userMarrySuccess},
         {"ShowPlayerShenFenInfo", &E::showPlayerShenFenInfo},
         {"ServerPKChairId", &E::serverPKChairIdToClient},
         {"SendPangGuanZheInfo", &E::serverSendPangGuanZheInfoClient},
@@ -173,7 +174,10 @@ GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSo
       seatActions_(
           userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_,
           [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage),
-      kickMenu_(userTableEntity_, myUserEntity_, gamePane_) {
+      kickMenu_(userTableEntity_, myUserEntity_, gamePane_),
+      requests_(
+          userTableEntity_, myUserEntity_, gamePane_,
+          [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage) {
     setName("gameLogicEngine");
     // The text tables play their background tracks until the menu turns them off.
     startGameBGMusicFlg_ = !voiceVariant();
@@ -227,6 +231,7 @@ void GameLogicEngine::wireTableScreen() {
             clickOpenMusicBtn();
         }
         wireChatControls(controls);
+        wireRequests(controls);
         // Speaking turns, the kick entries and the seats' role buttons.
         controls.onTap(pane.getPaiMaiFaYanPic(), "clickPaiMaiFaYanPic",
                        [this] { clickPaiMaiFaYanPic(); });
@@ -275,6 +280,38 @@ void GameLogicEngine::wireChatControls(TableControls& controls) {
     tap(pane.getYouXiJinChengMsgBtn(), "clickYouXiJinChengMsgBtn",
         &TableChatRules::clickYouXiJinChengMsgBtn);
     controls.onEvent("ClickQuickChatCellEvent", [this] { chatRules_.clickQuickChatCellEvent(); });
+}
+
+void GameLogicEngine::wireRequests(TableControls& controls) {
+    using util::DefinitionEventName;
+    auto& pane = *gamePane_;
+    const auto tap = [&](const ui::table::TableScreen::Control& control, std::string_view name,
+                         std::function<void()> handler) {
+        controls.onTap(control, name, std::move(handler));
+    };
+    const auto event = [&](std::string_view name, std::function<void()> handler) {
+        controls.onEvent(name, std::move(handler));
+    };
+    tap(pane.getPresentBtnPic(), "gift button", [this] { gifts_.clickPresentBtn(); });
+    tap(pane.getPresentZengSongBtn(), "give button", [this] { gifts_.clickPresentZengSongBtn(); });
+    event("showAccepterMenu", [this] { gifts_.showViewPresentAccepterUI(); });
+    event("clickViewPresentAccepterCellUI", [this] { gifts_.clickViewPresentAccepterCellUI(); });
+    tap(pane.getMoFaPic(), "magic entry", [this] { emotes_.clickMoFaPic(); });
+    tap(pane.getMagicBtn(), "magic button", [this] { emotes_.clickMoFaPic(); });
+    for (const TableEmotes::Emote& emote : TableEmotes::emotes()) {
+        tap((pane.*emote.button)(), emote.code, [this, &emote] { emotes_.clickEmote(emote); });
+    }
+    tap(pane.getKickAgreeBtn(), "kick agree", [this] { kicks_.clickKickAgreeBtn(); });
+    tap(pane.getKickNOAgreeBtn(), "kick refuse", [this] { kicks_.clickKickNOAgreeBtn(); });
+    event("ClickQieMaiPic", [this] { kicks_.clickQieMaiPic(); });
+    event("clickFZKickQDBtnPic", [this] { kicks_.clickFZKickQDBtnPic(); });
+    event("clickDFJKickQDBtnPic", [this] { kicks_.clickDFJKickQDBtnPic(); });
+    event("clickTouPiaoKickQDBtnPic", [this] { kicks_.clickTouPiaoKickQDBtnPic(); });
+    event(DefinitionEventName::VIEWRENWU, [this] { profiles_.viewRenWu(); });
+    event("ClickAgreeMarry", [this] { marriage_.clickAgreeMarry(); });
+    if (voiceVariant()) {
+        tap(pane.getMaiXuBtn(), "queue list", [this] { gamePane().clickPaiMaiInfoBtn(); });
+    }
 }
 
 ui::table::TableScreen& GameLogicEngine::gamePane() const {
@@ -487,6 +524,42 @@ void GameLogicEngine::serverPKChairIdToClient(const ParsedMessage& message) {
 
 void GameLogicEngine::setGameStateMessageToClient(const ParsedMessage& message) {
     votes_.setGameStateMessageToClient(message);
+}
+
+void GameLogicEngine::presentToPlayer(const ParsedMessage& message) {
+    gifts_.presentToPlayer(message);
+}
+
+void GameLogicEngine::biaoQingToPlayer(const ParsedMessage& message) {
+    emotes_.biaoQingToPlayer(message);
+}
+
+void GameLogicEngine::moFaUserMoneyToPlayer(const ParsedMessage& message) {
+    emotes_.moFaUserMoneyToPlayer(message);
+}
+
+void GameLogicEngine::requestKickToPlayer(const ParsedMessage& message) {
+    kicks_.requestKickToPlayer(message);
+}
+
+void GameLogicEngine::userPropose(const ParsedMessage& message) {
+    marriage_.userPropose(message);
+}
+
+void GameLogicEngine::userMarrySuccess(const ParsedMessage& message) {
+    marriage_.userMarrySuccess(message);
+}
+
+void GameLogicEngine::kickPlayerByUserName(const std::string& kickUserName) {
+    try {
+        kicks_.kickPlayerByUserName(kickUserName);
+    } catch (const std::exception& error) {
+        ZADO_LOG(Debug, "table engine: the kick by name failed: " << error.what());
+    }
+}
+
+std::vector<std::string> GameLogicEngine::getAllPlayerInfoList() const {
+    return gifts_.getAllPlayerInfoList();
 }
 
 void GameLogicEngine::tablePlayerInfomationToClient(const ParsedMessage& message) {

@@ -26,11 +26,17 @@
 #include "zado/userplayer/SeatActions.h"
 #include "zado/userplayer/TableChatDisplay.h"
 #include "zado/userplayer/TableChatRules.h"
+#include "zado/userplayer/TableContext.h"
 #include "zado/userplayer/TableControls.h"
+#include "zado/userplayer/TableEmotes.h"
 #include "zado/userplayer/TableGameRound.h"
+#include "zado/userplayer/TableGifts.h"
 #include "zado/userplayer/TableJudge.h"
+#include "zado/userplayer/TableKicks.h"
+#include "zado/userplayer/TableMarriage.h"
 #include "zado/userplayer/TableNight.h"
 #include "zado/userplayer/TableNotices.h"
+#include "zado/userplayer/TableProfiles.h"
 #include "zado/userplayer/TableSeats.h"
 #include "zado/userplayer/TableSpeakers.h"
 #include "zado/userplayer/TableSpeech.h"
@@ -111,6 +117,11 @@ public:
     void taskUserChangeToClient(int userId, int win, int charm) override;
     void showGameOverMsgDiaUI(const std::string& html) override;
 
+    // The chat command and the kick dialog's confirms: a vote on removing the named player.
+    void kickPlayerByUserName(const std::string& kickUserName);
+    // The gift recipients: one "seat,name" per occupied seat.
+    std::vector<std::string> getAllPlayerInfoList() const;
+
     int tableId() const { return userTableEntity_.getTableId(); }
     entity::UserTableEntity& userTableEntity() { return userTableEntity_; }
     entity::GameSyncEntity& gameSyncEntity() { return gameSyncEntity_; }
@@ -178,6 +189,14 @@ private:
     void setGameStateMessageToClient(const socketdata::ParsedMessage& message);
     // Queues an announcement cue and plays the queue.
     void playCue(const std::string& name);
+    // The table's requests and the server's replies to them.
+    void presentToPlayer(const socketdata::ParsedMessage& message);
+    void biaoQingToPlayer(const socketdata::ParsedMessage& message);
+    void moFaUserMoneyToPlayer(const socketdata::ParsedMessage& message);
+    void requestKickToPlayer(const socketdata::ParsedMessage& message);
+    void userPropose(const socketdata::ParsedMessage& message);
+    void userMarrySuccess(const socketdata::ParsedMessage& message);
+    void wireRequests(TableControls& controls);
     // The system line of a visitor coming or going.
     void addPresenceLine(std::string_view userName, std::string_view action);
     // Whether a leaving for the shop is told to this player during a game.
@@ -219,6 +238,12 @@ private:
     TableVotes votes_;
     SeatActions seatActions_;
     KickMenu kickMenu_;
+    TableContext requests_;
+    TableGifts gifts_{requests_};
+    TableEmotes emotes_{requests_, phaseClocks_};
+    TableKicks kicks_{requests_, phaseClocks_};
+    TableMarriage marriage_{requests_};
+    TableProfiles profiles_{requests_};
     std::unique_ptr<TableControls> controls_;
 };
 
