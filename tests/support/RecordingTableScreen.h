@@ -38,6 +38,7 @@ public:
     std::string kickUserId;
     std::string proposeUsername;
     std::string fzKickSelectName;
+    std::string selNumber;
 
     void setCDNUrl(const std::string& url) override { record("setCDNUrl", url); }
     void setGameRoomTextUI(const std::string& tableId, const std::string& roomText,
@@ -334,6 +335,9 @@ public:
     Control getZhenTanChuHan() override { return control<platform::Sprite>("getZhenTanChuHan"); }
     Control getZhenTanHaiXiu() override { return control<platform::Sprite>("getZhenTanHaiXiu"); }
     Control getZhenTanJingYa() override { return control<platform::Sprite>("getZhenTanJingYa"); }
+
+    // --- Gift picker's recipient ---
+    std::string getSelNumber() const override { return selNumber; }
 
 private:
     // Written by appending, as the engine's benchmark drives the screen too.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -61,47 +62,47 @@ const std::vector<GameLogicEngine::Row>& GameLogicEngine::rows() {
         {"ServerPlayerAgreeStart", &E::noEffect},
         {"ServerGameOver", &E::playerGameOverMessToClient},
         {"ServerChat", &E::serverChat},
-        {"ServerSyncId", &E::noEffect},
-        {"ServerNoStartGameFaYan", &E::noEffect},
-        {"ServerSayNameAndPaiMai", &E::noEffect},
-        {"ServerOverSay", &E::noEffect},
+        {"ServerSyncId", &E::playerSyncIdToClient},
+        {"ServerNoStartGameFaYan", &E::playerNoStartGameFaYanToClient},
+        {"ServerSayNameAndPaiMai", &E::playerSayNameAndPaiMaiToClient},
+        {"ServerOverSay", &E::playerOverSayToClient},
         {"ServerFaGuanMess", &E::playerFaGuanSayToClient},
         {"ServerGameStart", &E::playerGameStartToClient},
         {"ServerTeamChat", &E::serverTeamChat},
-        {"ServerHeiTianSync", &E::noEffect},
-        {"ServerZevEduPiao", &E::noEffect},
-        {"ServerYanRenPiao", &E::noEffect},
-        {"ServerChaRenChairCard", &E::noEffect},
-        {"ServerYiYan", &E::noEffect},
-        {"ServerBaiTianFaYan", &E::noEffect},
-        {"ServerTouPiaoTimeSync", &E::noEffect},
-        {"ServerSayUserId", &E::noEffect},
-        {"ServerBaoFeiSyncId", &E::noEffect},
-        {"ServerBiaoQingMessage", &E::noEffect},
-        {"ServerMoFaUserMoney", &E::noEffect},
-        {"ServerPresent", &E::noEffect},
-        {"ServerRequestKick", &E::noEffect},
-        {"SSayPic", &E::noEffect},
+        {"ServerHeiTianSync", &E::heiTianSyncToPlayer},
+        {"ServerZevEduPiao", &E::zevEduPiaoToClient},
+        {"ServerYanRenPiao", &E::yanRenPiaoToClient},
+        {"ServerChaRenChairCard", &E::chaRenChairCardToClient},
+        {"ServerYiYan", &E::yiYanToClient},
+        {"ServerBaiTianFaYan", &E::baiTianFaYanToClient},
+        {"ServerTouPiaoTimeSync", &E::touPiaoTimeToPlayer},
+        {"ServerSayUserId", &E::sayUserIdToPlayer},
+        {"ServerBaoFeiSyncId", &E::sayBaoFeiSyncIdToPlayer},
+        {"ServerBiaoQingMessage", &E::biaoQingToPlayer},
+        {"ServerMoFaUserMoney", &E::moFaUserMoneyToPlayer},
+        {"ServerPresent", &E::presentToPlayer},
+        {"ServerRequestKick", &E::requestKickToPlayer},
+        {"SSayPic", &E::sayPlayerPic},
         {"SPPic", &E::noEffect},
         {"ServerEnterTableMsg", &E::playerEnterTableMsg},
         {"PlayerOutTableGoToDaoJuShangCheng", &E::playerOutTableGoToDaoJuShangChengToClient},
         {"ServerGameResultMess", &E::gameResultMessToPlayer},
-        {"ServerNoStartGamePaiMaiName", &E::noEffect},
+        {"ServerNoStartGamePaiMaiName", &E::gamePaiMaiNameToPlayer},
         {"PlayerAgreeStartGameMessage", &E::playerAgreeStartGameMessage},
         {"PublicNotice", &E::noEffect},
-        {"UserPropose", &E::noEffect},
-        {"UserMarrySuccess", &E::noEffect},
+        {"UserPropose", &E::userPropose},
+        {"UserMarrySuccess", &E::userMarrySuccess},
         {"ShowPlayerShenFenInfo", &E::showPlayerShenFenInfo},
-        {"ServerPKChairId", &E::noEffect},
+        {"ServerPKChairId", &E::serverPKChairIdToClient},
         {"SendPangGuanZheInfo", &E::serverSendPangGuanZheInfoClient},
-        {"ServerPkInfo", &E::noEffect},
-        {"InjectInfo", &E::noEffect},
+        {"ServerPkInfo", &E::pkInfoToClient},
+        {"InjectInfo", &E::getServerInjectInfo},
         {"JingShaMinCountMess", &E::jingShaMinCountMessageToClient},
-        {"BackWanJiaGameState", &E::noEffect},
-        {"ServerGameState", &E::noEffect},
-        {"ServerBaiTianGongGongFaYan", &E::noEffect},
-        {"ServerNoPkUserNoFaYan", &E::noEffect},
-        {"ServerChangWaiFaYan", &E::noEffect},
+        {"BackWanJiaGameState", &E::setGameStateMessageToClient},
+        {"ServerGameState", &E::serverGameStateToClient},
+        {"ServerBaiTianGongGongFaYan", &E::baiTianGongGongFaYanToClient},
+        {"ServerNoPkUserNoFaYan", &E::noPkUserNoFaYanToClient},
+        {"ServerChangWaiFaYan", &E::changWaiFaYanToClient},
     };
     return table;
 }
@@ -139,7 +140,7 @@ GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSo
       gamePane_(std::move(tableScreen)),
       phaseClocks_(userTableEntity_, gamePane_,
                    {.endOwnSpeech = [this] { clickJieShuFaYanPic(false); },
-                    .queueNightCue = [this] { queueCue(std::string(kNightCue)); }}),
+                    .queueNightCue = [this] { playCue(std::string(kNightCue)); }}),
       seats_(userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_,
              [this](const std::string& xml) { sendXmlToServer(xml); }),
       speakers_(
@@ -147,9 +148,9 @@ GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSo
           [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage),
       teamBadge_(userTableEntity_, RequiredScreen(gamePane_)),
       judge_(userTableEntity_, RequiredScreen(gamePane_), teamBadge_,
-             [this](const std::string& cue) { queueCue(cue); }),
+             [this](const std::string& cue) { playCue(cue); }),
       gameRound_(userTableEntity_, myUserEntity_, RequiredScreen(gamePane_), phaseClocks_,
-                 {.showFaYanAndPaiMaiBtn = [] {},
+                 {.showFaYanAndPaiMaiBtn = [this] { showFaYanAndPaiMaiBtn(); },
                   .refreshSeats =
                       [this] {
                           sendXmlToServer(socketdata::SendXmlHelper::buildGetTableMessagePlayerXml(
@@ -162,7 +163,21 @@ GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSo
           [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage,
           [](const std::string&) {
               ZADO_LOG(Debug, "table engine: the kick by name has no road yet");
-          }) {
+          }),
+      speech_(
+          userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_, phaseClocks_, voiceRoom_,
+          [this](const std::string& xml) { sendXmlToServer(xml); },
+          [this](const std::string& cue) { playCue(cue); }, &GameLogicEngine::setMessage),
+      night_(userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_, phaseClocks_, teamBadge_),
+      votes_(userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_, phaseClocks_,
+             [this](const std::string& cue) { playCue(cue); }),
+      seatActions_(
+          userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_,
+          [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage),
+      kickMenu_(userTableEntity_, myUserEntity_, gamePane_),
+      requests_(
+          userTableEntity_, myUserEntity_, gamePane_,
+          [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage) {
     setName("gameLogicEngine");
     // The text tables play their background tracks until the menu turns them off.
     startGameBGMusicFlg_ = !voiceVariant();
@@ -215,45 +230,88 @@ void GameLogicEngine::wireTableScreen() {
         if (text) {
             clickOpenMusicBtn();
         }
-        wireChatControls();
+        wireChatControls(controls);
+        wireRequests(controls);
+        // Speaking turns, the kick entries and the seats' role buttons.
+        controls.onTap(pane.getPaiMaiFaYanPic(), "clickPaiMaiFaYanPic",
+                       [this] { clickPaiMaiFaYanPic(); });
+        controls.onTap(pane.getFangZhuKickPic(), "clickFangZhuKickPic",
+                       [this] { kickMenu_.clickFangZhuKickPic(); });
+        controls.onTap(pane.getKickPlayerPic(), "clickKickPlayerPic",
+                       [this] { kickMenu_.clickKickPlayerPic(); });
+        controls.onCommonClick(pane.getRefreshBtn(), "clickRefreshBtn",
+                               [this] { speech_.clickRefreshBtn(); });
+        controls.onEvent("clickZevEduPic", [this] { seatActions_.clickZevEduPic(); });
+        controls.onEvent("clickYanRenPic", [this] { seatActions_.clickYanRenPic(); });
+        controls.onEvent("clickZhaZhenPic", [this] { seatActions_.clickZhaZhenPic(); });
+        controls.onEvent("clickAnShaPic", [this] { seatActions_.clickAnShaPic(); });
+        controls.onEvent("clickTouPiaoPic", [this] { seatActions_.clickTouPiaoPic(); });
+        controls.onEvent("clickLeftBaoFeiPic", [this] { seatActions_.clickLeftBaoFeiPic(); });
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "table engine: wiring the table screen failed: " << error.what());
     }
 }
 
-void GameLogicEngine::wireChatControls() {
+void GameLogicEngine::wireChatControls(TableControls& controls) {
     auto& pane = *gamePane_;
-    const auto tap = [this](const ui::table::TableScreen::Control& control, auto action) {
-        if (control) {
-            wiring_.push_back(control->onTap([this, action] { (chatRules_.*action)(); }));
-        }
+    const auto tap = [this, &controls](const ui::table::TableScreen::Control& control,
+                                       std::string_view what, auto action) {
+        controls.onTap(control, what, [this, action] { (chatRules_.*action)(); });
     };
-    const auto enter = [this](const ui::table::TableScreen::InputField& input, auto action) {
-        if (input) {
-            wiring_.push_back(input->addEventListener(platform::TextField::kEnterEvent,
-                                                      [this, action] { (chatRules_.*action)(); }));
-        }
+    const auto enter = [this, &controls](const ui::table::TableScreen::InputField& input,
+                                         std::string_view what, auto action) {
+        controls.onEnter(input, what, [this, action] { (chatRules_.*action)(); });
     };
-    tap(pane.getTableChatBtn(), &TableChatRules::clickChatSendBtn);
-    enter(pane.getInputChat(), &TableChatRules::playerTableChatContextEnter);
+    tap(pane.getTableChatBtn(), "clickChatSendBtn", &TableChatRules::clickChatSendBtn);
+    enter(pane.getInputChat(), "playerTableChatContextEnter",
+          &TableChatRules::playerTableChatContextEnter);
     if (util::ApplicationConst::CLIENTTYPE == "mobile") {
-        tap(pane.getNightTableChatBtn(), &TableChatRules::clickNightChatSendBtn);
-        enter(pane.getNightInputChat(), &TableChatRules::playerNightTableChatContextEnter);
+        tap(pane.getNightTableChatBtn(), "clickNightChatSendBtn",
+            &TableChatRules::clickNightChatSendBtn);
+        enter(pane.getNightInputChat(), "playerNightTableChatContextEnter",
+              &TableChatRules::playerNightTableChatContextEnter);
         if (!voiceVariant()) {
-            tap(pane.getRoomChatBtn(), &TableChatRules::clickRoomChatBtn);
+            tap(pane.getRoomChatBtn(), "clickRoomChatBtn", &TableChatRules::clickRoomChatBtn);
         }
     }
-    tap(pane.getLiShiJiLuBtn(), &TableChatRules::clickLiShiJiLuBtn);
-    tap(pane.getTeamMsgBtn(), &TableChatRules::clickTeamMsgBtn);
-    tap(pane.getLaBaMsgBtnPic(), &TableChatRules::clickLaBaMsgBtnPic);
-    tap(pane.getYouXiJinChengMsgBtn(), &TableChatRules::clickYouXiJinChengMsgBtn);
-    wiring_.push_back(pane.addEventListener("ClickQuickChatCellEvent", [this] {
-        try {
-            chatRules_.clickQuickChatCellEvent();
-        } catch (const std::exception& error) {
-            ZADO_LOG(Debug, "table engine: the quick phrase failed: " << error.what());
-        }
-    }));
+    tap(pane.getLiShiJiLuBtn(), "clickLiShiJiLuBtn", &TableChatRules::clickLiShiJiLuBtn);
+    tap(pane.getTeamMsgBtn(), "clickTeamMsgBtn", &TableChatRules::clickTeamMsgBtn);
+    tap(pane.getLaBaMsgBtnPic(), "clickLaBaMsgBtnPic", &TableChatRules::clickLaBaMsgBtnPic);
+    tap(pane.getYouXiJinChengMsgBtn(), "clickYouXiJinChengMsgBtn",
+        &TableChatRules::clickYouXiJinChengMsgBtn);
+    controls.onEvent("ClickQuickChatCellEvent", [this] { chatRules_.clickQuickChatCellEvent(); });
+}
+
+void GameLogicEngine::wireRequests(TableControls& controls) {
+    using util::DefinitionEventName;
+    auto& pane = *gamePane_;
+    const auto tap = [&](const ui::table::TableScreen::Control& control, std::string_view name,
+                         std::function<void()> handler) {
+        controls.onTap(control, name, std::move(handler));
+    };
+    const auto event = [&](std::string_view name, std::function<void()> handler) {
+        controls.onEvent(name, std::move(handler));
+    };
+    tap(pane.getPresentBtnPic(), "gift button", [this] { gifts_.clickPresentBtn(); });
+    tap(pane.getPresentZengSongBtn(), "give button", [this] { gifts_.clickPresentZengSongBtn(); });
+    event("showAccepterMenu", [this] { gifts_.showViewPresentAccepterUI(); });
+    event("clickViewPresentAccepterCellUI", [this] { gifts_.clickViewPresentAccepterCellUI(); });
+    tap(pane.getMoFaPic(), "magic entry", [this] { emotes_.clickMoFaPic(); });
+    tap(pane.getMagicBtn(), "magic button", [this] { emotes_.clickMoFaPic(); });
+    for (const TableEmotes::Emote& emote : TableEmotes::emotes()) {
+        tap((pane.*emote.button)(), emote.code, [this, &emote] { emotes_.clickEmote(emote); });
+    }
+    tap(pane.getKickAgreeBtn(), "kick agree", [this] { kicks_.clickKickAgreeBtn(); });
+    tap(pane.getKickNOAgreeBtn(), "kick refuse", [this] { kicks_.clickKickNOAgreeBtn(); });
+    event("ClickQieMaiPic", [this] { kicks_.clickQieMaiPic(); });
+    event("clickFZKickQDBtnPic", [this] { kicks_.clickFZKickQDBtnPic(); });
+    event("clickDFJKickQDBtnPic", [this] { kicks_.clickDFJKickQDBtnPic(); });
+    event("clickTouPiaoKickQDBtnPic", [this] { kicks_.clickTouPiaoKickQDBtnPic(); });
+    event(DefinitionEventName::VIEWRENWU, [this] { profiles_.viewRenWu(); });
+    event("ClickAgreeMarry", [this] { marriage_.clickAgreeMarry(); });
+    if (voiceVariant()) {
+        tap(pane.getMaiXuBtn(), "queue list", [this] { gamePane().clickPaiMaiInfoBtn(); });
+    }
 }
 
 ui::table::TableScreen& GameLogicEngine::gamePane() const {
@@ -355,9 +413,153 @@ void GameLogicEngine::serverTeamChat(const ParsedMessage& message) {
     }
 }
 
-void GameLogicEngine::queueCue(const std::string& cue) {
-    soundTimeHelper_.addSound(cue);
+void GameLogicEngine::playCue(const std::string& name) {
+    soundTimeHelper_.addSound(name);
     soundTimeHelper_.playSound(startGameBGMusicFlg_);
+}
+
+void GameLogicEngine::showFaYanAndPaiMaiBtn() {
+    speech_.showFaYanAndPaiMaiBtn();
+}
+
+void GameLogicEngine::clickPaiMaiFaYanPic() {
+    speech_.clickPaiMaiFaYanPic();
+}
+
+void GameLogicEngine::clickJieShuFaYanPic(bool fromControl) {
+    speech_.clickJieShuFaYanPic(fromControl);
+}
+
+void GameLogicEngine::playerSyncIdToClient(const ParsedMessage& message) {
+    speech_.playerSyncIdToClient(message);
+}
+
+void GameLogicEngine::playerNoStartGameFaYanToClient(const ParsedMessage& message) {
+    speech_.playerNoStartGameFaYanToClient(message);
+}
+
+void GameLogicEngine::playerSayNameAndPaiMaiToClient(const ParsedMessage& message) {
+    speech_.playerSayNameAndPaiMaiToClient(message);
+}
+
+void GameLogicEngine::gamePaiMaiNameToPlayer(const ParsedMessage& message) {
+    speech_.gamePaiMaiNameToPlayer(message);
+}
+
+void GameLogicEngine::playerOverSayToClient(const ParsedMessage& message) {
+    speech_.playerOverSayToClient(message);
+}
+
+void GameLogicEngine::sayUserIdToPlayer(const ParsedMessage& message) {
+    speech_.sayUserIdToPlayer(message);
+}
+
+void GameLogicEngine::sayPlayerPic(const ParsedMessage& message) {
+    speech_.sayPlayerPic(message);
+}
+
+void GameLogicEngine::baiTianFaYanToClient(const ParsedMessage& message) {
+    speech_.baiTianFaYanToClient(message);
+}
+
+void GameLogicEngine::yiYanToClient(const ParsedMessage& message) {
+    if (voiceVariant()) {
+        speech_.yiYanToClient(message);
+    } else {
+        speech_.yiYanToTextClient(message);
+    }
+}
+
+void GameLogicEngine::baiTianGongGongFaYanToClient(const ParsedMessage& message) {
+    votes_.baiTianGongGongFaYanToClient(message);
+}
+
+void GameLogicEngine::noPkUserNoFaYanToClient(const ParsedMessage& message) {
+    votes_.noPkUserNoFaYanToClient(message);
+}
+
+void GameLogicEngine::changWaiFaYanToClient(const ParsedMessage& message) {
+    votes_.changWaiFaYanToClient(message);
+}
+
+void GameLogicEngine::heiTianSyncToPlayer(const ParsedMessage& message) {
+    night_.heiTianSyncToPlayer(message);
+}
+
+void GameLogicEngine::zevEduPiaoToClient(const ParsedMessage& message) {
+    night_.zevEduPiaoToClient(message);
+}
+
+void GameLogicEngine::yanRenPiaoToClient(const ParsedMessage& message) {
+    night_.yanRenPiaoToClient(message);
+}
+
+void GameLogicEngine::chaRenChairCardToClient(const ParsedMessage& message) {
+    night_.chaRenChairCardToClient(message);
+}
+
+void GameLogicEngine::sayBaoFeiSyncIdToPlayer(const ParsedMessage& message) {
+    night_.sayBaoFeiSyncIdToPlayer(message);
+}
+
+void GameLogicEngine::serverGameStateToClient(const ParsedMessage& message) {
+    night_.serverGameStateToClient(message);
+}
+
+void GameLogicEngine::getServerInjectInfo(const ParsedMessage& message) {
+    night_.getServerInjectInfo(message);
+}
+
+void GameLogicEngine::touPiaoTimeToPlayer(const ParsedMessage& message) {
+    votes_.touPiaoTimeToPlayer(message);
+}
+
+void GameLogicEngine::pkInfoToClient(const ParsedMessage& message) {
+    votes_.pkInfoToClient(message);
+}
+
+void GameLogicEngine::serverPKChairIdToClient(const ParsedMessage& message) {
+    votes_.serverPKChairIdToClient(message);
+}
+
+void GameLogicEngine::setGameStateMessageToClient(const ParsedMessage& message) {
+    votes_.setGameStateMessageToClient(message);
+}
+
+void GameLogicEngine::presentToPlayer(const ParsedMessage& message) {
+    gifts_.presentToPlayer(message);
+}
+
+void GameLogicEngine::biaoQingToPlayer(const ParsedMessage& message) {
+    emotes_.biaoQingToPlayer(message);
+}
+
+void GameLogicEngine::moFaUserMoneyToPlayer(const ParsedMessage& message) {
+    emotes_.moFaUserMoneyToPlayer(message);
+}
+
+void GameLogicEngine::requestKickToPlayer(const ParsedMessage& message) {
+    kicks_.requestKickToPlayer(message);
+}
+
+void GameLogicEngine::userPropose(const ParsedMessage& message) {
+    marriage_.userPropose(message);
+}
+
+void GameLogicEngine::userMarrySuccess(const ParsedMessage& message) {
+    marriage_.userMarrySuccess(message);
+}
+
+void GameLogicEngine::kickPlayerByUserName(const std::string& kickUserName) {
+    try {
+        kicks_.kickPlayerByUserName(kickUserName);
+    } catch (const std::exception& error) {
+        ZADO_LOG(Debug, "table engine: the kick by name failed: " << error.what());
+    }
+}
+
+std::vector<std::string> GameLogicEngine::getAllPlayerInfoList() const {
+    return gifts_.getAllPlayerInfoList();
 }
 
 void GameLogicEngine::tablePlayerInfomationToClient(const ParsedMessage& message) {
@@ -437,6 +639,9 @@ void GameLogicEngine::leaveTable() {
 
 void GameLogicEngine::closeNetConnect() {
     try {
+        if (voiceRoom_) {
+            voiceRoom_->closeNetConnect();
+        }
         phaseClocks_.stopSayTimerHandler();
         auto& screen = gamePane();
         screen.removePlayerBigImages();
@@ -456,33 +661,6 @@ void GameLogicEngine::clickCloseMusicBtn() {
     startGameBGMusicFlg_ = false;
     soundTimeHelper_.closePlayBGMusic();
     gamePane().showBgMusic(false);
-}
-
-void GameLogicEngine::clickJieShuFaYanPic(bool fromControl) {
-    const bool waiting = userTableEntity_.getGameStart() == 0;
-    const bool speaking =
-        myUserEntity_ && userTableEntity_.getSayUserId() == myUserEntity_->getUid();
-    if (!speaking && !fromControl) {
-        return;
-    }
-    if (speaking) {
-        phaseClocks_.stopSayTimerHandler();
-        userTableEntity_.setSayUserId(0);
-    }
-    if (waiting) {
-        gamePane().showPaiMaiFaYanPic();
-    }
-    sendXmlToServer(socketdata::SendXmlHelper::buildClientJieShuFaYanXml(
-        std::to_string(userTableEntity_.getTableId()),
-        std::to_string(myUserEntity_ ? myUserEntity_->getUid() : 0),
-        entity::GameSyncEntity::written(gameSyncEntity_.getJieShuFaYanSyncId())));
-    if (speaking) {
-        auto& screen = gamePane();
-        screen.removeTime();
-        screen.removePlayerBigImages();
-        screen.showVideoBGPic();
-        screen.removeAllLaba();
-    }
 }
 
 void GameLogicEngine::setMessage(const std::string& text) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "killrw/RenWuUtil.h"
@@ -19,17 +20,29 @@
 #include "zado/sound/SoundTimeHelper.h"
 #include "zado/ui/table/TableScreen.h"
 #include "zado/userplayer/DuplicateFilter.h"
+#include "zado/userplayer/KickMenu.h"
 #include "zado/userplayer/PhaseClocks.h"
-#include "zado/userplayer/TableControls.h"
 #include "zado/userplayer/RequiredScreen.h"
+#include "zado/userplayer/SeatActions.h"
 #include "zado/userplayer/TableChatDisplay.h"
 #include "zado/userplayer/TableChatRules.h"
+#include "zado/userplayer/TableContext.h"
+#include "zado/userplayer/TableControls.h"
+#include "zado/userplayer/TableEmotes.h"
 #include "zado/userplayer/TableGameRound.h"
+#include "zado/userplayer/TableGifts.h"
 #include "zado/userplayer/TableJudge.h"
+#include "zado/userplayer/TableKicks.h"
+#include "zado/userplayer/TableMarriage.h"
+#include "zado/userplayer/TableNight.h"
 #include "zado/userplayer/TableNotices.h"
+#include "zado/userplayer/TableProfiles.h"
 #include "zado/userplayer/TableSeats.h"
 #include "zado/userplayer/TableSpeakers.h"
+#include "zado/userplayer/TableSpeech.h"
+#include "zado/userplayer/TableVotes.h"
 #include "zado/userplayer/UnreadTeamBadge.h"
+#include "zado/userplayer/VoiceRoom.h"
 
 namespace zado::userplayer {
 
@@ -66,6 +79,13 @@ public:
     void gameDateHelper(const socketdata::ParsedMessage& message);
     // Written at once, or after the player's send delay; a later send replaces a waiting one.
     void sendXmlToServer(const std::string& xml);
+    // --- Speaking turns, night and votes ---
+    // The table's voice room; without one the turns switch no streams.
+    void setVoiceRoom(std::shared_ptr<VoiceRoom> voiceRoom) { voiceRoom_ = std::move(voiceRoom); }
+    // The own speaking and queue buttons for the table as it stands.
+    void showFaYanAndPaiMaiBtn();
+    // The join-queue button.
+    void clickPaiMaiFaYanPic();
     // The player gives up the floor; a tap on the end-speech or leave-queue button also leaves
     // the queue when the player is not speaking, the speech clock running out does not.
     void clickJieShuFaYanPic(bool fromControl);
@@ -96,6 +116,11 @@ public:
     void addAnnouncementChat(const std::string& html) override;
     void taskUserChangeToClient(int userId, int win, int charm) override;
     void showGameOverMsgDiaUI(const std::string& html) override;
+
+    // The chat command and the kick dialog's confirms: a vote on removing the named player.
+    void kickPlayerByUserName(const std::string& kickUserName);
+    // The gift recipients: one "seat,name" per occupied seat.
+    std::vector<std::string> getAllPlayerInfoList() const;
 
     int tableId() const { return userTableEntity_.getTableId(); }
     entity::UserTableEntity& userTableEntity() { return userTableEntity_; }
@@ -136,9 +161,42 @@ private:
     // Chat lines of each variant.
     void serverChat(const socketdata::ParsedMessage& message);
     void serverTeamChat(const socketdata::ParsedMessage& message);
-    // Appends an announcement to the queue and starts it.
-    void queueCue(const std::string& cue);
-    void wireChatControls();
+    void wireChatControls(TableControls& controls);
+    // --- Speaking turns, night and votes ---
+    void playerSyncIdToClient(const socketdata::ParsedMessage& message);
+    void playerNoStartGameFaYanToClient(const socketdata::ParsedMessage& message);
+    void playerSayNameAndPaiMaiToClient(const socketdata::ParsedMessage& message);
+    void gamePaiMaiNameToPlayer(const socketdata::ParsedMessage& message);
+    void playerOverSayToClient(const socketdata::ParsedMessage& message);
+    void sayUserIdToPlayer(const socketdata::ParsedMessage& message);
+    void sayPlayerPic(const socketdata::ParsedMessage& message);
+    void baiTianFaYanToClient(const socketdata::ParsedMessage& message);
+    // Last words in the variant's form.
+    void yiYanToClient(const socketdata::ParsedMessage& message);
+    void baiTianGongGongFaYanToClient(const socketdata::ParsedMessage& message);
+    void noPkUserNoFaYanToClient(const socketdata::ParsedMessage& message);
+    void changWaiFaYanToClient(const socketdata::ParsedMessage& message);
+    void heiTianSyncToPlayer(const socketdata::ParsedMessage& message);
+    void zevEduPiaoToClient(const socketdata::ParsedMessage& message);
+    void yanRenPiaoToClient(const socketdata::ParsedMessage& message);
+    void chaRenChairCardToClient(const socketdata::ParsedMessage& message);
+    void sayBaoFeiSyncIdToPlayer(const socketdata::ParsedMessage& message);
+    void serverGameStateToClient(const socketdata::ParsedMessage& message);
+    void getServerInjectInfo(const socketdata::ParsedMessage& message);
+    void touPiaoTimeToPlayer(const socketdata::ParsedMessage& message);
+    void pkInfoToClient(const socketdata::ParsedMessage& message);
+    void serverPKChairIdToClient(const socketdata::ParsedMessage& message);
+    void setGameStateMessageToClient(const socketdata::ParsedMessage& message);
+    // Queues an announcement cue and plays the queue.
+    void playCue(const std::string& name);
+    // The table's requests and the server's replies to them.
+    void presentToPlayer(const socketdata::ParsedMessage& message);
+    void biaoQingToPlayer(const socketdata::ParsedMessage& message);
+    void moFaUserMoneyToPlayer(const socketdata::ParsedMessage& message);
+    void requestKickToPlayer(const socketdata::ParsedMessage& message);
+    void userPropose(const socketdata::ParsedMessage& message);
+    void userMarrySuccess(const socketdata::ParsedMessage& message);
+    void wireRequests(TableControls& controls);
     // The system line of a visitor coming or going.
     void addPresenceLine(std::string_view userName, std::string_view action);
     // Whether a leaving for the shop is told to this player during a game.
@@ -169,13 +227,24 @@ private:
     DuplicateFilter filterList_;
     TableSeats seats_;
     TableSpeakers speakers_;
-    std::unique_ptr<TableControls> controls_;
     UnreadTeamBadge teamBadge_;
     TableJudge judge_;
     TableGameRound gameRound_;
     TableChatDisplay chatDisplay_;
     TableChatRules chatRules_;
-    std::vector<platform::Subscription> wiring_;
+    std::shared_ptr<VoiceRoom> voiceRoom_;
+    TableSpeech speech_;
+    TableNight night_;
+    TableVotes votes_;
+    SeatActions seatActions_;
+    KickMenu kickMenu_;
+    TableContext requests_;
+    TableGifts gifts_{requests_};
+    TableEmotes emotes_{requests_, phaseClocks_};
+    TableKicks kicks_{requests_, phaseClocks_};
+    TableMarriage marriage_{requests_};
+    TableProfiles profiles_{requests_};
+    std::unique_ptr<TableControls> controls_;
 };
 
 }  // namespace zado::userplayer

@@ -62,7 +62,9 @@ TEST_F(TableGameRoundTest, TheStartLocksTheWaitingControlsByVariant) {
     Calls textCalls = {"removeStartGameBtn()", "removeStartGameDisableBtn()"};
     const Calls zeros = zeroCounters();
     textCalls.insert(textCalls.end(), zeros.begin(), zeros.end());
-    const std::vector<Case> cases = {{"yuyin", {"showQieMaiSelPic()"}}, {"text", textCalls}};
+    // The voice table refreshes its speaking and queue buttons for the running game.
+    const std::vector<Case> cases = {{"yuyin", {"showQieMaiSelPic()", "showDisPaiMaiFaYanPic()"}},
+                                     {"text", textCalls}};
     user->setRequestURL("req");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variant);

@@ -84,6 +84,15 @@ class EnteringAndSeatsTest(TableTestCase):
         # The taken seat and the seat outside the table.
         self.wait_for_refusals(2)
 
+    def test_asking_again_at_the_same_table_answers_without_leaving_it(self):
+        alice = self.logged_in("alice")
+        self.enter(alice, "10001")
+        self.sit(alice, "10001", "2")
+        self.read_kinds(alice, 2)
+        again = self.enter(alice, "10001")
+        self.assertEqual({"TPlayerInfo", "ServerSyncId"}, set(again))
+        self.assertEqual("10001", again["TPlayerInfo"][1 + 2], "still seated")
+
     def test_a_closed_connection_leaves_the_table_and_the_catalogue_counts_the_people(self):
         alice, bob = self.logged_in("alice"), self.logged_in("bob")
         self.enter(alice, "10001", table="2")

@@ -114,6 +114,9 @@ class Connection:
             self._log_in(message)
         self._answer_lobby(message)
         self._answer_table(message)
+        refusal = self._server.scenario.requests.answer(self, message, self._server.connections(), self._server.accounts)
+        if refusal is not None:
+            self._server.journal.add("requests", {"conn": self.id, "kind": message.kind, "refused": refusal})
         self.run.deliver(message)
 
     def _answer_lobby(self, message: ClientMessage) -> None:

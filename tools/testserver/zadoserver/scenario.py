@@ -22,11 +22,12 @@ from .gamewire import DEFAULT_GROUP, ClientMessage, build_server_message
 from .leaderboards import check_leaderboards
 from .lobby import Lobby, LobbyError
 from .notices import notice_fields, notice_problem
+from .requests import RequestsError, TableRequests
 from .table import TableHall, TablesError
 from .xmldoc import as_text
 
 SCENARIO_KEYS = {"web", "game", "note"}
-GAME_KEYS = {"autoLogin", "steps", "lobby", "tables", "judge", "note"}
+GAME_KEYS = {"autoLogin", "steps", "lobby", "tables", "judge", "requests", "note"}
 WEB_KEYS = {"serviceInfo", "rooms", "occupancy", "resources", "catalogue", "mediaUrl", "leaderboards", "note"}
 STEP_KEYS = {"expect", "fields", "delay", "send", "close", "note"}
 MESSAGE_KEYS = {"kind", "fields", "groups", "group", "cdata", "raw", "notice", "values"}
@@ -65,6 +66,8 @@ class Scenario:
     tables: TableHall | None = None
     # The game the judge plays when a table's owner starts one.
     judge: GamePlan | None = None
+    # Judges and answers the table's requests.
+    requests: TableRequests = field(default_factory=TableRequests)
 
     @classmethod
     def load(cls, path: Path | None) -> Scenario:
@@ -92,13 +95,14 @@ class Scenario:
         try:
             lobby = Lobby.from_json(game.get("lobby"))
             tables = TableHall.from_json(game.get("tables"))
-        except (LobbyError, TablesError) as error:
+            requests = TableRequests.from_json(game.get("requests"))
+        except (LobbyError, TablesError, RequestsError) as error:
             raise ScenarioError(str(error)) from None
         try:
             judge = GamePlan.from_json(game["judge"]) if "judge" in game else None
         except GamePlanError as error:
             raise ScenarioError(f'"judge": {error}') from None
-        return cls(web, bool(game.get("autoLogin", True)), steps, lobby, tables, judge)
+        return cls(web, bool(game.get("autoLogin", True)), steps, lobby, tables, judge, requests)
 
 
 def _parse_step(index: int, data: dict) -> Step:

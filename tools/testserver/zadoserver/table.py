@@ -125,11 +125,11 @@ class TableHall:
     # --- What the clients ask ---
 
     def enter(self, member: Member, table_id: int) -> None:
-        """"GetTableMessagePlayer": the member joins the table, leaving any other first."""
+        """"GetTableMessagePlayer": the member joins the table, leaving any other first; asked
+        again at the same table, it only answers with the table as it stands."""
         with self._lock:
             current = self._where.get(member.id)
             if current is not None and current.table_id == table_id:
-                # Asked again at his own table (as after a game): he stays where he is.
                 member.send(self.snapshot(current))
                 member.send(self._sync_ids(current, member))
                 return

@@ -220,6 +220,9 @@ public:
     Control getZhenTanHaiXiu() override { return nullptr; }
     Control getZhenTanJingYa() override { return nullptr; }
 
+    // --- Gift picker's recipient ---
+    std::string getSelNumber() const override { return {}; }
+
 private:
     std::shared_ptr<killrw::RenWuUtil> renWuUtil_;
     std::shared_ptr<platform::TextField> gameRoomText_ = std::make_shared<platform::TextField>();

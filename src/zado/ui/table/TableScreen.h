@@ -273,6 +273,10 @@ public:
     virtual Control getZhenTanChuHan() = 0;
     virtual Control getZhenTanHaiXiu() = 0;
     virtual Control getZhenTanJingYa() = 0;
+
+    // --- Gift picker's recipient ---
+    // The recipient seat as decimal text; "" while none is chosen.
+    virtual std::string getSelNumber() const = 0;
 };
 
 }  // namespace zado::ui::table
