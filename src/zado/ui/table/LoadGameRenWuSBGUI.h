@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/display/Bitmap.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/Subscription.h"
+#include "platform/picture/PictureDecoder.h"
+#include "zado/ui/shell/LoaderByteUI.h"
+
+namespace zado::ui::table {
+
+// A seat's background picture: read from its local store, or downloaded and stored, then
+// decoded as a picture (never anything else) and shown at the holder's top left corner.
+class LoadGameRenWuSBGUI : public shell::LoaderByteUI {
+public:
+    LoadGameRenWuSBGUI();
+    std::string className() const override { return "LoadGameRenWuSBGUI"; }
+
+    void showRenWuBG(const std::string& url, const std::string& storeName);
+    // Cancels a pending download or decode, drops the picture and hides the holder.
+    void removeLoader();
+
+    bool hasPicture() const { return picture_ != nullptr; }
+
+private:
+    void showBytes(const platform::Bytes& bytes);
+
+    std::shared_ptr<platform::Bitmap> picture_;
+    platform::PictureDecoder decoder_{platform::EventLoop::current()};
+    platform::Subscription decoding_;
+};
+
+}  // namespace zado::ui::table
