@@ -14,12 +14,16 @@ LoadGameRenWuSBGUI::LoadGameRenWuSBGUI()
 
 void LoadGameRenWuSBGUI::showRenWuBG(const std::string& url, const std::string& storeName) {
     removeLoader();
+    url_ = url;
+    storeName_ = storeName;
     loadByteResouceAndSave(url, storeName);
 }
 
 void LoadGameRenWuSBGUI::removeLoader() {
     removeByteLoader();
     decoding_.reset();
+    url_.clear();
+    storeName_.clear();
     if (picture_) {
         removeChild(picture_.get());
         picture_.reset();

@@ -23,10 +23,15 @@ public:
     void removeLoader();
 
     bool hasPicture() const { return picture_ != nullptr; }
+    // The picture asked for last, "" after removeLoader.
+    const std::string& url() const { return url_; }
+    const std::string& storeName() const { return storeName_; }
 
 private:
     void showBytes(const platform::Bytes& bytes);
 
+    std::string url_;
+    std::string storeName_;
     std::shared_ptr<platform::Bitmap> picture_;
     platform::PictureDecoder decoder_{platform::EventLoop::current()};
     platform::Subscription decoding_;

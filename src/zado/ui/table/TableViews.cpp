@@ -39,8 +39,8 @@ void TableViews::stopOnLastFrame(platform::MovieClip& clip) {
     clip.gotoAndStop(clip.totalFrames());
 }
 
-void TableViews::whiteLabel(platform::TextField& field, double size, double width,
-                            double height, platform::TextAlign align) {
+void TableViews::whiteLabel(platform::TextField& field, double size, double width, double height,
+                            platform::TextAlign align) {
     platform::TextFormat format;
     format.size = size;
     format.color = 0xFFFFFF;
