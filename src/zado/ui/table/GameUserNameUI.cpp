@@ -9,6 +9,8 @@ namespace zado::ui::table {
 GameUserNameUI::GameUserNameUI() : maskPic_(platform::ArtLibrary::create("UserNameMaskPic")) {
     TableViews::whiteLabel(*text_, 24, kWidth, kHeight, platform::TextAlign::Center);
     addChild(text_);
+    // The mask only tells a tap on the name from one elsewhere on the seat; it is not seen.
+    maskPic_->setAlpha(0);
     addChild(maskPic_);
     if (auto* holder = dynamic_cast<platform::DisplayObjectContainer*>(maskPic_.get())) {
         maskBtn_ = holder->getChildByName("userNameMaskBtn");
