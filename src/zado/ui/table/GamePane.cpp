@@ -366,6 +366,10 @@ void GamePane::setGameRoomBG(int index) {
         addChild(roomShenFenTextUI_);
     } else {
         TableViews::takeOff(nightChatUI_);
+        if (!voice_) {
+            // By day the text variant's bottom tabs return to the history: table chat.
+            chatType_ = 1;
+        }
     }
 }
 

@@ -149,6 +149,22 @@ TEST_F(GamePaneTest, NightPutsOneNightPanelUnderTheOwnRoleAndDayTakesItOff) {
     EXPECT_FALSE(isShownIn(*pane->nightPanel(), *pane));
 }
 
+TEST_F(GamePaneTest, ByDayOnlyTheTextVariantReturnsToTableChat) {
+    struct Case {
+        const char* variant;
+        int chatType;
+    };
+    for (const Case c : {Case{"text", 1}, Case{"yuyin", 2}}) {
+        SCOPED_TRACE(c.variant);
+        const auto pane = build(c.variant);
+        pane->setChatType(2);
+        pane->setGameRoomBG(1);
+        EXPECT_EQ(pane->getChatType(), 2);
+        pane->setGameRoomBG(0);
+        EXPECT_EQ(pane->getChatType(), c.chatType);
+    }
+}
+
 TEST_F(GamePaneTest, TheCountdownGoesToPlace59AndTheMenuPanelsTo60) {
     for (const char* variant : {"yuyin", "text"}) {
         SCOPED_TRACE(variant);
