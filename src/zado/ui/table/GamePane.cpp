@@ -507,8 +507,6 @@ void GamePane::showShenFen(const std::string& /*card*/) {
     shenFenUI_->setVisible(true);
 }
 
-void GamePane::removeAllShenFen() {}
-
 void GamePane::setYouXiRenWuCard(int renWuIndex, const std::string& card) {
     if (YouXiRenWuUI* tile = tileAt(renWuIndex)) {
         tile->setCard(card);

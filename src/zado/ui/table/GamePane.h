@@ -68,7 +68,6 @@ public:
     void removeRenWuChairByIndex(int renWuIndex) override;
     void removeRenWuBGUI(int renWuIndex) override;
     void showShenFen(const std::string& card) override;
-    void removeAllShenFen() override;
     void setYouXiRenWuCard(int renWuIndex, const std::string& card) override;
     void showCard(int renWuIndex, bool mcFlg) override;
     void showAllCard(const std::string& card, bool mcFlg) override;
@@ -167,6 +166,7 @@ public:
     Control getPresentBtnPic() override { return presentBtnPic_; }
 
     // --- Views of the chat panels, role strip, menu and dialogs, which come with those views ---
+    void removeAllShenFen() override {}
     void showShenFenPaiTextUIByTableId(int) override {}
     void setProgBarValue(int) override {}
     void showRefreshBtn() override {}

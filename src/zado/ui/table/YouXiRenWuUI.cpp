@@ -169,6 +169,8 @@ YouXiRenWuUI::YouXiRenWuUI(int seat, std::shared_ptr<killrw::RenWuUtil> renWuUti
         }
     });
     initPic();
+    // A new tile differs from a reset one only in its death animation: shown, still on frame 1.
+    dead_->gotoAndStop(1);
     dead_->setVisible(true);
 }
 
