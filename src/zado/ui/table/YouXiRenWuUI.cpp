@@ -162,6 +162,7 @@ YouXiRenWuUI::YouXiRenWuUI(int seat, std::shared_ptr<killrw::RenWuUtil> renWuUti
     chairId_->setPosition((kCornerSide - GameChairIdUI::kWidth) / 2,
                           (kCornerSide - GameChairIdUI::kHeight) / 2 + (mobile ? kMobileDrop : 0));
     chairId_->setUIText(std::to_string(seat + 1));
+    nameTap_ = name_->getUserNameMaskPicBtn()->onTap([this] { viewRenWuDialog(); });
     biaoQingOver_ = biaoQing_->addEventListener(tablechat::BiaoQingUI::BIAO_QING_OVER, [this] {
         biaoQing_->removeAllBiaoQing();
         if (siWang_ == 0) {

@@ -155,6 +155,7 @@ private:
     std::shared_ptr<GameChairIdUI> chairId_ = std::make_shared<GameChairIdUI>();
     std::shared_ptr<platform::DisplayObject> vip_;
     std::array<platform::Subscription, kActionCount> actionTaps_;
+    platform::Subscription nameTap_;
     platform::Subscription biaoQingOver_;
 };
 

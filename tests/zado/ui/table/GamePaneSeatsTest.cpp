@@ -136,6 +136,14 @@ TEST_F(GamePaneSeatsTest, ANameTapAsksForAProfileOnlyForASeatWithAFigure) {
     EXPECT_EQ(pane->getXuanZheRenWuChairId(), -1);
 }
 
+TEST_F(GamePaneSeatsTest, ATapOnTheNameBesideItsHitAreaStillOnlyAsksForTheProfile) {
+    sit(0, "0");
+    // The name's mask reaches a little right of the hit area, at (8 + 38 + 140, 7 + 30).
+    tap(8 + 174, 20);
+    EXPECT_EQ(heard, std::vector<std::string>{"ViewRenWu@-1"});
+    EXPECT_EQ(pane->getXuanZheRenWuChairId(), 0);
+}
+
 TEST_F(GamePaneSeatsTest, TheSelfExposeButtonHidesTheOwnRoleIconAndRaisesItsEvent) {
     pane->showShenFen("1");
     pane->showBtnByChairId("sr", 0, "");

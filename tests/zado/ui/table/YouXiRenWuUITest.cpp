@@ -140,6 +140,13 @@ TEST_F(YouXiRenWuUITest, LooksOfEmptyOccupiedOwnAndSelectedSeats) {
     seat->initPic();
     EXPECT_EQ(seat->chairBG().getFlg(), ChairBGUI::kEmpty);
     EXPECT_FALSE(seat->showsOwnMarker());
+    // An empty seat during a game: the plain look, whose frame the next selection takes away.
+    seat->removeChair();
+    EXPECT_TRUE(seat->showsChairFrame());
+    seat->setXuanZeStatus(true);
+    EXPECT_FALSE(seat->showsChairFrame());
+    EXPECT_EQ(seat->chairBG().getFlg(), ChairBGUI::kPlain);
+    seat->initPic();
     EXPECT_FALSE(seat->showsFigure());
     EXPECT_FALSE(seat->getXuanZeStatus());
 }
