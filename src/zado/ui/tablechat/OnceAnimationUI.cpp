@@ -30,11 +30,14 @@ void OnceAnimationUI::play(const std::string& address, const std::string& storeN
                            std::function<void()> atLastFrame) {
     clear();
     address_ = address;
+    storeName_ = storeName;
     atLastFrame_ = std::move(atLastFrame);
     loader_.loadByteResouceAndSave(address, storeName);
 }
 
 void OnceAnimationUI::clear() {
+    address_.clear();
+    storeName_.clear();
     loader_.removeByteLoader();
     decoding_.reset();
     lastFrame_.reset();

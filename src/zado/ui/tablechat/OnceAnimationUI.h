@@ -22,6 +22,8 @@ class OnceAnimationUI : public platform::Sprite {
 public:
     // The most frames a strip may hold; a longer one plays its first ones.
     static constexpr int kMaxFrames = 120;
+    // The file extension of the one animation format on the content server and in the stores.
+    static constexpr const char* kExtension = ".png";
 
     std::string className() const override { return "OnceAnimationUI"; }
 
@@ -31,6 +33,9 @@ public:
     void clear();
     // The animation shown, nullptr when none.
     const std::shared_ptr<platform::MovieClip>& animation() const { return animation_; }
+    // What plays, or was asked for last; empty after clear().
+    const std::string& address() const { return address_; }
+    const std::string& storeName() const { return storeName_; }
 
 private:
     void decode(const platform::Bytes& bytes);
@@ -42,6 +47,7 @@ private:
     platform::Subscription lastFrame_;
     std::function<void()> atLastFrame_;
     std::string address_;
+    std::string storeName_;
     std::shared_ptr<platform::MovieClip> animation_;
 };
 
