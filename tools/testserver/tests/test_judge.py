@@ -80,7 +80,7 @@ class WholeGameTest(unittest.TestCase):
     def test_each_client_sees_its_own_card_and_its_team_mates_only(self):
         run = TableRun.of_scenario("game-voice-8.json", "voice", [0, 2, 5], playing=False)
         first = {seat: cards_in(client.values_of("STPlayerInfo")[0]) for seat, client in run.clients.items()}
-        hidden = ["-1"] * 8
+        hidden = ["0"] * 8
         self.assertEqual(["1", "1"] + hidden[2:], first[0])
         self.assertEqual(hidden[:2] + ["2", "2"] + hidden[4:], first[2])
         self.assertEqual(hidden[:5] + ["0"] + hidden[6:], first[5])

@@ -16,6 +16,7 @@ RECORD_LENGTH = 12
 CARD, WINS, LOSSES, OUT, FAMILY = 1, 2, 3, 5, 9
 DEFAULT_FIGURE = ";".join(["1"] + ["-1"] * 16)
 TEAMS = (KILLER, DETECTIVE)
+HIDDEN_CARD = "0"
 
 
 class JudgeError(ValueError):
@@ -63,10 +64,12 @@ class SeatState:
             return 0
 
     def record_for(self, viewer: SeatState) -> str:
-        """The seat record as the viewer may see it: the card only his own or a team mate's."""
+        """The seat record as the viewer may see it: the card only his own or a team mate's. A hidden
+        card reads "0", as a civilian's: "-1" would tell the client the seat was not dealt, and it
+        offers no night action or vote on such a seat."""
         shown = self.seat == viewer.seat or (viewer.card in TEAMS and self.card == viewer.card)
         record = list(self.record)
-        record[CARD] = self.card if shown else "-1"
+        record[CARD] = self.card if shown else HIDDEN_CARD
         record[OUT] = "1" if self.out else "0"
         return ",".join(record)
 
