@@ -11,6 +11,7 @@ import tempfile
 import time
 import unittest
 from pathlib import Path
+from xml.etree import ElementTree
 
 from harness import ZadoClient, client_binary
 from test_lobby_hall import LobbyHallTestCase, rows
@@ -29,7 +30,7 @@ MENU_BUTTON, EXIT_ENTRY = "gongNengMenuBtn", "tuiChuGameBtn"
 # The judge's first messages to each player.
 DEALT = ["ServerGameStart", "STPlayerInfo", "JingShaMinCountMess"]
 
-TIMING = {"startMs": 5000, "nightMs": 20000, "speechMs": 4000, "lastWordsMs": 3000, "voteMs": 20000,
+TIMING = {"startMs": 3000, "nightMs": 20000, "speechMs": 1000, "lastWordsMs": 1000, "voteMs": 20000,
           "freeSpeechMs": 8000, "debateMs": 3000, "pauseMs": 1000}
 # Seats 0 and 1 are the killers, 2 and 3 the detectives. The first night the killers knock out
 # seat 4, the day's vote puts killer 0 out; the second night takes detective 2, the second vote
@@ -37,6 +38,9 @@ TIMING = {"startMs": 5000, "nightMs": 20000, "speechMs": 4000, "lastWordsMs": 30
 SEATS = ["1", "1", "2", "2", "0", "0", "0", "0"]
 NIGHTS = [{"kill": 4, "check": 0}, {"kill": 2, "check": 1}]
 VOTED_OUT = [0, 1]
+# The night action of each acting card and the plan's target it names.
+NIGHT_ACTIONS = {"1": ("ClientZevEduPiao", "kill"), "2": ("ClientYanRenPiao", "check")}
+ACTION_KINDS = {"ClientZevEduPiao", "ClientYanRenPiao", "ClientTouPiao"}
 
 
 def evening_scenario(variant: str, media: str | None = None) -> dict:
@@ -151,6 +155,12 @@ class EveningTestCase(LobbyHallTestCase):
         conn = self.connection_of(player)
         return [kind_of(entry["raw"]) for entry in self.server.received()["sent"] if entry["conn"] == conn]
 
+    def sent_counts(self, players: list[Player], kind: str) -> list[int]:
+        """How often the server wrote the kind to each player, from one look at its journal."""
+        conns = {c["userName"]: c["conn"] for c in self.server.connections() if c["open"]}
+        sent = [entry["conn"] for entry in self.server.received()["sent"] if kind_of(entry["raw"]) == kind]
+        return [sent.count(conns[player.name]) for player in players]
+
     def received_from(self, player: Player) -> list[str]:
         conn = self.connection_of(player)
         return [entry["kind"] for entry in self.server.received()["game"] if entry.get("conn") == conn]
@@ -161,7 +171,7 @@ class EveningTestCase(LobbyHallTestCase):
     def wait_sent(self, players: list[Player], kind: str, count: int = 1) -> None:
         """Pumps the clients until the server has written the kind count times to each of them."""
         deadline = time.monotonic() + GAME_TIMEOUT
-        while any(self.sent_to(player).count(kind) < count for player in players):
+        while min(self.sent_counts(players, kind)) < count:
             self.assertLess(time.monotonic(), deadline, f"the server to send {kind} #{count} to every player")
             self.pump(players, 200)
         self.pump(players, 200)
@@ -169,6 +179,12 @@ class EveningTestCase(LobbyHallTestCase):
     def assertSentInOrder(self, player: Player, kinds: list[str]) -> None:
         sent = iter(self.sent_to(player))
         self.assertTrue(all(kind in sent for kind in kinds), f"{player.name} was sent {kinds} in this order")
+
+    @staticmethod
+    def speaking_seats(player: Player) -> list[int]:
+        """The seats whose tile shows the speaking mark."""
+        tree = player.client.dump()
+        return [seat for seat in range(16) if (tile := tree.find(f"seat{seat}")) and tile.find("LaBaPic")]
 
     def assertEveryScreenShows(self, players: list[Player], text: str) -> None:
         for player in players:
@@ -189,55 +205,90 @@ class EveningTestCase(LobbyHallTestCase):
             self.assertSentInOrder(player, DEALT)
         self.assertWireClean()
 
-    def watch(self) -> Player:
-        """The ninth client enters the running table and becomes its spectator."""
+    def watch(self, players: list[Player]) -> Player:
+        """The ninth client enters the running table and becomes its spectator, who sees the eight."""
         watcher = self.player(WATCHER)
         self.assertEqual(self.table_id, self.enter_table(watcher))
         self.pump([watcher], 300)
         self.assertIn("TPlayerInfo", self.sent_to(watcher))
         self.assertNotIn("STPlayerInfo", self.sent_to(watcher), "a spectator sees no cards")
+        shown = self.table_text(watcher)
+        for player in players:
+            self.assertIn(player.name, shown, f"the spectator's table shows {player.name}")
         return watcher
 
-    def play_nights_and_votes(self, players: list[Player], everyone: list[Player], first_day=lambda: None) -> None:
-        """The two nights and days of the plan, each action tapped on the acting player's screen;
-        first_day runs once the first day has begun."""
+    def sent_values(self, player: Player, kind: str) -> list[list[str]]:
+        """The values c0, c1, ... of each message of the kind the server wrote to the player."""
+        conn = self.connection_of(player)
+        return [[element.text or "" for element in ElementTree.fromstring(entry["raw"].removesuffix("</over>"))[0]]
+                for entry in self.server.received()["sent"] if entry["conn"] == conn and kind_of(entry["raw"]) == kind]
+
+    def judge_texts(self, player: Player) -> list[str]:
+        return [values[1] for values in self.sent_values(player, "ServerFaGuanMess")]
+
+    def play_the_game(self, players: list[Player], everyone: list[Player], on_day=lambda day: None) -> None:
+        """The plan's two nights and days, each action tapped on the acting player's screen, to the
+        game's end; on_day runs as each day begins. Every screen names each day's first speaker,
+        the server took every action the players tapped, and the game ended with the plan's result."""
+        watcher = everyone[-1]
         for day, (night, voted_out) in enumerate(zip(NIGHTS, VOTED_OUT), start=1):
             self.wait_sent(everyone, "ServerHeiTianSync", day)
-            in_play = [p for index, p in enumerate(players) if index not in VOTED_OUT[:day - 1]
-                       and index not in [n["kill"] for n in NIGHTS[:day - 1]]]
-            for index, player in enumerate(players):
-                if player not in in_play:
-                    continue
+            gone = VOTED_OUT[:day - 1] + [earlier["kill"] for earlier in NIGHTS[:day - 1]]
+            in_play = [index for index in range(len(players)) if index not in gone]
+            for index in in_play:
                 if SEATS[index] == "1":
-                    player.client.tap(f"ZevEduPic{night['kill']}")
+                    players[index].client.tap(f"ZevEduPic{night['kill']}")
                 elif SEATS[index] == "2":
-                    player.client.tap(f"YanRenPic{night['check']}")
+                    players[index].client.tap(f"YanRenPic{night['check']}")
             self.wait_sent(everyone, "ServerGameState", 2 * day)
-            self.assertEveryScreenShows(everyone, f"{night['kill'] + 1}号玩家被击倒了")
-            if day == 1:
-                first_day()
-            # The turns: each screen names whose turn it is, in the seats' order.
-            self.wait_sent(everyone, "ServerBaiTianFaYan")
-            self.assertEveryScreenShows(everyone, "号玩家请发言!")
+            self.assertIn(f"{night['kill'] + 1}号玩家被击倒了", self.judge_texts(watcher))
+            on_day(day)
+            # Whose turn: every screen names the speaker the server gave the floor.
+            turns = len(self.sent_values(watcher, "ServerBaiTianFaYan"))
+            self.wait_sent(everyone, "ServerBaiTianFaYan", turns + 1)
+            speaker = int(self.sent_values(watcher, "ServerBaiTianFaYan")[-1][2])
+            self.assertNotIn(speaker, [night["kill"], *gone], "the turns skip the players who are out")
+            for player in everyone:
+                self.assertEqual([speaker], self.speaking_seats(player), f"{player.name}'s screen marks the speaker")
             self.wait_sent(everyone, "ServerTouPiaoTimeSync", day)
-            for player in in_play:
-                if player is not players[night["kill"]]:
-                    player.client.tap(f"TouPiaoPic{voted_out}")
+            for index in in_play:
+                if index != night["kill"]:
+                    players[index].client.tap(f"TouPiaoPic{voted_out}")
             deadline = time.monotonic() + GAME_TIMEOUT
-            while f"{voted_out + 1}号玩家被公投出局" not in self.table_text(everyone[-1]):
+            while f"{voted_out + 1}号玩家被公投出局" not in self.judge_texts(watcher):
                 self.assertLess(time.monotonic(), deadline, f"seat {voted_out} to be voted out")
                 self.pump(everyone, 200)
-            self.assertEveryScreenShows(everyone, f"{voted_out + 1}号玩家被公投出局")
-
-    def finish_and_return(self, players: list[Player], everyone: list[Player]) -> None:
-        """The result on every screen, the server's judge content, and everyone back in the lobby."""
         self.wait_sent(everyone, "ServerGameOver")
-        for player in players:
-            self.assertIn("侦探和平民胜利", self.table_text(player), f"{player.name} is shown the result")
+        self.assert_actions_reached_the_server(players)
         (entry,) = [entry for entry in self.game_entries() if "gameOver" in entry]
         self.assertEqual(("good", [], []), (entry["gameOver"], entry["problems"], entry["refusals"]))
+        for index, player in enumerate(players):
+            (result,) = self.sent_values(player, "ServerGameResultMess")
+            verdict = "您输了。" if SEATS[index] == "1" else "您赢了！"
+            self.assertEqual(f"侦探和平民胜利，{verdict}", result[2], f"{player.name}'s result")
+        self.assertWireClean()
+
+    def assert_actions_reached_the_server(self, players: list[Player]) -> None:
+        """Each player's night choices and votes, as the plan has them, in the order of the nights."""
+        for index, player in enumerate(players):
+            wanted = []
+            for day, (night, voted_out) in enumerate(zip(NIGHTS, VOTED_OUT), start=1):
+                gone = VOTED_OUT[:day - 1] + [earlier["kill"] for earlier in NIGHTS[:day - 1]]
+                if index in gone:
+                    break
+                if SEATS[index] in NIGHT_ACTIONS:
+                    kind, target = NIGHT_ACTIONS[SEATS[index]]
+                    wanted.append((kind, str(night[target])))
+                if index == night["kill"]:
+                    break
+                wanted.append(("ClientTouPiao", str(voted_out)))
+            sent = [(m.kind, m.field("xuanChairId")) for m in self.server.game_messages()
+                    if m.kind in ACTION_KINDS and m.field("uid") == player.uid]
+            self.assertEqual(wanted, sent, f"{player.name}'s actions as the server received them")
+
+    def leave_for_the_lobby(self, everyone: list[Player]) -> None:
+        """Everyone leaves through the table menu's exit and is back in the lobby hall."""
         for player in everyone:
-            # The table menu's exit entry.
             player.client.tap(MENU_BUTTON)
             player.client.tap(EXIT_ENTRY)
             self.server.wait_for_message("ClientTuiChu", {"userId": player.uid})
@@ -245,6 +296,14 @@ class EveningTestCase(LobbyHallTestCase):
             self.assertIsNone(player.client.dump().find("gameLogicEngine"), f"{player.name} left the table")
             self.assertTrue(rows(self.gpu_of(player)), f"{player.name} is back in the lobby hall")
         self.assertWireClean()
+
+    def assert_screens_show_the_evening(self, players: list[Player], everyone: list[Player]) -> None:
+        """The judge's lines of the game on every screen, and each player's result."""
+        for text in ["5号玩家被击倒了", "1号玩家被公投出局", "3号玩家被击倒了", "2号玩家被公投出局", "侦探和平民胜利"]:
+            self.assertEveryScreenShows(everyone, text)
+        for index, player in enumerate(players):
+            verdict = "您输了。" if SEATS[index] == "1" else "您赢了！"
+            self.assertIn(verdict, self.table_text(player), f"{player.name} is shown the result")
 
     def gpu_of(self, player: Player):
         with self.driving(player):
@@ -257,27 +316,25 @@ class VoiceEveningTest(EveningTestCase):
     table_id = "7"
     needs_media = True
 
-    def test_eight_players_sit_at_one_voice_table_which_deals_its_game_and_a_ninth_watches(self):
+    def test_eight_players_sit_at_one_voice_table_and_play_a_whole_game_by_taps_while_a_ninth_watches(self):
+        # The eighth to sit starts the game of a voice table.
         players = self.seat_the_evening()
         self.assert_seated_and_dealt(players)
-        watcher = self.watch()
-        shown = self.table_text(watcher)
-        for player in players:
-            self.assertIn(player.name, shown, f"the spectator's table shows {player.name}")
-
-    @unittest.skip("needs the seat tiles' action buttons and the table menu's exit (table-screen-1/-2) and "
-                   "the night, turn and vote handlers (engine-turns)")
-    def test_a_whole_voice_game_with_the_judge_and_back_to_the_lobby(self):
-        players = self.seat_the_evening()
-        watcher = self.watch()
-        everyone = [*players, watcher]
-        self.play_nights_and_votes(players, everyone)
+        everyone = [*players, self.watch(players)]
+        self.play_the_game(players, everyone)
         if self.media is not None:
-            # Each speaker published his turn to the media server under his stream name.
+            # Every player had the floor (a turn or last words) and published it under his stream name.
             log = (self.media.folder / "error.log").read_text(errors="replace")
             for player in players:
                 self.assertIn(f"zado{player.uid}", log, f"{player.name} spoke into the voice room")
-        self.finish_and_return(players, everyone)
+
+    @unittest.skip("needs the table screen's judge log, game-over dialog and table menu (table-screen-2)")
+    def test_every_screen_shows_the_game_and_everyone_returns_to_the_lobby(self):
+        players = self.seat_the_evening()
+        everyone = [*players, self.watch(players)]
+        self.play_the_game(players, everyone)
+        self.assert_screens_show_the_evening(players, everyone)
+        self.leave_for_the_lobby(everyone)
 
 
 class TextEveningTest(EveningTestCase):
@@ -286,42 +343,43 @@ class TextEveningTest(EveningTestCase):
     table_id = "1"
     room_button = "text1Btn"
 
-    def test_eight_players_sit_at_one_text_table_that_waits_for_its_owner(self):
+    def start_the_game(self) -> tuple[list[Player], list[Player]]:
+        """The eight sit, the owner starts the game, the ninth watches."""
         players = self.seat_the_evening()
         for player in players:
-            shown = self.table_text(player)
-            for other in players:
-                self.assertIn(other.name, shown, f"{player.name}'s table shows {other.name}'s seat")
-            self.assertNotIn("ServerGameStart", self.sent_to(player), "the owner has not started")
-        self.assertWireClean()
-
-    @unittest.skip("needs the owner's start button and the text input bar on the table screen "
-                   "(table-screen-1/-2) and the night, turn and vote handlers (engine-turns)")
-    def test_a_whole_text_game_with_typed_chat_and_back_to_the_lobby(self):
-        players = self.seat_the_evening()
+            self.assertNotIn("ServerGameStart", self.sent_to(player), "the table waits for its owner")
         owner = players[0]
         owner.client.tap("startGameBtn")
         self.server.wait_for_message("ClientFangZhuStartGame", {"userId": owner.uid})
         self.wait_sent(players, "ServerGameStart")
-        watcher = self.watch()
-        everyone = [*players, watcher]
-        self.assertSentInOrder(owner, DEALT)
+        self.assert_seated_and_dealt(players)
+        return players, [*players, self.watch(players)]
 
+    def test_a_whole_text_game_started_by_the_owner_and_played_by_taps(self):
+        players, everyone = self.start_the_game()
+        self.play_the_game(players, everyone)
 
-        def typed_chat() -> None:
+    @unittest.skip("needs the table screen's text input bar, judge log, game-over dialog and table menu "
+                   "(table-screen-2)")
+    def test_typed_chat_reaches_every_screen_and_everyone_returns_to_the_lobby(self):
+        players, everyone = self.start_the_game()
+
+        def typed_chat(day: int) -> None:
             """Typed chat while the table talks freely: it reaches the server and every screen."""
+            if day != 1:
+                return
             self.wait_sent(everyone, "ServerBaiTianGongGongFaYan")
             speaker = players[5]
-            with self.driving(speaker) as client:
-                client.tap_and_type("inputTextCover", "我是平民")
-                client.key("Enter")
+            speaker.client.tap_and_type("inputTextCover", "我是平民")
+            speaker.client.key("Enter")
             chat = self.server.wait_for_message("CChat", {"userId": speaker.uid})
             self.assertIn("我是平民", chat.field("chatStr"))
             self.wait_sent(everyone, "ServerChat")
             self.assertEveryScreenShows(everyone, "我是平民")
 
-        self.play_nights_and_votes(players, everyone, typed_chat)
-        self.finish_and_return(players, everyone)
+        self.play_the_game(players, everyone, typed_chat)
+        self.assert_screens_show_the_evening(players, everyone)
+        self.leave_for_the_lobby(everyone)
 
 
 if __name__ == "__main__":
