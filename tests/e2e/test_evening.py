@@ -80,8 +80,11 @@ class EveningTestCase(LobbyHallTestCase):
             self.media = mediaserver.MediaServer(Path(folder.name))
             self.addCleanup(self.media.stop)
             self.media.start()
-        self.scenario = evening_scenario(self.variant, self.media.address if self.media else None)
+        self.scenario = self.table_scenario()
         super().setUp()
+
+    def table_scenario(self) -> dict | Path:
+        return evening_scenario(self.variant, self.media.address if self.media else None)
 
     # --- Clients ---
 
@@ -380,6 +383,29 @@ class TextEveningTest(EveningTestCase):
         self.play_the_game(players, everyone, typed_chat)
         self.assert_screens_show_the_evening(players, everyone)
         self.leave_for_the_lobby(everyone)
+
+
+class DemoTableTest(EveningTestCase):
+    """The table that ./scripts/run --demo-table offers a player alone."""
+
+    accounts = None
+    table_id = "1"
+    room_button = "text1Btn"
+
+    def table_scenario(self) -> Path:
+        return Path(__file__).resolve().parents[2] / "tools" / "testserver" / "scenarios" / "demo-table.json"
+
+    def test_one_player_starts_a_game_against_seven_scripted_players(self):
+        alice = Player(self.client, {"userName": "alice", "passWord": "alice123", "userId": 10001})
+        self.assertEqual(self.table_id, self.enter_table(alice))
+        alice.client.advance(300)
+        alice.client.tap("startGameBtn")
+        self.wait_sent([alice], "STPlayerInfo")
+        shown = self.table_text(alice)
+        for seat in range(2, 9):
+            self.assertIn(f"Bot{seat}", shown, "a scripted player sits in every other dealt seat")
+        self.assertIn("alice", shown)
+        self.assertWireClean()
 
 
 if __name__ == "__main__":
