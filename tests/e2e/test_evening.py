@@ -30,7 +30,7 @@ MENU_BUTTON, EXIT_ENTRY = "gongNengMenuBtn", "tuiChuGameBtn"
 # The judge's first messages to each player.
 DEALT = ["ServerGameStart", "STPlayerInfo", "JingShaMinCountMess"]
 
-TIMING = {"startMs": 3000, "nightMs": 20000, "speechMs": 1000, "lastWordsMs": 1000, "voteMs": 20000,
+TIMING = {"startMs": 3000, "nightMs": 20000, "speechMs": 1500, "lastWordsMs": 1000, "voteMs": 20000,
           "freeSpeechMs": 8000, "debateMs": 3000, "pauseMs": 1000}
 # Seats 0 and 1 are the killers, 2 and 3 the detectives. The first night the killers knock out
 # seat 4, the day's vote puts killer 0 out; the second night takes detective 2, the second vote
@@ -189,6 +189,18 @@ class EveningTestCase(LobbyHallTestCase):
         tree = player.client.dump()
         return [seat for seat in range(16) if (tile := tree.find(f"seat{seat}")) and tile.find("LaBaPic")]
 
+    def assertMarksTheSpeaker(self, player: Player) -> None:
+        """The player's screen marks the seat that holds the floor now; the turns go on meanwhile,
+        so the mark is compared with the latest turn the server gave, until the client catches up."""
+        deadline = time.monotonic() + GAME_TIMEOUT
+        while True:
+            speaker = int(self.sent_values(player, "ServerBaiTianFaYan")[-1][2])
+            marked = self.speaking_seats(player)
+            if marked == [speaker]:
+                return
+            self.assertLess(time.monotonic(), deadline, f"{player.name}'s screen marks {marked}, not {speaker}")
+            self.pump([player], 100)
+
     def assertEveryScreenShows(self, players: list[Player], text: str) -> None:
         for player in players:
             self.assertIn(text, self.table_text(player), f"{player.name}'s table shows {text!r}")
@@ -252,7 +264,7 @@ class EveningTestCase(LobbyHallTestCase):
             speaker = int(self.sent_values(watcher, "ServerBaiTianFaYan")[-1][2])
             self.assertNotIn(speaker, [night["kill"], *gone], "the turns skip the players who are out")
             for player in everyone:
-                self.assertEqual([speaker], self.speaking_seats(player), f"{player.name}'s screen marks the speaker")
+                self.assertMarksTheSpeaker(player)
             self.wait_sent(everyone, "ServerTouPiaoTimeSync", day)
             for index in in_play:
                 if index != night["kill"]:
