@@ -18,8 +18,9 @@ own; skipped when Xvfb is not installed).
   same order, each waiting for its answer.
 - CPU while the table waits between messages: utime + stime from /proc/<pid>/stat over
   --idle-seconds of the first night, when the server writes nothing to the table; as a share
-  of one core. Beside it, the bare reference bench_bare_start idle on its input, measured the
-  same way over the same interval (the measurement's floor).
+  of one core. Beside it, the same client idle at the login screen before it logs in (what the
+  backend costs by itself), and the bare reference bench_bare_start idle on its input, measured
+  the same way over the same interval (the measurement's floor).
 - Peak memory (VmHWM) of the measured client after the night, of the test server, and of the
   bare reference.
 
@@ -203,15 +204,19 @@ def evening(build: Path, window: bool, display: str | None, idle_seconds: float)
     with tempfile.TemporaryDirectory(prefix="zado-evening-") as folder:
         table = Evening(build, Path(folder), int((idle_seconds + 4) * 1000), display)
         try:
-            for seat in range(SEATS):
-                table.sit(table.client(window and seat == 0), accounts[seat])
+            measured = table.client(window)
+            time.sleep(1.0)
+            login_screen = idle_share(measured.process.pid, idle_seconds)
+            table.sit(measured, accounts[0])
+            for seat in range(1, SEATS):
+                table.sit(table.client(False), accounts[seat])
             wait_for("the first night", lambda: table.sent_to_measured("ServerHeiTianSync"))
             time.sleep(1.0)
-            measured = table.clients[0].process.pid
+            measured = measured.process.pid
             before = len(table.server.received()["sent"])
             share = idle_share(measured, idle_seconds)
             during = len(table.server.received()["sent"]) - before
-            figures = {"cpu": share, "messages": during, "client_kb": peak_kilobytes(measured),
+            figures = {"cpu": share, "login_screen_cpu": login_screen, "messages": during, "client_kb": peak_kilobytes(measured),
                        "server_kb": peak_kilobytes(table.server.pid), "logins": table.login_times,
                        "bare_login": bare_login(table.server)}
         finally:
@@ -275,11 +280,13 @@ def main() -> int:
           f"VmHWM {reference_kb / 1024:.1f} MB")
     for name, runs in results.items():
         cpu = statistics.median(run["cpu"] for run in runs)
+        floor = statistics.median(run["login_screen_cpu"] for run in runs)
         client_kb = max(run["client_kb"] for run in runs)
         server_kb = max(run["server_kb"] for run in runs)
         messages = max(run["messages"] for run in runs)
         print(f"{name}: client idle CPU at the table {cpu:.2%} of a core over {options.idle_seconds:g} s "
-              f"({messages} server messages meanwhile; median of {len(runs)}), VmHWM {client_kb / 1024:.1f} MB "
+              f"({messages} server messages meanwhile; median of {len(runs)}); the same client idle at the "
+              f"login screen {floor:.2%}; VmHWM {client_kb / 1024:.1f} MB "
               f"(ratio {client_kb / reference_kb:.2f} to the bare reference); test server VmHWM "
               f"{server_kb / 1024:.1f} MB")
     if "window" not in results:
