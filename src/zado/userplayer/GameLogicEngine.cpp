@@ -16,6 +16,7 @@
 #include "zado/sound/NwSoundHelper.h"
 #include "zado/ui/table/GamePane.h"
 #include "zado/userplayer/ChoiceSeat.h"
+#include "zado/userplayer/RtmpVoiceRoom.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/ChatUtil.h"
 #include "zado/util/DefinitionEventName.h"
@@ -149,7 +150,11 @@ GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSo
              [this](const std::string& xml) { sendXmlToServer(xml); }),
       speakers_(
           userTableEntity_, myUserEntity_, gamePane_, phaseClocks_,
-          [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage) {
+          [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage),
+      voiceRoom_(std::make_unique<RtmpVoiceRoom>(
+          RtmpVoiceRoom::Context{userTableEntity_, myUserEntity_, gamePane_,
+                                 &GameLogicEngine::setMessage},
+          RtmpVoiceRoom::voiceDevices())) {
     setName("gameLogicEngine");
     soundTimeHelper_.cleanSoundList();
     if (gamePane_) {
@@ -180,6 +185,9 @@ void GameLogicEngine::wireTableScreen() {
         const std::string& client = util::ApplicationConst::CLIENTTYPE;
         tap(pane.getTuiChuGameBtn(), &GameLogicEngine::clickTuiChuGameBtn);
         tap(pane.getXiaoLaBaBtn(), &GameLogicEngine::clickXiaoLaBaBtn);
+        if (voiceVariant()) {
+            tap(pane.getRefreshBtn(), &GameLogicEngine::clickRefreshBtn);
+        }
         if (client == "mobile") {
             tap(pane.getNightXiaoLaBaBtn(), &GameLogicEngine::clickNightXiaoLaBaBtn);
             if (util::ApplicationConst::ENTER_ZADO_TYPE == "text") {
@@ -327,6 +335,7 @@ void GameLogicEngine::playerOutTableGoToDaoJuShangChengToClient(const ParsedMess
 void GameLogicEngine::leaveTable() {
     phaseClocks_.stopAllTimer();
     inGame_ = false;
+    closeNetConnect();
     gamePane().removePlayerBigImages();
     gamePane().showVideoBGPic();
 }
@@ -350,12 +359,22 @@ void GameLogicEngine::clickJieShuFaYanPic(bool fromControl) {
         std::to_string(myUserEntity_ ? myUserEntity_->getUid() : 0),
         entity::GameSyncEntity::written(gameSyncEntity_.getJieShuFaYanSyncId())));
     if (speaking) {
+        voiceRoom_->closePublicVideo();
         auto& screen = gamePane();
         screen.removeTime();
         screen.removePlayerBigImages();
         screen.showVideoBGPic();
         screen.removeAllLaba();
+        voiceRoom_->clearUserNetStream();
     }
+}
+
+void GameLogicEngine::clickRefreshBtn() {
+    voiceRoom_->refresh();
+}
+
+void GameLogicEngine::closeNetConnect() {
+    voiceRoom_->closeNetConnect();
 }
 
 void GameLogicEngine::setMessage(const std::string& text) {

@@ -23,6 +23,7 @@
 #include "zado/userplayer/TableNotices.h"
 #include "zado/userplayer/TableSeats.h"
 #include "zado/userplayer/TableSpeakers.h"
+#include "zado/userplayer/VoiceRoom.h"
 
 namespace zado::userplayer {
 
@@ -64,6 +65,10 @@ public:
     void clickJieShuFaYanPic(bool fromControl);
     // The menu's exit: the player leaves only on the server's answer.
     void clickTuiChuGameBtn();
+    // The menu's refresh-voice entry: a new connection to the table's voice room.
+    void clickRefreshBtn();
+    // Closes the voice link: on the player's own leaving, a lost game socket, a moderator's kick.
+    void closeNetConnect();
     // The speaker buttons; each request waits for its confirm box.
     void clickXiaoLaBaBtn();
     void clickNightXiaoLaBaBtn();
@@ -91,6 +96,8 @@ public:
     const std::deque<socketdata::ParsedMessage>& lastMessages() const { return lastMessages_; }
     TableSeats& seats() { return seats_; }
     TableSpeakers& speakers() { return speakers_; }
+    // The voice room of the table, which the speaking turns publish to and play from.
+    VoiceRoom& voiceRoom() { return *voiceRoom_; }
 
 private:
     using Handler = void (GameLogicEngine::*)(const socketdata::ParsedMessage&);
@@ -140,6 +147,7 @@ private:
     DuplicateFilter filterList_;
     TableSeats seats_;
     TableSpeakers speakers_;
+    std::unique_ptr<VoiceRoom> voiceRoom_;
     std::vector<platform::Subscription> wiring_;
 };
 

@@ -105,10 +105,10 @@ TEST_F(GameLogicEngineTest, LeavingStopsTheClocksAndOnlyAPlainLeavingBringsTheLo
         EXPECT_EQ(screen->calls,
                   (std::vector<std::string>{"addChatText(<p><font size=\"+1\" "
                                             "color=\"#00d8ff\">【信息】：me离开房间</font></p>)",
-                                            "removeTime()", "removePlayerBigImages()",
-                                            "showVideoBGPic()"}));
+                                            "removeTime()", "setProgBarValue(0)",
+                                            "removePlayerBigImages()", "showVideoBGPic()"}));
         loop.advance(30 * PhaseClocks::kTickMs);
-        EXPECT_EQ(screen->calls.size(), 4U);
+        EXPECT_EQ(screen->calls.size(), 5U);
     }
 }
 
