@@ -25,7 +25,7 @@ from .xmldoc import as_text
 
 SCENARIO_KEYS = {"web", "game", "note"}
 GAME_KEYS = {"autoLogin", "steps", "lobby", "note"}
-WEB_KEYS = {"serviceInfo", "rooms", "occupancy", "resources", "catalogue", "mediaUrl", "leaderboards", "note"}
+WEB_KEYS = {"serviceInfo", "rooms", "occupancy", "resources", "catalogue", "mediaServer", "mediaProject", "leaderboards", "note"}
 STEP_KEYS = {"expect", "fields", "delay", "send", "close", "note"}
 MESSAGE_KEYS = {"kind", "fields", "groups", "group", "cdata", "raw", "notice", "values"}
 
