@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/voice/RtmpCommands.h"
+#include "platform/voice/TcpDialer.h"
 
 namespace platform {
 
@@ -63,30 +64,21 @@ RtmpSession::~RtmpSession() {
 void RtmpSession::connect(const std::string& url, const std::vector<AmfValue>& arguments) {
     close();
     const auto address = RtmpAddress::parse(url);
-    if (!address || url.find_first_of(" \t\r\n") != std::string::npos) {
+    if (!address) {
         events_.status(RtmpClient::Status::Failed);
         return;
     }
     RTMP_Init(rtmp_);
-    setupUrl_ = url;
-    if (!RTMP_SetupURL(rtmp_, setupUrl_.data())) {
-        events_.status(RtmpClient::Status::Failed);
-        return;
-    }
-    rtmp_->Link.timeout = kTimeoutSeconds;
-    const Bytes body = RtmpCommands::connect(*address, arguments);
-    RTMPPacket packet{};
-    if (!RTMPPacket_Alloc(&packet, static_cast<uint32_t>(body.size()))) {
-        events_.status(RtmpClient::Status::Failed);
-        return;
-    }
-    packet.m_headerType = RTMP_PACKET_SIZE_LARGE;
-    packet.m_packetType = kCommandMessage;
-    packet.m_nChannel = kConnectionChannel;
-    packet.m_nBodySize = static_cast<uint32_t>(body.size());
-    std::memcpy(packet.m_body, body.data(), body.size());
-    const bool sent = RTMP_Connect(rtmp_, &packet) != 0;
-    RTMPPacket_Free(&packet);
+    // The socket is dialled here rather than by librtmp, whose connect waits as long as the
+    // system lets it.
+    rtmp_->m_sb.sb_socket = TcpDialer::dial(address->host, address->port, kTimeoutSeconds);
+    rtmp_->m_bSendCounter = TRUE;
+    socketOpen_ = rtmp_->m_sb.sb_socket >= 0;
+    const bool sent = socketOpen_ && withPacket(kCommandMessage, kConnectionChannel, 0, 0,
+                                                RtmpCommands::connect(*address, arguments), true,
+                                                [this](RTMPPacket& packet) {
+                                                    return RTMP_Connect1(rtmp_, &packet) != 0;
+                                                });
     socketOpen_ = RTMP_IsConnected(rtmp_) != 0;
     if (!sent || !socketOpen_) {
         close();
@@ -94,6 +86,25 @@ void RtmpSession::connect(const std::string& url, const std::vector<AmfValue>& a
         return;
     }
     connectDeadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(kTimeoutSeconds);
+}
+
+bool RtmpSession::withPacket(uint8_t type, int channel, uint32_t streamId, uint32_t timestamp,
+                             const Bytes& body, bool largeHeader,
+                             const std::function<bool(RTMPPacket&)>& use) {
+    RTMPPacket packet{};
+    if (!RTMPPacket_Alloc(&packet, static_cast<uint32_t>(body.size()))) {
+        return false;
+    }
+    packet.m_headerType = largeHeader ? RTMP_PACKET_SIZE_LARGE : RTMP_PACKET_SIZE_MEDIUM;
+    packet.m_packetType = type;
+    packet.m_nChannel = channel;
+    packet.m_nInfoField2 = static_cast<int32_t>(streamId);
+    packet.m_nTimeStamp = timestamp;
+    packet.m_nBodySize = static_cast<uint32_t>(body.size());
+    std::memcpy(packet.m_body, body.data(), body.size());
+    const bool used = use(packet);
+    RTMPPacket_Free(&packet);
+    return used;
 }
 
 void RtmpSession::close() {
@@ -206,19 +217,9 @@ bool RtmpSession::send(uint8_t type, int channel, uint32_t streamId, uint32_t ti
     if (!socketOpen_) {
         return false;
     }
-    RTMPPacket packet{};
-    if (!RTMPPacket_Alloc(&packet, static_cast<uint32_t>(body.size()))) {
-        return false;
-    }
-    packet.m_headerType = largeHeader ? RTMP_PACKET_SIZE_LARGE : RTMP_PACKET_SIZE_MEDIUM;
-    packet.m_packetType = type;
-    packet.m_nChannel = channel;
-    packet.m_nInfoField2 = static_cast<int32_t>(streamId);
-    packet.m_nTimeStamp = timestamp;
-    packet.m_nBodySize = static_cast<uint32_t>(body.size());
-    std::memcpy(packet.m_body, body.data(), body.size());
-    const bool sent = RTMP_SendPacket(rtmp_, &packet, FALSE) != 0;
-    RTMPPacket_Free(&packet);
+    const bool sent = withPacket(
+        type, channel, streamId, timestamp, body, largeHeader,
+        [this](RTMPPacket& packet) { return RTMP_SendPacket(rtmp_, &packet, FALSE) != 0; });
     if (!sent) {
         events_.error(RtmpClient::ErrorKind::Io, "writing to the media server failed");
         lose(RtmpClient::Status::Closed);

@@ -56,6 +56,10 @@ private:
 
     bool send(uint8_t type, int channel, uint32_t streamId, uint32_t timestamp, const Bytes& body,
               bool largeHeader = true);
+    // Gives use() a packet of the body, freed afterwards; false when there was none.
+    static bool withPacket(uint8_t type, int channel, uint32_t streamId, uint32_t timestamp,
+                           const Bytes& body, bool largeHeader,
+                           const std::function<bool(RTMPPacket&)>& use);
     bool sendCommand(uint32_t streamId, const Bytes& body);
     void readAvailable(int waitMs);
     void handle(RTMPPacket& packet);
@@ -72,8 +76,6 @@ private:
     const std::atomic<double>& volume_;
     Events events_;
     RTMP* rtmp_ = nullptr;
-    // librtmp keeps pointers into the URL it was set up with.
-    std::string setupUrl_;
     bool socketOpen_ = false;
     bool accepted_ = false;
     std::chrono::steady_clock::time_point connectDeadline_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -9,10 +10,12 @@
 #include "../net/LoopbackPeer.h"
 #include "NginxRtmpServer.h"
 #include "platform/voice/RecordingSpeaker.h"
+#include "platform/voice/RtmpSession.h"
 #include "platform/voice/ToneMicrophone.h"
 
 using namespace platform;
 using platform::testing::runUntil;
+using namespace std::string_literals;
 
 namespace {
 
@@ -160,13 +163,11 @@ TEST_F(LibRtmpClientWithNginxTest, ServerCallsAndAStreamOfAnotherNameLeaveTheCon
 }
 
 TEST_F(LibRtmpClientTest, ConnectionsThatCannotSucceedReportFailureWithoutHanging) {
-    platform::testing::LoopbackListener silent;
     const std::vector<std::string> urls = {
         loopbackRoom(platform::testing::closedPort()),
         "http://127.0.0.1/app/room",
         "rtmp://127.0.0.1:99999/app/room",
         "rtmp:///app",
-        "rtmp://127.0.0.1/app/room extra=option",
     };
     for (const std::string& url : urls) {
         ObservedClient side(loop);
@@ -188,6 +189,56 @@ TEST_F(LibRtmpClientTest, AServerThatAnswersTheHandshakeWithGarbageFails) {
     ASSERT_TRUE(runUntil(
         loop, [&] { return !side.statuses.empty(); }, 15000));
     EXPECT_EQ(side.statuses, std::vector{RtmpClient::Status::Failed});
+}
+
+TEST_F(LibRtmpClientTest, AServerThatNeverAnswersTheHandshakeFailsAfterTheTimeOut) {
+    platform::testing::LoopbackListener silent;
+    ObservedClient side(loop);
+    const auto started = std::chrono::steady_clock::now();
+    side.client.connect(loopbackRoom(silent.port()), kConnectArguments);
+    ASSERT_TRUE(runUntil(
+        loop, [&] { return !side.statuses.empty(); }, (RtmpSession::kTimeoutSeconds + 5) * 1000));
+    EXPECT_EQ(side.statuses, std::vector{RtmpClient::Status::Failed});
+    EXPECT_GE(std::chrono::steady_clock::now() - started,
+              std::chrono::seconds(RtmpSession::kTimeoutSeconds - 1));
+}
+
+// A command message on chunk stream 3 of stream 0, in one chunk (bodies under 128 bytes).
+std::string commandChunk(const std::string& body) {
+    const auto size = body.size();
+    return std::string("\x03\x00\x00\x00", 4) + char(size >> 16) + char((size >> 8) & 0xFF) +
+           char(size & 0xFF) + "\x14" + std::string(4, '\0') + body;
+}
+
+TEST_F(LibRtmpClientTest, UnreadableCommandsAreReportedAndTheServerGoingAwayClosesTheLink) {
+    platform::testing::LoopbackListener server;
+    ObservedClient side(loop);
+    side.client.connect(loopbackRoom(server.port()), kConnectArguments);
+    const int peer = server.accept();
+    ASSERT_GE(peer, 0);
+    // The handshake: the version and the server's two blocks, answered by the client's own.
+    platform::testing::sendAll(peer, std::string("\x03", 1) + std::string(2 * 1536, '\0'));
+    std::string received;
+    ASSERT_TRUE(runUntil(loop, [&] {
+        received += platform::testing::receiveAvailable(peer);
+        return received.find("connect") != std::string::npos;
+    }));
+    const std::string accepted = "\x02\x00\x07_result\x00\x3f\xf0\0\0\0\0\0\0\x05\x05"s;
+    platform::testing::sendAll(peer, commandChunk(accepted));
+    ASSERT_TRUE(runUntil(loop, [&] { return side.client.connected(); }));
+
+    // A number cut short, and a command whose name is not a text.
+    platform::testing::sendAll(peer, commandChunk("\x02\x00\x04oops\x00\x3f"s));
+    platform::testing::sendAll(peer, commandChunk("\x00\x3f\xf0\0\0\0\0\0\0"s));
+    ASSERT_TRUE(runUntil(loop, [&] { return side.errors.size() == 2; }));
+    EXPECT_EQ(side.errors, std::vector(2, RtmpClient::ErrorKind::Async));
+    EXPECT_TRUE(side.client.connected());
+
+    ::close(peer);
+    ASSERT_TRUE(runUntil(loop, [&] { return side.statuses.size() == 2; }));
+    EXPECT_EQ(side.statuses,
+              (std::vector{RtmpClient::Status::Connected, RtmpClient::Status::Closed}));
+    EXPECT_FALSE(side.client.connected());
 }
 
 TEST_F(LibRtmpClientTest, EventsOfAConnectionClosedBeforeTheyArriveAreDropped) {
