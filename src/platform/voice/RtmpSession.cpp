@@ -32,13 +32,20 @@ std::string textOf(const AVal& value) {
     return value.av_val == nullptr ? std::string() : std::string(value.av_val, value.av_len);
 }
 
-// librtmp's own log would write to standard error from the worker.
-void quietLibrary() {
-    static const bool quieted = [] {
+// Once per process, before any worker: librtmp's log would write to standard error, and its
+// first RTMP_Init sets up a process-wide TLS context without a lock, so two workers starting
+// together would both make one.
+void startLibrary() {
+    static const bool started = [] {
         RTMP_LogSetLevel(RTMP_LOGCRIT);
+        RTMP* first = RTMP_Alloc();
+        if (first != nullptr) {
+            RTMP_Init(first);
+            RTMP_Free(first);
+        }
         return true;
     }();
-    (void)quieted;
+    (void)started;
 }
 
 }  // namespace
@@ -46,7 +53,7 @@ void quietLibrary() {
 RtmpSession::RtmpSession(std::shared_ptr<Speaker> speaker, const std::atomic<double>& volume,
                          Events events)
     : speaker_(std::move(speaker)), volume_(volume), events_(std::move(events)) {
-    quietLibrary();
+    startLibrary();
     rtmp_ = RTMP_Alloc();
     if (rtmp_ == nullptr) {
         throw std::bad_alloc();
@@ -289,6 +296,7 @@ void RtmpSession::handleInvoke(const RTMPPacket& packet) {
     AMFObject message{};
     if (packet.m_nBodySize == 0 || packet.m_body[0] != AMF_STRING ||
         AMF_Decode(&message, packet.m_body, static_cast<int>(packet.m_nBodySize), FALSE) < 0) {
+        AMF_Reset(&message);
         events_.error(RtmpClient::ErrorKind::Async,
                       "the media server sent a command that cannot be read");
         return;
