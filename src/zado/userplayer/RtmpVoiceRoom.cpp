@@ -132,7 +132,11 @@ void RtmpVoiceRoom::publicVideo(const std::string& liveName) {
         return;
     }
     dropping("taking the microphone", [&] {
-        microphone_ = devices_ != nullptr ? devices_->defaultMicrophone() : nullptr;
+        // A publish stream outlives its connection; with none up the device stays closed.
+        if (devices_ == nullptr || !srServerCon_->connected()) {
+            return;
+        }
+        microphone_ = devices_->defaultMicrophone();
         if (microphone_) {
             srServerCon_->attachMicrophone(microphone_);
             followMicrophoneLevel();

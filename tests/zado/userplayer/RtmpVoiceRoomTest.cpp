@@ -201,6 +201,8 @@ TEST_F(RtmpVoiceRoomTest, ClosingReleasesThePlayStreamKeepsTheObjectAndStopsList
     room.playVideo("512");
     room.clearUserNetStream();
     EXPECT_TRUE(client.calls.empty());
+    room.publicVideo("512");
+    EXPECT_EQ(devices.microphonesTaken, 1);
     room.connectMediaServer("17");
     EXPECT_EQ(devices.clientsOpened, 1);
     EXPECT_TRUE(client.listening());
