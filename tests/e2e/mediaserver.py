@@ -8,8 +8,10 @@ application of its own, live.
 
 from __future__ import annotations
 
+import ctypes
 import os
 import shutil
+import signal
 import socket
 import subprocess
 import time
@@ -19,6 +21,7 @@ from pathlib import Path
 DEFAULT_MODULE = "/usr/lib/nginx/modules/ngx_rtmp_module.so"
 START_TIMEOUT = 5.0
 STOP_TIMEOUT = 3.0
+PR_SET_PDEATHSIG = 1
 
 
 def _nginx() -> str | None:
@@ -36,6 +39,11 @@ def missing() -> str | None:
     if not Path(_module()).is_file():
         return f"the nginx RTMP module is not installed ({_module()})"
     return None
+
+
+def _end_with_parent() -> None:
+    """In the child before nginx starts: it gets SIGTERM when the test process goes."""
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 def _free_port() -> int:
@@ -76,7 +84,7 @@ class MediaServer:
                           encoding="utf-8")
         self._process = subprocess.Popen([_nginx(), "-p", str(self.folder), "-c", str(config), "-e", str(log)],
                                          stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                         stderr=subprocess.DEVNULL)
+                                         stderr=subprocess.DEVNULL, preexec_fn=_end_with_parent)
         deadline = time.monotonic() + START_TIMEOUT
         while time.monotonic() < deadline:
             if self._process.poll() is not None:

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "../net/ChildProcess.h"
 #include "../net/LoopbackPeer.h"
@@ -50,9 +56,11 @@ public:
                 << "  application " << kApplication << "/gameRoom_" << table << " { live on; }\n";
         }
         std::ofstream(config, std::ios::app) << "} }\n";
-        process_ = std::make_unique<ChildProcess>(
-            std::vector<std::string>{nginx(), "-p", folder_->string(), "-c", config.string(), "-e",
-                                     (*folder_ / "error.log").string()});
+        pid_ = spawn({nginx(), "-p", folder_->string(), "-c", config.string(), "-e",
+                      (*folder_ / "error.log").string()});
+        if (pid_ < 0) {
+            return "nginx did not start";
+        }
         for (int attempt = 0; attempt < 100; ++attempt) {
             if (accepts()) {
                 return "";
@@ -63,7 +71,10 @@ public:
     }
 
     ~NginxRtmpServer() {
-        process_.reset();
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
         if (folder_) {
             std::error_code ignored;
             std::filesystem::remove_all(*folder_, ignored);
@@ -78,6 +89,25 @@ public:
     }
 
 private:
+    // nginx ends with the test process, also when a sanitizer aborts it.
+    static pid_t spawn(std::vector<std::string> argv) {
+        std::vector<char*> args;
+        for (auto& arg : argv) {
+            args.push_back(arg.data());
+        }
+        args.push_back(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            const int quiet = ::open("/dev/null", O_RDWR);
+            ::dup2(quiet, 0);
+            ::dup2(quiet, 1);
+            ::dup2(quiet, 2);
+            ::execvp(args[0], args.data());
+            ::_exit(127);
+        }
+        return pid;
+    }
     static std::string nginx() {
         const char* chosen = std::getenv("ZADO_NGINX");
         return chosen ? chosen : "nginx";
@@ -101,7 +131,7 @@ private:
 
     std::optional<std::filesystem::path> folder_;
     int port_ = 0;
-    std::unique_ptr<ChildProcess> process_;
+    pid_t pid_ = -1;
 };
 
 }  // namespace platform::testing
