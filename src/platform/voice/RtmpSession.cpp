@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/log/Log.h"
 #include "platform/voice/RtmpCommands.h"
 #include "platform/voice/TcpDialer.h"
 
@@ -322,16 +323,15 @@ void RtmpSession::handleInvoke(const RTMPPacket& packet) {
             events_.error(RtmpClient::ErrorKind::Async, "the media server gave no stream");
         }
     } else if (method == "onStatus" && AMFProp_GetType(info) == AMF_OBJECT) {
+        // A stream's refusals (a name taken, a stream not found) are the stream's alone: the
+        // voice room shows nothing for them.
         AMFObject status{};
         AMFProp_GetObject(info, &status);
-        AVal code{};
         static constexpr std::string_view kCode = "code";
         AVal codeName{const_cast<char*>(kCode.data()), static_cast<int>(kCode.size())};
+        AVal code{};
         AMFProp_GetString(AMF_GetProp(&status, &codeName, -1), &code);
-        const std::string text = textOf(code);
-        if (text.find("Failed") != std::string::npos || text.find("BadName") != std::string::npos) {
-            events_.error(RtmpClient::ErrorKind::Async, text);
-        }
+        ZADO_LOG(Debug, "voice: stream status " << textOf(code));
     } else if (method == "close") {
         lose(RtmpClient::Status::Closed);
     }

@@ -162,6 +162,20 @@ TEST_F(LibRtmpClientWithNginxTest, ServerCallsAndAStreamOfAnotherNameLeaveTheCon
     EXPECT_TRUE(publisher.statuses.size() == 1 && listener.statuses.size() == 1);
 }
 
+TEST_F(LibRtmpClientWithNginxTest, ASecondPublisherOfTheSameNameIsRefusedWithoutAnError) {
+    ObservedClient publisher(loop);
+    ObservedClient listener(loop);
+    ObservedClient rival(loop);
+    talk(publisher, listener);
+    connect(rival);
+    publishTone(rival);
+    runUntil(
+        loop, [] { return false; }, 500);
+    EXPECT_TRUE(rival.errors.empty());
+    EXPECT_TRUE(hears(listener));
+    EXPECT_TRUE(publisher.errors.empty());
+}
+
 TEST_F(LibRtmpClientTest, ConnectionsThatCannotSucceedReportFailureWithoutHanging) {
     const std::vector<std::string> urls = {
         loopbackRoom(platform::testing::closedPort()),
