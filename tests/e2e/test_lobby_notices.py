@@ -15,11 +15,11 @@ class LobbyNoticesTest(LobbyHallTestCase):
     def test_a_loudspeaker_line_shows_on_the_lobby_and_a_money_update_reaches_the_panel(self):
         uid = self.enter_hall()
         mark = self.client.notice_mark()
-        # The client escapes the line as it reads it: markup stays text on the plain line.
-        self.server.send("SLaBa", {"c0": "大家好 <b>", "c1": "Wolf"})
+        # The line is plain text: it shows what the player typed, markup and banned words masked.
+        self.server.send("SLaBa", {"c0": "大家好 <b>&六合彩", "c1": "Wolf"})
         self.client.advance(100)
         notice = self.client.wait_notice("【小喇叭】Wolf-大家好", kind="loudspeaker", since=mark)
-        self.assertEqual("【小喇叭】Wolf-大家好 &lt;b&gt;", notice.text)
+        self.assertEqual("【小喇叭】Wolf-大家好 <b>&***", notice.text)
 
         self.client.tap("personalBtnNormal")
         self.client.advance(100)

@@ -26,14 +26,15 @@ std::vector<std::string> RecordingTableScreen::callsOf(
     return matching;
 }
 
-void RecordingTableScreen::write(std::ostream& out, const std::vector<std::string>& list) {
-    out << '[';
+void RecordingTableScreen::write(std::string& out, const std::vector<std::string>& list) {
+    out += '[';
     const char* separator = "";
     for (const auto& entry : list) {
-        out << separator << entry;
+        out += separator;
+        out += entry;
         separator = "; ";
     }
-    out << ']';
+    out += ']';
 }
 
 }  // namespace zado::testsupport

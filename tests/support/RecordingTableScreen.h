@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +38,7 @@ public:
     std::string kickUserId;
     std::string proposeUsername;
     std::string fzKickSelectName;
+    std::string selNumber;
 
     void setCDNUrl(const std::string& url) override { record("setCDNUrl", url); }
     void setGameRoomTextUI(const std::string& tableId, const std::string& roomText,
@@ -55,6 +55,7 @@ public:
     }
     void showTime() override { record("showTime"); }
     void removeTime() override { record("removeTime"); }
+    void showTime(int totalTicks) override { record("showTime", totalTicks); }
     void setProgBarValue(int value) override { record("setProgBarValue", value); }
     void showRefreshBtn() override { record("showRefreshBtn"); }
     void showRefreshDisBtn() override { record("showRefreshDisBtn"); }
@@ -336,20 +337,27 @@ public:
     Control getZhenTanHaiXiu() override { return control<platform::Sprite>("getZhenTanHaiXiu"); }
     Control getZhenTanJingYa() override { return control<platform::Sprite>("getZhenTanJingYa"); }
 
+    // --- Gift picker's recipient ---
+    std::string getSelNumber() const override { return selNumber; }
+
 private:
-    static void write(std::ostream& out, const std::string& text) { out << text; }
-    static void write(std::ostream& out, int number) { out << number; }
-    static void write(std::ostream& out, bool flag) { out << (flag ? "true" : "false"); }
-    static void write(std::ostream& out, const std::vector<std::string>& list);
+    // Written by appending, as the engine's benchmark drives the screen too.
+    static void write(std::string& out, const std::string& text) { out += text; }
+    static void write(std::string& out, int number) { out += std::to_string(number); }
+    static void write(std::string& out, bool flag) { out += flag ? "true" : "false"; }
+    static void write(std::string& out, const std::vector<std::string>& list);
+    // Any other argument type needs a form of its own.
+    template <typename T>
+    static void write(std::string& out, const T& value) = delete;
 
     template <typename... Args>
     void record(std::string_view name, const Args&... args) {
-        std::ostringstream call;
-        call << name << '(';
+        std::string call(name);
+        call += '(';
         [[maybe_unused]] const char* separator = "";
-        ((call << separator, write(call, args), separator = ", "), ...);
-        call << ')';
-        calls.push_back(call.str());
+        ((call += separator, write(call, args), separator = ", "), ...);
+        call += ')';
+        calls.push_back(std::move(call));
     }
 
     template <typename View>

@@ -38,12 +38,14 @@ bool belongsTo(const platform::DisplayObject& hit, const platform::DisplayObject
     }
     const platform::Point centre = platform::ViewFinder::centre(view);
     const platform::DisplayObject* hit = stage.hitTarget(centre);
+    // Judged before the touch: the tap may take the hit part off (a chair that turns pressed).
+    const bool reachesView = hit != nullptr && belongsTo(*hit, view, stage);
+    const std::string hitName = hit == nullptr ? "nothing" : hit->className() + " " + hit->name();
     stage.handleTouch(platform::TouchPhase::Begin, 1, centre.x, centre.y);
     stage.handleTouch(platform::TouchPhase::End, 1, centre.x, centre.y);
-    if (hit == nullptr || !belongsTo(*hit, view, stage)) {
+    if (!reachesView) {
         return ::testing::AssertionFailure()
-               << "the tap on " << view.name() << " reached "
-               << (hit == nullptr ? std::string("nothing") : hit->className() + " " + hit->name());
+               << "the tap on " << view.name() << " reached " << hitName;
     }
     return ::testing::AssertionSuccess();
 }

@@ -44,13 +44,39 @@ double labelSize(const Box& box) {
     return std::clamp(box.h * 0.42, 8.0, 40.0);
 }
 
+// The chat panel's window, where its logs on the GPU layer beneath show through.
+Box panelWindow(const Box& box) {
+    constexpr double kSide = 12;
+    constexpr double kTop = 70;
+    constexpr double kFoot = 91;
+    return {box.x + kSide, box.y + kTop, box.w - 2 * kSide, box.h - kTop - kFoot};
+}
+
 void panel(const CairoPen& pen, const PaintRequest& request) {
     const Box box = whole(request).inset(1.5);
+    const bool windowed = request.styleWord(1) == "window";
+    cairo_t* cr = pen.cairo();
+    cairo_save(cr);
+    if (windowed) {
+        const Box window = panelWindow(box);
+        cairo_rectangle(cr, box.x - 2, box.y - 2, box.w + 4, box.h + 4);
+        cairo_rectangle(cr, window.x, window.y, window.w, window.h);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        cairo_new_path(cr);
+    }
     const double radius = radiusFor(box, 18);
     pen.roundedRect(box, radius);
     pen.fillVertical(box, Rgba::hex(0x34427e, 0.96), Rgba::hex(0x1a2146, 0.96));
     pen.stroke(Rgba::hex(0x9fb0ff, 0.6), 2);
     pen.sheen(box, radius, 0.12);
+    cairo_restore(cr);
+    if (windowed) {
+        const Box window = panelWindow(box);
+        cairo_rectangle(cr, window.x, window.y, window.w, window.h);
+        cairo_set_source_rgba(cr, 0.04, 0.06, 0.16, 0.35);
+        cairo_fill(cr);
+    }
     pen.label(request.label, box.inset(box.shortSide() * 0.1), labelSize(box) * 0.6,
               Rgba::hex(0xdfe6ff));
 }

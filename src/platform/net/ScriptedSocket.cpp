@@ -13,6 +13,7 @@ ScriptedSocket::~ScriptedSocket() {
 void ScriptedSocket::connect(const std::string& host, int port) {
     close();
     closedByClient_ = false;
+    refusingWrites_ = false;
     host_ = host;
     port_ = port;
     ++connectCount_;
@@ -20,7 +21,7 @@ void ScriptedSocket::connect(const std::string& host, int port) {
 }
 
 bool ScriptedSocket::write(std::string_view bytes) {
-    if (!open_) {
+    if (!open_ || refusingWrites_) {
         ZADO_LOG(Debug,
                  "dropped a write of " << bytes.size() << " bytes on a socket that is not open");
         return false;

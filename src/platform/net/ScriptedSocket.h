@@ -32,6 +32,8 @@ public:
     void refuseForSecurity(const std::string& reason = "not permitted");
     void deliver(std::string_view bytes);
     void closeFromPeer();
+    // The connection stays open but takes no more bytes: every write from now on fails.
+    void refuseWrites() { refusingWrites_ = true; }
 
     const std::string& host() const { return host_; }
     int port() const { return port_; }
@@ -48,6 +50,7 @@ private:
     int connectCount_ = 0;
     bool open_ = false;
     bool closedByClient_ = false;
+    bool refusingWrites_ = false;
     std::string inbox_;
     std::string queued_;
     std::string sent_;

@@ -13,6 +13,7 @@ bool GameSocket::writeAndFlush(std::string_view bytes) {
     if (!socket_->isOpen() || !socket_->write(bytes)) {
         ZADO_LOG(Debug, "game socket: dropped a write of " << bytes.size()
                                                            << " bytes without a connection");
+        writeFailed_.emit();
         return false;
     }
     socket_->flush();

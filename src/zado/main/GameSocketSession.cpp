@@ -121,10 +121,13 @@ void GameSocketSession::openConnection(const std::string& host, int port) {
     socketListeners_.push_back(socket.onSecurityError(
         [this](const std::string& reason) { securityErrorHandler(reason); }));
     socketListeners_.push_back(socket.onData([this] { socketDataHandler(); }));
+    socketListeners_.push_back(gameSocket_->onWriteFailed([this] { writeFailedHandler(); }));
+    connected_ = false;
     socket.connect(host, port);
 }
 
 void GameSocketSession::connectHandler() {
+    connected_ = true;
     guarded("connect", [&] {
         auto user = userEntity();
         if (const auto preamble = GameSocketRules::preamble(user->getRequestURL(),
@@ -191,6 +194,13 @@ void GameSocketSession::checkSuccess(const socketdata::ParsedMessage& message) {
 void GameSocketSession::gmKickSaveObject() {
     util::SaveData::saveBeiFeng("1");
     closeGameSocket();
+    closeNetConnect();
+}
+
+void GameSocketSession::closeNetConnect() {
+    if (const auto& choiceSeat = layers_.choiceSeat()) {
+        choiceSeat->closeNetConnect();
+    }
 }
 
 void GameSocketSession::gmKick() {
@@ -215,6 +225,16 @@ void GameSocketSession::closeHandler() {
         closeGameSocket();
         returnToLogin(yiDiLoginFlg_ == 1 ? YI_DI_LOGIN_TEXT : REFUSED_TEXT);
     });
+}
+
+void GameSocketSession::writeFailedHandler() {
+    // The writer may be the lobby or the table, which the close road takes down: it runs once
+    // the writer's work is done.
+    if (!connected_ || lostOnWrite_.active()) {
+        return;
+    }
+    ZADO_LOG(Debug, "game socket: a write failed, the connection is lost");
+    lostOnWrite_ = platform::EventLoop::current().callLater(0, [this] { closeHandler(); });
 }
 
 void GameSocketSession::ioErrorHandler(const std::string& reason) {
@@ -242,6 +262,7 @@ void GameSocketSession::returnToLogin(const std::string& prompt) {
         dialogs_.removeSysMessage();
         dialogs_.removeXiaoLaBaUI();
         layers_.removeChoiceSeat();
+        closeNetConnect();
         closeBgSound();
         layers_.dropChoiceSeat();
     }
@@ -267,6 +288,7 @@ void GameSocketSession::closeBgSound() {
 void GameSocketSession::closeGameSocket() {
     stopActiveTimer();
     loginReplyTimeout_.reset();
+    lostOnWrite_.reset();
     socketListeners_.clear();
     if (gameSocket_) {
         gameSocket_->socket().close();

@@ -111,6 +111,8 @@ private:
     void closeHandler();
     void ioErrorHandler(const std::string& reason);
     void securityErrorHandler(const std::string& reason);
+    // A write the open connection did not take: the connection is lost, as for a close.
+    void writeFailedHandler();
     void activeTimerHandler();
     void sendLoginInfo();
     void loginReplyTimedOut();
@@ -124,6 +126,8 @@ private:
     void getYiDiLoginMsg(std::string_view uid);
 
     void openConnection(const std::string& host, int port);
+    // The voice room of the table engine closes with the connection.
+    void closeNetConnect();
     // The connection is gone: the lobby is dropped and the login screen shows the text.
     void returnToLogin(const std::string& prompt);
 
@@ -143,6 +147,8 @@ private:
     platform::Timer activeTimer_;
     platform::Subscription activeTick_;
     platform::Subscription loginReplyTimeout_;
+    bool connected_ = false;
+    platform::Subscription lostOnWrite_;
     platform::Signal<> loggedIn_;
 };
 

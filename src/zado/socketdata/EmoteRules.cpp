@@ -46,6 +46,11 @@ bool EmoteRules::isMagic(std::string_view name) {
     return std::find(kMagicEmotes.begin(), kMagicEmotes.end(), name) != kMagicEmotes.end();
 }
 
+std::optional<std::int32_t> EmoteRules::gradeAbove(std::string_view name) {
+    const PlainEmote* plain = findPlain(name);
+    return plain ? std::optional<std::int32_t>(plain->gradeAbove) : std::nullopt;
+}
+
 bool EmoteRules::isKnown(std::string_view name) {
     return isMagic(name) || findPlain(name);
 }

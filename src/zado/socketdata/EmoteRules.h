@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace zado::socketdata {
@@ -24,6 +25,8 @@ public:
 
     static bool isKnown(std::string_view name);
     static bool isMagic(std::string_view name);
+    // The grade that a free emote's player must be above; nothing for a paid or unknown one.
+    static std::optional<std::int32_t> gradeAbove(std::string_view name);
     static Decision decide(std::string_view name, bool seated, std::int32_t grade,
                            double goldBeans);
 };

@@ -17,6 +17,22 @@ ParsedMessage::ParsedMessage(const std::vector<std::string>& items) {
     }
 }
 
+void ParsedMessage::appendTreated(std::string_view shown, std::string_view asSent) {
+    append(shown);
+    if (shown != asSent) {
+        asSent_.emplace_back(fieldCount(), asSent);
+    }
+}
+
+std::string_view ParsedMessage::rawField(std::size_t position) const {
+    for (const auto& [at, text] : asSent_) {
+        if (at == position) {
+            return text;
+        }
+    }
+    return field(position);
+}
+
 std::string_view ParsedMessage::item(std::size_t index) const {
     if (index >= ends_.size()) {
         return {};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zado::socketdata {
@@ -24,12 +25,16 @@ public:
         texts_ += value;
         ends_.push_back(texts_.size());
     }
+    // A field shown treated (escaped, masked) whose text as sent is kept for plain views.
+    void appendTreated(std::string_view shown, std::string_view asSent);
 
     std::string_view kind() const { return item(0); }
     std::size_t fieldCount() const { return ends_.empty() ? 0 : ends_.size() - 1; }
     std::string_view field(std::size_t position) const {
         return position >= 1 ? item(position) : std::string_view{};
     }
+    // The field as the server sent it, before any treatment; the field itself when it had none.
+    std::string_view rawField(std::size_t position) const;
     // The field's leading decimal digits (a sign allowed first), 0 when there are none.
     std::int32_t wholeNumber(std::size_t position) const;
     // The field as a decimal number that may have a fraction, 0 when it is none.
@@ -46,6 +51,8 @@ private:
     std::string texts_;
     // Where each item ends in texts_; item i starts where item i - 1 ends.
     std::vector<std::size_t> ends_;
+    // The texts as sent of the treated fields, by position; a message has few of them.
+    std::vector<std::pair<std::size_t, std::string>> asSent_;
 };
 
 }  // namespace zado::socketdata

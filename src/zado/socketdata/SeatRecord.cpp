@@ -21,8 +21,7 @@ SeatRecord SeatRecord::parse(std::string_view text) {
             std::string(parts.at(8)),
             std::string(parts.at(9)),
             std::string(parts.at(10)),
-            std::string(parts.at(11)),
-            parts.size()};
+            std::string(parts.at(11))};
 }
 
 }  // namespace zado::socketdata

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,8 +24,6 @@ struct SeatRecord {
     std::string spouseName;
     // "0" ordinary player, "1" and "2" the moderator grades.
     std::string moderatorMark;
-    // How many parts the text held; a record short of the figure cannot draw its seat.
-    std::size_t partCount = 0;
 
     static SeatRecord parse(std::string_view text);
 };

@@ -1,5 +1,9 @@
 #include "zado/socketdata/TableSnapshot.h"
 
+#include <cmath>
+
+#include "zado/util/NumberText.h"
+
 namespace zado::socketdata {
 namespace {
 
@@ -30,9 +34,17 @@ TableSnapshot TableSnapshot::from(const ParsedMessage& message) {
     snapshot.gameRunning = message.field(kRunningField) == "1";
     snapshot.speakerUserId = message.field(kSpeakerIdField);
     snapshot.speakerName = message.field(kSpeakerNameField);
-    snapshot.ownerSeat = message.wholeNumber(kOwnerField);
+    snapshot.ownerSeat = ownerSeatOf(message.field(kOwnerField));
     snapshot.filterId = message.field(kFilterIdField);
     return snapshot;
+}
+
+std::int32_t TableSnapshot::ownerSeatOf(std::string_view field) {
+    const double seat = util::NumberText::toNumber(field);
+    if (field.find_first_not_of(" \t\r\n") == std::string_view::npos || std::isnan(seat)) {
+        return -1;
+    }
+    return util::NumberText::toInt32(seat);
 }
 
 int TableSnapshot::seatOf(std::int64_t userId) const {

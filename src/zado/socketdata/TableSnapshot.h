@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "zado/socketdata/ParsedMessage.h"
@@ -28,11 +29,14 @@ struct TableSnapshot {
     bool gameRunning = false;
     std::string speakerUserId;
     std::string speakerName;
-    // "-1" reads as -1: no owner.
+    // -1: no owner, also for a field that holds no number.
     std::int32_t ownerSeat = -1;
     std::string filterId;
 
     static TableSnapshot from(const ParsedMessage& message);
+    // The owner field of the snapshot and of the seating messages: an empty field or one that
+    // is no number names nobody, where reading it as 0 would make seat 0 the owner.
+    static std::int32_t ownerSeatOf(std::string_view field);
     bool occupied(int seat) const { return userIds.at(seat) != "0"; }
     // The seat whose user id is the given one written in decimal, -1 when none.
     int seatOf(std::int64_t userId) const;

@@ -199,7 +199,7 @@ std::optional<ParsedMessage> XmlDataHelper::collectFields(platform::XmlNode root
             return;
         }
         if (chatLike && kind.isChatLike(name, voice)) {
-            message.append(treatChat(value));
+            message.appendTreated(treatChat(value), value);
         } else {
             message.append(value);
         }

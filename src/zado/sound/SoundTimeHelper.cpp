@@ -43,6 +43,12 @@ void SoundTimeHelper::cleanSoundList() {
     soundList_.clear();
 }
 
+void SoundTimeHelper::stopQueue() {
+    soundList_.clear();
+    playTimer_.reset();
+    flag_ = false;
+}
+
 void SoundTimeHelper::playNextSound() {
     if (soundList_.empty()) {
         return;

@@ -26,6 +26,9 @@ public:
     void closePlayBGMusic();
     // Empties the queue. A gap that runs still runs out, and nothing follows it.
     void cleanSoundList();
+    // Empties the queue and ends a running gap: the queue is idle at once and nothing more
+    // plays from it.
+    void stopQueue();
 
 private:
     void playNextSound();

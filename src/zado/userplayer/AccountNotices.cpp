@@ -7,6 +7,7 @@
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/socketdata/LobbyNotices.h"
 #include "zado/socketdata/PopUpText.h"
+#include "zado/util/ChatUtil.h"
 #include "zado/util/NumberText.h"
 
 namespace zado::userplayer {
@@ -49,6 +50,12 @@ int count(const ParsedMessage& message, std::size_t position) {
 
 std::string text(const ParsedMessage& message, std::size_t position) {
     return std::string(message.field(position));
+}
+
+// The lobby's banner is plain text: it shows what the player typed, masked on that text, where
+// the table's chat shows the escaped form as HTML.
+std::string plainLine(const ParsedMessage& message, std::size_t position) {
+    return util::ChatUtil::getChatToFilter(message.rawField(position));
 }
 
 }  // namespace
@@ -135,7 +142,7 @@ void AccountNotices::playerLaBa(const ParsedMessage& message) {
         engine->setLaBaMsg(kSmallLaBa, line, nickname);
     }
     PublicCommonUICollection::setLaBaMessage(
-        LobbyNotices::smallLoudspeaker(line, message.field(2)));
+        LobbyNotices::smallLoudspeaker(plainLine(message, 1), message.field(2)));
 }
 
 void AccountNotices::playerDaLaBa(const ParsedMessage& message) {
@@ -143,7 +150,8 @@ void AccountNotices::playerDaLaBa(const ParsedMessage& message) {
     if (auto* engine = table()) {
         engine->setLaBaMsg(kBigLaBa, line, text(message, 1));
     }
-    PublicCommonUICollection::setLaBaMessage(LobbyNotices::bigLoudspeakerBanner(line));
+    PublicCommonUICollection::setLaBaMessage(
+        LobbyNotices::bigLoudspeakerBanner(plainLine(message, 2)));
 }
 
 void AccountNotices::getAnnouncementChat(const ParsedMessage& message) {

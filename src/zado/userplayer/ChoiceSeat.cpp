@@ -293,13 +293,25 @@ bool ChoiceSeat::inGame() const {
 }
 
 void ChoiceSeat::initGameLogicEngine() {
-    if (gameLogicEngine_) {
-        return;
+    // Each login reply builds the engine anew; one of an earlier login leaves with its table.
+    if (gameLogicEngine_ && gameLogicEngine_->parent() == this) {
+        backChoice();
     }
+    backFromTable_.clear();
     gameLogicEngine_ = std::make_shared<GameLogicEngine>(gameSocket_, renWuUtil_);
     gameLogicEngine_->setPosition(0, 0);
-    backFromTable_ = gameLogicEngine_->addEventListener(util::DefinitionEventName::BACKCHOICETABLE,
-                                                        [this] { backChoice(); });
+    backFromTable_.push_back(gameLogicEngine_->addEventListener(
+        util::DefinitionEventName::BACKCHOICETABLE, [this] { backChoice(); }));
+    // There is no shop yet: the player goes back to the lobby hall, from where the table can be
+    // entered again.
+    backFromTable_.push_back(gameLogicEngine_->addEventListener(
+        util::DefinitionEventName::GOTODAOJUSHANGCHENG, [this] { backChoice(); }));
+}
+
+void ChoiceSeat::closeNetConnect() {
+    if (gameLogicEngine_) {
+        gameLogicEngine_->closeNetConnect();
+    }
 }
 
 void ChoiceSeat::backChoice() {
@@ -370,8 +382,8 @@ void ChoiceSeat::sendSeatRequest(int tableId) {
 }
 
 void ChoiceSeat::showGameOverMsgDiaUI(const std::string& text) {
-    // Only the road to the shop leaves the table screen shown with a table id kept.
-    if (userEntity_ && userEntity_->getTableId() != -1 && gameLogicEngine_) {
+    // The dialog shows where the player is: the road to the shop leads back to the lobby too.
+    if (gameLogicEngine_ && gameLogicEngine_->parent() == this) {
         gameLogicEngine_->showGameOverMsgDiaUI(text);
         return;
     }

@@ -99,8 +99,11 @@ public:
     // "正在获取游戏数据..." and asks for the table catalogue, which has CATALOGUE_TIMEOUT_MS
     // to complete.
     void initChoiceSeat();
-    // Builds the table engine on the controller's socket, once; setGameSocket comes first.
+    // Builds the table engine on the controller's socket, anew at each login reply;
+    // setGameSocket comes first. Both of the engine's leavings bring the lobby back.
     void initGameLogicEngine();
+    // Closes the engine's voice room, when there is an engine.
+    void closeNetConnect();
     const std::shared_ptr<GameLogicEngine>& gameLogicEngine() const { return gameLogicEngine_; }
     // The tab bar, now with the personal tab, shown with its lobby tab selected.
     void showBottomFunctionUI();
@@ -118,8 +121,7 @@ public:
     // Asks for a seat at the chosen table.
     void enterGameRoom(const ui::shell::EventInfoObject& request);
 
-    // A text in the lobby's message dialog, or in the table's while the table screen is left
-    // shown for the shop.
+    // A text in the table's message dialog while the table screen shows, else in the lobby's.
     void showGameOverMsgDiaUI(const std::string& text);
     // The personal panel refreshed from the record, and its big picture shown.
     void setMyRW();
@@ -182,7 +184,7 @@ private:
     platform::Subscription quickEnter_;
     platform::Subscription divorce_;
     platform::Subscription selectGame_;
-    platform::Subscription backFromTable_;
+    std::vector<platform::Subscription> backFromTable_;
     platform::Subscription discoverTab_;
     platform::Subscription lobbyTab_;
     platform::Subscription personalTab_;

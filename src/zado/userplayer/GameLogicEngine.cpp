@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -9,7 +10,6 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Timer.h"
 #include "zado/common/PublicCommonUICollection.h"
-#include "zado/socketdata/LobbyNotices.h"
 #include "zado/socketdata/PopUpText.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/socketdata/XmlDataHelper.h"
@@ -61,49 +61,49 @@ const std::vector<GameLogicEngine::Row>& GameLogicEngine::rows() {
         {"TPlayerInfo", &E::tablePlayerInfomationToClient},
         {"STPlayerInfo", &E::tablePlayerInfomationToClient},
         {"ServerPlayerAgreeStart", &E::noEffect},
-        {"ServerGameOver", &E::noEffect},
-        {"ServerChat", &E::noEffect},
-        {"ServerSyncId", &E::noEffect},
-        {"ServerNoStartGameFaYan", &E::noEffect},
-        {"ServerSayNameAndPaiMai", &E::noEffect},
-        {"ServerOverSay", &E::noEffect},
-        {"ServerFaGuanMess", &E::noEffect},
-        {"ServerGameStart", &E::noEffect},
-        {"ServerTeamChat", &E::noEffect},
-        {"ServerHeiTianSync", &E::noEffect},
-        {"ServerZevEduPiao", &E::noEffect},
-        {"ServerYanRenPiao", &E::noEffect},
-        {"ServerChaRenChairCard", &E::noEffect},
-        {"ServerYiYan", &E::noEffect},
-        {"ServerBaiTianFaYan", &E::noEffect},
-        {"ServerTouPiaoTimeSync", &E::noEffect},
-        {"ServerSayUserId", &E::noEffect},
-        {"ServerBaoFeiSyncId", &E::noEffect},
-        {"ServerBiaoQingMessage", &E::noEffect},
-        {"ServerMoFaUserMoney", &E::noEffect},
-        {"ServerPresent", &E::noEffect},
-        {"ServerRequestKick", &E::noEffect},
-        {"SSayPic", &E::noEffect},
+        {"ServerGameOver", &E::playerGameOverMessToClient},
+        {"ServerChat", &E::serverChat},
+        {"ServerSyncId", &E::playerSyncIdToClient},
+        {"ServerNoStartGameFaYan", &E::playerNoStartGameFaYanToClient},
+        {"ServerSayNameAndPaiMai", &E::playerSayNameAndPaiMaiToClient},
+        {"ServerOverSay", &E::playerOverSayToClient},
+        {"ServerFaGuanMess", &E::playerFaGuanSayToClient},
+        {"ServerGameStart", &E::playerGameStartToClient},
+        {"ServerTeamChat", &E::serverTeamChat},
+        {"ServerHeiTianSync", &E::heiTianSyncToPlayer},
+        {"ServerZevEduPiao", &E::zevEduPiaoToClient},
+        {"ServerYanRenPiao", &E::yanRenPiaoToClient},
+        {"ServerChaRenChairCard", &E::chaRenChairCardToClient},
+        {"ServerYiYan", &E::yiYanToClient},
+        {"ServerBaiTianFaYan", &E::baiTianFaYanToClient},
+        {"ServerTouPiaoTimeSync", &E::touPiaoTimeToPlayer},
+        {"ServerSayUserId", &E::sayUserIdToPlayer},
+        {"ServerBaoFeiSyncId", &E::sayBaoFeiSyncIdToPlayer},
+        {"ServerBiaoQingMessage", &E::biaoQingToPlayer},
+        {"ServerMoFaUserMoney", &E::moFaUserMoneyToPlayer},
+        {"ServerPresent", &E::presentToPlayer},
+        {"ServerRequestKick", &E::requestKickToPlayer},
+        {"SSayPic", &E::sayPlayerPic},
         {"SPPic", &E::noEffect},
         {"ServerEnterTableMsg", &E::playerEnterTableMsg},
         {"PlayerOutTableGoToDaoJuShangCheng", &E::playerOutTableGoToDaoJuShangChengToClient},
-        {"ServerGameResultMess", &E::noEffect},
-        {"ServerNoStartGamePaiMaiName", &E::noEffect},
+        {"ServerGameResultMess", &E::gameResultMessToPlayer},
+        {"ServerNoStartGamePaiMaiName", &E::gamePaiMaiNameToPlayer},
         {"PlayerAgreeStartGameMessage", &E::playerAgreeStartGameMessage},
         {"PublicNotice", &E::noEffect},
-        {"UserPropose", &E::noEffect},
-        {"UserMarrySuccess", &E::noEffect},
-        {"ShowPlayerShenFenInfo", &E::noEffect},
-        {"ServerPKChairId", &E::noEffect},
+        {"UserPropose", &E::userPropose},
+        {"UserMarrySuccess", &E::userMarrySuccess},
+        {"ShowPlayerShenFenInfo", &E::showPlayerShenFenInfo},
+        {"ServerPKChairId", &E::serverPKChairIdToClient},
         {"SendPangGuanZheInfo", &E::serverSendPangGuanZheInfoClient},
-        {"ServerPkInfo", &E::noEffect},
-        {"InjectInfo", &E::noEffect},
-        {"JingShaMinCountMess", &E::noEffect},
-        {"BackWanJiaGameState", &E::noEffect},
-        {"ServerGameState", &E::noEffect},
-        {"ServerBaiTianGongGongFaYan", &E::noEffect},
-        {"ServerNoPkUserNoFaYan", &E::noEffect},
-        {"ServerChangWaiFaYan", &E::noEffect},
+        {"ServerPkInfo", &E::pkInfoToClient},
+        {"InjectInfo", &E::getServerInjectInfo},
+        {"JingShaMinCountMess", &E::jingShaMinCountMessageToClient},
+        {"BackWanJiaGameState", &E::setGameStateMessageToClient},
+        {"ServerGameState", &E::serverGameStateToClient},
+        {"ServerBaiTianGongGongFaYan", &E::baiTianGongGongFaYanToClient},
+        {"ServerNoPkUserNoFaYan", &E::noPkUserNoFaYanToClient},
+        {"ServerChangWaiFaYan", &E::changWaiFaYanToClient},
     };
     return table;
 }
@@ -141,21 +141,53 @@ GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSo
       gamePane_(std::move(tableScreen)),
       phaseClocks_(userTableEntity_, gamePane_,
                    {.endOwnSpeech = [this] { clickJieShuFaYanPic(false); },
-                    .queueNightCue =
-                        [this] {
-                            soundTimeHelper_.addSound(std::string(kNightCue));
-                            soundTimeHelper_.playSound(startGameBGMusicFlg_);
-                        }}),
+                    .queueNightCue = [this] { playCue(std::string(kNightCue)); }}),
       seats_(userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_,
              [this](const std::string& xml) { sendXmlToServer(xml); }),
       speakers_(
           userTableEntity_, myUserEntity_, gamePane_, phaseClocks_,
           [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage),
-      voiceRoom_(std::make_unique<RtmpVoiceRoom>(
-          RtmpVoiceRoom::Context{userTableEntity_, myUserEntity_, gamePane_,
-                                 &GameLogicEngine::setMessage},
-          RtmpVoiceRoom::voiceDevices())) {
+      teamBadge_(userTableEntity_, RequiredScreen(gamePane_)),
+      judge_(userTableEntity_, RequiredScreen(gamePane_), teamBadge_,
+             [this](const std::string& cue) { playCue(cue); }),
+      gameRound_(userTableEntity_, myUserEntity_, RequiredScreen(gamePane_), phaseClocks_,
+                 {.showFaYanAndPaiMaiBtn = [this] { showFaYanAndPaiMaiBtn(); },
+                  .refreshSeats =
+                      [this] {
+                          sendXmlToServer(socketdata::SendXmlHelper::buildGetTableMessagePlayerXml(
+                              std::to_string(userTableEntity_.getTableId()),
+                              std::to_string(myUserEntity_ ? myUserEntity_->getUid() : 0)));
+                      }}),
+      chatDisplay_(userTableEntity_, myUserEntity_, RequiredScreen(gamePane_), teamBadge_),
+      chatRules_(
+          userTableEntity_, myUserEntity_, RequiredScreen(gamePane_), phaseClocks_, speakers_,
+          [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage,
+          [](const std::string&) {
+              ZADO_LOG(Debug, "table engine: the kick by name has no road yet");
+          }),
+      speech_(
+          userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_, phaseClocks_, voiceRoom_,
+          [this](const std::string& xml) { sendXmlToServer(xml); },
+          [this](const std::string& cue) { playCue(cue); }, &GameLogicEngine::setMessage),
+      night_(userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_, phaseClocks_, teamBadge_),
+      votes_(userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_, phaseClocks_,
+             [this](const std::string& cue) { playCue(cue); }),
+      seatActions_(
+          userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_,
+          [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage),
+      kickMenu_(userTableEntity_, myUserEntity_, gamePane_),
+      requests_(
+          userTableEntity_, myUserEntity_, gamePane_,
+          [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage) {
     setName("gameLogicEngine");
+    // The text tables play their background tracks until the menu turns them off.
+    startGameBGMusicFlg_ = !voiceVariant();
+    if (platform::VoiceDevices* devices = RtmpVoiceRoom::voiceDevices();
+        devices && voiceVariant()) {
+        voiceRoom_ = std::make_shared<RtmpVoiceRoom>(
+            RtmpVoiceRoom::Context{myUserEntity_, gamePane_, &GameLogicEngine::setMessage},
+            devices);
+    }
     soundTimeHelper_.cleanSoundList();
     if (gamePane_) {
         wireTableScreen();
@@ -168,41 +200,124 @@ void GameLogicEngine::wireTableScreen() {
     // A failure here leaves the rest of the screen unwired, as nothing could be shown for it.
     try {
         auto& pane = *gamePane_;
-        const auto tap = [this](const ui::table::TableScreen::Control& control, auto handler) {
-            if (control) {
-                wiring_.push_back(control->onTap([this, handler] { (this->*handler)(); }));
-            }
-        };
-        const auto event = [this](std::string_view name, auto handler) {
-            wiring_.push_back(gamePane_->addEventListener(name, [name, handler] {
-                try {
-                    handler();
-                } catch (const std::exception& error) {
-                    ZADO_LOG(Debug, "table engine: " << name << " failed: " << error.what());
-                }
-            }));
-        };
+        controls_ = std::make_unique<TableControls>(pane);
+        auto& controls = *controls_;
         const std::string& client = util::ApplicationConst::CLIENTTYPE;
-        tap(pane.getTuiChuGameBtn(), &GameLogicEngine::clickTuiChuGameBtn);
-        tap(pane.getXiaoLaBaBtn(), &GameLogicEngine::clickXiaoLaBaBtn);
-        if (voiceVariant()) {
-            tap(pane.getRefreshBtn(), &GameLogicEngine::clickRefreshBtn);
+        const bool mobile = client == "mobile";
+        const bool text = util::ApplicationConst::ENTER_ZADO_TYPE == "text";
+
+        controls.onTap(pane.getTuiChuGameBtn(), "clickTuiChuGameBtn",
+                       [this] { clickTuiChuGameBtn(); });
+        controls.onTap(pane.getXiaoLaBaBtn(), "clickXiaoLaBaBtn", [this] { clickXiaoLaBaBtn(); });
+        if (mobile) {
+            controls.onTap(pane.getNightXiaoLaBaBtn(), "clickNightXiaoLaBaBtn",
+                           [this] { clickNightXiaoLaBaBtn(); });
         }
-        if (client == "mobile") {
-            tap(pane.getNightXiaoLaBaBtn(), &GameLogicEngine::clickNightXiaoLaBaBtn);
-            if (util::ApplicationConst::ENTER_ZADO_TYPE == "text") {
-                tap(pane.getRoomLabaBtn(), &GameLogicEngine::clickRoomLabaBtn);
-            }
+        if (mobile && text) {
+            controls.onTap(pane.getRoomLabaBtn(), "clickRoomLabaBtn",
+                           [this] { clickRoomLabaBtn(); });
         }
         if (client == "android") {
-            tap(pane.getDaLaBaBtn(), &GameLogicEngine::clickDaLaBaBtn);
+            controls.onTap(pane.getDaLaBaBtn(), "clickDaLaBaBtn", [this] { clickDaLaBaBtn(); });
         }
-        event("clickMsgQDBtnPic", [this] { clickMsgQDBtnPic(); });
-        event("clickDiaXiaoLaBaBtnPic", [this] { speakers_.clickDiaXiaoLaBaBtnPic(); });
-        event(util::DefinitionEventName::CLICKSITDOWN, [this] { seats_.clickSitDown(); });
-        event("ClickStartGameBtnEvent", [this] { seats_.clickStartGameBtn(); });
+        // Ending the own speech and leaving the queue are one handler.
+        controls.onTap(pane.getJieShuFaYanPic(), "clickJieShuFaYanPic",
+                       [this] { clickJieShuFaYanPic(true); });
+        controls.onTap(pane.getJieShuPaiMaiBtnPic(), "clickJieShuFaYanPic",
+                       [this] { clickJieShuFaYanPic(true); });
+
+        controls.onEvent("clickMsgQDBtnPic", [this] { clickMsgQDBtnPic(); });
+        controls.onEvent("clickDiaXiaoLaBaBtnPic", [this] { speakers_.clickDiaXiaoLaBaBtnPic(); });
+        controls.onEvent(util::DefinitionEventName::CLICKSITDOWN,
+                         [this] { seats_.clickSitDown(); });
+        controls.onEvent("ClickStartGameBtnEvent", [this] { seats_.clickStartGameBtn(); });
+        controls.onEvent("ClickCloseMusicBtnEvent", [this] { clickCloseMusicBtn(); });
+        controls.onEvent("ClickOpenMusicBtnEvent", [this] { clickOpenMusicBtn(); });
+
+        if (text) {
+            clickOpenMusicBtn();
+        }
+        wireChatControls(controls);
+        wireRequests(controls);
+        // Speaking turns, the kick entries and the seats' role buttons.
+        controls.onTap(pane.getPaiMaiFaYanPic(), "clickPaiMaiFaYanPic",
+                       [this] { clickPaiMaiFaYanPic(); });
+        controls.onTap(pane.getFangZhuKickPic(), "clickFangZhuKickPic",
+                       [this] { kickMenu_.clickFangZhuKickPic(); });
+        controls.onTap(pane.getKickPlayerPic(), "clickKickPlayerPic",
+                       [this] { kickMenu_.clickKickPlayerPic(); });
+        controls.onCommonClick(pane.getRefreshBtn(), "clickRefreshBtn",
+                               [this] { speech_.clickRefreshBtn(); });
+        controls.onEvent("clickZevEduPic", [this] { seatActions_.clickZevEduPic(); });
+        controls.onEvent("clickYanRenPic", [this] { seatActions_.clickYanRenPic(); });
+        controls.onEvent("clickZhaZhenPic", [this] { seatActions_.clickZhaZhenPic(); });
+        controls.onEvent("clickAnShaPic", [this] { seatActions_.clickAnShaPic(); });
+        controls.onEvent("clickTouPiaoPic", [this] { seatActions_.clickTouPiaoPic(); });
+        controls.onEvent("clickLeftBaoFeiPic", [this] { seatActions_.clickLeftBaoFeiPic(); });
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "table engine: wiring the table screen failed: " << error.what());
+    }
+}
+
+void GameLogicEngine::wireChatControls(TableControls& controls) {
+    auto& pane = *gamePane_;
+    const auto tap = [this, &controls](const ui::table::TableScreen::Control& control,
+                                       std::string_view what, auto action) {
+        controls.onTap(control, what, [this, action] { (chatRules_.*action)(); });
+    };
+    const auto enter = [this, &controls](const ui::table::TableScreen::InputField& input,
+                                         std::string_view what, auto action) {
+        controls.onEnter(input, what, [this, action] { (chatRules_.*action)(); });
+    };
+    tap(pane.getTableChatBtn(), "clickChatSendBtn", &TableChatRules::clickChatSendBtn);
+    enter(pane.getInputChat(), "playerTableChatContextEnter",
+          &TableChatRules::playerTableChatContextEnter);
+    if (util::ApplicationConst::CLIENTTYPE == "mobile") {
+        tap(pane.getNightTableChatBtn(), "clickNightChatSendBtn",
+            &TableChatRules::clickNightChatSendBtn);
+        enter(pane.getNightInputChat(), "playerNightTableChatContextEnter",
+              &TableChatRules::playerNightTableChatContextEnter);
+        if (!voiceVariant()) {
+            tap(pane.getRoomChatBtn(), "clickRoomChatBtn", &TableChatRules::clickRoomChatBtn);
+        }
+    }
+    tap(pane.getLiShiJiLuBtn(), "clickLiShiJiLuBtn", &TableChatRules::clickLiShiJiLuBtn);
+    tap(pane.getTeamMsgBtn(), "clickTeamMsgBtn", &TableChatRules::clickTeamMsgBtn);
+    tap(pane.getLaBaMsgBtnPic(), "clickLaBaMsgBtnPic", &TableChatRules::clickLaBaMsgBtnPic);
+    tap(pane.getYouXiJinChengMsgBtn(), "clickYouXiJinChengMsgBtn",
+        &TableChatRules::clickYouXiJinChengMsgBtn);
+    controls.onEvent("ClickQuickChatCellEvent", [this] { chatRules_.clickQuickChatCellEvent(); });
+}
+
+void GameLogicEngine::wireRequests(TableControls& controls) {
+    using util::DefinitionEventName;
+    auto& pane = *gamePane_;
+    const auto tap = [&](const ui::table::TableScreen::Control& control, std::string_view name,
+                         std::function<void()> handler) {
+        controls.onTap(control, name, std::move(handler));
+    };
+    const auto event = [&](std::string_view name, std::function<void()> handler) {
+        controls.onEvent(name, std::move(handler));
+    };
+    tap(pane.getPresentBtnPic(), "gift button", [this] { gifts_.clickPresentBtn(); });
+    tap(pane.getPresentZengSongBtn(), "give button", [this] { gifts_.clickPresentZengSongBtn(); });
+    event("showAccepterMenu", [this] { gifts_.showViewPresentAccepterUI(); });
+    event("clickViewPresentAccepterCellUI", [this] { gifts_.clickViewPresentAccepterCellUI(); });
+    tap(pane.getMoFaPic(), "magic entry", [this] { emotes_.clickMoFaPic(); });
+    tap(pane.getMagicBtn(), "magic button", [this] { emotes_.clickMoFaPic(); });
+    for (const TableEmotes::Emote& emote : TableEmotes::emotes()) {
+        tap((pane.*emote.button)(), emote.code, [this, &emote] { emotes_.clickEmote(emote); });
+    }
+    tap(pane.getKickAgreeBtn(), "kick agree", [this] { kicks_.clickKickAgreeBtn(); });
+    tap(pane.getKickNOAgreeBtn(), "kick refuse", [this] { kicks_.clickKickNOAgreeBtn(); });
+    event("ClickQieMaiPic", [this] { kicks_.clickQieMaiPic(); });
+    event("clickFZKickQDBtnPic", [this] { kicks_.clickFZKickQDBtnPic(); });
+    event("clickDFJKickQDBtnPic", [this] { kicks_.clickDFJKickQDBtnPic(); });
+    event("clickTouPiaoKickQDBtnPic", [this] { kicks_.clickTouPiaoKickQDBtnPic(); });
+    event(DefinitionEventName::VIEWRENWU, [this] { profiles_.viewRenWu(); });
+    event("ClickAgreeMarry", [this] { marriage_.clickAgreeMarry(); });
+    if (voiceVariant()) {
+        tap(pane.getMaiXuBtn(), "queue list", [this] { gamePane().clickPaiMaiInfoBtn(); });
     }
 }
 
@@ -264,6 +379,195 @@ void GameLogicEngine::dispatch(const ParsedMessage& message) {
 }
 
 void GameLogicEngine::noEffect(const ParsedMessage&) {}
+
+void GameLogicEngine::playerFaGuanSayToClient(const ParsedMessage& message) {
+    judge_.playerFaGuanSayToClient(message);
+}
+
+void GameLogicEngine::jingShaMinCountMessageToClient(const ParsedMessage& message) {
+    judge_.jingShaMinCountMessageToClient(message);
+}
+
+void GameLogicEngine::playerGameStartToClient(const ParsedMessage& message) {
+    gameRound_.playerGameStartToClient(message);
+}
+
+void GameLogicEngine::playerGameOverMessToClient(const ParsedMessage& message) {
+    gameRound_.playerGameOverMessToClient(message);
+}
+
+void GameLogicEngine::gameResultMessToPlayer(const ParsedMessage& message) {
+    gameRound_.gameResultMessToPlayer(message);
+}
+
+void GameLogicEngine::showPlayerShenFenInfo(const ParsedMessage& message) {
+    gameRound_.showPlayerShenFenInfo(message);
+}
+
+void GameLogicEngine::serverChat(const ParsedMessage& message) {
+    if (voiceVariant()) {
+        chatDisplay_.playerSendChatMessageToAllPlayer(message);
+    } else {
+        chatDisplay_.textPlayerSendChatMessageToAllPlayer(message);
+    }
+}
+
+void GameLogicEngine::serverTeamChat(const ParsedMessage& message) {
+    if (voiceVariant()) {
+        chatDisplay_.playerSendTeamChatMessageToPlayer(message);
+    } else {
+        chatDisplay_.textPlayerSendTeamChatMessageToPlayer(message);
+    }
+}
+
+void GameLogicEngine::playCue(const std::string& name) {
+    soundTimeHelper_.addSound(name);
+    soundTimeHelper_.playSound(startGameBGMusicFlg_);
+}
+
+void GameLogicEngine::showFaYanAndPaiMaiBtn() {
+    speech_.showFaYanAndPaiMaiBtn();
+}
+
+void GameLogicEngine::clickPaiMaiFaYanPic() {
+    speech_.clickPaiMaiFaYanPic();
+}
+
+void GameLogicEngine::clickJieShuFaYanPic(bool fromControl) {
+    speech_.clickJieShuFaYanPic(fromControl);
+}
+
+void GameLogicEngine::playerSyncIdToClient(const ParsedMessage& message) {
+    speech_.playerSyncIdToClient(message);
+}
+
+void GameLogicEngine::playerNoStartGameFaYanToClient(const ParsedMessage& message) {
+    speech_.playerNoStartGameFaYanToClient(message);
+}
+
+void GameLogicEngine::playerSayNameAndPaiMaiToClient(const ParsedMessage& message) {
+    speech_.playerSayNameAndPaiMaiToClient(message);
+}
+
+void GameLogicEngine::gamePaiMaiNameToPlayer(const ParsedMessage& message) {
+    speech_.gamePaiMaiNameToPlayer(message);
+}
+
+void GameLogicEngine::playerOverSayToClient(const ParsedMessage& message) {
+    speech_.playerOverSayToClient(message);
+}
+
+void GameLogicEngine::sayUserIdToPlayer(const ParsedMessage& message) {
+    speech_.sayUserIdToPlayer(message);
+}
+
+void GameLogicEngine::sayPlayerPic(const ParsedMessage& message) {
+    speech_.sayPlayerPic(message);
+}
+
+void GameLogicEngine::baiTianFaYanToClient(const ParsedMessage& message) {
+    speech_.baiTianFaYanToClient(message);
+}
+
+void GameLogicEngine::yiYanToClient(const ParsedMessage& message) {
+    if (voiceVariant()) {
+        speech_.yiYanToClient(message);
+    } else {
+        speech_.yiYanToTextClient(message);
+    }
+}
+
+void GameLogicEngine::baiTianGongGongFaYanToClient(const ParsedMessage& message) {
+    votes_.baiTianGongGongFaYanToClient(message);
+}
+
+void GameLogicEngine::noPkUserNoFaYanToClient(const ParsedMessage& message) {
+    votes_.noPkUserNoFaYanToClient(message);
+}
+
+void GameLogicEngine::changWaiFaYanToClient(const ParsedMessage& message) {
+    votes_.changWaiFaYanToClient(message);
+}
+
+void GameLogicEngine::heiTianSyncToPlayer(const ParsedMessage& message) {
+    night_.heiTianSyncToPlayer(message);
+}
+
+void GameLogicEngine::zevEduPiaoToClient(const ParsedMessage& message) {
+    night_.zevEduPiaoToClient(message);
+}
+
+void GameLogicEngine::yanRenPiaoToClient(const ParsedMessage& message) {
+    night_.yanRenPiaoToClient(message);
+}
+
+void GameLogicEngine::chaRenChairCardToClient(const ParsedMessage& message) {
+    night_.chaRenChairCardToClient(message);
+}
+
+void GameLogicEngine::sayBaoFeiSyncIdToPlayer(const ParsedMessage& message) {
+    night_.sayBaoFeiSyncIdToPlayer(message);
+}
+
+void GameLogicEngine::serverGameStateToClient(const ParsedMessage& message) {
+    night_.serverGameStateToClient(message);
+}
+
+void GameLogicEngine::getServerInjectInfo(const ParsedMessage& message) {
+    night_.getServerInjectInfo(message);
+}
+
+void GameLogicEngine::touPiaoTimeToPlayer(const ParsedMessage& message) {
+    votes_.touPiaoTimeToPlayer(message);
+}
+
+void GameLogicEngine::pkInfoToClient(const ParsedMessage& message) {
+    votes_.pkInfoToClient(message);
+}
+
+void GameLogicEngine::serverPKChairIdToClient(const ParsedMessage& message) {
+    votes_.serverPKChairIdToClient(message);
+}
+
+void GameLogicEngine::setGameStateMessageToClient(const ParsedMessage& message) {
+    votes_.setGameStateMessageToClient(message);
+}
+
+void GameLogicEngine::presentToPlayer(const ParsedMessage& message) {
+    gifts_.presentToPlayer(message);
+}
+
+void GameLogicEngine::biaoQingToPlayer(const ParsedMessage& message) {
+    emotes_.biaoQingToPlayer(message);
+}
+
+void GameLogicEngine::moFaUserMoneyToPlayer(const ParsedMessage& message) {
+    emotes_.moFaUserMoneyToPlayer(message);
+}
+
+void GameLogicEngine::requestKickToPlayer(const ParsedMessage& message) {
+    kicks_.requestKickToPlayer(message);
+}
+
+void GameLogicEngine::userPropose(const ParsedMessage& message) {
+    marriage_.userPropose(message);
+}
+
+void GameLogicEngine::userMarrySuccess(const ParsedMessage& message) {
+    marriage_.userMarrySuccess(message);
+}
+
+void GameLogicEngine::kickPlayerByUserName(const std::string& kickUserName) {
+    try {
+        kicks_.kickPlayerByUserName(kickUserName);
+    } catch (const std::exception& error) {
+        ZADO_LOG(Debug, "table engine: the kick by name failed: " << error.what());
+    }
+}
+
+std::vector<std::string> GameLogicEngine::getAllPlayerInfoList() const {
+    return gifts_.getAllPlayerInfoList();
+}
 
 void GameLogicEngine::tablePlayerInfomationToClient(const ParsedMessage& message) {
     seats_.applySnapshot(message);
@@ -334,47 +638,36 @@ void GameLogicEngine::playerOutTableGoToDaoJuShangChengToClient(const ParsedMess
 
 void GameLogicEngine::leaveTable() {
     phaseClocks_.stopAllTimer();
+    // Cues of this table must not go on announcing it in the lobby.
+    soundTimeHelper_.stopQueue();
     inGame_ = false;
     closeNetConnect();
-    gamePane().removePlayerBigImages();
-    gamePane().showVideoBGPic();
-}
-
-void GameLogicEngine::clickJieShuFaYanPic(bool fromControl) {
-    const bool waiting = userTableEntity_.getGameStart() == 0;
-    const bool speaking =
-        myUserEntity_ && userTableEntity_.getSayUserId() == myUserEntity_->getUid();
-    if (!speaking && !fromControl) {
-        return;
-    }
-    if (speaking) {
-        phaseClocks_.stopSayTimerHandler();
-        userTableEntity_.setSayUserId(0);
-    }
-    if (waiting) {
-        gamePane().showPaiMaiFaYanPic();
-    }
-    sendXmlToServer(socketdata::SendXmlHelper::buildClientJieShuFaYanXml(
-        std::to_string(userTableEntity_.getTableId()),
-        std::to_string(myUserEntity_ ? myUserEntity_->getUid() : 0),
-        entity::GameSyncEntity::written(gameSyncEntity_.getJieShuFaYanSyncId())));
-    if (speaking) {
-        voiceRoom_->closePublicVideo();
-        auto& screen = gamePane();
-        screen.removeTime();
-        screen.removePlayerBigImages();
-        screen.showVideoBGPic();
-        screen.removeAllLaba();
-        voiceRoom_->clearUserNetStream();
-    }
-}
-
-void GameLogicEngine::clickRefreshBtn() {
-    voiceRoom_->refresh();
 }
 
 void GameLogicEngine::closeNetConnect() {
-    voiceRoom_->closeNetConnect();
+    try {
+        if (voiceRoom_) {
+            voiceRoom_->closeNetConnect();
+        }
+        phaseClocks_.stopSayTimerHandler();
+        auto& screen = gamePane();
+        screen.removePlayerBigImages();
+        screen.showVideoBGPic();
+    } catch (const std::exception& error) {
+        ZADO_LOG(Debug, "table engine: closing the voice room failed: " << error.what());
+    }
+}
+
+void GameLogicEngine::clickOpenMusicBtn() {
+    startGameBGMusicFlg_ = true;
+    soundTimeHelper_.startPlayBGMusic();
+    gamePane().showBgMusic(true);
+}
+
+void GameLogicEngine::clickCloseMusicBtn() {
+    startGameBGMusicFlg_ = false;
+    soundTimeHelper_.closePlayBGMusic();
+    gamePane().showBgMusic(false);
 }
 
 void GameLogicEngine::setMessage(const std::string& text) {
@@ -465,26 +758,11 @@ void GameLogicEngine::tanChuMessToPlayer(const std::string&, const std::string& 
 
 void GameLogicEngine::setLaBaMsg(const std::string& type, const std::string& text,
                                  const std::string& nickname) {
-    // The line arrives escaped by the parser; the nickname does not.
-    std::string html;
-    if (type == "small") {
-        html = "<font color=\"#fff95d\">" +
-               socketdata::LobbyNotices::smallLoudspeaker(
-                   text, util::ChatUtil::getChatStrToHtml(nickname)) +
-               "</font>";
-    } else if (type == "big") {
-        html = "<font color=\"#ffff00\">大喇叭--【</font><font color=\"#28FF28\">" + text +
-               "</font><font color=\"#ffff00\">】</font>";
-    } else {
-        return;
-    }
-    auto& screen = gamePane();
-    screen.addChatText(html);
-    screen.addLaBaMsgText(html);
+    chatDisplay_.setLaBaMsg(type, text, nickname);
 }
 
 void GameLogicEngine::addAnnouncementChat(const std::string& html) {
-    gamePane().addChatText(html);
+    chatDisplay_.addAnnouncementChat(html);
 }
 
 void GameLogicEngine::taskUserChangeToClient(int userId, int win, int charm) {

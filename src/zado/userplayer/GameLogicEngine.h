@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "killrw/RenWuUtil.h"
@@ -19,10 +20,28 @@
 #include "zado/sound/SoundTimeHelper.h"
 #include "zado/ui/table/TableScreen.h"
 #include "zado/userplayer/DuplicateFilter.h"
+#include "zado/userplayer/KickMenu.h"
 #include "zado/userplayer/PhaseClocks.h"
+#include "zado/userplayer/RequiredScreen.h"
+#include "zado/userplayer/SeatActions.h"
+#include "zado/userplayer/TableChatDisplay.h"
+#include "zado/userplayer/TableChatRules.h"
+#include "zado/userplayer/TableContext.h"
+#include "zado/userplayer/TableControls.h"
+#include "zado/userplayer/TableEmotes.h"
+#include "zado/userplayer/TableGameRound.h"
+#include "zado/userplayer/TableGifts.h"
+#include "zado/userplayer/TableJudge.h"
+#include "zado/userplayer/TableKicks.h"
+#include "zado/userplayer/TableMarriage.h"
+#include "zado/userplayer/TableNight.h"
 #include "zado/userplayer/TableNotices.h"
+#include "zado/userplayer/TableProfiles.h"
 #include "zado/userplayer/TableSeats.h"
 #include "zado/userplayer/TableSpeakers.h"
+#include "zado/userplayer/TableSpeech.h"
+#include "zado/userplayer/TableVotes.h"
+#include "zado/userplayer/UnreadTeamBadge.h"
 #include "zado/userplayer/VoiceRoom.h"
 
 namespace zado::userplayer {
@@ -60,15 +79,18 @@ public:
     void gameDateHelper(const socketdata::ParsedMessage& message);
     // Written at once, or after the player's send delay; a later send replaces a waiting one.
     void sendXmlToServer(const std::string& xml);
+    // --- Speaking turns, night and votes ---
+    // The table's voice room; without one the turns switch no streams.
+    void setVoiceRoom(std::shared_ptr<VoiceRoom> voiceRoom) { voiceRoom_ = std::move(voiceRoom); }
+    // The own speaking and queue buttons for the table as it stands.
+    void showFaYanAndPaiMaiBtn();
+    // The join-queue button.
+    void clickPaiMaiFaYanPic();
     // The player gives up the floor; a tap on the end-speech or leave-queue button also leaves
     // the queue when the player is not speaking, the speech clock running out does not.
     void clickJieShuFaYanPic(bool fromControl);
     // The menu's exit: the player leaves only on the server's answer.
     void clickTuiChuGameBtn();
-    // The menu's refresh-voice entry: a new connection to the table's voice room.
-    void clickRefreshBtn();
-    // Closes the voice link: on the player's own leaving, a lost game socket, a moderator's kick.
-    void closeNetConnect();
     // The speaker buttons; each request waits for its confirm box.
     void clickXiaoLaBaBtn();
     void clickNightXiaoLaBaBtn();
@@ -76,6 +98,13 @@ public:
     void clickDaLaBaBtn();
     // The OK of the big speaker's message dialog.
     void clickMsgQDBtnPic();
+    // The music switch: phase cues start their background track only while it is on.
+    void clickOpenMusicBtn();
+    void clickCloseMusicBtn();
+    bool startGameBGMusicFlg() const { return startGameBGMusicFlg_; }
+    // Closes what the engine has of the voice room: the speaking clock stops and the speaker's
+    // picture gives way to its placeholder. The shell's close, kick and ban roads call it.
+    void closeNetConnect();
     // Shows a refusal or a notice in the application's shared prompt.
     static void setMessage(const std::string& text);
 
@@ -88,16 +117,22 @@ public:
     void taskUserChangeToClient(int userId, int win, int charm) override;
     void showGameOverMsgDiaUI(const std::string& html) override;
 
+    // The chat command and the kick dialog's confirms: a vote on removing the named player.
+    void kickPlayerByUserName(const std::string& kickUserName);
+    // The gift recipients: one "seat,name" per occupied seat.
+    std::vector<std::string> getAllPlayerInfoList() const;
+
     int tableId() const { return userTableEntity_.getTableId(); }
     entity::UserTableEntity& userTableEntity() { return userTableEntity_; }
     entity::GameSyncEntity& gameSyncEntity() { return gameSyncEntity_; }
     // The phase clocks and cool-downs, which the phase handlers start and the actions arm.
     PhaseClocks& phaseClocks() { return phaseClocks_; }
+    // The announcement queue, which the phase handlers feed.
+    sound::SoundTimeHelper& soundTimeHelper() { return soundTimeHelper_; }
     const std::deque<socketdata::ParsedMessage>& lastMessages() const { return lastMessages_; }
     TableSeats& seats() { return seats_; }
     TableSpeakers& speakers() { return speakers_; }
-    // The voice room of the table, which the speaking turns publish to and play from.
-    VoiceRoom& voiceRoom() { return *voiceRoom_; }
+    TableChatRules& chatRules() { return chatRules_; }
 
 private:
     using Handler = void (GameLogicEngine::*)(const socketdata::ParsedMessage&);
@@ -117,6 +152,51 @@ private:
     void playerEnterTableMsg(const socketdata::ParsedMessage& message);
     // The kinds whose whole work is the filter id they use up, or nothing at all.
     void noEffect(const socketdata::ParsedMessage& message);
+    void playerFaGuanSayToClient(const socketdata::ParsedMessage& message);
+    void jingShaMinCountMessageToClient(const socketdata::ParsedMessage& message);
+    void playerGameStartToClient(const socketdata::ParsedMessage& message);
+    void playerGameOverMessToClient(const socketdata::ParsedMessage& message);
+    void gameResultMessToPlayer(const socketdata::ParsedMessage& message);
+    void showPlayerShenFenInfo(const socketdata::ParsedMessage& message);
+    // Chat lines of each variant.
+    void serverChat(const socketdata::ParsedMessage& message);
+    void serverTeamChat(const socketdata::ParsedMessage& message);
+    void wireChatControls(TableControls& controls);
+    // --- Speaking turns, night and votes ---
+    void playerSyncIdToClient(const socketdata::ParsedMessage& message);
+    void playerNoStartGameFaYanToClient(const socketdata::ParsedMessage& message);
+    void playerSayNameAndPaiMaiToClient(const socketdata::ParsedMessage& message);
+    void gamePaiMaiNameToPlayer(const socketdata::ParsedMessage& message);
+    void playerOverSayToClient(const socketdata::ParsedMessage& message);
+    void sayUserIdToPlayer(const socketdata::ParsedMessage& message);
+    void sayPlayerPic(const socketdata::ParsedMessage& message);
+    void baiTianFaYanToClient(const socketdata::ParsedMessage& message);
+    // Last words in the variant's form.
+    void yiYanToClient(const socketdata::ParsedMessage& message);
+    void baiTianGongGongFaYanToClient(const socketdata::ParsedMessage& message);
+    void noPkUserNoFaYanToClient(const socketdata::ParsedMessage& message);
+    void changWaiFaYanToClient(const socketdata::ParsedMessage& message);
+    void heiTianSyncToPlayer(const socketdata::ParsedMessage& message);
+    void zevEduPiaoToClient(const socketdata::ParsedMessage& message);
+    void yanRenPiaoToClient(const socketdata::ParsedMessage& message);
+    void chaRenChairCardToClient(const socketdata::ParsedMessage& message);
+    void sayBaoFeiSyncIdToPlayer(const socketdata::ParsedMessage& message);
+    void serverGameStateToClient(const socketdata::ParsedMessage& message);
+    void getServerInjectInfo(const socketdata::ParsedMessage& message);
+    void touPiaoTimeToPlayer(const socketdata::ParsedMessage& message);
+    void pkInfoToClient(const socketdata::ParsedMessage& message);
+    void serverPKChairIdToClient(const socketdata::ParsedMessage& message);
+    void setGameStateMessageToClient(const socketdata::ParsedMessage& message);
+    // Queues an announcement cue and plays the queue.
+    void playCue(const std::string& name);
+    // The table's requests and the server's replies to them.
+    void presentToPlayer(const socketdata::ParsedMessage& message);
+    void biaoQingToPlayer(const socketdata::ParsedMessage& message);
+    void moFaUserMoneyToPlayer(const socketdata::ParsedMessage& message);
+    void requestKickToPlayer(const socketdata::ParsedMessage& message);
+    void userPropose(const socketdata::ParsedMessage& message);
+    void userMarrySuccess(const socketdata::ParsedMessage& message);
+    void wireRequests(TableControls& controls);
     // The system line of a visitor coming or going.
     void addPresenceLine(std::string_view userName, std::string_view action);
     // Whether a leaving for the shop is told to this player during a game.
@@ -127,8 +207,8 @@ private:
     void playerOutTableGoToDaoJuShangChengToClient(const socketdata::ParsedMessage& message);
     // What both leaving messages do to the seats and the lists, the player's own or another's.
     bool takeLeaving(const socketdata::ParsedMessage& message, bool announce);
-    // What both of the player's own leavings do: the clocks stop and the speaker's picture
-    // gives way to the placeholder.
+    // What both of the player's own leavings do: the clocks stop, the cues still queued are
+    // dropped with their gap, and the voice room closes.
     void leaveTable();
     void keep(const socketdata::ParsedMessage& message);
     ui::table::TableScreen& gamePane() const;
@@ -147,8 +227,24 @@ private:
     DuplicateFilter filterList_;
     TableSeats seats_;
     TableSpeakers speakers_;
-    std::unique_ptr<VoiceRoom> voiceRoom_;
-    std::vector<platform::Subscription> wiring_;
+    UnreadTeamBadge teamBadge_;
+    TableJudge judge_;
+    TableGameRound gameRound_;
+    TableChatDisplay chatDisplay_;
+    TableChatRules chatRules_;
+    std::shared_ptr<VoiceRoom> voiceRoom_;
+    TableSpeech speech_;
+    TableNight night_;
+    TableVotes votes_;
+    SeatActions seatActions_;
+    KickMenu kickMenu_;
+    TableContext requests_;
+    TableGifts gifts_{requests_};
+    TableEmotes emotes_{requests_, phaseClocks_};
+    TableKicks kicks_{requests_, phaseClocks_};
+    TableMarriage marriage_{requests_};
+    TableProfiles profiles_{requests_};
+    std::unique_ptr<TableControls> controls_;
 };
 
 }  // namespace zado::userplayer

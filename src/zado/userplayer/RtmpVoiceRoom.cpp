@@ -65,8 +65,10 @@ void RtmpVoiceRoom::dropping(const char* step, const std::function<void()>& body
     }
 }
 
-void RtmpVoiceRoom::connectMediaServer(const std::string& tableId) {
+void RtmpVoiceRoom::connectMediaServer(int tableId, const std::string& liveName) {
     closeNetConnect();
+    tableId_ = tableId;
+    liveName_ = liveName;
     dropping("connecting", [&] {
         if (!srServerCon_ && devices_ != nullptr) {
             srServerCon_ = devices_->openClient();
@@ -78,18 +80,10 @@ void RtmpVoiceRoom::connectMediaServer(const std::string& tableId) {
             {[this](Status status) { netStatusHandler(status); },
              [this](ErrorKind kind, const std::string& text) { netErrorHandler(kind, text); }});
         const entity::UserEntity& player = *context_.player;
-        srServerCon_->connect(roomUrl(player.getMediaServerUrl(), player.getProjectname(), tableId),
-                              {static_cast<double>(player.getUid()), std::string(kConnectVersion)});
+        srServerCon_->connect(
+            roomUrl(player.getMediaServerUrl(), player.getProjectname(), std::to_string(tableId)),
+            {static_cast<double>(player.getUid()), std::string(kConnectVersion)});
     });
-}
-
-void RtmpVoiceRoom::refresh() {
-    dropping("refreshing", [&] {
-        if (context_.screen) {
-            context_.screen->showRefreshDisBtn();
-        }
-    });
-    connectMediaServer(std::to_string(context_.table.getTableId()));
 }
 
 void RtmpVoiceRoom::netStatusHandler(Status status) {
@@ -103,7 +97,7 @@ void RtmpVoiceRoom::netStatusHandler(Status status) {
             context_.screen->showRefreshBtn();
         }
     });
-    playVideo(context_.table.getLiveName());
+    playVideo(liveName_);
 }
 
 void RtmpVoiceRoom::netErrorHandler(ErrorKind kind, const std::string& text) {
@@ -119,11 +113,15 @@ void RtmpVoiceRoom::connectStream() {
 }
 
 void RtmpVoiceRoom::playVideo(const std::string& liveName) {
-    if (liveName.empty() || !srServerCon_ || !srServerCon_->hasPlayStream()) {
+    if (liveName.empty()) {
         return;
     }
-    dropping("playing",
-             [&] { srServerCon_->play(streamName(liveName, context_.table.getTableId())); });
+    // Asked for while the room opens, it plays once the room accepts.
+    liveName_ = liveName;
+    if (!srServerCon_ || !srServerCon_->hasPlayStream()) {
+        return;
+    }
+    dropping("playing", [&] { srServerCon_->play(streamName(liveName, tableId_)); });
 }
 
 void RtmpVoiceRoom::publicVideo(const std::string& liveName) {
@@ -143,7 +141,7 @@ void RtmpVoiceRoom::publicVideo(const std::string& liveName) {
         }
     });
     dropping("publishing", [&] {
-        srServerCon_->publishLive(streamName(liveName, context_.table.getTableId()));
+        srServerCon_->publishLive(streamName(liveName, tableId_));
         playSoundValue_ = srServerCon_->playVolume();
         srServerCon_->setPlayVolume(0);
         muted_ = true;
@@ -182,14 +180,16 @@ void RtmpVoiceRoom::closePublicVideo() {
     });
 }
 
-void RtmpVoiceRoom::clearUserNetStream() {
-    if (!srServerCon_ || !srServerCon_->connected()) {
+bool RtmpVoiceRoom::isConnected() const {
+    return srServerCon_ && srServerCon_->connected();
+}
+
+void RtmpVoiceRoom::clearUserNetStream(const std::string& liveName) {
+    if (!isConnected()) {
         return;
     }
-    dropping("clearing the stream", [&] {
-        srServerCon_->call(kClearStreamMethod,
-                           {streamName(context_.table.getLiveName(), context_.table.getTableId())});
-    });
+    dropping("clearing the stream",
+             [&] { srServerCon_->call(kClearStreamMethod, {streamName(liveName, tableId_)}); });
 }
 
 void RtmpVoiceRoom::closeNetConnect() {

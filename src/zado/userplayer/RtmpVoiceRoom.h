@@ -8,7 +8,6 @@
 #include "platform/voice/RtmpClient.h"
 #include "platform/voice/VoiceDevices.h"
 #include "zado/entity/UserEntity.h"
-#include "zado/entity/UserTableEntity.h"
 #include "zado/ui/table/TableScreen.h"
 #include "zado/userplayer/VoiceRoom.h"
 
@@ -27,7 +26,6 @@ public:
     // What the room reads and drives; the references are the engine's own fields, which
     // outlive the room.
     struct Context {
-        const entity::UserTableEntity& table;
         const std::shared_ptr<entity::UserEntity>& player;
         const std::shared_ptr<ui::table::TableScreen>& screen;
         std::function<void(const std::string&)> prompt;
@@ -45,13 +43,13 @@ public:
     RtmpVoiceRoom(Context context, platform::VoiceDevices* devices);
     ~RtmpVoiceRoom() override;
 
-    void connectMediaServer(const std::string& tableId) override;
-    void refresh() override;
+    void connectMediaServer(int tableId, const std::string& liveName) override;
     void playVideo(const std::string& liveName) override;
     void publicVideo(const std::string& liveName) override;
     void closePublicVideo() override;
-    void clearUserNetStream() override;
     void closeNetConnect() override;
+    bool isConnected() const override;
+    void clearUserNetStream(const std::string& liveName) override;
 
 private:
     void netStatusHandler(platform::RtmpClient::Status status);
@@ -65,6 +63,9 @@ private:
     Context context_;
     platform::VoiceDevices* devices_;
     std::unique_ptr<platform::RtmpClient> srServerCon_;
+    // The table of the room, and the speaker to play once the room accepts.
+    int tableId_ = 0;
+    std::string liveName_;
     std::shared_ptr<platform::Microphone> microphone_;
     double playSoundValue_ = 1;
     bool muted_ = false;

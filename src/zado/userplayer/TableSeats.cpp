@@ -22,9 +22,6 @@ using socketdata::ParsedMessage;
 
 constexpr int kSeats = UserTableEntity::SEATS;
 
-// A seat record reads through its figure; the tile cannot be drawn from less.
-constexpr std::size_t kLeastRecordParts = 7;
-
 // The sit-down message's fields.
 enum SitDown : std::size_t {
     kSitUid = 2,
@@ -130,9 +127,6 @@ void TableSeats::applySnapshot(const ParsedMessage& message) {
 
 void TableSeats::fillSeat(const socketdata::SeatRecord& record, int seat, bool own,
                           int ownSeatIndex) {
-    if (record.partCount < kLeastRecordParts) {
-        throw std::runtime_error("seat record " + std::to_string(seat) + " is too short");
-    }
     table_.setUserNameByChairId(seat, record.name);
     table_.setWinByChairId(seat, record.wins);
     table_.setLoseByChairId(seat, record.losses);
@@ -165,7 +159,8 @@ void TableSeats::emptySeat(int seat) {
 
 void TableSeats::revealCards() {
     const std::string& card = table_.getChairCard();
-    if (card == "0" || card == "3" || card == "4") {
+    if ((card == "0" || card == "3" || card == "4") &&
+        UserTableEntity::isSeat(table_.getChairId())) {
         screen().showCard(table_.getChairId(), false);
     } else if (card == "1" || card == "2") {
         screen().showAllCard(card, false);
@@ -201,7 +196,7 @@ bool TableSeats::checkFangZhuInfo(int ownerSeat) const {
 bool TableSeats::dealFangZhuInfo(int ownerSeat) {
     table_.setFangZhu(ownerSeat);
     auto& pane = screen();
-    if (waiting()) {
+    if (waiting() && UserTableEntity::isSeat(ownerSeat)) {
         pane.showFangZhuByIndex(ownerSeat);
     } else {
         pane.removeAllFangZhu();
@@ -253,7 +248,7 @@ void TableSeats::playerAgreeStartGameMessage(const ParsedMessage& message) {
             std::string(message.field(kSitModerator)), ownSeatIndex);
     }
     rosterRefresh(message.field(kSitSpectators));
-    dealFangZhuInfo(message.wholeNumber(kSitOwner));
+    dealFangZhuInfo(socketdata::TableSnapshot::ownerSeatOf(message.field(kSitOwner)));
 }
 
 void TableSeats::serverSendPangGuanZheInfoClient(const ParsedMessage& message) {
@@ -281,7 +276,7 @@ void TableSeats::playerLeft(const ParsedMessage& message, bool own) {
         table_.setUidByChairId(seat, 0);
     }
     rosterRefresh(message.field(kLeftSpectators));
-    dealFangZhuInfo(message.wholeNumber(kLeftOwner));
+    dealFangZhuInfo(socketdata::TableSnapshot::ownerSeatOf(message.field(kLeftOwner)));
 }
 
 void TableSeats::resetLeftSeat(int seat) {
@@ -308,8 +303,12 @@ void TableSeats::clickSitDown() {
     if (!waiting() || table_.getChairId() != -1) {
         return;
     }
+    const int seat = screen().getViewChairId();
+    if (!UserTableEntity::isSeat(seat)) {
+        return;
+    }
     send_(socketdata::SendXmlHelper::buildClientAgreeStartXml(
-        std::to_string(table_.getTableId()), myUidText(), std::to_string(screen().getViewChairId()),
+        std::to_string(table_.getTableId()), myUidText(), std::to_string(seat),
         entity::GameSyncEntity::written(syncTokens_.getZbSyncId())));
 }
 

@@ -26,8 +26,8 @@ public:
                const std::shared_ptr<entity::UserEntity>& me,
                const std::shared_ptr<ui::table::TableScreen>& screen, Send send);
 
-    // "TPlayerInfo" and "STPlayerInfo": the whole table. A seat record too short to hold the
-    // figure ends the snapshot at that seat; what came before it stays applied.
+    // "TPlayerInfo" and "STPlayerInfo": the whole table. A seat record short of parts reads the
+    // missing ones as empty, and the snapshot goes on with the next seat.
     void applySnapshot(const socketdata::ParsedMessage& message);
     // "PlayerAgreeStartGameMessage": a player took a seat.
     void playerAgreeStartGameMessage(const socketdata::ParsedMessage& message);
@@ -38,11 +38,12 @@ public:
     void playerLeft(const socketdata::ParsedMessage& message, bool own);
 
     void rosterRefresh(std::string_view spectators);
-    // Gives whether the player is the owner.
+    // Gives whether the player is the owner; a seat outside the table marks nobody.
     bool dealFangZhuInfo(int ownerSeat);
     bool checkFangZhuInfo(int ownerSeat) const;
 
-    // Taps on a seat and on the owner's start button.
+    // Taps on a seat and on the owner's start button; a tapped seat outside the table asks for
+    // nothing.
     void clickSitDown();
     void clickStartGameBtn();
 

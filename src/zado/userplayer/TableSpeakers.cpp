@@ -103,6 +103,11 @@ void TableSpeakers::sendDaLaBaInfo(const std::string& text) {
     check(*bigSpeaker(), text);
 }
 
+void TableSpeakers::awaitSmallSpeakerConfirm(const std::string& text) {
+    laBaChatStr_ = text;
+    screen().showLaBaMsgDiaUI("小喇叭全服喊话，每次消费10个金豆。");
+}
+
 void TableSpeakers::confirm(const Speaker& speaker, const std::string& message) {
     auto& pane = screen();
     speaker.closeBox(pane);

@@ -25,6 +25,9 @@ public:
 
     void sendXiaoLaBaInfo(const std::string& text);
     void sendDaLaBaInfo(const std::string& text);
+    // The voice chat's own road to the small speaker, its checks passed: the text waits for
+    // the OK of a box that names the small speaker alone.
+    void awaitSmallSpeakerConfirm(const std::string& text);
     // The OK of each confirm box.
     void clickDiaXiaoLaBaBtnPic();
     void clickDiaDaLaBaBtnPic();

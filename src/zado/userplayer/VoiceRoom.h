@@ -4,28 +4,27 @@
 
 namespace zado::userplayer {
 
-// The table's voice room as the engine's speech handlers use it: one connection to the room's
-// media server, the player's own voice published on his turn and the current speaker played.
-// Every operation drops its failures.
+// What the table engine asks of the table's voice room. Stream names are stems: the room adds
+// "_" and the table id itself. Without an open link each operation has no effect and reports
+// nothing; failures (no microphone, a lost link) stay inside the room.
 class VoiceRoom {
 public:
     virtual ~VoiceRoom() = default;
 
-    // Closes what is open and connects the room of the table; once the server accepts, the
-    // streams are new, the refresh entry is enabled and the stored live name plays.
-    virtual void connectMediaServer(const std::string& tableId) = 0;
-    // The refresh-voice entry: disabled until a connection succeeds, then a new connection.
-    virtual void refresh() = 0;
-    // Plays the speaker with that live name, in place of the one playing; "" changes nothing.
+    // Opens the table's room, closing any open link first; once connected it plays that
+    // speaker's stream, or the one a later playVideo asked for while the link was opening.
+    virtual void connectMediaServer(int tableId, const std::string& liveName) = 0;
+    // Plays a speaker's stream in place of the one playing; an empty name plays nothing.
     virtual void playVideo(const std::string& liveName) = 0;
-    // Puts the own microphone on air under that live name, muting the play stream.
+    // Publishes the own microphone under that stream, muting what plays meanwhile.
     virtual void publicVideo(const std::string& liveName) = 0;
-    // Takes the own microphone off air and gives the play stream its volume back.
+    // Stops publishing the own microphone and gives the played stream its volume back.
     virtual void closePublicVideo() = 0;
-    // Tells the media server, when connected, that the own stream of this turn is done.
-    virtual void clearUserNetStream() = 0;
-    // Closes the whole link; the play stream goes, the connection object stays.
+    // Closes the link: nothing plays or publishes any more.
     virtual void closeNetConnect() = 0;
+    virtual bool isConnected() const = 0;
+    // Asks the media server to drop that stream at once, expecting no answer.
+    virtual void clearUserNetStream(const std::string& liveName) = 0;
 };
 
 }  // namespace zado::userplayer

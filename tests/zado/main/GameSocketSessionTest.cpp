@@ -2,9 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "support/RoomRoadTest.h"
+#include "zado/userplayer/GameLogicEngine.h"
+#include "zado/userplayer/PhaseClocks.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/SaveData.h"
 
@@ -256,6 +262,92 @@ TEST_F(GameSocketSessionTest, WritesWithoutAnOpenConnectionAreDropped) {
     connectToVoiceRoom();
     session.closeGameSocket();
     session.sendXmlToServer("<A/>");
+    EXPECT_EQ(socket().sent(), "");
+}
+
+// The engine of the lobby, seated at table 7 in the voice variant with a speaker's clock
+// running; the clock's end clears the speaker only while the voice room stays open.
+class SessionAtTableTest : public testsupport::RoomRoadTest {
+protected:
+    std::shared_ptr<userplayer::GameLogicEngine> seatWithRunningSpeech() {
+        enterLobby();
+        ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
+        socket().deliver(
+            "<SitDownTable><d><tableId>7</tableId><gameRoomIdStr>一号房间</gameRoomIdStr>"
+            "</d></SitDownTable></over>");
+        auto engine = layers.choiceSeat()->gameLogicEngine();
+        EXPECT_TRUE(engine->getInGame());
+        engine->userTableEntity().setGameStart(1);
+        engine->userTableEntity().setSayUserId(5);
+        engine->phaseClocks().startSayTimerHandler();
+        return engine;
+    }
+    static bool voiceRoomClosed(userplayer::GameLogicEngine& engine) {
+        return engine.userTableEntity().getSayUserId() == 5;
+    }
+};
+
+TEST_F(SessionAtTableTest, TheCloseKickAndBanRoadsCloseTheTablesVoiceRoom) {
+    struct Case {
+        const char* road;
+        std::function<void(platform::ScriptedSocket&)> run;
+    };
+    const std::vector<Case> cases = {
+        {"close", [](platform::ScriptedSocket& socket) { socket.closeFromPeer(); }},
+        {"kick",
+         [](platform::ScriptedSocket& socket) {
+             socket.deliver("<ServerGMKickMsg><d><c0>x</c0></d></ServerGMKickMsg></over>");
+         }},
+        {"ban",
+         [](platform::ScriptedSocket& socket) {
+             socket.deliver(
+                 "<ServerGMKickSaveObjectMsg><d><c0>x</c0></d>"
+                 "</ServerGMKickSaveObjectMsg></over>");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        util::SaveData::saveBeiFeng("0");
+        const auto engine = seatWithRunningSpeech();
+        c.run(socket());
+        loop.advance(80 * userplayer::PhaseClocks::kTickMs);
+        EXPECT_TRUE(voiceRoomClosed(*engine));
+        handOver.backGameLobby();
+        ApplicationConst::ENTER_ZADO_TYPE.clear();
+    }
+    // Without any road the clock runs out and clears the speaker.
+    util::SaveData::saveBeiFeng("0");
+    const auto engine = seatWithRunningSpeech();
+    loop.advance(80 * userplayer::PhaseClocks::kTickMs);
+    EXPECT_FALSE(voiceRoomClosed(*engine));
+}
+
+TEST_F(SessionAtTableTest, AFailedWriteTakesTheCloseRoadOnceTheWriterIsDone) {
+    const auto engine = seatWithRunningSpeech();
+    socket().refuseWrites();
+    engine->clickTuiChuGameBtn();
+    session.sendXmlToServer("<A/>");
+    // The table that wrote is still there until its work is done.
+    EXPECT_NE(layers.choiceSeat(), nullptr);
+    loop.advance(0);
+    EXPECT_EQ(layers.choiceSeat(), nullptr);
+    EXPECT_TRUE(shell.called("showLoginScreen"));
+    EXPECT_EQ(shell.prompts().back(), GameSocketSession::REFUSED_TEXT);
+    EXPECT_EQ(std::count(shell.calls.begin(), shell.calls.end(), "showLoginScreen"), 1);
+    loop.advance(80 * userplayer::PhaseClocks::kTickMs);
+    EXPECT_TRUE(voiceRoomClosed(*engine));
+}
+
+TEST_F(GameSocketSessionTest, AWriteFailingBeforeTheConnectOrAfterTheClientClosedIsOnlyDropped) {
+    showRooms();
+    roomChoice.clickSelect1Btn();
+    session.sendXmlToServer("<A/>");
+    socket().acceptConnection();
+    socket().takeSent();
+    session.closeGameSocket();
+    session.sendXmlToServer("<A/>");
+    loop.advance(1000);
+    EXPECT_FALSE(shell.called("showLoginScreen"));
     EXPECT_EQ(socket().sent(), "");
 }
 

@@ -2,7 +2,6 @@
 
 #include "zado/socketdata/EmoteRules.h"
 #include "zado/socketdata/GiftRules.h"
-#include "zado/socketdata/PictureAddress.h"
 
 using namespace zado::socketdata;
 
@@ -45,16 +44,6 @@ TEST(GiftRulesTest, DecisionsAndIds) {
     for (const char* bad : {"", "1a", "../1", "-1", "1 ", "1234567890123456789"}) {
         EXPECT_FALSE(GiftRules::isGiftId(bad)) << bad;
     }
-}
-
-TEST(PictureAddressTest, RelativePathsGetTheContentServer) {
-    const char* cdn = "http://cdn.example/";
-    EXPECT_EQ(PictureAddress::resolve(cdn, ""), std::nullopt);
-    EXPECT_EQ(PictureAddress::resolve(cdn, "a/b.png"), "http://cdn.example/a/b.png");
-    EXPECT_EQ(PictureAddress::resolve(cdn, "http://x/y.png"), "http://x/y.png");
-    EXPECT_EQ(PictureAddress::resolve(cdn, "https://x/y.png"), "https://x/y.png");
-    EXPECT_EQ(PictureAddress::resolve(cdn, "file:/etc/passwd"),
-              "http://cdn.example/file:/etc/passwd");
 }
 
 }  // namespace

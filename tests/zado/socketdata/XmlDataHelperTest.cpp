@@ -221,6 +221,9 @@ TEST_F(XmlDataHelperTest, ChatTreatmentMasksBannedWordsAfterEscaping) {
     const auto message = parser.dateHelper("<SLaBa><r><c0>你畜生&lt;</c0></r></SLaBa>");
     ASSERT_TRUE(message);
     EXPECT_EQ(message->field(1), "你**&lt;");
+    // Plain views read the text as sent and mask it themselves.
+    EXPECT_EQ(message->rawField(1), "你畜生<");
+    EXPECT_EQ(message->rawField(2), "");
 }
 
 TEST_F(XmlDataHelperTest, GetNodeValueFollowsTheFirstChildRule) {

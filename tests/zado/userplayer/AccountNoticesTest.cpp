@@ -12,6 +12,7 @@
 #include "platform/display/TextField.h"
 #include "platform/display/ViewFinder.h"
 #include "support/LobbyFixture.h"
+#include "zado/socketdata/XmlDataHelper.h"
 
 namespace zado::userplayer {
 namespace {
@@ -332,7 +333,9 @@ protected:
     }
 
     void receive(const std::vector<std::string>& items) {
-        const socketdata::ParsedMessage message(items);
+        receive(socketdata::ParsedMessage(items));
+    }
+    void receive(const socketdata::ParsedMessage& message) {
         const auto rows = AccountNotices::rows();
         const auto row = std::find_if(rows.begin(), rows.end(),
                                       [&](const auto& r) { return r.kind == message.kind(); });
@@ -366,6 +369,31 @@ TEST_P(AccountNoticesTest, EachKindShowsAndUpdatesWhatItsPlaceAsks) {
     EXPECT_EQ(shell->takeLog(), c.shell);
     if (c.record) {
         c.record(*user);
+    }
+}
+
+TEST_F(AccountNoticesTest, LoudspeakerBannersShowTheMaskedTextAsTyped) {
+    const struct {
+        const char* wire;
+        const char* banner;
+        const char* tableCall;
+    } cases[] = {
+        {"<SLaBa><r><c0>a&lt;b&amp;c</c0><c1>W&amp;</c1></r></SLaBa>", "【小喇叭】W&-a<b&c",
+         "laBa:small:a&lt;b&amp;c:W&-"},
+        {"<SLaBa><r><c0>&lt;六合彩&gt;</c0><c1></c1></r></SLaBa>", "【小喇叭】<***>",
+         "laBa:small:&lt;***&gt;:"},
+        {"<SDaLaBa><r><c0>Bob</c0><c1>&amp;&lt;i&gt;</c1></r></SDaLaBa>", "【大喇叭】&<i>",
+         "laBa:big:&amp;&lt;i&gt;:Bob"},
+    };
+    table.inGame = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wire);
+        const auto message = socketdata::XmlDataHelper().dateHelper(c.wire);
+        ASSERT_TRUE(message);
+        table.calls.clear();
+        receive(*message);
+        EXPECT_EQ(laBaLine(), c.banner);
+        EXPECT_EQ(table.calls, std::vector<std::string>{c.tableCall});
     }
 }
 

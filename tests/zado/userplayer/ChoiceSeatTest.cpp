@@ -389,7 +389,7 @@ TEST_F(ChoiceSeatTest, ADivorceTellsTheGameServerOnlyOnceThereIsASocket) {
     EXPECT_EQ(sink->sent, std::vector<std::string>{SendXmlHelper::buildUpdateUserBanLvXml(42)});
 }
 
-TEST_F(ChoiceSeatTest, TheMessageDialogIsTheLobbysUnlessTheTableScreenStaysForTheShop) {
+TEST_F(ChoiceSeatTest, TheMessageDialogIsTheTablesOnlyWhileTheTableScreenShows) {
     handOver();
     const auto lobbyDialogs = [&] {
         int count = 0;
@@ -398,7 +398,6 @@ TEST_F(ChoiceSeatTest, TheMessageDialogIsTheLobbysUnlessTheTableScreenStaysForTh
         }
         return count;
     };
-    user->setTableId(-1);
     choiceSeat->showGameOverMsgDiaUI("GM信息:one");
     choiceSeat->showGameOverMsgDiaUI("GM信息:two");
     EXPECT_EQ(lobbyDialogs(), 1);
@@ -406,10 +405,45 @@ TEST_F(ChoiceSeatTest, TheMessageDialogIsTheLobbysUnlessTheTableScreenStaysForTh
     EXPECT_FALSE(platform::ViewFinder::containsText(*choiceSeat, "GM信息:one"));
 
     rebuildChoiceSeat();
-    handOver();
-    user->setTableId(7);
+    sitAtTable();
     choiceSeat->showGameOverMsgDiaUI("GM信息:three");
     EXPECT_EQ(lobbyDialogs(), 0);
+    // Leaving for the shop keeps the table id for the way back, but the lobby shows.
+    deliver({"PlayerOutTableGoToDaoJuShangCheng", "7", "42", "me", "", "-1", "shop"});
+    EXPECT_EQ(user->getTableId(), 7);
+    choiceSeat->showGameOverMsgDiaUI("GM信息:four");
+    EXPECT_EQ(lobbyDialogs(), 1);
+}
+
+TEST_F(ChoiceSeatTest, BothLeavingsBringTheLobbyHallBack) {
+    for (const std::string kind : {"PlayerOutTable", "PlayerOutTableGoToDaoJuShangCheng"}) {
+        SCOPED_TRACE(kind);
+        rebuildChoiceSeat();
+        sitAtTable();
+        ASSERT_FALSE(isChild(*shell->shellView));
+        deliver({kind, "7", "42", "me", "", "-1", "out"});
+        EXPECT_FALSE(isChild(engine()));
+        EXPECT_TRUE(isChild(*shell->shellView));
+        EXPECT_TRUE(isChild(*choiceSeat->bottomFunctionUI()));
+        // From the hall the next seat is taken as usual.
+        deliver({"SitDownTable", "8", "房间一"});
+        EXPECT_TRUE(engine().getInGame());
+        EXPECT_TRUE(isChild(engine()));
+    }
+}
+
+TEST_F(ChoiceSeatTest, EachLoginReplyBuildsANewEngineAndTheOldOneLeavesWithItsTable) {
+    sitAtTable();
+    const auto first = choiceSeat->gameLogicEngine();
+    choiceSeat->initGameLogicEngine();
+    EXPECT_NE(choiceSeat->gameLogicEngine(), first);
+    EXPECT_EQ(first->parent(), nullptr);
+    EXPECT_FALSE(engine().getInGame());
+    EXPECT_TRUE(isChild(*shell->shellView));
+    deliver({"SitDownTable", "9", "房间一"});
+    EXPECT_TRUE(isChild(engine()));
+    deliver({"PlayerOutTable", "9", "42", "me", "", "-1", "out"});
+    EXPECT_TRUE(isChild(*shell->shellView));
 }
 
 }  // namespace

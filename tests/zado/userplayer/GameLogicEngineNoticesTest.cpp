@@ -89,11 +89,14 @@ TEST_F(GameLogicEngineNoticesTest, LoudspeakerLinesGoToTheChatAndTheLogInTheirCo
     engine.setLaBaMsg("small", "hi &amp; bye", "<b>Wolf</b>-");
     engine.setLaBaMsg("big", "hello", "Bob");
     engine.setLaBaMsg("huge", "ignored", "");
+    // The nickname comes with its dash and as sent; the text escaped by the parser.
     const std::string small =
-        "<font color=\"#fff95d\">【小喇叭】&lt;b&gt;Wolf&lt;/b&gt;--hi &amp; bye</font>";
+        "<p><font size=\"+1\" color=\"#fff95d\">【小喇叭】</font><font size=\"+1\" "
+        "color=\"#fff95d\">&lt;b&gt;Wolf&lt;/b&gt;-</font><font size=\"+1\" "
+        "color=\"#fff95d\">hi &amp; bye</font></p>";
     const std::string big =
-        "<font color=\"#ffff00\">大喇叭--【</font><font color=\"#28FF28\">"
-        "hello</font><font color=\"#ffff00\">】</font>";
+        "<p><font size=\"+1\" color=\"#ffff00\">大喇叭--【</font><font size=\"+1\" "
+        "color=\"#28FF28\">hello</font><font size=\"+1\" color=\"#ffff00\">】</font></p>";
     EXPECT_EQ(screen->callsOf(std::vector<std::string_view>{"addChatText", "addLaBaMsgText"}),
               (Calls{"addChatText(" + small + ")", "addLaBaMsgText(" + small + ")",
                      "addChatText(" + big + ")", "addLaBaMsgText(" + big + ")"}));

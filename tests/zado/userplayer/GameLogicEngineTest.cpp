@@ -21,6 +21,7 @@ namespace {
 
 using socketdata::ParsedMessage;
 using socketdata::SendXmlHelper;
+using Names = std::vector<std::string_view>;
 
 class GameLogicEngineTest : public testsupport::EngineFixture {};
 
@@ -105,10 +106,10 @@ TEST_F(GameLogicEngineTest, LeavingStopsTheClocksAndOnlyAPlainLeavingBringsTheLo
         EXPECT_EQ(screen->calls,
                   (std::vector<std::string>{"addChatText(<p><font size=\"+1\" "
                                             "color=\"#00d8ff\">【信息】：me离开房间</font></p>)",
-                                            "removeTime()", "setProgBarValue(0)",
-                                            "removePlayerBigImages()", "showVideoBGPic()"}));
+                                            "removeTime()", "removePlayerBigImages()",
+                                            "showVideoBGPic()"}));
         loop.advance(30 * PhaseClocks::kTickMs);
-        EXPECT_EQ(screen->calls.size(), 5U);
+        EXPECT_EQ(screen->calls.size(), 4U);
     }
 }
 
@@ -168,6 +169,119 @@ TEST_F(GameLogicEngineTest, OnlyTheLastMessagesAreKept) {
     }
     ASSERT_EQ(engine().lastMessages().size(), GameLogicEngine::kKeptMessages);
     EXPECT_EQ(engine().lastMessages().front().field(1), "10");
+}
+
+TEST_F(GameLogicEngineTest, LeavingDropsTheQueuedCuesWithTheirGap) {
+    platform::RecordingSoundPlayer sounds;
+    sound::NwSoundHelper::setSoundPlayer(&sounds);
+    for (const std::string kind : {"PlayerOutTable", "PlayerOutTableGoToDaoJuShangCheng"}) {
+        SCOPED_TRACE(kind);
+        atTable();
+        auto& cues = engine().soundTimeHelper();
+        cues.addSound("KaiJu");
+        cues.addSound("BeiSha3");
+        cues.playSound(false);
+        deliver({kind, "36", "42", "me", "", "-1", "out"});
+        loop.advance(20000);
+        EXPECT_EQ(sounds.played().back(), "KaiJu");
+        // No gap of the old table holds back the next one's first cue.
+        cues.addSound("FaYan1");
+        cues.playSound(false);
+        EXPECT_EQ(sounds.played().back(), "FaYan1");
+        loop.advance(20000);
+    }
+    EXPECT_EQ(sounds.played(), (std::vector<std::string>{"KaiJu", "FaYan1", "KaiJu", "FaYan1"}));
+}
+
+TEST_F(GameLogicEngineTest, ClosingTheVoiceRoomStopsTheSpeechClockAndTheSpeakersPicture) {
+    atTable();
+    engine().userTableEntity().setGameStart(1);
+    engine().phaseClocks().startSayTimerHandler();
+    loop.advance(PhaseClocks::kTickMs);
+    screen->calls.clear();
+    engine().closeNetConnect();
+    EXPECT_EQ(screen->calls,
+              (std::vector<std::string>{"removePlayerBigImages()", "showVideoBGPic()"}));
+    loop.advance(80 * PhaseClocks::kTickMs);
+    EXPECT_EQ(screen->calls.size(), 2U);
+}
+
+TEST_F(GameLogicEngineTest, TheMusicSwitchIsOnFromTheStartOnlyInTheTextVariant) {
+    for (const auto& [variant, on] : {std::pair{"text", true}, std::pair{"yuyin", false}}) {
+        SCOPED_TRACE(variant);
+        util::ApplicationConst::ENTER_ZADO_TYPE = variant;
+        resetEngine();
+        screen->calls.clear();
+        EXPECT_EQ(engine().startGameBGMusicFlg(), on);
+        EXPECT_EQ(screen->callsOf("showBgMusic"),
+                  on ? std::vector<std::string>{"showBgMusic(true)"} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(GameLogicEngineTest, TheMenusMusicEntriesTurnTheSwitchAndTheRememberedTrack) {
+    platform::RecordingSoundPlayer sounds;
+    sound::NwSoundHelper::setSoundPlayer(&sounds);
+    atTable();
+    // With the switch off the vote's cue plays alone and only remembers its track.
+    sound::NwSoundHelper::playSound("KaiShiTouPiao", false);
+    screen->dispatchEvent("ClickOpenMusicBtnEvent");
+    EXPECT_TRUE(engine().startGameBGMusicFlg());
+    EXPECT_EQ(sounds.playingNames(), (std::vector<std::string>{"KaiShiTouPiao", "TouPiaoBGSound"}));
+    screen->dispatchEvent("ClickCloseMusicBtnEvent");
+    EXPECT_FALSE(engine().startGameBGMusicFlg());
+    EXPECT_EQ(sounds.playingNames(), std::vector<std::string>{"KaiShiTouPiao"});
+    EXPECT_EQ(screen->callsOf("showBgMusic"),
+              (std::vector<std::string>{"showBgMusic(true)", "showBgMusic(false)"}));
+}
+
+TEST_F(GameLogicEngineTest, EachClientTypeAndVariantWiresItsOwnControls) {
+    using Control = ui::table::TableScreen::Control (testsupport::RecordingTableScreen::*)();
+    using R = testsupport::RecordingTableScreen;
+    struct Case {
+        const char* client;
+        const char* variant;
+        std::vector<Control> wired;
+        std::vector<Control> unwired;
+    };
+    const std::vector<Case> cases = {
+        {"mobile", "text", {&R::getNightXiaoLaBaBtn, &R::getRoomLabaBtn}, {&R::getDaLaBaBtn}},
+        {"mobile", "yuyin", {&R::getNightXiaoLaBaBtn}, {&R::getRoomLabaBtn, &R::getDaLaBaBtn}},
+        {"android", "text", {&R::getDaLaBaBtn}, {&R::getNightXiaoLaBaBtn, &R::getRoomLabaBtn}},
+        {"pc", "text", {}, {&R::getDaLaBaBtn, &R::getNightXiaoLaBaBtn, &R::getRoomLabaBtn}},
+    };
+    // Every speaker control that is wired opens its confirmation.
+    user->setMoney(100);
+    screen->chatText = "hi";
+    screen->textRoomChat = "hi";
+    const auto confirms = [&] {
+        return screen->callsOf(Names{"showLaBaMsgDiaUI", "showMsgDiaUI"}).size();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.client) + " " + c.variant);
+        util::ApplicationConst::CLIENTTYPE = c.client;
+        util::ApplicationConst::ENTER_ZADO_TYPE = c.variant;
+        resetEngine();
+        atTable();
+        for (const Control getter : c.wired) {
+            tap((*screen.*getter)());
+            EXPECT_EQ(confirms(), 1U);
+            screen->calls.clear();
+        }
+        for (const Control getter : c.unwired) {
+            tap((*screen.*getter)());
+        }
+        EXPECT_EQ(confirms(), 0U);
+        // The rows of every client type.
+        tap(screen->getXiaoLaBaBtn());
+        EXPECT_EQ(confirms(), 1U);
+        tap(screen->getTuiChuGameBtn());
+        tap(screen->getJieShuFaYanPic());
+        tap(screen->getJieShuPaiMaiBtnPic());
+        ASSERT_EQ(sink->sent.size(), 3U);
+        EXPECT_EQ(sink->sent[0], SendXmlHelper::buildClientTuiChuXml("36", "42", "-1", "null"));
+        EXPECT_EQ(sink->sent[1], SendXmlHelper::buildClientJieShuFaYanXml("36", "42", "null"));
+        EXPECT_EQ(sink->sent[2], sink->sent[1]);
+    }
 }
 
 class EngineDispatchTest : public testsupport::EngineFixture {

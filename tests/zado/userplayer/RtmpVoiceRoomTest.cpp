@@ -26,14 +26,12 @@ protected:
         player->setUid(42);
         player->setMediaServerUrl("media.example:1935");
         player->setProjectname("zadoProject");
-        table.setTableId(17);
-        table.setLiveName("512");
     }
     ~RtmpVoiceRoomTest() override { platform::EventLoop::setCurrent(nullptr); }
 
     // Connected and accepted, with the calls so far forgotten.
     FakeRtmpClient& connected() {
-        room.connectMediaServer("17");
+        room.connectMediaServer(17, "512");
         devices.client->report(RtmpClient::Status::Connected);
         devices.client->calls.clear();
         screenAsRecording->calls.clear();
@@ -42,7 +40,6 @@ protected:
 
     platform::ManualClock clock;
     platform::EventLoop loop{clock};
-    entity::UserTableEntity table;
     std::shared_ptr<entity::UserEntity> player = std::make_shared<entity::UserEntity>();
     std::shared_ptr<testsupport::RecordingTableScreen> screenAsRecording =
         std::make_shared<testsupport::RecordingTableScreen>();
@@ -50,8 +47,7 @@ protected:
     std::vector<std::string> prompts;
     testsupport::FakeVoiceDevices devices;
     RtmpVoiceRoom room{
-        {table, player, screen, [this](const std::string& text) { prompts.push_back(text); }},
-        &devices};
+        {player, screen, [this](const std::string& text) { prompts.push_back(text); }}, &devices};
 };
 
 TEST(RtmpVoiceRoomNamesTest, TheRoomUrlAndTheStreamNameOfATable) {
@@ -61,8 +57,8 @@ TEST(RtmpVoiceRoomNamesTest, TheRoomUrlAndTheStreamNameOfATable) {
     EXPECT_EQ(RtmpVoiceRoom::streamName("0", 3), "0_3");
 }
 
-TEST_F(RtmpVoiceRoomTest, ConnectsWithTheUserIdAndVersionThenPlaysTheStoredLiveNameOnceAccepted) {
-    room.connectMediaServer("17");
+TEST_F(RtmpVoiceRoomTest, ConnectsWithTheUserIdAndVersionThenPlaysTheSpeakerOnceAccepted) {
+    room.connectMediaServer(17, "512");
     ASSERT_NE(devices.client, nullptr);
     EXPECT_EQ(devices.client->calls,
               (Calls{"connect(rtmp://media.example:1935/zadoProject/gameRoom_17)"}));
@@ -78,21 +74,22 @@ TEST_F(RtmpVoiceRoomTest, ConnectsWithTheUserIdAndVersionThenPlaysTheStoredLiveN
     EXPECT_TRUE(prompts.empty());
 }
 
-TEST_F(RtmpVoiceRoomTest, TheLiveNameAtAcceptanceDecidesWhatPlays) {
+TEST_F(RtmpVoiceRoomTest, TheLatestSpeakerAskedForBeforeAcceptanceIsWhatPlays) {
     const struct {
-        std::string liveName;
+        std::string atConnect;
+        std::string whileOpening;
         Calls expected;
     } cases[] = {
-        {"0", {"openStreams(500)", "play(0_17)"}},
-        {"777", {"openStreams(500)", "play(777_17)"}},
-        {"", {"openStreams(500)"}},
+        {"0", "", {"openStreams(500)", "play(0_17)"}},
+        {"512", "777", {"openStreams(500)", "play(777_17)"}},
+        {"", "", {"openStreams(500)"}},
     };
     for (const auto& each : cases) {
-        table.setLiveName(each.liveName);
-        room.connectMediaServer("17");
+        room.connectMediaServer(17, each.atConnect);
+        room.playVideo(each.whileOpening);
         devices.client->calls.clear();
         devices.client->report(RtmpClient::Status::Connected);
-        EXPECT_EQ(devices.client->calls, each.expected) << each.liveName;
+        EXPECT_EQ(devices.client->calls, each.expected) << each.atConnect << each.whileOpening;
     }
     EXPECT_EQ(devices.clientsOpened, 1);
 }
@@ -100,28 +97,29 @@ TEST_F(RtmpVoiceRoomTest, TheLiveNameAtAcceptanceDecidesWhatPlays) {
 TEST_F(RtmpVoiceRoomTest, RefusalFailureAndLossChangeNothingAndTheRefreshEntryStaysDisabled) {
     for (const auto status :
          {RtmpClient::Status::Rejected, RtmpClient::Status::Failed, RtmpClient::Status::Closed}) {
-        room.refresh();
+        room.connectMediaServer(17, "512");
         devices.client->calls.clear();
         devices.client->report(status);
         EXPECT_TRUE(devices.client->calls.empty());
+        EXPECT_FALSE(room.isConnected());
     }
-    EXPECT_EQ(screenAsRecording->callsOf("showRefreshDisBtn").size(), 3u);
     EXPECT_TRUE(screenAsRecording->callsOf("showRefreshBtn").empty());
     EXPECT_TRUE(prompts.empty());
     EXPECT_EQ(devices.clientsOpened, 1);
 }
 
-TEST_F(RtmpVoiceRoomTest, TheRefreshEntryClosesTheLinkAndConnectsTheTableOfTheTableState) {
+TEST_F(RtmpVoiceRoomTest, AnotherConnectClosesTheLinkFirstAndStreamsTakeTheNewTable) {
     FakeRtmpClient& client = connected();
-    table.setTableId(23);
-    room.refresh();
-    EXPECT_EQ(screenAsRecording->calls.front(), "showRefreshDisBtn()");
+    room.connectMediaServer(23, "512");
     EXPECT_EQ(client.calls, (Calls{"releasePlay", "closePublish", "close",
                                    "connect(rtmp://media.example:1935/zadoProject/gameRoom_23)"}));
+    client.calls.clear();
+    client.report(RtmpClient::Status::Connected);
+    EXPECT_EQ(client.calls, (Calls{"openStreams(500)", "play(512_23)"}));
 }
 
 TEST_F(RtmpVoiceRoomTest, ErrorsOfTheConnectionShowTheirCodeAndText) {
-    room.connectMediaServer("17");
+    room.connectMediaServer(17, "512");
     devices.client->reportError(RtmpClient::ErrorKind::Async, "bad reply");
     devices.client->reportError(RtmpClient::ErrorKind::Security, "refused");
     devices.client->reportError(RtmpClient::ErrorKind::Io, "write failed");
@@ -163,12 +161,12 @@ TEST_F(RtmpVoiceRoomTest, WithoutAMicrophoneTheTurnStillPublishesAndMutes) {
 TEST_F(RtmpVoiceRoomTest, BeforeAnyAcceptedConnectionATurnTakesNoMicrophoneAndPlaysNothing) {
     room.playVideo("512");
     room.publicVideo("512");
-    room.clearUserNetStream();
-    room.connectMediaServer("17");
+    room.clearUserNetStream("512");
+    room.connectMediaServer(17, "512");
     devices.client->calls.clear();
     room.publicVideo("512");
     room.playVideo("512");
-    room.clearUserNetStream();
+    room.clearUserNetStream("512");
     EXPECT_TRUE(devices.client->calls.empty());
     EXPECT_EQ(devices.microphonesTaken, 0);
 }
@@ -199,33 +197,35 @@ TEST_F(RtmpVoiceRoomTest, ClosingReleasesThePlayStreamKeepsTheObjectAndStopsList
 
     client.calls.clear();
     room.playVideo("512");
-    room.clearUserNetStream();
+    room.clearUserNetStream("512");
     EXPECT_TRUE(client.calls.empty());
     room.publicVideo("512");
     EXPECT_EQ(devices.microphonesTaken, 1);
-    room.connectMediaServer("17");
+    room.connectMediaServer(17, "512");
     EXPECT_EQ(devices.clientsOpened, 1);
     EXPECT_TRUE(client.listening());
 }
 
 TEST_F(RtmpVoiceRoomTest, TheEndOfTheOwnSpeechClearsItsStreamOnlyWhileConnected) {
     FakeRtmpClient& client = connected();
-    room.clearUserNetStream();
-    EXPECT_EQ(client.calls, (Calls{"clearUserNetStream(512_17)"}));
+    EXPECT_TRUE(room.isConnected());
+    room.clearUserNetStream("600");
+    EXPECT_EQ(client.calls, (Calls{"clearUserNetStream(600_17)"}));
     client.calls.clear();
     client.report(RtmpClient::Status::Closed);
-    room.clearUserNetStream();
+    EXPECT_FALSE(room.isConnected());
+    room.clearUserNetStream("600");
     EXPECT_TRUE(client.calls.empty());
 }
 
 TEST_F(RtmpVoiceRoomTest, WithoutDevicesOrAPlayerTheRoomStaysQuiet) {
-    RtmpVoiceRoom deviceless{{table, player, screen, nullptr}, nullptr};
-    deviceless.connectMediaServer("17");
+    RtmpVoiceRoom deviceless{{player, screen, nullptr}, nullptr};
+    deviceless.connectMediaServer(17, "512");
     deviceless.publicVideo("512");
     deviceless.closeNetConnect();
     const std::shared_ptr<entity::UserEntity> nobody;
-    RtmpVoiceRoom playerless{{table, nobody, screen, nullptr}, &devices};
-    playerless.connectMediaServer("17");
+    RtmpVoiceRoom playerless{{nobody, screen, nullptr}, &devices};
+    playerless.connectMediaServer(17, "512");
     EXPECT_TRUE(devices.client->calls.empty());
 }
 

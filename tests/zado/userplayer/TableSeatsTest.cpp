@@ -188,29 +188,72 @@ TEST_F(TableSeatsTest, ASnapshotOfARunningGameDisablesTheMenuAndEmptiesChairsWit
     EXPECT_EQ(screen->callsOf("removeStartGameBtn").size(), 2U);
 }
 
-TEST_F(TableSeatsTest, ASeatRecordTooShortEndsTheSnapshotThereAndItsFilterIdIsUsedUp) {
+TEST_F(TableSeatsTest, ShortAndMissingSeatRecordsReadAsEmptyAndTheSnapshotGoesOn) {
     atTable();
     Snapshot snapshot;
-    snapshot.seats = {
-        {0, {"8", record("a", "-1")}}, {4, {"9", "x,0,1,2,0,0"}}, {6, {"42", record("me", "0")}}};
+    snapshot.seats = {{0, {"8", record("a", "-1")}},
+                      {4, {"9", "x,0,1,2,0,0"}},
+                      {5, {"10", ""}},
+                      {6, {"42", record("me", "0")}}};
     snapshot.owner = "6";
     deliver(snapshot.items());
-    EXPECT_EQ(screen->callsOf("setRenWuMessage").size(), 1U);
-    EXPECT_EQ(screen->callsOf("setInitRenWuByIndex").size(), 3U);
-    EXPECT_TRUE(screen->callsOf(Names{"setFZKickList", "showFangZhuByIndex", "showCard"}).empty());
-    EXPECT_EQ(engine().userTableEntity().getChairId(), -1);
-    // The ids were stored before the failing seat.
-    EXPECT_EQ(engine().userTableEntity().getUidByChairId(6), 42);
+    EXPECT_EQ(screen->callsOf("setRenWuMessage"),
+              (Calls{"setRenWuMessage(, 0, a, -1, 0, 3;1;2, " +
+                         std::to_string(util::GradeCount::getGrade(6)) + ", , 0, 6)",
+                     "setRenWuMessage(, 4, x, 0, 0, , " +
+                         std::to_string(util::GradeCount::getGrade(-1)) + ", , , 6)",
+                     "setRenWuMessage(, 5, , , 0, , " +
+                         std::to_string(util::GradeCount::getGrade(0)) + ", , , 6)",
+                     "setRenWuMessage(, 6, me, 0, 0, 3;1;2, " +
+                         std::to_string(util::GradeCount::getGrade(6)) + ", , 0, 6)"}));
+    auto& table = engine().userTableEntity();
+    EXPECT_EQ(table.getChairId(), 6);
+    EXPECT_EQ(table.getUserNameByChairId(5), "");
+    EXPECT_EQ(table.getLagerPicByChairId(4), "");
+    EXPECT_EQ(screen->callsOf(Names{"showCard", "showFangZhuByIndex", "showFangZhuKickPic"}),
+              (Calls{"showCard(6, false)", "showFangZhuByIndex(6)", "showFangZhuKickPic()"}));
+    EXPECT_EQ(util::SaveData::userNameList, "a,x,,me");
+}
 
-    // The same filter id is not applied again, whichever of the two kinds carries it.
-    screen->calls.clear();
-    snapshot.seats[1].second.second = record("x", "0");
-    snapshot.kind = "STPlayerInfo";
-    deliver(snapshot.items());
-    EXPECT_TRUE(screen->calls.empty());
-    snapshot.filterId = "s2";
-    deliver(snapshot.items());
-    EXPECT_EQ(screen->callsOf("setRenWuMessage").size(), 3U);
+TEST_F(TableSeatsTest, AnOwnerFieldThatIsNoSeatNumberMakesNobodyTheOwner) {
+    atWaitingTable();
+    deliver(sitDown("42", "0", "me", "", "0", "own"));
+    struct Case {
+        std::string owner;
+        int stored;
+        Calls marks;
+    };
+    const Calls nobody = {"removeAllFangZhu()", "showFangZhuKickSelPic()"};
+    const std::vector<Case> cases = {
+        {"", -1, nobody},
+        {"abc", -1, nobody},
+        {"-1", -1, nobody},
+        {"16", 16, nobody},
+        {"0", 0, {"showFangZhuByIndex(0)", "showFangZhuKickPic()"}},
+    };
+    int filter = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("owner '" + c.owner + "'");
+        const std::string id = std::to_string(++filter);
+        for (const auto& message : {sitDown("8", "3", "x", "", c.owner, "sit" + id),
+                                    leaving("PlayerOutTable", "9", "y", "", c.owner, "out" + id)}) {
+            screen->calls.clear();
+            deliver(message);
+            EXPECT_EQ(screen->callsOf(Names{"showFangZhuByIndex", "removeAllFangZhu",
+                                            "showFangZhuKickPic", "showFangZhuKickSelPic"}),
+                      c.marks);
+        }
+        Snapshot snapshot;
+        snapshot.seats = {{0, {"42", record("me", "-1")}}};
+        snapshot.owner = c.owner;
+        snapshot.filterId = "snap" + id;
+        screen->calls.clear();
+        deliver(snapshot.items());
+        EXPECT_EQ(screen->callsOf(Names{"showFangZhuByIndex", "removeAllFangZhu",
+                                        "showFangZhuKickPic", "showFangZhuKickSelPic"}),
+                  c.marks);
+        EXPECT_EQ(engine().userTableEntity().getFangZhu(), c.stored);
+    }
 }
 
 TEST_F(TableSeatsTest, HostileNumbersNeverReachBeyondTheSixteenSeats) {
@@ -221,7 +264,8 @@ TEST_F(TableSeatsTest, HostileNumbersNeverReachBeyondTheSixteenSeats) {
         deliver(sitDown("42", seat, "me", "", "77", "f" + seat));
         EXPECT_TRUE(screen->callsOf("setRenWuMessageFirstSitDown").empty());
         EXPECT_EQ(screen->callsOf("setPangGuanZheList"), Calls{"setPangGuanZheList()"});
-        EXPECT_EQ(screen->callsOf("showFangZhuByIndex"), Calls{"showFangZhuByIndex(77)"});
+        EXPECT_EQ(screen->callsOf(Names{"showFangZhuByIndex", "removeAllFangZhu"}),
+                  Calls{"removeAllFangZhu()"});
         EXPECT_EQ(screen->callsOf("showFangZhuKickSelPic").size(), 1U);
     }
     for (int seat = 0; seat < 16; ++seat) {
@@ -284,11 +328,10 @@ TEST_F(TableSeatsTest, AnotherPlayerLeavingFreesHisSeatOnlyWhileTheTableWaits) {
     EXPECT_EQ(table.getUserNameByChairId(2), std::nullopt);
     EXPECT_EQ(table.getFamilyNicknameByChairId(2), "");
     EXPECT_EQ(table.getCharmByChairId(2), 0);
-    EXPECT_EQ(
-        screen->callsOf(Names{"removePresent", "removeRenWuBGUI", "setInitRenWuByIndex",
-                              "setFZKickList", "setPangGuanZheList", "showFangZhuByIndex"}),
-        (Calls{"removePresent(2)", "removeRenWuBGUI(2)", "setInitRenWuByIndex(2)",
-               "setFZKickList([], ann)", "setPangGuanZheList(ann)", "showFangZhuByIndex(-1)"}));
+    EXPECT_EQ(screen->callsOf(Names{"removePresent", "removeRenWuBGUI", "setInitRenWuByIndex",
+                                    "setFZKickList", "setPangGuanZheList", "showFangZhuByIndex"}),
+              (Calls{"removePresent(2)", "removeRenWuBGUI(2)", "setInitRenWuByIndex(2)",
+                     "setFZKickList([], ann)", "setPangGuanZheList(ann)"}));
     EXPECT_EQ(util::SaveData::userNameList, "ann");
     EXPECT_FALSE(engine().lastMessages().empty());
     EXPECT_TRUE(engine().getInGame());

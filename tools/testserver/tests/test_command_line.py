@@ -26,7 +26,7 @@ class CommandLineTest(unittest.TestCase):
         ports = json.loads(server.stdout.readline())
         self.assertEqual({"web", "game"}, set(ports))
         with urllib.request.urlopen(f"http://127.0.0.1:{ports['web']}/control/received", timeout=5) as reply:
-            self.assertEqual({"game": [], "web": [], "sent": []}, json.load(reply))
+            self.assertEqual({"game": [], "web": [], "sent": [], "requests": []}, json.load(reply))
         server.send_signal(signal.SIGTERM)
         self.assertEqual(0, server.wait(timeout=5))
 

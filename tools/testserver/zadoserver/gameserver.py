@@ -96,6 +96,8 @@ class Connection:
             if reader.pending:
                 self._server.journal.add("game", {"conn": self.id, "unfinished": reader.pending.decode("utf-8", "replace")})
             self.close()
+            if self._server.scenario.tables is not None:
+                self._server.scenario.tables.leave(self, tell_leaver=False)
             log.info("connection %d closed", self.id)
 
     def _handle(self, frame: Frame) -> None:
@@ -109,6 +111,10 @@ class Connection:
         if message.kind == "UserLogin" and self._server.scenario.auto_login:
             self._log_in(message)
         self._answer_lobby(message)
+        self._answer_table(message)
+        refusal = self._server.scenario.requests.answer(self, message, self._server.connections(), self._server.accounts)
+        if refusal is not None:
+            self._server.journal.add("requests", {"conn": self.id, "kind": message.kind, "refused": refusal})
         self.run.deliver(message)
 
     def _answer_lobby(self, message: ClientMessage) -> None:
@@ -121,6 +127,28 @@ class Connection:
                 self.send(text)
         elif message.kind == "UserSelectGameTable":
             self.send(lobby.seating_reply(message.group.value("tableId"), self.room_id))
+
+    def _answer_table(self, message: ClientMessage) -> None:
+        """Entering, sitting, starting and leaving, once the connection has logged in."""
+        tables = self._server.scenario.tables
+        if tables is None or self.account is None:
+            return
+        value = message.group.value
+        if message.kind == "GetTableMessagePlayer":
+            table_id = _whole_number(value("tableId"))
+            if table_id is None:
+                self._server.journal.add("game", {"conn": self.id, "refused": "a table id that is no number"})
+                return
+            tables.enter(self, table_id)
+        elif message.kind == "ClientAgreeStart":
+            seat = _whole_number(value("chairId"))
+            if seat is None or not tables.sit(self, seat):
+                self._server.journal.add("game", {"conn": self.id, "refused": f"seat {value('chairId')!r}"})
+        elif message.kind == "ClientFangZhuStartGame":
+            if not tables.start(self):
+                self._server.journal.add("game", {"conn": self.id, "refused": "a start by a player who is no owner"})
+        elif message.kind == "ClientTuiChu":
+            tables.leave(self)
 
     def _session_problems(self, message: ClientMessage) -> list[str]:
         """What is wrong with a message in the light of the session so far."""
@@ -147,6 +175,13 @@ class Connection:
         self.send(login_info(account, self.room_id))
 
 
+def _whole_number(text: str | None) -> int | None:
+    try:
+        return int(text or "")
+    except ValueError:
+        return None
+
+
 class GameServer:
     def __init__(self, host: str, port: int, accounts: AccountBook, scenario: Scenario, journal: Journal,
                  kinds: dict[str, KindSpec]):
@@ -158,6 +193,8 @@ class GameServer:
         self.port = self._listener.getsockname()[1]
         self._lock = threading.Lock()
         self._connections: list[Connection] = []
+        if scenario.tables is not None and scenario.lobby is not None:
+            scenario.tables.on_people_change = scenario.lobby.show_people
 
     def start(self) -> None:
         threading.Thread(target=self._accept, daemon=True).start()

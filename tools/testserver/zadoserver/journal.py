@@ -9,12 +9,13 @@ import time
 class Journal:
     def __init__(self):
         self._lock = threading.Lock()
-        self._entries: dict[str, list[dict]] = {"game": [], "web": [], "sent": []}
+        self._entries: dict[str, list[dict]] = {"game": [], "web": [], "sent": [], "requests": []}
         self._next_seq = 1
         self._start = time.monotonic()
 
     def add(self, channel: str, entry: dict) -> dict:
-        """Stores an entry under "game", "web" (received) or "sent", stamped with its order and time."""
+        """Stores an entry under "game", "web" (received), "sent" or "requests" (refused table
+        requests), stamped with its order and time."""
         with self._lock:
             stamped = {"seq": self._next_seq, "ms": round((time.monotonic() - self._start) * 1000), **entry}
             self._next_seq += 1

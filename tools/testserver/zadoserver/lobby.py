@@ -14,6 +14,7 @@ import threading
 from dataclasses import dataclass, field
 
 from .gamewire import build_server_message
+from .parts import switched_part
 
 LOBBY_KEYS = {"tableCount", "tables", "seating", "userMaxText", "note"}
 SEATING_REPLIES = ("SitDownTable", "UserMax", "TableIpFail")
@@ -53,13 +54,9 @@ class Lobby:
     @classmethod
     def from_json(cls, data: object) -> Lobby | None:
         """The lobby of a scenario's "lobby" value: true or an object; false or absent is none."""
-        if data is None or data is False:
+        data = switched_part(data, "lobby", LOBBY_KEYS, LobbyError)
+        if data is None:
             return None
-        if data is True:
-            return cls()
-        _require(isinstance(data, dict), '"lobby" is true, false or an object')
-        unknown = set(data) - LOBBY_KEYS
-        _require(not unknown, f'"lobby": unknown keys {sorted(unknown)}')
         count = data.get("tableCount", DEFAULT_TABLE_COUNT)
         _require(isinstance(count, int) and 0 <= count <= MAX_TABLE_COUNT,
                  f'"lobby": tableCount is a whole number from 0 to {MAX_TABLE_COUNT}')
@@ -83,6 +80,10 @@ class Lobby:
         """A later catalogue shows the table as the latest update left it."""
         with self._lock:
             self.tables[table_id] = table_string
+
+    def show_people(self, table) -> None:
+        """A later catalogue counts the people now at the table and tells whether it plays."""
+        self.set_table_string(table.table_id, f"{table.table_id},{int(table.running)},{table.people()},-1")
 
     def catalogue(self) -> list[str]:
         """The run of messages that answers "GetChairStatusData": groups of four table strings,

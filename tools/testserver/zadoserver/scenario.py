@@ -17,14 +17,17 @@ from dataclasses import dataclass, field
 from pathlib import Path
 from typing import Callable
 
+from .gameplan import GamePlan, GamePlanError
 from .gamewire import DEFAULT_GROUP, ClientMessage, build_server_message
 from .leaderboards import check_leaderboards
 from .lobby import Lobby, LobbyError
 from .notices import notice_fields, notice_problem
+from .requests import RequestsError, TableRequests
+from .table import TableHall, TablesError
 from .xmldoc import as_text
 
 SCENARIO_KEYS = {"web", "game", "note"}
-GAME_KEYS = {"autoLogin", "steps", "lobby", "note"}
+GAME_KEYS = {"autoLogin", "steps", "lobby", "tables", "judge", "requests", "note"}
 WEB_KEYS = {"serviceInfo", "rooms", "occupancy", "resources", "catalogue", "mediaServer", "mediaProject", "leaderboards", "note"}
 STEP_KEYS = {"expect", "fields", "delay", "send", "close", "note"}
 MESSAGE_KEYS = {"kind", "fields", "groups", "group", "cdata", "raw", "notice", "values"}
@@ -59,13 +62,19 @@ class Scenario:
     steps: list[Step] = field(default_factory=list)
     # Answers the lobby's requests on its own; None leaves them to the steps.
     lobby: Lobby | None = None
+    # Keeps the tables' people and answers the table requests; None leaves them to the steps.
+    tables: TableHall | None = None
+    # The game the judge plays when a table's owner starts one.
+    judge: GamePlan | None = None
+    # Judges and answers the table's requests.
+    requests: TableRequests = field(default_factory=TableRequests)
 
     @classmethod
     def load(cls, path: Path | None) -> Scenario:
         if path is None:
             # Without a scenario the server plays a room of tables, so a client run by hand
-            # reaches the lobby.
-            return cls(lobby=Lobby())
+            # reaches the lobby and sits at its tables.
+            return cls(lobby=Lobby(), tables=TableHall())
         try:
             data = json.loads(Path(path).read_text(encoding="utf-8"))
         except json.JSONDecodeError as error:
@@ -85,9 +94,15 @@ class Scenario:
         steps = [_parse_step(index, step) for index, step in enumerate(game.get("steps", []))]
         try:
             lobby = Lobby.from_json(game.get("lobby"))
-        except LobbyError as error:
+            tables = TableHall.from_json(game.get("tables"))
+            requests = TableRequests.from_json(game.get("requests"))
+        except (LobbyError, TablesError, RequestsError) as error:
             raise ScenarioError(str(error)) from None
-        return cls(web, bool(game.get("autoLogin", True)), steps, lobby)
+        try:
+            judge = GamePlan.from_json(game["judge"]) if "judge" in game else None
+        except GamePlanError as error:
+            raise ScenarioError(f'"judge": {error}') from None
+        return cls(web, bool(game.get("autoLogin", True)), steps, lobby, tables, judge, requests)
 
 
 def _parse_step(index: int, data: dict) -> Step:

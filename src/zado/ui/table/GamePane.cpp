@@ -1,20 +1,388 @@
 #include "zado/ui/table/GamePane.h"
 
+#include <exception>
+#include <optional>
 #include <utility>
 
+#include "platform/art/ArtLibrary.h"
+#include "platform/log/Log.h"
+#include "zado/ui/table/TableViews.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/ChatUtil.h"
 #include "zado/util/NumberText.h"
+#include "zado/util/TextParts.h"
 #include "zado/util/ZadoGameConst.h"
 #include "zado/util/ZadoTextGameConst.h"
 
 namespace zado::ui::table {
+namespace {
+
+using platform::ArtLibrary;
+using util::ZadoGameConst;
+using ActionBtn = YouXiRenWuUI::ActionBtn;
+
+constexpr double kDesignWidth = 720;
+constexpr double kDesignHeight = 1280;
+constexpr double kSeatStepX = 175;
+constexpr double kSeatStepY = 247;
+constexpr double kSeatLeft = 8;
+constexpr int kSeatColumns = 4;
+constexpr double kNameBtnDX = 40;
+constexpr double kNameBtnDY = 4;
+constexpr double kHintX = 575;
+constexpr double kHintY = 1012;
+constexpr double kChatLogY = 1044;
+constexpr double kVoiceChatLogX = 320;
+constexpr double kTextChatLogX = 175;
+constexpr double kChatTabsX = 666;
+constexpr double kChatTabsY = 1042;
+constexpr double kMenuX = 5;
+constexpr double kVoiceMenuY = 1045;
+constexpr double kTextMenuY = 505;
+constexpr double kTimeX = 168;
+constexpr double kTimeY = 1010;
+constexpr double kVoiceMagicGap = 28;
+constexpr double kTextMagicGap = 15;
+constexpr double kTextMenuBtnX = 15;
+constexpr double kTextMenuBtnY = 1053;
+constexpr double kGameSetFormY = 1065;
+constexpr double kQueueBtnX = 185;
+constexpr double kQueueBtnY = 1057;
+constexpr double kVoicePresentX = 185;
+constexpr double kVoicePresentY = 1155;
+constexpr double kTextPresentX = 15;
+constexpr double kTextPresentY = 1110;
+constexpr double kVideoX = 22;
+constexpr double kVideoY = 1057;
+constexpr double kFaYanZhongX = 152;
+constexpr double kFaYanZhongY = 1075;
+constexpr double kSayNameX = 45;
+constexpr double kSayNameAndroidY = 1196;
+constexpr double kSayNameOtherY = 1198;
+// Beside the leave-queue button's right end, inside the design screen where every device shows
+// it (the queue badge belongs with that button).
+constexpr double kQueueBadgeX = 300;
+constexpr double kQueueBadgeY = 1062;
+constexpr double kQueueLineX = 32;
+constexpr double kQueueLineAndroidY = 1240;
+constexpr double kQueueLineOtherY = 1242;
+constexpr double kStartBGX = 170;
+constexpr double kStartBGY = 995;
+constexpr double kStartBtnX = 292;
+constexpr double kStartBtnY = 993;
+constexpr double kStartDisX = 237;
+constexpr double kStartDisY = 1010;
+constexpr double kRoleStripX = 170;
+constexpr double kRoleStripY = 1172;
+constexpr double kTextInputBarHeight = 71;
+constexpr double kNightPanelY = 995;
+constexpr double kVoiceCaptionX = 380;
+constexpr double kVoiceCaptionY = 1240;
+constexpr double kVoiceCaptionSize = 24;
+constexpr double kVoiceCaptionWidth = 240;
+constexpr double kTextCaptionX = 2;
+constexpr double kTextCaptionY = 1172;
+constexpr double kTextCaptionSize = 18;
+constexpr double kTextCaptionWidth = 160;
+constexpr double kLabelHeight = 32;
+constexpr double kLabelSize = 22;
+constexpr double kLeftBaoFeiX = -2;
+constexpr double kLeftBaoFeiY = 996;
+constexpr double kShenFenX = 10;
+constexpr double kShenFenY = 1005;
+constexpr double kShenFenTextX = 58;
+constexpr double kShenFenTextY = 1007;
+constexpr const char* kQueueLinePrefix = "等待: ";
+constexpr const char* kQieMaiMessage = "红钻用户每次切麦需要消耗20金豆";
+constexpr int kBigSpeakerConfirm = 0;
+constexpr int kMicSwitchConfirm = 1;
+
+// The view of a neighbouring part of the screen that is built with that part; until then its
+// labelled stand-in holds the place, the stacking position and the operations' effects.
+std::shared_ptr<platform::DisplayObject> standIn(const std::string& className) {
+    return ArtLibrary::create(className);
+}
+
+std::shared_ptr<platform::TextField> label(const std::string& name, double size, double width) {
+    auto field = std::make_shared<platform::TextField>();
+    field->setName(name);
+    TableViews::whiteLabel(*field, size, width, kLabelHeight, platform::TextAlign::Left);
+    return field;
+}
+
+void centre(platform::DisplayObject& view) {
+    view.setPosition((kDesignWidth - view.width()) / 2, (kDesignHeight - view.height()) / 2);
+}
+
+// A seat of a comma list; a text that is no number counts as 0.
+int seatOf(std::string_view element) {
+    return util::NumberText::toInt32(util::NumberText::toNumber(element));
+}
+
+bool isOn(const std::shared_ptr<platform::DisplayObject>& view,
+          const platform::DisplayObject& parent) {
+    return view->parent() == &parent;
+}
+
+}  // namespace
 
 GamePane::GamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil)
-    : renWuUtil_(std::move(renWuUtil)) {
-    gameRoomText_->setName("gameRoomText");
-    gameRoomText_->setMouseEnabled(false);
-    addChild(gameRoomText_);
+    : voice_(util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin"),
+      clientType_(util::ApplicationConst::CLIENTTYPE),
+      renWuUtil_(std::move(renWuUtil)),
+      gameRoomBGUI_(standIn("GameRoomBGUI")) {
+    setName("gamePane");
+    setGameRoomBG(0);
+    centre(*gameRoomBGUI_);
+    TableViews::letTapsThrough(*gameRoomBGUI_);
+    addChild(gameRoomBGUI_);
+    buildSeats();
+    buildChatAndDialogs();
+    buildGameControls();
+    initDiaUI();
 }
+
+void GamePane::buildSeats() {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const double x = kSeatLeft + kSeatStepX * (seat % kSeatColumns);
+        const double y = kSeatStepY * (seat / kSeatColumns);
+        auto& tile = renWuList_[seat];
+        tile = std::make_shared<YouXiRenWuUI>(seat, renWuUtil_);
+        place(tile, x, y);
+        listeners_.push_back(tile->addTouchListener(
+            platform::TouchType::Tap,
+            [this, seat](platform::TouchEvent& event) { clickRenWu(seat, event); }));
+        for (const char* event : {YouXiRenWuUI::CLICK_TOU_PIAO_PIC, YouXiRenWuUI::CLICK_YAN_REN_PIC,
+                                  YouXiRenWuUI::CLICK_ZEV_EDU_PIC, YouXiRenWuUI::CLICK_ZHA_ZHEN_PIC,
+                                  YouXiRenWuUI::CLICK_AN_SHA_PIC}) {
+            listeners_.push_back(tile->addEventListener(event, [this, event] { raise(event); }));
+        }
+        listeners_.push_back(tile->addEventListener(YouXiRenWuUI::OVER_GAME_USER_NAME,
+                                                    [this, seat] { viewRenWuDialog(seat); }));
+    }
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const auto& tile = *renWuList_[seat];
+        renWuPopList_[seat] = std::make_shared<RenWuPopUI>(seat);
+        place(renWuPopList_[seat], tile.x(), tile.y());
+        renWuNameBtnList_[seat] = std::make_shared<RenWuNameBtnUI>(seat);
+        renWuNameBtnList_[seat]->setName("nameBtn" + std::to_string(seat));
+        place(renWuNameBtnList_[seat], tile.x() + kNameBtnDX, tile.y() + kNameBtnDY);
+        listeners_.push_back(
+            renWuNameBtnList_[seat]->onTap([this, seat] { renWuList_[seat]->viewRenWuDialog(); }));
+    }
+}
+
+void GamePane::buildChatAndDialogs() {
+    huadongTipMC_ = ArtLibrary::create("HuadongTipMC");
+    huadongTipMC_->setCacheAsBitmap(true);
+    place(huadongTipMC_, kHintX, kHintY);
+    teamMsgTipMC_ = ArtLibrary::create("TeamMsgTipMC");
+    teamMsgTipMC_->setCacheAsBitmap(true);
+    teamMsgTipMC_->setPosition(kHintX, kHintY);
+    moFaOptionUI_ = standIn("MoFaOptionUI");
+    playerGameChatContentText_ = standIn("PlayerGameChatContentText");
+    place(playerGameChatContentText_, voice_ ? kVoiceChatLogX : kTextChatLogX, kChatLogY);
+    if (!voice_) {
+        textChatTypeTipUI_ = standIn("TextChatTypeTipUI");
+        place(textChatTypeTipUI_, kChatTabsX, kChatTabsY);
+        teamChatContentText_ = standIn("TeamChatContentText");
+        teamChatContentText_->setPosition(kTextChatLogX, kChatLogY);
+    }
+    gamePangGuanZheUI_ = standIn("GamePangGuanZheUI");
+    paiMaiInfoUI_ = standIn("PaiMaiInfoUI");
+    fzKickDiaUI_ = standIn("FZKickDiaUI");
+    kickRequestForm_ = standIn("PlayerRequestForm");
+    centre(*kickRequestForm_);
+    userProposeNoticeUI_ = standIn("PlayerRequestForm");
+    centre(*userProposeNoticeUI_);
+    gameBtnMenuUI_ = standIn("GameBtnMenuUI");
+    gameBtnMenuUI_->setPosition(kMenuX, voice_ ? kVoiceMenuY : kTextMenuY);
+}
+
+void GamePane::buildGameControls() {
+    timeUI_->setPosition(kTimeX, kTimeY);
+    magicBtn_ = shell::ThreeStatusWithNoteCommonBtnUI::fromSymbols("MagicBtnNormalPic",
+                                                                   "MagicBtnPressedPic");
+    magicBtn_->setName("magicBtn");
+    const std::string& screenType = ZadoGameConst::SCREEN_TYPE;
+    const bool deviceArt = voice_ && !screenType.empty() && screenType != "iphoneX";
+    menuBtn_ = ArtLibrary::create(voice_ ? (deviceArt ? "GongNengMenuIosBtn" : "GongNengMenuBtn")
+                                         : "TextGongNengMenuBtn");
+    if (deviceArt) {
+        menuBtn_->setScale(ZadoGameConst::SIZE_X_IOS, ZadoGameConst::SIZE_Y_IOS);
+    }
+    place(menuBtn_, kDesignWidth - menuBtn_->width(), kDesignHeight - menuBtn_->height());
+    listeners_.push_back(menuBtn_->onTap([this] { clickGongNengMenuBtn(); }));
+    gameSetForm_ = standIn("GameSetForm");
+    gameSetForm_->setPosition(0, kGameSetFormY);
+    paiMaiFaYanPic_ = ArtLibrary::create("PaiMaiFaYanPic");
+    jieShuPaiMaiBtnPic_ = ArtLibrary::create("JieShuPaiMaiBtnPic");
+    jieShuFaYanPic_ = ArtLibrary::create("JieShuFaYanPic");
+    paiMaiFaYanBtnDisPic_ = ArtLibrary::create("PaiMaiFaYanBtnDisPic");
+    for (const auto* queueArt :
+         {&paiMaiFaYanPic_, &jieShuPaiMaiBtnPic_, &jieShuFaYanPic_, &paiMaiFaYanBtnDisPic_}) {
+        (*queueArt)->setPosition(kQueueBtnX, kQueueBtnY);
+        (*queueArt)->setVisible(false);
+    }
+    presentBtnPic_ = ArtLibrary::create(voice_ ? "PresentBtnPic" : "TextPresentBtn");
+    place(presentBtnPic_, voice_ ? kVoicePresentX : kTextPresentX,
+          voice_ ? kVoicePresentY : kTextPresentY);
+    magicBtn_->setPosition(
+        presentBtnPic_->x() + presentBtnPic_->width() + (voice_ ? kVoiceMagicGap : kTextMagicGap),
+        presentBtnPic_->y());
+    videoBGPic_ = ArtLibrary::create("VideoBGPic");
+    videoBGPic_->setPosition(kVideoX, kVideoY);
+    TableViews::letTapsThrough(*videoBGPic_);
+    loaderBigImages_->setPosition(kVideoX + videoBGPic_->width() / 2,
+                                  kVideoY + videoBGPic_->height() / 2);
+    loaderBigImages_->setVisible(false);
+    faYanZhongPic_ = ArtLibrary::create("FaYanZhongPic");
+    faYanZhongPic_->setPosition(kFaYanZhongX, kFaYanZhongY);
+    faYanZhongPic_->setVisible(false);
+    const bool android = clientType_ == "android";
+    gameSayUserNameUI_ = label("gameSayUserName", kLabelSize, kVoiceCaptionWidth);
+    gameSayUserNameUI_->setPosition(kSayNameX, android ? kSayNameAndroidY : kSayNameOtherY);
+    paiMaiCountTextUI_ = label("paiMaiCountText", kLabelSize, kLabelHeight);
+    paiMaiCountTextUI_->setPosition(kQueueBadgeX, kQueueBadgeY);
+    paiMaiCountTextUI_->setVisible(false);
+    gamePaiMaiNameUI_ = label("gamePaiMaiName", kLabelSize, kVoiceCaptionWidth);
+    place(gamePaiMaiNameUI_, kQueueLineX, android ? kQueueLineAndroidY : kQueueLineOtherY);
+    if (voice_) {
+        buildVoiceBand();
+    } else {
+        buildTextBand();
+    }
+    buildChatPanels();
+    buildOwnRoleAndPickers();
+}
+
+void GamePane::buildVoiceBand() {
+    for (const View& view : {gameSetForm_, paiMaiFaYanPic_, jieShuPaiMaiBtnPic_, jieShuFaYanPic_,
+                             paiMaiFaYanBtnDisPic_, videoBGPic_, View(loaderBigImages_),
+                             faYanZhongPic_, View(gameSayUserNameUI_), View(paiMaiCountTextUI_)}) {
+        addChild(view);
+    }
+    TableViews::putOnTop(*this, gamePaiMaiNameUI_);
+}
+
+void GamePane::buildTextBand() {
+    menuBtn_->setPosition(kTextMenuBtnX, kTextMenuBtnY);
+    textStartGameBGPic_ = ArtLibrary::create("TextStartGameBGPic");
+    TableViews::letTapsThrough(*textStartGameBGPic_);
+    textStartGameBGPic_->setVisible(false);
+    place(textStartGameBGPic_, kStartBGX, kStartBGY);
+    textStartGameBtn_ = shell::ThreeStatusWithNoteCommonBtnUI::fromSymbols(
+        "StartGameBtnNormalPic", "StartGameBtnPressedPic");
+    textStartGameBtn_->setName("startGameBtn");
+    textStartGameBtn_->setVisible(false);
+    place(textStartGameBtn_, kStartBtnX, kStartBtnY);
+    listeners_.push_back(textStartGameBtn_->onTap([this] { raise("ClickStartGameBtnEvent"); }));
+    textStartGameDisableBtn_ = ArtLibrary::create("StartGameBtnDisablePic");
+    place(textStartGameDisableBtn_, kStartDisX, kStartDisY);
+    shenFenPaiUI_ = standIn("ShenFenPaiUI");
+    place(shenFenPaiUI_, kRoleStripX, kRoleStripY);
+    inputTextBtnUI_ = standIn("InputTextBtnUI");
+    place(inputTextBtnUI_, 0, kDesignHeight - kTextInputBarHeight);
+}
+
+void GamePane::buildChatPanels() {
+    roomChatUI_ = standIn("RoomChatUI");
+    place(roomChatUI_, ZadoGameConst::OPTION_WIDTH, 0);
+    place(roomChatMask_, 0, 0);
+    roomChatMask_->setSize(roomChatUI_->width(), roomChatUI_->height());
+    roomChatUI_->setMask(roomChatMask_);
+    nightChatUI_ = standIn("RoomNightChatUI");
+    nightChatUI_->setCacheAsBitmap(true);
+    nightChatUI_->setPosition(0, kNightPanelY);
+    quickChatUI_ = standIn("QuickChatUI");
+    quickChatUI_->setCacheAsBitmap(true);
+    quickChatUI_->setPosition((kDesignWidth - quickChatUI_->width()) / 2,
+                              kDesignHeight - quickChatUI_->height());
+    tableChatUI_ = standIn("TableChatUI");
+}
+
+void GamePane::buildOwnRoleAndPickers() {
+    gameRoomText_ = label("gameRoomText", voice_ ? kVoiceCaptionSize : kTextCaptionSize,
+                          voice_ ? kVoiceCaptionWidth : kTextCaptionWidth);
+    place(gameRoomText_, voice_ ? kVoiceCaptionX : kTextCaptionX,
+          voice_ ? kVoiceCaptionY : kTextCaptionY);
+    leftBaoFeiPic_ = TableViews::clipOf("LeftBaoFeiPic");
+    leftBaoFeiPic_->setButtonMode(true);
+    leftBaoFeiPic_->setPosition(kLeftBaoFeiX, kLeftBaoFeiY);
+    leftBaoFeiPic_->gotoAndStop(1);
+    listeners_.push_back(leftBaoFeiPic_->onTap([this] { raise("clickLeftBaoFeiPic"); }));
+    shenFenUI_ = standIn("ShenFenUI");
+    shenFenUI_->setVisible(false);
+    place(shenFenUI_, kShenFenX, kShenFenY);
+    roomShenFenTextUI_ = standIn("RoomShenFenTextUI");
+    place(roomShenFenTextUI_, kShenFenTextX, kShenFenTextY);
+    xingXiangDialogUI_ = standIn("XingXiangDialogUI");
+    centre(*xingXiangDialogUI_);
+    presentOptionUI_ = standIn("PresentOptionUI");
+}
+
+void GamePane::initDiaUI() {
+    msgDiaUI_ = std::make_shared<shell::ConfirmForm>();
+    msgDiaUI_->setName("msgDiaUI");
+    centre(*msgDiaUI_);
+    listeners_.push_back(msgDiaUI_->getAgreeBtn()->onTap([this] { clickMsgQDBtnPic(); }));
+    gameOverMsgDiaUI_ = standIn("GameOverMsgDiaUI");
+    centre(*gameOverMsgDiaUI_);
+    laBaMsgDiaUI_ = std::make_shared<shell::ConfirmForm>();
+    laBaMsgDiaUI_->setName("laBaMsgDiaUI");
+    centre(*laBaMsgDiaUI_);
+    listeners_.push_back(
+        laBaMsgDiaUI_->getAgreeBtn()->onTap([this] { raise("clickDiaXiaoLaBaBtnPic"); }));
+}
+
+void GamePane::place(const View& view, double x, double y) {
+    view->setPosition(x, y);
+    addChild(view);
+}
+
+void GamePane::raise(const std::string& event) {
+    try {
+        dispatchEvent(event);
+    } catch (const std::exception& error) {
+        ZADO_LOG(Debug, "table screen: " << event << " failed: " << error.what());
+    }
+}
+
+// --- Frame, day and night ---
+
+void GamePane::setGameRoomBG(int index) {
+    isnight_ = index;
+    if (!nightChatUI_) {
+        // Built before the chat views: only the background changes.
+        return;
+    }
+    TableViews::takeOff(quickChatUI_);
+    TableViews::takeOff(gameBtnMenuUI_);
+    if (index == 1) {
+        TableViews::takeOff(shenFenUI_);
+        TableViews::takeOff(roomShenFenTextUI_);
+        TableViews::putOnTop(*this, nightChatUI_);
+        addChild(shenFenUI_);
+        addChild(roomShenFenTextUI_);
+    } else {
+        TableViews::takeOff(nightChatUI_);
+        if (!voice_) {
+            // By day the text variant's bottom tabs return to the history: table chat.
+            chatType_ = 1;
+        }
+    }
+}
+
+void GamePane::clickGongNengMenuBtn() {
+    if (isOn(gameBtnMenuUI_, *this)) {
+        TableViews::takeOff(gameBtnMenuUI_);
+    } else {
+        addChild(gameBtnMenuUI_);
+    }
+    TableViews::putOnTop(*this, menuBtn_);
+}
+
+// --- Entering a table ---
 
 void GamePane::setGameRoomTextUI(const std::string& tableId, const std::string& roomText,
                                  const std::string& requestURL, int roomId) {
@@ -22,10 +390,594 @@ void GamePane::setGameRoomTextUI(const std::string& tableId, const std::string& 
     if (id <= 0) {
         return;
     }
-    const bool voice = util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin";
-    gameRoomText_->setText(roomText +
-                           (voice ? util::ZadoGameConst::getTableText(requestURL, roomId, id)
-                                  : util::ZadoTextGameConst::getTableText(requestURL, roomId, id)));
+    gameRoomText_->setText(
+        roomText + (voice_ ? util::ZadoGameConst::getTableText(requestURL, roomId, id)
+                           : util::ZadoTextGameConst::getTableText(requestURL, roomId, id)));
+}
+
+void GamePane::initNewGameUI(int tableId) {
+    tableId_ = tableId;
+    removeMoFaOptionUI();
+    removeTime();
+    removeDialogRenWu();
+    TableViews::takeOff(presentOptionUI_);
+    TableViews::takeOff(kickRequestForm_);
+    removeAllDia();
+    showPaiMaiFaYanPic();
+    showFangZhuKickSelPic();
+    showQieMaiSelPic();
+    TableViews::takeOff(userProposeNoticeUI_);
+    showVideoBGPic();
+    removeAllPresent();
+    TableViews::takeOff(gameBtnMenuUI_);
+}
+
+void GamePane::initAllText(const std::string& /*requestURL*/) {
+    removeAllShenFen();
+    loaderBigImages_->setVisible(false);
+    setGamePaiMaiNameText("");
+    setGameSayUserNameText("", "");
+    initEntryRenWuList();
+    if (isOn(teamMsgTipMC_, *this)) {
+        const int place = getChildIndex(teamMsgTipMC_.get());
+        TableViews::takeOff(teamMsgTipMC_);
+        TableViews::insertAt(*this, huadongTipMC_, static_cast<std::size_t>(place));
+    }
+}
+
+void GamePane::initEntryRenWuList() {
+    choseChairId_ = -1;
+    removeLeftBaoFeiPic();
+    for (const auto& tile : renWuList_) {
+        tile->removeAllBtn();
+        tile->initPic();
+    }
+}
+
+// --- Seats ---
+
+YouXiRenWuUI* GamePane::tileAt(int seat) const {
+    return seat >= 0 && seat < kSeatCount ? renWuList_[seat].get() : nullptr;
+}
+
+void GamePane::fillSeat(int renWuIndex, const std::string& cdnUrl, const std::string& userName,
+                        const std::string& card, int siWang, const std::string& renWuStr, int grade,
+                        const std::string& familyNickname, const std::string& gmFlg, int isIchair) {
+    YouXiRenWuUI* tile = tileAt(renWuIndex);
+    if (tile == nullptr) {
+        return;
+    }
+    tile->setIsIchair(isIchair);
+    tile->removeChair();
+    tile->setCard(card);
+    tile->setUserNameText(userName, true, familyNickname, gmFlg);
+    tile->setRenWu(cdnUrl, renWuStr);
+    tile->showGrade(grade);
+    if (siWang == 1) {
+        tile->showKuLou();
+    }
+}
+
+void GamePane::setRenWuMessage(const std::string& cdnUrl, int renWuIndex,
+                               const std::string& userName, const std::string& card, int siWang,
+                               const std::string& renWuStr, int grade,
+                               const std::string& familyNickname, const std::string& gmFlg,
+                               int isIchair) {
+    fillSeat(renWuIndex, cdnUrl, userName, card, siWang, renWuStr, grade, familyNickname, gmFlg,
+             isIchair);
+}
+
+void GamePane::setRenWuMessageFirstSitDown(const std::string& cdnUrl, int renWuIndex,
+                                           const std::string& userName, const std::string& card,
+                                           int siWang, const std::string& renWuStr, int grade,
+                                           const std::string& familyNickname,
+                                           const std::string& gmFlg, int isIchair) {
+    if (YouXiRenWuUI* tile = tileAt(renWuIndex)) {
+        tile->playSitDown();
+    }
+    fillSeat(renWuIndex, cdnUrl, userName, card, siWang, renWuStr, grade, familyNickname, gmFlg,
+             isIchair);
+}
+
+void GamePane::setInitRenWuByIndex(int renWuIndex) {
+    if (YouXiRenWuUI* tile = tileAt(renWuIndex)) {
+        tile->initPic();
+    }
+}
+
+void GamePane::setChairBG(int index) {
+    if (YouXiRenWuUI* tile = tileAt(index)) {
+        tile->showChair();
+    }
+}
+
+void GamePane::removeRenWuChairByIndex(int renWuIndex) {
+    if (YouXiRenWuUI* tile = tileAt(renWuIndex)) {
+        tile->removeChair();
+    }
+}
+
+void GamePane::removeRenWuBGUI(int renWuIndex) {
+    if (YouXiRenWuUI* tile = tileAt(renWuIndex)) {
+        tile->removeRenWuBG();
+    }
+}
+
+void GamePane::showShenFen(const std::string& /*card*/) {
+    shenFenUI_->setVisible(true);
+}
+
+void GamePane::setYouXiRenWuCard(int renWuIndex, const std::string& card) {
+    if (YouXiRenWuUI* tile = tileAt(renWuIndex)) {
+        tile->setCard(card);
+    }
+}
+
+void GamePane::showCard(int renWuIndex, bool mcFlg) {
+    if (YouXiRenWuUI* tile = tileAt(renWuIndex)) {
+        tile->showCard(mcFlg);
+    }
+}
+
+void GamePane::showAllCard(const std::string& card, bool mcFlg) {
+    for (const auto& tile : renWuList_) {
+        if (tile->getCard() == card) {
+            tile->showCard(mcFlg);
+        }
+    }
+}
+
+void GamePane::showLaBaByIndex(int renWuIndex) {
+    removeAllLaba();
+    if (YouXiRenWuUI* tile = tileAt(renWuIndex)) {
+        tile->showLaBa();
+    }
+}
+
+void GamePane::removeAllLaba() {
+    forEachTile(&YouXiRenWuUI::removeLaBa);
+}
+
+void GamePane::showFangZhuByIndex(int index) {
+    removeAllFangZhu();
+    if (YouXiRenWuUI* tile = tileAt(index)) {
+        tile->showFangZhu();
+    }
+}
+
+void GamePane::removeAllFangZhu() {
+    forEachTile(&YouXiRenWuUI::removeFangZhu);
+}
+
+void GamePane::walkPkList(const std::string& pkPlayer, void (YouXiRenWuUI::*step)()) {
+    const util::TextParts seats(pkPlayer, ',');
+    for (const std::string_view element : seats.all()) {
+        YouXiRenWuUI* tile = tileAt(seatOf(element));
+        if (tile == nullptr) {
+            return;
+        }
+        (tile->*step)();
+    }
+}
+
+void GamePane::showPkMC(const std::string& pkPlayer) {
+    walkPkList(pkPlayer, &YouXiRenWuUI::playPkMC);
+}
+
+void GamePane::hidePkMC(const std::string& pkPlayer) {
+    walkPkList(pkPlayer, &YouXiRenWuUI::hidePkMC);
+}
+
+void GamePane::showKongZhenPicByChairId(int chairId) {
+    if (YouXiRenWuUI* tile = tileAt(chairId)) {
+        tile->showKongZhenPic();
+    }
+}
+
+void GamePane::removeAllKongZhenPic() {
+    forEachTile(&YouXiRenWuUI::removeKongZhenPic);
+}
+
+void GamePane::playPresentMC(int renWuIndex, const std::string& cdnUrl,
+                             const std::string& presentId, const std::string& movieafterplayopt) {
+    if (renWuIndex >= 0 && renWuIndex < kSeatCount) {
+        renWuPopList_[renWuIndex]->showPresent(cdnUrl, presentId, movieafterplayopt);
+    }
+}
+
+void GamePane::removePresent(int renWuIndex) {
+    if (renWuIndex >= 0 && renWuIndex < kSeatCount) {
+        renWuPopList_[renWuIndex]->removePresent();
+    }
+}
+
+void GamePane::removeAllPresent() {
+    for (const auto& overlay : renWuPopList_) {
+        overlay->removePresent();
+    }
+}
+
+void GamePane::playBiaoQing(int renWuIndex, const std::string& cdnUrl,
+                            const std::string& biaoQing) {
+    if (YouXiRenWuUI* tile = tileAt(renWuIndex)) {
+        tile->playBiaoQing(cdnUrl, biaoQing);
+    }
+}
+
+void GamePane::setChairChatPopText(int chairId, const std::string& chatStr) {
+    if (chairId >= 0 && chairId < kSeatCount) {
+        renWuPopList_[chairId]->setChairChatPopText(chatStr);
+    }
+}
+
+void GamePane::showAllDianJiRuZuoBtn() {
+    for (const auto& tile : renWuList_) {
+        tile->removeDianJiRuZuoBtn();
+        tile->showDianJiRuZuoBtn();
+    }
+}
+
+void GamePane::removeAllDianJiRuZuoBtn() {
+    forEachTile(&YouXiRenWuUI::removeDianJiRuZuoBtn);
+}
+
+void GamePane::forEachTile(void (YouXiRenWuUI::*step)()) {
+    for (const auto& tile : renWuList_) {
+        ((*tile).*step)();
+    }
+}
+
+// --- Role action buttons ---
+
+void GamePane::showBtnByChairId(const std::string& shenFen, int chairId,
+                                const std::string& pkPlayerChairId) {
+    for (const auto& tile : renWuList_) {
+        tile->setXuanZeStatus(false);
+    }
+    removeLeftGameOptBtn();
+    const bool pkVote = shenFen == "tp" && !pkPlayerChairId.empty();
+    const util::TextParts pkSeats(pkPlayerChairId, ',');
+    const auto inPkList = [&pkSeats](int seat) {
+        for (const std::string_view element : pkSeats.all()) {
+            if (seatOf(element) == seat) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::optional<ActionBtn> btn;
+    if (shenFen == "sr") {
+        btn = ActionBtn::ZevEdu;
+    } else if (shenFen == "yr") {
+        btn = ActionBtn::YanRen;
+    } else if (shenFen == "jr") {
+        btn = ActionBtn::ZhaZhen;
+    } else if (shenFen == "jj") {
+        btn = ActionBtn::AnSha;
+    } else if (shenFen == "tp") {
+        btn = ActionBtn::TouPiao;
+    }
+    if (!btn) {
+        return;
+    }
+    for (const auto& tile : renWuList_) {
+        tile->removeAllBtn();
+        const int seat = tile->getChairId();
+        const bool inPlay = tile->getCard() != "-1" && tile->getSiWangFlg() != 1;
+        if (shenFen == "sr" && seat == chairId) {
+            tile->showBtn(ActionBtn::ZiSha);
+        } else if (inPlay && (!pkVote || inPkList(seat))) {
+            tile->showBtn(*btn);
+        }
+    }
+    if (shenFen == "sr") {
+        showLeftBaoFeiPic();
+    }
+}
+
+void GamePane::removeAllRenWuBtn() {
+    removeLeftBaoFeiPic();
+    forEachTile(&YouXiRenWuUI::removeAllBtn);
+}
+
+void GamePane::removeBtnEverywhere(ActionBtn btn) {
+    for (const auto& tile : renWuList_) {
+        tile->removeBtn(btn);
+    }
+}
+
+void GamePane::removeZevEduPicAndSelPic() {
+    removeBtnEverywhere(ActionBtn::ZevEdu);
+}
+void GamePane::removeZiShaPicAndSelPic() {
+    removeBtnEverywhere(ActionBtn::ZiSha);
+}
+void GamePane::removeYanRenPicAndSelPic() {
+    removeBtnEverywhere(ActionBtn::YanRen);
+}
+void GamePane::removeZhaZhenPicAndSelPic() {
+    removeBtnEverywhere(ActionBtn::ZhaZhen);
+}
+void GamePane::removeAnShaPicAndSelPic() {
+    removeBtnEverywhere(ActionBtn::AnSha);
+}
+void GamePane::removeTouPiaoPicAndSelPic() {
+    removeBtnEverywhere(ActionBtn::TouPiao);
+}
+
+void GamePane::removeLeftBaoFeiPic() {
+    if (!isOn(leftBaoFeiPic_, *this)) {
+        return;
+    }
+    leftBaoFeiPic_->gotoAndStop(1);
+    TableViews::takeOff(leftBaoFeiPic_);
+}
+
+void GamePane::showLeftBaoFeiPic() {
+    removeLeftBaoFeiPic();
+    shenFenUI_->setVisible(false);
+    addChild(leftBaoFeiPic_);
+    leftBaoFeiPic_->gotoAndPlay(1);
+}
+
+int GamePane::getClickRenWuChairId() const {
+    for (const auto& tile : renWuList_) {
+        if (tile->getClickFlg()) {
+            return tile->getChairId();
+        }
+    }
+    return -1;
+}
+
+void GamePane::setAllClickFlgFalse() {
+    for (const auto& tile : renWuList_) {
+        tile->setClickFlg(false);
+    }
+}
+
+int GamePane::getXuanZheRenWuChairId() const {
+    for (const auto& tile : renWuList_) {
+        if (tile->getXuanZeStatus()) {
+            return tile->getChairId();
+        }
+    }
+    return -1;
+}
+
+void GamePane::clickRenWu(int seat, const platform::TouchEvent& event) {
+    if (YouXiRenWuUI* chosen = tileAt(choseChairId_)) {
+        chosen->setXuanZeStatus(false);
+    }
+    YouXiRenWuUI& tile = *renWuList_[seat];
+    tile.setXuanZeStatus(true);
+    choseChairId_ = seat;
+    const auto maskBtn = tile.getGameUserNameUI()->getUserNameMaskPicBtn();
+    bool onName = false;
+    for (const platform::DisplayObject* view = event.target; view != nullptr;
+         view = view->parent()) {
+        onName = onName || view == maskBtn.get();
+    }
+    if (!onName) {
+        viewChairId_ = seat;
+        raise("clickSitDown");
+    }
+}
+
+void GamePane::viewRenWuDialog(int seat) {
+    if (renWuList_[seat]->getRenWuStr().empty()) {
+        return;
+    }
+    viewChairId_ = seat;
+    raise("ViewRenWu");
+}
+
+// --- Speaking and the microphone queue ---
+
+void GamePane::setQueueButtons(bool speaking, bool join, bool leave, bool disabled) {
+    faYanZhongPic_->setVisible(speaking);
+    jieShuFaYanPic_->setVisible(speaking);
+    paiMaiFaYanPic_->setVisible(join);
+    jieShuPaiMaiBtnPic_->setVisible(leave);
+    paiMaiCountTextUI_->setVisible(leave);
+    paiMaiFaYanBtnDisPic_->setVisible(disabled);
+}
+
+void GamePane::showPaiMaiFaYanPic() {
+    setQueueButtons(false, true, false, false);
+}
+void GamePane::showJieShuPaiMaiPic() {
+    setQueueButtons(false, false, true, false);
+}
+void GamePane::showJieShuFaYanPic() {
+    setQueueButtons(true, false, false, false);
+}
+void GamePane::showDisPaiMaiFaYanPic() {
+    setQueueButtons(false, false, false, true);
+}
+
+void GamePane::showPaiMaiCount(int place) {
+    paiMaiCountTextUI_->setText(std::to_string(place));
+}
+
+void GamePane::removeFaYanBtn() {
+    paiMaiFaYanPic_->setVisible(false);
+    jieShuFaYanPic_->setVisible(false);
+}
+
+void GamePane::removeLeftDownBtn() {
+    removeFaYanBtn();
+    removeLeftBaoFeiPic();
+}
+
+void GamePane::setGameSayUserNameText(const std::string& userName,
+                                      const std::string& /*familyNickname*/) {
+    gameSayUserNameUI_->setText(util::ChatUtil::getChatToFilter(userName));
+}
+
+void GamePane::setGamePaiMaiNameText(const std::string& names) {
+    gamePaiMaiNameUI_->setText(
+        names.empty() ? std::string() : kQueueLinePrefix + util::ChatUtil::getChatToFilter(names));
+}
+
+void GamePane::clickPaiMaiInfoBtn() {
+    TableViews::takeOff(gameBtnMenuUI_);
+    insertMenuDialog(paiMaiInfoUI_);
+}
+
+void GamePane::showPlayerBigImages(const std::string& url) {
+    videoBGPic_->setVisible(false);
+    loaderBigImages_->setVisible(false);
+    loaderBigImages_->showImage(url);
+    loaderBigImages_->setVisible(true);
+}
+
+void GamePane::removePlayerBigImages() {
+    loaderBigImages_->setVisible(false);
+}
+void GamePane::showVideoBGPic() {
+    videoBGPic_->setVisible(true);
+}
+void GamePane::removeVideoBGPic() {
+    videoBGPic_->setVisible(false);
+}
+
+// --- Countdown ---
+
+void GamePane::setTime(int totalTicks, int elapsedTicks) {
+    timeUI_->showTime(totalTicks, elapsedTicks);
+}
+
+void GamePane::showTime() {
+    TableViews::insertAt(*this, timeUI_, kTimePlace);
+}
+
+void GamePane::showTime(int totalTicks) {
+    timeUI_->showTime(totalTicks, 0);
+    showTime();
+}
+
+void GamePane::removeTime() {
+    TableViews::takeOff(timeUI_);
+}
+
+// --- Start button ---
+
+void GamePane::showStartGameBtnPic() {
+    if (voice_) {
+        return;
+    }
+    textStartGameDisableBtn_->setVisible(false);
+    shenFenPaiUI_->setVisible(false);
+    textStartGameBtn_->setVisible(false);
+    textStartGameBGPic_->setVisible(true);
+    textStartGameBtn_->setVisible(true);
+}
+
+void GamePane::showStartGameDisBtnPic() {
+    if (voice_) {
+        return;
+    }
+    textStartGameDisableBtn_->setVisible(false);
+    textStartGameBGPic_->setVisible(false);
+    textStartGameBtn_->setVisible(false);
+    textStartGameDisableBtn_->setVisible(true);
+}
+
+void GamePane::removeStartGameBtn() {
+    if (voice_) {
+        return;
+    }
+    textStartGameBGPic_->setVisible(false);
+    textStartGameBtn_->setVisible(false);
+}
+
+void GamePane::removeStartGameDisableBtn() {
+    if (!voice_) {
+        textStartGameDisableBtn_->setVisible(false);
+    }
+}
+
+// --- Dialogs and the menu's panels ---
+
+void GamePane::showMsgDiaUI(int type, const std::string& html) {
+    removeAllDia();
+    msgDiaUI_->setMsgType(type);
+    msgDiaUI_->setJLabelText(html);
+    TableViews::putOnTop(*this, msgDiaUI_);
+}
+
+void GamePane::removeMsgDiaUI() {
+    TableViews::takeOff(msgDiaUI_);
+}
+
+void GamePane::clickMsgQDBtnPic() {
+    const int type = msgDiaUI_->getMsgType();
+    if (type == kBigSpeakerConfirm) {
+        raise("clickMsgQDBtnPic");
+    } else if (type == kMicSwitchConfirm) {
+        removeMsgDiaUI();
+        raise("ClickQieMaiPic");
+    }
+}
+
+void GamePane::showLaBaMsgDiaUI(const std::string& html) {
+    removeAllDia();
+    laBaMsgDiaUI_->setJLabelText(html);
+    TableViews::putOnTop(*this, laBaMsgDiaUI_);
+}
+
+void GamePane::removeLaBaMsgDiaUI() {
+    TableViews::takeOff(laBaMsgDiaUI_);
+}
+
+void GamePane::showGameOverMsgDiaUI(const std::string& /*html*/) {
+    TableViews::takeOff(gameBtnMenuUI_);
+    TableViews::putOnTop(*this, gameOverMsgDiaUI_);
+}
+
+void GamePane::removeGameOverMsgDiaUI() {
+    TableViews::takeOff(gameOverMsgDiaUI_);
+}
+
+void GamePane::removeAllDia() {
+    for (const View& dialog : {gameOverMsgDiaUI_, View(msgDiaUI_), View(laBaMsgDiaUI_),
+                               gamePangGuanZheUI_, fzKickDiaUI_, paiMaiInfoUI_}) {
+        TableViews::takeOff(dialog);
+    }
+}
+
+void GamePane::insertMenuDialog(const View& dialog) {
+    TableViews::insertAt(*this, dialog, kMenuDialogPlace);
+}
+
+void GamePane::showMoFaOptionUI(int /*grade*/) {
+    TableViews::takeOff(gameBtnMenuUI_);
+    insertMenuDialog(moFaOptionUI_);
+}
+
+void GamePane::removeMoFaOptionUI() {
+    TableViews::takeOff(moFaOptionUI_);
+}
+
+void GamePane::showFZKickDiaUI(int /*mode*/) {
+    TableViews::takeOff(gameBtnMenuUI_);
+    insertMenuDialog(fzKickDiaUI_);
+}
+
+void GamePane::removeFZKickDiaUI() {
+    TableViews::takeOff(fzKickDiaUI_);
+}
+
+void GamePane::showDialogRenWu(const std::string& /*requestURL*/, const std::string& /*url*/,
+                               int /*uid*/, const std::string& /*userName*/, int /*win*/,
+                               int /*lose*/, const std::string& /*dengJi*/,
+                               const std::string& /*familyNickname*/,
+                               const std::string& /*spouseName*/) {
+    TableViews::putOnTop(*this, xingXiangDialogUI_);
+}
+
+void GamePane::removeDialogRenWu() {
+    TableViews::takeOff(xingXiangDialogUI_);
 }
 
 }  // namespace zado::ui::table

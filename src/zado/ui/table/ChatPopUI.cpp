@@ -1,0 +1,75 @@
+#include "zado/ui/table/ChatPopUI.h"
+
+#include <algorithm>
+
+#include "platform/art/ArtLibrary.h"
+#include "platform/loop/EventLoop.h"
+#include "zado/ui/table/TableViews.h"
+#include "zado/util/ApplicationConst.h"
+
+namespace zado::ui::table {
+namespace {
+
+// The bubble's top in its holder and the text box's top and height, by line count 1 to 5.
+struct BubbleLayout {
+    double bubbleTop;
+    double androidTextTop;
+    double otherTextTop;
+    double textHeight;
+};
+constexpr std::array<BubbleLayout, ChatPopUI::kBackgroundCount> kLayouts = {{
+    {125, 5, 5, 32},
+    {115, 2, 2, 54},
+    {110, 0, 2, 76},
+    {110, -4, 2, 94},
+    {110, -4, 2, 118},
+}};
+
+bool onAndroid() {
+    return util::ApplicationConst::CLIENTTYPE == "android";
+}
+
+}  // namespace
+
+ChatPopUI::ChatPopUI() {
+    for (int i = 0; i < kBackgroundCount; ++i) {
+        backgrounds_[i] = platform::ArtLibrary::create("ChatPopBGPic" + std::to_string(i + 1));
+    }
+    platform::TextFormat format;
+    format.size = 22;
+    format.color = 0xFFFFFF;
+    format.leading = onAndroid() ? -4 : 0;
+    text_->setDefaultTextFormat(format);
+    text_->setMultiline(true);
+    text_->setWordWrap(true);
+    text_->setWidth(kWrapWidth);
+    text_->setSelectable(false);
+    TableViews::letTapsThrough(*this);
+}
+
+void ChatPopUI::setChatText(const std::string& text) {
+    pendingHide_.reset();
+    text_->setText(text);
+    for (const auto& background : backgrounds_) {
+        TableViews::takeOff(background);
+    }
+    TableViews::takeOff(text_);
+    const std::size_t lines = std::max<std::size_t>(1, text_->numLines());
+    const std::size_t row = std::min<std::size_t>(lines, kBackgroundCount) - 1;
+    const BubbleLayout& layout = kLayouts[row];
+    setY(layout.bubbleTop);
+    text_->setX(onAndroid() ? 4 : 2);
+    text_->setY(onAndroid() ? layout.androidTextTop : layout.otherTextTop);
+    text_->setHeight(layout.textHeight);
+    backgroundShown_ = static_cast<int>(row) + 1;
+    addChild(backgrounds_[row]);
+    addChild(text_);
+    pendingHide_ = platform::EventLoop::current().callLater(kHideDelayMs, [this] {
+        pendingHide_.reset();
+        if (parent() != nullptr) {
+            parent()->removeChild(this);
+        }
+    });
+}
+
+}  // namespace zado::ui::table

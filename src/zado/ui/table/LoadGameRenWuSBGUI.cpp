@@ -1,0 +1,48 @@
+#include "zado/ui/table/LoadGameRenWuSBGUI.h"
+
+#include <utility>
+
+#include "platform/log/Log.h"
+
+namespace zado::ui::table {
+
+LoadGameRenWuSBGUI::LoadGameRenWuSBGUI()
+    : shell::LoaderByteUI([this](const platform::Bytes& bytes) { showBytes(bytes); }) {
+    setVisible(false);
+    setCacheAsBitmap(true);
+}
+
+void LoadGameRenWuSBGUI::showRenWuBG(const std::string& url, const std::string& storeName) {
+    removeLoader();
+    url_ = url;
+    storeName_ = storeName;
+    loadByteResouceAndSave(url, storeName);
+}
+
+void LoadGameRenWuSBGUI::removeLoader() {
+    removeByteLoader();
+    decoding_.reset();
+    url_.clear();
+    storeName_.clear();
+    if (picture_) {
+        removeChild(picture_.get());
+        picture_.reset();
+    }
+    setVisible(false);
+}
+
+void LoadGameRenWuSBGUI::showBytes(const platform::Bytes& bytes) {
+    decoding_ = decoder_.decode(
+        bytes, [this](std::shared_ptr<const platform::Picture> picture, const std::string& why) {
+            decoding_.reset();
+            if (!picture) {
+                ZADO_LOG(Debug, "seat background refused: " << why);
+                return;
+            }
+            picture_ = std::make_shared<platform::Bitmap>(std::move(picture));
+            addChild(picture_);
+            setVisible(true);
+        });
+}
+
+}  // namespace zado::ui::table

@@ -1,0 +1,38 @@
+#include "zado/ui/table/RenWuPopUI.h"
+
+#include "zado/ui/table/TableViews.h"
+#include "zado/util/ZadoGameConst.h"
+
+namespace zado::ui::table {
+namespace {
+
+constexpr double kPresentX = 10;
+constexpr double kPresentY = -10;
+constexpr double kPresentScaleX = 1.26;
+constexpr double kPresentScaleY = 1.33;
+constexpr double kBubbleX = 8;
+
+}  // namespace
+
+RenWuPopUI::RenWuPopUI(int seat) : seat_(seat) {
+    present_->setPosition(kPresentX, kPresentY);
+    present_->setScale(kPresentScaleX, kPresentScaleY);
+    addChild(present_);
+    chatPop_->setX(kBubbleX);
+    TableViews::letTapsThrough(*this);
+}
+
+void RenWuPopUI::showPresent(const std::string& cdnUrl, const std::string& presentId,
+                             const std::string& afterPlayOption) {
+    using util::ZadoGameConst;
+    const std::string file = presentId + tablechat::OnceAnimationUI::kExtension;
+    present_->showPresent(cdnUrl + ZadoGameConst::PRESENTMCPATH + file, afterPlayOption,
+                          ZadoGameConst::presentMcFolderName + "_" + file);
+}
+
+void RenWuPopUI::setChairChatPopText(const std::string& text) {
+    chatPop_->setChatText(text);
+    TableViews::putOnTop(*this, chatPop_);
+}
+
+}  // namespace zado::ui::table

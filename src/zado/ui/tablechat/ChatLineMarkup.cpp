@@ -1,0 +1,90 @@
+#include "zado/ui/tablechat/ChatLineMarkup.h"
+
+#include <array>
+#include <utility>
+
+namespace zado::ui::tablechat {
+
+namespace {
+
+constexpr std::string_view kBannerColour = "#06e1ef";
+
+// Phrase and colour, the first match wins.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kJudgeColours{{
+    {"号玩家身份是", "#7a5f96"},
+    {"号玩家出局留言时间", "#a0a015"},
+    {"号是卧底", "#a14482"},
+    {"号是侦探", "#a14482"},
+    {"号是医生", "#a14482"},
+    {"号是狙击手", "#a14482"},
+    {"投给了", "#5656b0"},
+    {"号玩家被公投出局", "#5656b0"},
+    {"号玩家暴卧底", "#7a5f96"},
+}};
+
+std::string bracketed(std::string_view text) {
+    return ChatLineMarkup::paragraph(
+        {{kBannerColour, "【"}, {kBannerColour, text}, {kBannerColour, "】"}});
+}
+
+}  // namespace
+
+std::string ChatLineMarkup::paragraph(const std::vector<Run>& runs, std::string_view size) {
+    std::string html = "<p>";
+    for (const Run& run : runs) {
+        if (run.text.empty()) {
+            continue;
+        }
+        html += "<font size=\"";
+        html += size;
+        html += "\" color=\"";
+        html += run.colour;
+        html += "\">";
+        html += run.text;
+        html += "</font>";
+    }
+    html += "</p>";
+    return html;
+}
+
+std::string ChatLineMarkup::paragraph(std::string_view colour, std::string_view text,
+                                      std::string_view size) {
+    return paragraph(std::vector<Run>{{colour, text}}, size);
+}
+
+std::string_view ChatLineMarkup::judgeColour(std::string_view text) {
+    for (const auto& [phrase, colour] : kJudgeColours) {
+        if (text.find(phrase) != std::string_view::npos) {
+            return colour;
+        }
+    }
+    return ChatLineMarkup::kOtherJudgeColour;
+}
+
+std::string ChatLineMarkup::judgeLine(std::string_view text) {
+    return paragraph(judgeColour(text), text);
+}
+
+std::string ChatLineMarkup::teamSuggestionLine(std::string_view text) {
+    return paragraph(kTeamSuggestionColour, text);
+}
+
+std::string ChatLineMarkup::voiceTableBanner() {
+    return bracketed("8人以上并无人排麦，则开始游戏。");
+}
+
+std::string ChatLineMarkup::textTableBanner() {
+    return bracketed("8人以上房主可以选择开始游戏。");
+}
+
+std::string ChatLineMarkup::teamBanner(bool version3Table) {
+    constexpr std::string_view kOrdinary =
+        "8-11人为2侦探2卧底配置，12-14人为3侦探3卧底配置，15-16人为4侦探4卧底配置。";
+    constexpr std::string_view kVersion3 =
+        "13-14人为2侦探3卧底1医生1狙击配置,15-16人为3侦探4卧底1医生1狙击配置。";
+    return paragraph({{kBannerColour, "【团队内玩家可见】"}}) +
+           paragraph({{"#F82323", "【红钻切麦功能每次消费20个金豆】"}}) +
+           paragraph({{"#81960b", version3Table ? kVersion3 : kOrdinary}});
+}
+
+}  // namespace zado::ui::tablechat

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zado::ui::tablechat {
+
+// The markup that every table chat line shares: one paragraph of font runs, each with a
+// relative size and a colour, and nothing between the elements. It escapes nothing: the
+// callers escape what players typed before it goes in.
+class ChatLineMarkup {
+public:
+    struct Run {
+        std::string_view colour;
+        std::string_view text;
+    };
+
+    static constexpr std::string_view kSize = "+1";
+    static constexpr std::string_view kTeamSuggestionColour = "#05cd2a";
+    // The colour of a judge line of none of the named classes.
+    static constexpr std::string_view kOtherJudgeColour = "#af3131";
+
+    // One paragraph of runs of one size; an empty run adds nothing.
+    static std::string paragraph(const std::vector<Run>& runs, std::string_view size = kSize);
+    // A paragraph of one run.
+    static std::string paragraph(std::string_view colour, std::string_view text,
+                                 std::string_view size = kSize);
+    // The colour of a judge or system line: the first phrase class the text holds.
+    static std::string_view judgeColour(std::string_view text);
+    // A judge or system line: one run in its class colour, the text unchanged.
+    static std::string judgeLine(std::string_view text);
+    // A team member's proposal of a seat to attack or to check.
+    static std::string teamSuggestionLine(std::string_view text);
+
+    // The opening banners of the logs.
+    static std::string voiceTableBanner();
+    static std::string textTableBanner();
+    // The team banner, whose last line gives the role configuration of the table's version.
+    static std::string teamBanner(bool version3Table);
+};
+
+}  // namespace zado::ui::tablechat

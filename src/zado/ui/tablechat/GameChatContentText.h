@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "platform/display/GpuHtmlText.h"
+#include "platform/display/Sprite.h"
+#include "platform/loop/Subscription.h"
+#include "zado/ui/lobby/GameChatGpuPane.h"
+#include "zado/ui/tablechat/ChatEntry.h"
+
+namespace zado::ui::tablechat {
+
+// A table chat log whose text lives on the GPU layer. The view itself is an empty placeholder
+// in the display tree: when it is put on the screen, its text becomes the one the GPU chat
+// holder shows, drawn where the registered chat view stands and moving with it. It keeps at
+// most 101 entries and stays scrolled to the newest.
+class GameChatContentText : public platform::Sprite {
+public:
+    static constexpr double kWidth = 690;
+    static constexpr double kHeight = 820;
+    static constexpr double kX = 20;
+    static constexpr double kIpadX = -60;
+    static constexpr double kY = 85;
+    static constexpr double kFontSize = 26;
+    static constexpr std::size_t kMaxEntries = 100;
+    static constexpr int kScrollDelayMs = 10;
+
+    explicit GameChatContentText(std::shared_ptr<lobby::GameChatGpuPane> chatPane);
+    std::string className() const override { return "GameChatContentText"; }
+
+    void addHtmlText(const std::optional<ChatEntry>& entry);
+    // Replaces the whole text; a banner counts as the first entry.
+    void clearChatContentText(std::string_view html = {});
+
+    std::size_t entryCount() const { return count_; }
+    const std::shared_ptr<platform::GpuHtmlText>& scrollText() const { return text_; }
+
+private:
+    void showOnGpuLayer();
+    void scheduleScroll();
+    void followLocation();
+
+    std::shared_ptr<lobby::GameChatGpuPane> chatPane_;
+    std::weak_ptr<platform::DisplayObject> location_;
+    std::shared_ptr<platform::GpuHtmlText> text_;
+    double x_;
+    std::size_t count_ = 0;
+    platform::Subscription pendingScroll_;
+    platform::Subscription frames_;
+    platform::Subscription added_;
+    platform::Subscription removed_;
+};
+
+}  // namespace zado::ui::tablechat

@@ -1,0 +1,51 @@
+#include "zado/ui/tablechat/PlainChatContentText.h"
+
+namespace zado::ui::tablechat {
+
+PlainChatContentText::PlainChatContentText() : field_(std::make_shared<platform::TextField>()) {
+    field_->setName("chatContentText");
+    field_->setMultiline(true);
+    field_->setWordWrap(true);
+    field_->setSelectable(false);
+    field_->setWidth(kDefaultWidth);
+    field_->setHeight(kDefaultHeight);
+    resetFormat();
+    addChild(field_);
+}
+
+void PlainChatContentText::setChatText(std::string_view html) {
+    resetFormat();
+    field_->appendHtmlText(html);
+    // The first visible line when scrolled to the end counts the lines above the window.
+    const std::size_t firstVisible = field_->maxScrollV();
+    if (firstVisible > kMostHiddenLines + 1) {
+        std::size_t characters = 0;
+        for (std::size_t line = 0; line < firstVisible - kMostHiddenLines - 1; ++line) {
+            characters += field_->getLineLength(line);
+        }
+        field_->replaceText(0, characters, "");
+        resetFormat();
+    }
+    field_->setScrollV(field_->maxScrollV());
+}
+
+void PlainChatContentText::setTextWidthAndHeight(double width, double height) {
+    field_->setWidth(width);
+    field_->setHeight(height);
+}
+
+void PlainChatContentText::replaceAll(std::string_view html) {
+    resetFormat();
+    field_->setHtmlText(html);
+    field_->setScrollV(field_->maxScrollV());
+}
+
+void PlainChatContentText::resetFormat() {
+    platform::TextFormat base = field_->defaultTextFormat();
+    base.size = kFontSize;
+    base.color = 0xffffff;
+    base.leading = kLeading;
+    field_->setDefaultTextFormat(base);
+}
+
+}  // namespace zado::ui::tablechat

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "zado/entity/GameSyncEntity.h"
+#include "zado/userplayer/TablePart.h"
+
+namespace zado::userplayer {
+
+// The player's taps on the role buttons of the seats: the night's zado, check, injection and
+// snipe, the day's vote, and the killer's self-exposure. Each sends its action with the last
+// token the server handed out for it; the buttons come and go with the server's syncs and
+// answers, and the server judges every action, so a tap is sent again as often as it comes.
+class SeatActions : public TablePart {
+public:
+    SeatActions(entity::UserTableEntity& table, const entity::GameSyncEntity& tokens,
+                const std::shared_ptr<entity::UserEntity>& me,
+                const std::shared_ptr<ui::table::TableScreen>& screen, Send send, Prompt prompt);
+
+    void clickZevEduPic();
+    void clickYanRenPic();
+    void clickZhaZhenPic();
+    void clickAnShaPic();
+    void clickTouPiaoPic();
+    void clickLeftBaoFeiPic();
+
+    // What tells the five seat choices apart.
+    struct Choice;
+
+private:
+    void chooseSeat(const Choice& choice);
+
+    const entity::GameSyncEntity& tokens_;
+    Send send_;
+    Prompt prompt_;
+};
+
+}  // namespace zado::userplayer

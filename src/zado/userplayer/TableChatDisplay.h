@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "zado/entity/UserEntity.h"
+#include "zado/entity/UserTableEntity.h"
+#include "zado/socketdata/ParsedMessage.h"
+#include "zado/userplayer/RequiredScreen.h"
+#include "zado/userplayer/UnreadTeamBadge.h"
+
+namespace zado::userplayer {
+
+// The chat that reaches the table: public and team lines, the lines of spectators and of
+// players out, loudspeakers and announcements. It decides who sees which line, builds each in
+// the colours of its kind and puts the public and team lines in a bubble over the sender's seat.
+// A piece a player wrote stands escaped exactly once in a line; the bubble is plain text and
+// shows the masked text as the player wrote it.
+class TableChatDisplay {
+public:
+    TableChatDisplay(const entity::UserTableEntity& table,
+                     const std::shared_ptr<entity::UserEntity>& me, RequiredScreen screen,
+                     UnreadTeamBadge& badge);
+
+    // "ServerChat" and "ServerTeamChat" of each variant.
+    void playerSendChatMessageToAllPlayer(const socketdata::ParsedMessage& message);
+    void textPlayerSendChatMessageToAllPlayer(const socketdata::ParsedMessage& message);
+    void playerSendTeamChatMessageToPlayer(const socketdata::ParsedMessage& message);
+    void textPlayerSendTeamChatMessageToPlayer(const socketdata::ParsedMessage& message);
+
+    // A loudspeaker, "small" or "big"; the small one's nickname comes with its "-".
+    void setLaBaMsg(const std::string& type, const std::string& text, const std::string& nickname);
+    void addAnnouncementChat(const std::string& html);
+
+private:
+    bool ownOut() const;
+    bool ownSeated() const;
+    bool ownSpeaking() const;
+    // The bubble over the sender's seat: the chat field as sent, masked.
+    void popOverSender(const socketdata::ParsedMessage& message, std::size_t seatField,
+                       std::size_t textField);
+    // A team line from a seat other than the own one counts as unread.
+    void countTeamLine(const socketdata::ParsedMessage& message);
+
+    const entity::UserTableEntity& table_;
+    const std::shared_ptr<entity::UserEntity>& me_;
+    RequiredScreen screen_;
+    UnreadTeamBadge& badge_;
+};
+
+}  // namespace zado::userplayer

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "zado/socketdata/ParsedMessage.h"
+#include "zado/userplayer/TableContext.h"
+
+namespace zado::userplayer {
+
+// A marriage proposal made at the table: the proposal box, the player's consent and the
+// server's announcement of the couple, whose seats then name each other as spouse.
+class TableMarriage {
+public:
+    explicit TableMarriage(TableContext& context) : context_(context) {}
+
+    // "UserPropose": the box opens for the proposer.
+    void userPropose(const socketdata::ParsedMessage& message);
+    // "ClickAgreeMarry": the box was accepted (it has closed already).
+    void clickAgreeMarry();
+    // "UserMarrySuccess": the line in the table chat and the spouses of the couple's seats.
+    void userMarrySuccess(const socketdata::ParsedMessage& message);
+
+private:
+    TableContext& context_;
+};
+
+}  // namespace zado::userplayer

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Renderer.h"
+#include "support/PictureComparison.h"
+#include "support/ShellFixture.h"
+#include "zado/ui/table/GamePane.h"
+#include "zado/util/ApplicationConst.h"
+
+namespace zado::ui::table {
+namespace {
+
+using zado::testsupport::PictureComparison;
+
+const std::filesystem::path kReferences =
+    std::filesystem::path(ZADO_SOURCE_DIR) / "tests/zado/ui/table/reference";
+
+class GamePaneControlsTest : public ShellFixture {
+protected:
+    std::shared_ptr<GamePane> build(const std::string& variant) {
+        util::ApplicationConst::ENTER_ZADO_TYPE = variant;
+        util::ApplicationConst::CLIENTTYPE = "android";
+        auto pane = stage.addChild(std::make_shared<GamePane>(nullptr));
+        pane->initNewGameUI(34);
+        pane->initAllText("");
+        return pane;
+    }
+    void hear(GamePane& pane, const std::vector<const char*>& events) {
+        for (const char* event : events) {
+            listeners.push_back(
+                pane.addEventListener(event, [this, event] { heard.push_back(event); }));
+        }
+    }
+    // Renders the stage and compares it with the reference kept under reference/; set
+    // ZADO_UPDATE_TABLE_REFERENCE=1 to write new references.
+    void expectLooksAsReference(const std::string& name) {
+        platform::Renderer renderer(stage, 720, 1280);
+        renderer.render();
+        const auto fresh = std::filesystem::path(ZADO_BINARY_DIR) / name;
+        ASSERT_TRUE(renderer.writePng(fresh.string()));
+        if (std::getenv("ZADO_UPDATE_TABLE_REFERENCE") != nullptr) {
+            std::filesystem::create_directories(kReferences);
+            ASSERT_TRUE(renderer.writePng((kReferences / name).string()));
+        }
+        const auto reference = PictureComparison::readPng(kReferences / name);
+        ASSERT_NE(reference, nullptr) << "no reference at " << kReferences / name;
+        EXPECT_LT(PictureComparison::differingShare(renderer.frame(), *reference),
+                  PictureComparison::kTolerance)
+            << "fresh render in " << fresh;
+    }
+
+    std::vector<std::string> heard;
+    std::vector<platform::Subscription> listeners;
+};
+
+TEST_F(GamePaneControlsTest, QueueButtonStatesShowExactlyTheirPieces) {
+    struct Case {
+        void (GamePane::*state)();
+        bool speaking, join, leave, disabled;
+    };
+    const auto pane = build("yuyin");
+    for (const Case& c : {Case{&GamePane::showPaiMaiFaYanPic, false, true, false, false},
+                          Case{&GamePane::showJieShuPaiMaiPic, false, false, true, false},
+                          Case{&GamePane::showJieShuFaYanPic, true, false, false, false},
+                          Case{&GamePane::showDisPaiMaiFaYanPic, false, false, false, true}}) {
+        ((*pane).*c.state)();
+        EXPECT_EQ(pane->faYanZhongPic()->visible(), c.speaking);
+        EXPECT_EQ(pane->getJieShuFaYanPic()->visible(), c.speaking);
+        EXPECT_EQ(pane->getPaiMaiFaYanPic()->visible(), c.join);
+        EXPECT_EQ(pane->getJieShuPaiMaiBtnPic()->visible(), c.leave);
+        EXPECT_EQ(pane->paiMaiCountText()->visible(), c.leave);
+        EXPECT_EQ(pane->paiMaiFaYanBtnDisPic()->visible(), c.disabled);
+    }
+}
+
+TEST_F(GamePaneControlsTest, TheOwnQueuePlaceShowsOnTheScreenBesideTheLeaveButton) {
+    const auto pane = build("yuyin");
+    pane->showJieShuPaiMaiPic();
+    pane->showPaiMaiCount(2);
+    const auto& badge = *pane->paiMaiCountText();
+    EXPECT_EQ(badge.text(), "2");
+    EXPECT_LT(badge.y() + badge.height(), 1280);
+    const auto& leave = *pane->getJieShuPaiMaiBtnPic();
+    EXPECT_GE(badge.x(), leave.x());
+    EXPECT_LE(badge.x(), leave.x() + leave.width());
+    EXPECT_GE(badge.y(), leave.y());
+    EXPECT_LE(badge.y(), leave.y() + leave.height());
+}
+
+TEST_F(GamePaneControlsTest, SpeakerAndQueueLinesAreMaskedPlainText) {
+    const auto pane = build("yuyin");
+    pane->setGamePaiMaiNameText("a&b,c");
+    EXPECT_EQ(pane->paiMaiNameText()->text(), "等待: a&b,c");
+    pane->setGamePaiMaiNameText("");
+    EXPECT_EQ(pane->paiMaiNameText()->text(), "");
+    pane->setGameSayUserNameText("3号", "");
+    EXPECT_EQ(pane->sayUserNameText()->text(), "3号");
+}
+
+TEST_F(GamePaneControlsTest, TheSpeakerPictureReplacesThePlaceholderUntilItComesBack) {
+    const auto pane = build("yuyin");
+    pane->showPlayerBigImages("http://cdn/p.jpg");
+    EXPECT_FALSE(pane->videoBGPic()->visible());
+    EXPECT_TRUE(pane->bigImages()->visible());
+    pane->removePlayerBigImages();
+    EXPECT_FALSE(pane->videoBGPic()->visible());
+    EXPECT_FALSE(pane->bigImages()->visible());
+    pane->showVideoBGPic();
+    EXPECT_TRUE(pane->videoBGPic()->visible());
+}
+
+TEST_F(GamePaneControlsTest, StartButtonStatesOfTheTextVariant) {
+    const auto pane = build("text");
+    hear(*pane, {"ClickStartGameBtnEvent"});
+    pane->showStartGameDisBtnPic();
+    pane->showStartGameBtnPic();
+    EXPECT_TRUE(pane->startGameBtn()->visible());
+    EXPECT_FALSE(pane->startGameDisBtn()->visible());
+    ASSERT_TRUE(tapOn(*pane->startGameBtn()));
+    EXPECT_EQ(heard, std::vector<std::string>{"ClickStartGameBtnEvent"});
+    pane->showStartGameDisBtnPic();
+    EXPECT_FALSE(pane->startGameBtn()->visible());
+    EXPECT_FALSE(pane->shenFenPai()->visible());
+    EXPECT_TRUE(pane->startGameDisBtn()->visible());
+}
+
+TEST_F(GamePaneControlsTest, TheConfirmBoxClosesTheStackAndAnswersByItsType) {
+    const auto pane = build("yuyin");
+    hear(*pane, {"clickMsgQDBtnPic", "ClickQieMaiPic"});
+    pane->showFZKickDiaUI(1);
+    pane->clickPaiMaiInfoBtn();
+    pane->showMsgDiaUI(1, "切麦");
+    EXPECT_FALSE(isShownIn(*pane->fzKickDia(), *pane));
+    EXPECT_FALSE(isShownIn(*pane->paiMaiInfo(), *pane));
+    ASSERT_TRUE(tapOn(*pane->msgDia()->getAgreeBtn()));
+    EXPECT_FALSE(isShownIn(*pane->msgDia(), *pane));
+    pane->showMsgDiaUI(0, "大喇叭");
+    ASSERT_TRUE(tapOn(*pane->msgDia()->getAgreeBtn()));
+    EXPECT_TRUE(isShownIn(*pane->msgDia(), *pane));
+    EXPECT_EQ(heard, (std::vector<std::string>{"ClickQieMaiPic", "clickMsgQDBtnPic"}));
+}
+
+TEST_F(GamePaneControlsTest, TheGameOverBoxGoesOverAnOpenConfirmBoxAndClosesTheMenu) {
+    const auto pane = build("yuyin");
+    pane->showMsgDiaUI(0, "x");
+    pane->clickGongNengMenuBtn();
+    pane->showGameOverMsgDiaUI("结果");
+    EXPECT_TRUE(isShownIn(*pane->msgDia(), *pane));
+    EXPECT_FALSE(isShownIn(*pane->menu(), *pane));
+    EXPECT_GT(pane->getChildIndex(pane->gameOverDia().get()),
+              pane->getChildIndex(pane->msgDia().get()));
+}
+
+TEST_F(GamePaneControlsTest, ATableEntryClosesWhatTheLastTableLeftOpen) {
+    const auto pane = build("yuyin");
+    pane->showMoFaOptionUI(3);
+    pane->showTime(60);
+    pane->showDialogRenWu("", "", 1, "p", 1, 2, "x", "", "");
+    pane->showLaBaMsgDiaUI("喇叭");
+    pane->showJieShuFaYanPic();
+    pane->removeVideoBGPic();
+    pane->playPresentMC(2, "http://cdn", "7", "remove");
+    pane->initNewGameUI(40);
+    EXPECT_EQ(pane->tableId(), 40);
+    for (const auto& view :
+         {pane->moFaOption(), std::shared_ptr<platform::DisplayObject>(pane->timeUI()),
+          pane->xingXiangDialog(), std::shared_ptr<platform::DisplayObject>(pane->laBaMsgDia())}) {
+        EXPECT_FALSE(isShownIn(*view, *pane)) << view->name();
+    }
+    EXPECT_TRUE(pane->getPaiMaiFaYanPic()->visible());
+    EXPECT_TRUE(pane->videoBGPic()->visible());
+    EXPECT_EQ(pane->seatOverlay(2).present().address(), "");
+}
+
+TEST_F(GamePaneControlsTest, TheTableLooksAsTheKeptReferenceInEachVariant) {
+    for (const char* variant : {"yuyin", "text"}) {
+        SCOPED_TRACE(variant);
+        stage.removeChildren();
+        const auto pane = build(variant);
+        pane->setGameRoomTextUI("34", "语音房", "", 0);
+        pane->setRenWuMessage("", 0, "玩家甲", "1", 0, "0;1;2;3;4;5;6;7;8;9;1;11;12;13;14;15;4", 12,
+                              "", "0", 0);
+        pane->setRenWuMessage("", 5, "玩家乙", "0", 1, "1;1;2;3;4;5;6;7;8;9;0;11;12;13;14;15;4", 3,
+                              "", "1", 0);
+        pane->showFangZhuByIndex(0);
+        pane->showCard(0, false);
+        pane->showBtnByChairId("tp", 0, "");
+        pane->setChairChatPopText(0, "大家好");
+        pane->showTime(80);
+        pane->setTime(80, 20);
+        expectLooksAsReference(std::string("table-") + variant + ".png");
+    }
+}
+
+TEST_F(GamePaneControlsTest, TheDialogsLookAsTheKeptReferences) {
+    const auto pane = build("yuyin");
+    pane->showMsgDiaUI(1, "红钻用户每次切麦需要消耗20金豆");
+    expectLooksAsReference("table-confirm.png");
+    pane->showLaBaMsgDiaUI("小喇叭全服喊话，每次消费10个金豆。");
+    expectLooksAsReference("table-speaker-confirm.png");
+}
+
+}  // namespace
+}  // namespace zado::ui::table

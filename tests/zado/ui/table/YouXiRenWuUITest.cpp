@@ -1,0 +1,203 @@
+#include "zado/ui/table/YouXiRenWuUI.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/ShellFixture.h"
+#include "zado/util/ApplicationConst.h"
+
+namespace zado::ui::table {
+namespace {
+
+using util::ApplicationConst;
+
+// Sixteen figure values and a background id, then optionally a pet.
+std::string figure(int bgId, int innerOrnament = 0, const std::string& pet = "") {
+    std::string text;
+    for (int i = 0; i < 16; ++i) {
+        text += std::to_string(i == 10 ? innerOrnament : i) + ";";
+    }
+    text += std::to_string(bgId);
+    return pet.empty() ? text : text + ";" + pet;
+}
+
+class YouXiRenWuUITest : public ShellFixture {
+protected:
+    std::shared_ptr<YouXiRenWuUI> tile(const std::string& variant, int seat = 5) {
+        ApplicationConst::ENTER_ZADO_TYPE = variant;
+        auto built = std::make_shared<YouXiRenWuUI>(seat, nullptr);
+        built->initPic();
+        return built;
+    }
+};
+
+TEST_F(YouXiRenWuUITest, NameColoursFollowVariantModeratorFlagAndOwnSeat) {
+    struct Case {
+        const char* variant;
+        const char* gmFlg;
+        int ownSeat;
+        uint32_t colour;
+        bool underlined;
+    };
+    const std::vector<Case> cases = {
+        {"yuyin", "0", 5, GameUserNameUI::kGreen, false},
+        {"yuyin", "0", 2, GameUserNameUI::kWhite, false},
+        {"yuyin", "1", 5, GameUserNameUI::kRed, false},
+        {"yuyin", "2", 5, GameUserNameUI::kPink, false},
+        // Any other flag keeps the last colour: white after the reset.
+        {"yuyin", "9", 5, GameUserNameUI::kWhite, false},
+        {"text", "1", 2, GameUserNameUI::kWhite, true},
+        {"text", "0", 5, GameUserNameUI::kGreen, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.variant) + " " + c.gmFlg + " " + std::to_string(c.ownSeat));
+        auto seat = tile(c.variant);
+        seat->setIsIchair(c.ownSeat);
+        seat->setUserNameText("A&<b>", true, "fam", c.gmFlg);
+        EXPECT_EQ(seat->getGameUserNameUI()->color(), c.colour);
+        EXPECT_EQ(seat->getGameUserNameUI()->underlined(), c.underlined);
+        EXPECT_EQ(seat->getUserNameText(), "A&<b>");
+    }
+    auto seat = tile("yuyin");
+    seat->setUserNameText("shown", false, "", "0");
+    EXPECT_EQ(seat->getGameUserNameUI()->shownText(), "shown");
+    EXPECT_EQ(seat->getUserNameText(), "");
+}
+
+TEST_F(YouXiRenWuUITest, ListedBackgroundsLoadTheRegularPicture) {
+    struct Case {
+        const char* cdn;
+        int bgId;
+        const char* store;
+    };
+    const std::vector<Case> cases = {
+        {"http://cdn", 3, "RenWuSImg_-2.jpg"},
+        {"http://cdn", 4, "RenWuSImg_4.jpg"},
+        {"http://cdn", -1, ""},
+        {"http://cdn", -2, ""},
+        {"", 4, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bgId);
+        auto seat = tile("yuyin");
+        seat->setRenWu(c.cdn, figure(c.bgId));
+        EXPECT_EQ(seat->renWuBG().storeName(), c.store);
+        if (*c.store != '\0') {
+            EXPECT_EQ(seat->renWuBG().url(),
+                      std::string("http://cdn/web/resources/images/RenWuSImg/") +
+                          (c.bgId == 3 ? "-2" : "4") + ".jpg");
+        }
+    }
+}
+
+TEST_F(YouXiRenWuUITest, TheSameOrAnEmptyFigureStringChangesNothing) {
+    auto seat = tile("yuyin");
+    seat->setRenWu("", figure(4, 1, "cat"));
+    EXPECT_TRUE(seat->showsFigure());
+    EXPECT_TRUE(seat->showsVip());
+    EXPECT_EQ(seat->petText(), "cat");
+    seat->playBiaoQing("http://cdn", "GanTan");
+    EXPECT_FALSE(seat->showsFigure());
+    EXPECT_FALSE(seat->showsVip());
+    EXPECT_EQ(seat->biaoQing().storeName(), "MobileZadoBiaoQingMC_GanTan.png");
+    seat->setRenWu("", figure(4, 1, "cat"));
+    seat->setRenWu("", "");
+    EXPECT_FALSE(seat->showsFigure());
+    EXPECT_EQ(seat->getRenWuStr(), figure(4, 1, "cat"));
+    // Exactly seventeen values: the pet goes, and so does the VIP mark without inner ornament 1.
+    seat->setRenWu("", figure(4));
+    EXPECT_TRUE(seat->showsFigure());
+    EXPECT_FALSE(seat->showsVip());
+    EXPECT_EQ(seat->petText(), "");
+}
+
+TEST_F(YouXiRenWuUITest, LooksOfEmptyOccupiedOwnAndSelectedSeats) {
+    auto seat = tile("yuyin", 15);
+    EXPECT_EQ(seat->chairBG().getFlg(), ChairBGUI::kEmpty);
+    EXPECT_EQ(seat->chairBG().seatNumberPic()->name(), "ChairNum16Pic");
+    EXPECT_FALSE(seat->showsChairId());
+    seat->setXuanZeStatus(true);
+    EXPECT_EQ(seat->chairBG().getFlg(), ChairBGUI::kPressed);
+    seat->setXuanZeStatus(false);
+    seat->setXuanZeStatus(false);
+    EXPECT_EQ(seat->chairBG().getFlg(), ChairBGUI::kEmpty);
+
+    seat->setIsIchair(15);
+    seat->removeChair();
+    seat->setRenWu("", figure(4));
+    EXPECT_EQ(seat->chairBG().getFlg(), ChairBGUI::kPlain);
+    EXPECT_TRUE(seat->showsChairFrame());
+    EXPECT_TRUE(seat->showsOwnMarker());
+    EXPECT_TRUE(seat->showsChairId());
+    EXPECT_EQ(seat->chairIdText().text(), "16");
+    seat->setXuanZeStatus(true);
+    EXPECT_TRUE(seat->showsSelectionFrame());
+    EXPECT_EQ(seat->chairBG().getFlg(), ChairBGUI::kPlain);
+
+    seat->initPic();
+    EXPECT_EQ(seat->chairBG().getFlg(), ChairBGUI::kEmpty);
+    EXPECT_FALSE(seat->showsOwnMarker());
+    // An empty seat during a game: the plain look, whose frame the next selection takes away.
+    seat->removeChair();
+    EXPECT_TRUE(seat->showsChairFrame());
+    seat->setXuanZeStatus(true);
+    EXPECT_FALSE(seat->showsChairFrame());
+    EXPECT_EQ(seat->chairBG().getFlg(), ChairBGUI::kPlain);
+    seat->initPic();
+    EXPECT_FALSE(seat->showsFigure());
+    EXPECT_FALSE(seat->getXuanZeStatus());
+}
+
+TEST_F(YouXiRenWuUITest, TheDeadLookPlaysItsAnimationOnceAndDropsFigureAndInjection) {
+    auto seat = stage.addChild(tile("yuyin"));
+    seat->setRenWu("", figure(4, 1));
+    seat->showKongZhenPic();
+    seat->showKuLou();
+    EXPECT_EQ(seat->getSiWangFlg(), 1);
+    EXPECT_TRUE(seat->showsKuLou());
+    EXPECT_FALSE(seat->showsFigure());
+    EXPECT_FALSE(seat->showsVip());
+    EXPECT_FALSE(seat->showsKongZhen());
+    loop.advance(400);
+    const int frame = seat->deadClip().currentFrame();
+    EXPECT_GT(frame, 1);
+    seat->showKuLou();
+    EXPECT_EQ(seat->deadClip().currentFrame(), frame);
+    EXPECT_TRUE(seat->showsChairId() == false && seat->getGameUserNameUI()->parent() == seat.get());
+}
+
+TEST_F(YouXiRenWuUITest, RoleIconsShowTheStoredCardOnly) {
+    struct Case {
+        const char* card;
+        const char* shown;
+    };
+    for (const Case c : {Case{"0", "0"}, Case{"4", "4"}, Case{"5", ""}, Case{"-1", ""}}) {
+        SCOPED_TRACE(c.card);
+        auto seat = tile("yuyin");
+        seat->setCard(c.card);
+        seat->showCard(false);
+        EXPECT_EQ(seat->cardShown(), c.shown);
+    }
+    auto seat = tile("yuyin");
+    seat->setCard("2");
+    seat->showCard(false);
+    EXPECT_EQ(seat->roleIcon(2).currentFrame(), seat->roleIcon(2).totalFrames());
+    seat->showCard(true);
+    EXPECT_EQ(seat->roleIcon(2).currentFrame(), 1);
+}
+
+TEST_F(YouXiRenWuUITest, ViewingTheProfileNeedsAPlayersName) {
+    auto seat = tile("yuyin");
+    int asked = 0;
+    auto listening = seat->addEventListener(YouXiRenWuUI::OVER_GAME_USER_NAME, [&] { ++asked; });
+    seat->viewRenWuDialog();
+    seat->setUserNameText("p", true, "", "0");
+    seat->viewRenWuDialog();
+    EXPECT_EQ(asked, 1);
+}
+
+}  // namespace
+}  // namespace zado::ui::table
