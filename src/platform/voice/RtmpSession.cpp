@@ -262,7 +262,7 @@ void RtmpSession::readAvailable(int waitMs) {
             read = RTMP_ReadPacket(rtmp_, &packet) != 0;
         } while (read && !RTMPPacket_IsReady(&packet));
         if (!read || !RTMP_IsConnected(rtmp_)) {
-            RTMPPacket_Free(&packet);
+            freeUnlessKeptByChannel(packet);
             lose(accepted_ ? RtmpClient::Status::Closed : RtmpClient::Status::Failed);
             return;
         }
@@ -270,6 +270,22 @@ void RtmpSession::readAvailable(int waitMs) {
         RTMPPacket_Free(&packet);
         watched.revents = 0;
     } while (socketOpen_ && (rtmp_->m_sb.sb_size > 0 || poll(&watched, 1, 0) > 0));
+}
+
+void RtmpSession::freeUnlessKeptByChannel(RTMPPacket& packet) {
+    // A read that fails part-way through a packet leaves in our copy the body that librtmp
+    // keeps for the packet's channel and frees itself on closing, which a peer that goes away
+    // makes it do inside the read; freeing it here too would free it twice.
+    if (!RTMP_IsConnected(rtmp_)) {
+        return;
+    }
+    const int channel = packet.m_nChannel;
+    if (packet.m_body != nullptr && channel >= 0 && channel < rtmp_->m_channelsAllocatedIn &&
+        rtmp_->m_vecChannelsIn[channel] != nullptr &&
+        rtmp_->m_vecChannelsIn[channel]->m_body == packet.m_body) {
+        packet.m_body = nullptr;
+    }
+    RTMPPacket_Free(&packet);
 }
 
 void RtmpSession::handle(RTMPPacket& packet) {

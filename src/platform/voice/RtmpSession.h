@@ -62,6 +62,7 @@ private:
                            const std::function<bool(RTMPPacket&)>& use);
     bool sendCommand(uint32_t streamId, const Bytes& body);
     void readAvailable(int waitMs);
+    void freeUnlessKeptByChannel(RTMPPacket& packet);
     void handle(RTMPPacket& packet);
     void handleInvoke(const RTMPPacket& packet);
     void streamCreated(Role role, uint32_t streamId);
