@@ -15,6 +15,7 @@ from .accounts import FIGURE_SLOTS, Account, AccountBook
 from .catalogue import NEXT_LIST, Catalogue
 from . import records
 from .leaderboards import LEADERBOARD_PATHS, leaderboard_reply
+from .presents import PRESENTS_PATH, presents_reply
 from .shape import CDATA, FieldSpec, Group, check_group, read_group
 from .xmldoc import XmlError, as_text, element, parse, text_element
 
@@ -57,6 +58,7 @@ class WebSetup:
     mobile_suits: list[str] = field(default_factory=list)
     media_url: str = ""
     leaderboards: dict = field(default_factory=dict)
+    presents: object = None
 
     @classmethod
     def from_scenario(cls, web: dict, base_url: str, game_host: str, game_port: int,
@@ -76,6 +78,7 @@ class WebSetup:
         setup.mobile_suits = resources.get("taoZhuang", [])
         setup.media_url = web.get("mediaUrl", f"rtmp://{game_host}/zado")
         setup.leaderboards = web.get("leaderboards", {})
+        setup.presents = web.get("presents")
         return setup
 
     def room_row(self, room: dict) -> list[tuple[str, object]]:
@@ -291,3 +294,6 @@ def _leaderboard(name: str) -> Handler:
 
 # The boards are asked for with the envelope's root alone: no group, no fields.
 ROUTES.update({path: Route(None, [], _leaderboard(name)) for path, name in LEADERBOARD_PATHS.items()})
+
+# The gift catalogue, too, takes the envelope's root alone.
+ROUTES[PRESENTS_PATH] = Route(None, [], lambda _request, setup, _accounts: presents_reply(setup.presents))
