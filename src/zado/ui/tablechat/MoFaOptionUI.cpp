@@ -20,7 +20,8 @@ constexpr double kNoticeX = 100;
 constexpr double kNoticeY = 450;
 constexpr double kRedBelowNotice = 28;
 constexpr double kNoticeWidth = 558;
-constexpr double kNoticeHeight = 58;
+// Two wrapped lines at size 24 of our fonts: the rate notice needs both.
+constexpr double kNoticeHeight = 70;
 constexpr double kNoticeSize = 24;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kRed = 0xFF0101;
