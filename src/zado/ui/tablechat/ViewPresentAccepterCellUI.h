@@ -24,7 +24,7 @@ public:
     void initSelInfo();
     const std::string& getSelName() const { return selName_; }
     const std::string& getSelNumber() const { return selNumber_; }
-    std::string shownText() const { return text_->text(); }
+    std::string text() const { return text_->text(); }
 
     // The line a row shows: "(01)Ann" for seat 0, "(10)Ann" for seat 9, "Ann" without a seat.
     static std::string rowText(std::string_view number, std::string_view name);

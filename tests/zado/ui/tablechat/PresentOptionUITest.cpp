@@ -88,7 +88,7 @@ TEST(ViewPresentAccepterCellUITest, TheRowShowsTheSeatFromOneAndTheMaskedName) {
                                            {"3", "买六合彩吗", "(04)买***吗"}}) {
         ViewPresentAccepterCellUI row;
         row.setPlayerNumberAndName(c.number, c.name);
-        EXPECT_EQ(row.shownText(), c.shown) << c.number << "," << c.name;
+        EXPECT_EQ(row.text(), c.shown) << c.number << "," << c.name;
         EXPECT_EQ(row.getSelNumber(), c.number);
         EXPECT_EQ(row.getSelName(), c.name);
     }
@@ -281,7 +281,7 @@ TEST_F(PresentOptionUITest, TheRecipientListRaisesItsEventsAndKeepsThePickedRow)
     EXPECT_EQ(picker->getFlg(), 1);
     const auto& rows = picker->accepterList().rowList();
     ASSERT_EQ(rows.numChildren(), 16u);
-    EXPECT_EQ(picker->accepterList().row(0).shownText(), "(01)p0");
+    EXPECT_EQ(picker->accepterList().row(0).text(), "(01)p0");
     EXPECT_EQ(picker->accepterList().row(15).y(), 1350);
     ASSERT_TRUE(tapOn(picker->accepterList().row(1)));
     EXPECT_EQ(events.back(), "clickViewPresentAccepterCellUI");
