@@ -15,6 +15,7 @@ from .accounts import FIGURE_SLOTS, Account, AccountBook
 from .catalogue import NEXT_LIST, Catalogue
 from . import records
 from .leaderboards import LEADERBOARD_PATHS, leaderboard_reply
+from .presents import PRESENTS_PATH, presents_reply
 from .shape import CDATA, FieldSpec, Group, check_group, read_group
 from .xmldoc import XmlError, as_text, element, parse, text_element
 
@@ -60,6 +61,7 @@ class WebSetup:
     media_server: str = ""
     media_project: str = DEFAULT_MEDIA_PROJECT
     leaderboards: dict = field(default_factory=dict)
+    presents: object = None
 
     @classmethod
     def from_scenario(cls, web: dict, base_url: str, game_host: str, game_port: int,
@@ -83,6 +85,7 @@ class WebSetup:
         setup.media_server = media_server or web.get("mediaServer", game_host)
         setup.media_project = media_project or web.get("mediaProject", DEFAULT_MEDIA_PROJECT)
         setup.leaderboards = web.get("leaderboards", {})
+        setup.presents = web.get("presents")
         return setup
 
     def room_row(self, room: dict) -> list[tuple[str, object]]:
@@ -298,3 +301,6 @@ def _leaderboard(name: str) -> Handler:
 
 # The boards are asked for with the envelope's root alone: no group, no fields.
 ROUTES.update({path: Route(None, [], _leaderboard(name)) for path, name in LEADERBOARD_PATHS.items()})
+
+# The gift catalogue, too, takes the envelope's root alone.
+ROUTES[PRESENTS_PATH] = Route(None, [], lambda _request, setup, _accounts: presents_reply(setup.presents))
