@@ -1,5 +1,5 @@
 # Every Debian library the client links; scripts/packages.txt installs them (and libsodium,
-# librtmp and speex, which are looked up here once code uses them).
+# which is looked up here once code uses it).
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
@@ -13,6 +13,8 @@ find_package(pugixml CONFIG REQUIRED)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(LIBRTMP REQUIRED IMPORTED_TARGET librtmp)
+pkg_check_modules(SPEEX REQUIRED IMPORTED_TARGET speex)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -7,7 +7,8 @@ target_include_directories(zado_platform PUBLIC ${ZADO_SRC})
 target_link_libraries(zado_platform PUBLIC
     PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::SDL2_IMAGE PkgConfig::CAIRO
     PkgConfig::PANGOCAIRO pugixml::static PkgConfig::SQLITE3 PkgConfig::CURL
-    PkgConfig::LIBSECRET nlohmann_json::nlohmann_json Threads::Threads)
+    PkgConfig::LIBSECRET PkgConfig::LIBRTMP PkgConfig::SPEEX nlohmann_json::nlohmann_json
+    Threads::Threads)
 
 # The art is found wherever the client was built or installed: in the source tree it was
 # configured from, or under the prefix an installed client runs from. Only the locator sees these

@@ -138,7 +138,7 @@ class TestServer:
     __test__ = False  # not a test case, whatever its name
 
     def __init__(self, workdir: Path, scenario: dict | Path | None = None, accounts: Path | None = None,
-                 data: Path | None = None):
+                 data: Path | None = None, media_server: str | None = None):
         self._workdir = Path(workdir)
         self._log = self._workdir / "server.log"
         arguments = [sys.executable, str(SERVER_SCRIPT), "--stop-on-eof", "--verbose"]
@@ -146,7 +146,8 @@ class TestServer:
             path = self._workdir / "scenario.json"
             path.write_text(json.dumps(scenario, ensure_ascii=False), encoding="utf-8")
             scenario = path
-        for option, value in (("--scenario", scenario), ("--accounts", accounts), ("--data", data)):
+        for option, value in (("--scenario", scenario), ("--accounts", accounts), ("--data", data),
+                              ("--media-server", media_server)):
             if value is not None:
                 arguments += [option, str(value)]
         self._arguments = arguments

@@ -29,6 +29,8 @@ def parse_arguments(argv: list[str]) -> argparse.Namespace:
     parser.add_argument("--scenario", type=Path, help="scenario file (JSON)")
     parser.add_argument("--data", type=Path, default=DEFAULT_DATA, help="content fixtures folder")
     parser.add_argument("--accounts", type=Path, default=DEFAULT_ACCOUNTS, help="accounts file (JSON)")
+    parser.add_argument("--media-server", help="voice rooms' media server address, host[:port]")
+    parser.add_argument("--media-project", help="voice rooms' media application name")
     parser.add_argument("--list-accounts", action="store_true", help="print the test accounts and exit")
     parser.add_argument("--stop-on-eof", action="store_true", help="stop when standard input closes")
     parser.add_argument("--verbose", action="store_true", help="log every request and message")
@@ -44,7 +46,7 @@ def main(argv: list[str]) -> int:
             print(account.summary())
         return 0
     options = Options(arguments.host, arguments.web_port, arguments.game_port, arguments.scenario,
-                      arguments.data, arguments.accounts)
+                      arguments.data, arguments.accounts, arguments.media_server, arguments.media_project)
     try:
         servers = Servers(options).start()
     except (OSError, ValueError) as error:

@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "zado/res/SymbolLibrary.h"
 #include "zado/sound/NwSoundHelper.h"
+#include "zado/userplayer/RtmpVoiceRoom.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/SaveData.h"
 #include "zado/util/URLUtil.h"
@@ -32,11 +33,13 @@ ShellStart::ShellStart(platform::EventLoop& loop, platform::Stage& stage,
     : stage_(stage),
       http_(loop),
       stores_(loop, databaseFile(options)),
-      credentials_(kApplicationFolder) {
+      credentials_(kApplicationFolder),
+      voices_(loop, options.headless) {
     util::SaveData::setBackends(stores_, credentials_);
     util::URLUtil::setBrowser(&browser_);
     ::common::util::StaticHttpClientContainer::setHttpClient(&http_);
     sound::NwSoundHelper::setSoundPlayer(&sounds_);
+    userplayer::RtmpVoiceRoom::setVoiceDevices(&voices_);
     res::SymbolLibrary::install([] { return util::ZadoGameConst::SCREEN_TYPE; });
     if (options.clientType) {
         util::ApplicationConst::CLIENTTYPE = *options.clientType;
@@ -74,6 +77,7 @@ ShellStart::ShellStart(platform::EventLoop& loop, platform::Stage& stage,
 ShellStart::~ShellStart() {
     stage_.removeChild(mainZov_.get());
     sound::NwSoundHelper::setSoundPlayer(nullptr);
+    userplayer::RtmpVoiceRoom::setVoiceDevices(nullptr);
     ::common::util::StaticHttpClientContainer::setHttpClient(nullptr);
     util::URLUtil::setBrowser(nullptr);
     util::SaveData::reset();

@@ -11,6 +11,7 @@
 #include "platform/sound/MixerSoundPlayer.h"
 #include "platform/store/SecretServiceCredentialStore.h"
 #include "platform/store/SqliteStores.h"
+#include "platform/voice/LocalVoiceDevices.h"
 #include "zado/main/MainZov.h"
 #include "zado/main/WebAccountRegistrar.h"
 
@@ -41,6 +42,7 @@ private:
     platform::SecretServiceCredentialStore credentials_;
     platform::SystemBrowser browser_;
     platform::MixerSoundPlayer sounds_;
+    platform::LocalVoiceDevices voices_;
     WebAccountRegistrar channelAccounts_{http_};
     std::shared_ptr<MainZov> mainZov_;
 };

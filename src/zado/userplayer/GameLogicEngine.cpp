@@ -16,6 +16,7 @@
 #include "zado/sound/NwSoundHelper.h"
 #include "zado/ui/table/GamePane.h"
 #include "zado/userplayer/ChoiceSeat.h"
+#include "zado/userplayer/RtmpVoiceRoom.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/ChatUtil.h"
 #include "zado/util/DefinitionEventName.h"
@@ -181,6 +182,12 @@ GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSo
     setName("gameLogicEngine");
     // The text tables play their background tracks until the menu turns them off.
     startGameBGMusicFlg_ = !voiceVariant();
+    if (platform::VoiceDevices* devices = RtmpVoiceRoom::voiceDevices();
+        devices && voiceVariant()) {
+        voiceRoom_ = std::make_shared<RtmpVoiceRoom>(
+            RtmpVoiceRoom::Context{myUserEntity_, gamePane_, &GameLogicEngine::setMessage},
+            devices);
+    }
     soundTimeHelper_.cleanSoundList();
     if (gamePane_) {
         wireTableScreen();

@@ -86,6 +86,12 @@ void PhaseClocks::restart(platform::Timer& timer, int repeatCount) {
     timer.start();
 }
 
+void PhaseClocks::restartCountdown(platform::Timer& timer, int ticks, int shownTotal) {
+    restart(timer, ticks);
+    // The countdown shows the new clock's whole length at once, not the last clock's end.
+    screen().setTime(shownTotal, 0);
+}
+
 void PhaseClocks::installCoolDown(platform::Timer& timer,
                                   void (entity::UserTableEntity::*raise)(bool)) {
     handlers_.push_back(timer.onComplete([this, raise] { (table_.*raise)(true); }));
@@ -111,12 +117,13 @@ void PhaseClocks::startSayTimerHandler(int length) {
     guarded("speech clock start", [this, length] {
         const int ticks =
             table_.getGameStart() == 0 ? waitingSayTicks(table_.getTableId()) : length;
-        restart(sayTimer_, ticks);
+        restartCountdown(sayTimer_, ticks, ticks);
     });
 }
 
 void PhaseClocks::startYiYanTimerHandler() {
-    guarded("last words clock start", [this] { restart(sayTimer_, kYiYanTicks); });
+    guarded("last words clock start",
+            [this] { restartCountdown(sayTimer_, kYiYanTicks, kYiYanTicks); });
 }
 
 void PhaseClocks::stopSayTimerHandler() {
@@ -135,7 +142,8 @@ void PhaseClocks::sayTimerComplete() {
 }
 
 void PhaseClocks::startTouPiaoTimer(int length) {
-    guarded("vote clock start", [this, length] { restart(touPiaoTimer_, length); });
+    guarded("vote clock start",
+            [this, length] { restartCountdown(touPiaoTimer_, length, toupiaoRepeat_); });
 }
 
 void PhaseClocks::stopTouPiaoTimer() {
@@ -158,7 +166,7 @@ void PhaseClocks::touPiaoTimerHandler() {
 }
 
 void PhaseClocks::startPKTimerHandler() {
-    guarded("debate clock start", [this] { restart(pKTimer_, kPkTicks); });
+    guarded("debate clock start", [this] { restartCountdown(pKTimer_, kPkTicks, kPkTicks); });
 }
 
 void PhaseClocks::stopPKTimerHandler() {

@@ -77,6 +77,7 @@ private:
     ui::table::TableScreen& screen() const;
     // A start after a reset counts from 1 again, also when the clock was running.
     static void restart(platform::Timer& timer, int repeatCount);
+    void restartCountdown(platform::Timer& timer, int ticks, int shownTotal);
     void sayTimerComplete();
     void touPiaoTimerHandler();
     // The tick of a clock that shows its own length as the countdown's total.

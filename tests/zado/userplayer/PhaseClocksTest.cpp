@@ -87,9 +87,10 @@ TEST_F(PhaseClocksTest, ACountdownOfNTicksLastsNTimes950MsAndTakesTheCountdownOf
         screen->calls.clear();
         c.start(clocks);
         loop.advance(c.ticks * kTick - 1);
-        EXPECT_EQ(countdown(), ticksShown(c.ticks, 1, std::min(c.shownTicks, c.ticks - 1)));
+        // The whole length shows as the clock starts, before its first tick.
+        EXPECT_EQ(countdown(), ticksShown(c.ticks, 0, std::min(c.shownTicks, c.ticks - 1)));
         loop.advance(1);
-        auto ended = ticksShown(c.ticks, 1, c.shownTicks);
+        auto ended = ticksShown(c.ticks, 0, c.shownTicks);
         ended.push_back("removeTime()");
         EXPECT_EQ(countdown(), ended);
         loop.advance(10 * kTick);
@@ -117,7 +118,7 @@ TEST_F(PhaseClocksTest, AMicrophoneTurnWhileNoGameRunsLastsAsLongAsTheTableKindA
         screen->calls.clear();
         clocks.startSayTimerHandler(c.passed);
         loop.advance(kTick);
-        EXPECT_EQ(countdown(), ticksShown(c.ticks, 1, 1));
+        EXPECT_EQ(countdown(), ticksShown(c.ticks, 0, 1));
         loop.advance((c.ticks - 1) * kTick);
         EXPECT_EQ(countdown().back(), "removeTime()");
     }
@@ -155,7 +156,9 @@ TEST_F(PhaseClocksTest, TheFirstClockToEndTakesTheCountdownOffWhileAnotherCounts
     loop.advance(50 * kTick + 100);
     clocks.startSayTimerHandler();
     loop.advance(kTick);
-    auto both = ticksShown(60, 1, 51);
+    auto both = ticksShown(60, 0, 50);
+    both.push_back("setTime(80, 0)");
+    both.push_back("setTime(60, 51)");
     both.push_back("setTime(80, 1)");
     EXPECT_EQ(countdown(), both);
 

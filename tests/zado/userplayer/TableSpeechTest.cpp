@@ -225,7 +225,8 @@ TEST_F(TableSpeechTest, ADayTurnAnnouncesTheSeatMarksItAndGivesTheSpeakerTheFloo
         if (own) {
             expected.insert(expected.end(), {"removeFaYanBtn()", "showJieShuFaYanPic()"});
         }
-        expected.insert(expected.end(), {"showTime()", "showDisPaiMaiFaYanPic()"});
+        expected.insert(expected.end(),
+                        {"setTime(80, 0)", "showTime()", "showDisPaiMaiFaYanPic()"});
         if (own) {
             expected.push_back("showJieShuFaYanPic()");
         }
@@ -377,6 +378,7 @@ TEST_F(TableSpeechTest, EndingTheOwnSpeechStopsPublishingAndDropsTheStreamOnlyWh
         table().setLiveName("live42");
         tokens().setJieShuFaYanSyncId("end1");
         engine().phaseClocks().startSayTimerHandler();
+        screen->calls.clear();
         tap(screen->getJieShuFaYanPic());
         EXPECT_EQ(sink->sent, Calls{SendXmlHelper::buildClientJieShuFaYanXml("36", "42", "end1")});
         EXPECT_EQ(table().getSayUserId(), 0);

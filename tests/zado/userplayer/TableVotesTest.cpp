@@ -19,8 +19,8 @@ TEST_F(TableVotesTest, AVoteSyncGivesALivingDealtPlayerTheVoteAmongTheDebatersOn
     EXPECT_EQ(screen->calls, Calls{"hidePkMC(3,7)"});
     screen->calls.clear();
     deliver(sync("ServerTouPiaoTimeSync", {"v1"}));
-    EXPECT_EQ(screen->calls,
-              (Calls{"showTime()", "removeAllLaba()", "showBtnByChairId(tp, 5, 3,7)"}))
+    EXPECT_EQ(screen->calls, (Calls{"setTime(60, 0)", "showTime()", "removeAllLaba()",
+                                    "showBtnByChairId(tp, 5, 3,7)"}))
         << "the night's buttons stay";
     EXPECT_EQ(tokens().getTouPiaoSyncId(), "t5");
     EXPECT_EQ(afterOneTick(), "setTime(60, 1)");
@@ -50,7 +50,7 @@ TEST_F(TableVotesTest, WhoIsOutOrUndealtGetsTheClockAloneAndLeavesTheDebaters) {
         table().setChairId(c.chairId);
         table().setPkPlayerChairId("3,7");
         deliver(sync("ServerTouPiaoTimeSync", {"v1"}));
-        EXPECT_EQ(screen->calls, (Calls{"showTime()", "removeAllLaba()"}));
+        EXPECT_EQ(screen->calls, (Calls{"setTime(30, 0)", "showTime()", "removeAllLaba()"}));
         EXPECT_FALSE(tokens().getTouPiaoSyncId().has_value());
         EXPECT_EQ(table().getPkPlayerChairId(), "3,7");
         EXPECT_EQ(afterOneTick(), "setTime(30, 1)") << "the text variant votes for 30 ticks";
@@ -83,7 +83,7 @@ TEST_F(TableVotesTest, FreeSpeechOpensPublicChatForTwoMinutes) {
     EXPECT_TRUE(table().getPublicChatFlag());
     EXPECT_EQ(table().getTianFlag(), 1);
     EXPECT_EQ(table().getSayUserId(), 9);
-    EXPECT_EQ(screen->calls, (Calls{"removeAllRenWuBtn()", "showTime()",
+    EXPECT_EQ(screen->calls, (Calls{"removeAllRenWuBtn()", "setTime(120, 0)", "showTime()",
                                     "addFaGuanChatText(信息:现在是玩家自由发言时间，时间2分钟!)"}));
     // The text tables play their tracks from the start, so the cue comes with its own.
     EXPECT_EQ(cuesPlayed(), (Calls{"ZiYouFaYan", "ZiYouFaYanBGSound"}));
@@ -111,7 +111,7 @@ TEST_F(TableVotesTest, TheDebateNoticesSetThePhaseAndTheGateByTheirFlag) {
         deliver({c.kind, "36", c.flag, "d1"});
         EXPECT_EQ(table().getTianFlag(), c.phase);
         EXPECT_EQ(table().getPublicChatFlag(), c.gate);
-        EXPECT_EQ(screen->calls, Calls{"showTime()"});
+        EXPECT_EQ(screen->calls, (Calls{"setTime(30, 0)", "showTime()"}));
         EXPECT_EQ(afterOneTick(), "setTime(30, 1)");
     }
 }

@@ -2,9 +2,11 @@
 
 from __future__ import annotations
 
+from pathlib import Path
+
 from zadoserver import xmldoc
+from zadoserver.app import DEFAULT_DATA, Options, Servers
 from zadoserver.catalogue import Catalogue
-from zadoserver.app import DEFAULT_DATA
 
 from .support import ServerTestCase, envelope
 
@@ -93,6 +95,29 @@ class RoomsFromScenarioTest(WebTestCase):
         rows = [values(row) for row in self.web_login("alice", "alice123").elements]
         self.assertEqual(1, len(rows))
         self.assertEqual(("1", "1"), (rows[0]["openYuYinCount"], rows[0]["gameSocketPort"]))
+
+
+class MediaServerTest(WebTestCase):
+    scenario = {"web": {"mediaServer": "10.0.0.9:1940", "mediaProject": "killerVoice"}}
+
+    def media_of_rows(self) -> set[tuple[str, str]]:
+        rows = [values(row) for row in self.web_login("alice", "alice123").elements]
+        return {(row["gameFMSUrl"], row["gameFMSProjectName"]) for row in rows}
+
+    def test_every_room_row_names_the_scenario_media_server_and_application(self):
+        self.assertEqual({("10.0.0.9:1940", "killerVoice")}, self.media_of_rows())
+
+    def test_without_a_scenario_the_rows_name_this_host_and_the_default_application(self):
+        self.start_servers(None)
+        self.assertEqual({("127.0.0.1", "zado")}, self.media_of_rows())
+
+    def test_the_command_line_media_server_wins_over_the_scenario(self):
+        path = Path(self.scenario_dir.name) / "scenario.json"
+        self.servers = Servers(Options(scenario=path, media_server="127.0.0.1:41935",
+                                       media_project="zadoProject")).start()
+        self.addCleanup(self.servers.stop)
+        self.base = f"http://127.0.0.1:{self.servers.web.port}"
+        self.assertEqual({("127.0.0.1:41935", "zadoProject")}, self.media_of_rows())
 
 
 class RegistrationTest(WebTestCase):

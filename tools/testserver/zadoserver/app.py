@@ -29,6 +29,8 @@ class Options:
     scenario: Path | None = None
     data: Path = DEFAULT_DATA
     accounts: Path = DEFAULT_ACCOUNTS
+    media_server: str | None = None
+    media_project: str | None = None
 
 
 class Servers:
@@ -45,7 +47,8 @@ class Servers:
                              images=data / IMAGES_DIR)
         self.web.game = self.game
         self.web.setup = WebSetup.from_scenario(
-            scenario.web, f"http://{options.host}:{self.web.port}", options.host, self.game.port, catalogue
+            scenario.web, f"http://{options.host}:{self.web.port}", options.host, self.game.port, catalogue,
+            options.media_server, options.media_project,
         )
 
     @property

@@ -20,6 +20,7 @@ from typing import Callable
 from .gameplan import GamePlan, GamePlanError
 from .gamewire import DEFAULT_GROUP, ClientMessage, build_server_message
 from .leaderboards import check_leaderboards
+from .presents import check_presents
 from .lobby import Lobby, LobbyError
 from .notices import notice_fields, notice_problem
 from .requests import RequestsError, TableRequests
@@ -28,7 +29,8 @@ from .xmldoc import as_text
 
 SCENARIO_KEYS = {"web", "game", "note"}
 GAME_KEYS = {"autoLogin", "steps", "lobby", "tables", "judge", "requests", "note"}
-WEB_KEYS = {"serviceInfo", "rooms", "occupancy", "resources", "catalogue", "mediaUrl", "leaderboards", "note"}
+WEB_KEYS = {"serviceInfo", "rooms", "occupancy", "resources", "catalogue", "mediaServer", "mediaProject", "leaderboards",
+            "presents", "note"}
 STEP_KEYS = {"expect", "fields", "delay", "send", "close", "note"}
 MESSAGE_KEYS = {"kind", "fields", "groups", "group", "cdata", "raw", "notice", "values"}
 
@@ -90,6 +92,8 @@ class Scenario:
         _require_keys(web, WEB_KEYS, '"web"')
         _require_keys(game, GAME_KEYS, '"game"')
         problems = check_leaderboards(web.get("leaderboards", {}))
+        if "presents" in web:
+            problems += check_presents(web["presents"])
         _require(not problems, "; ".join(problems))
         steps = [_parse_step(index, step) for index, step in enumerate(game.get("steps", []))]
         try:

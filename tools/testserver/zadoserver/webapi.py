@@ -15,6 +15,7 @@ from .accounts import FIGURE_SLOTS, Account, AccountBook
 from .catalogue import NEXT_LIST, Catalogue
 from . import records
 from .leaderboards import LEADERBOARD_PATHS, leaderboard_reply
+from .presents import PRESENTS_PATH, presents_reply
 from .shape import CDATA, FieldSpec, Group, check_group, read_group
 from .xmldoc import XmlError, as_text, element, parse, text_element
 
@@ -36,6 +37,7 @@ DEFAULT_ROOMS = [
     {"gameType": TEXT, "gameRoomId": 5},
 ]
 DEFAULT_OCCUPANCY = {f"zado{room}": 0 for room in range(1, 6)}
+DEFAULT_MEDIA_PROJECT = "zado"
 
 
 @dataclass
@@ -55,12 +57,18 @@ class WebSetup:
     cleared_resources: list[str] = field(default_factory=list)
     mobile_clothes: list[str] = field(default_factory=list)
     mobile_suits: list[str] = field(default_factory=list)
-    media_url: str = ""
+    # The voice rooms' media server address (host, or host:port) and its application.
+    media_server: str = ""
+    media_project: str = DEFAULT_MEDIA_PROJECT
     leaderboards: dict = field(default_factory=dict)
+    presents: object = None
 
     @classmethod
     def from_scenario(cls, web: dict, base_url: str, game_host: str, game_port: int,
-                      default_catalogue: Catalogue) -> WebSetup:
+                      default_catalogue: Catalogue, media_server: str | None = None,
+                      media_project: str | None = None) -> WebSetup:
+        """The scenario's web part over the defaults; a media server given here (the command
+        line's) wins over the scenario's, as it names one the caller started."""
         service = web.get("serviceInfo", {})
         resources = web.get("resources", {})
         catalogue = Catalogue.from_json(web["catalogue"]) if "catalogue" in web else default_catalogue
@@ -74,14 +82,16 @@ class WebSetup:
         setup.cleared_resources = resources.get("clear", [])
         setup.mobile_clothes = resources.get("yiFu", [])
         setup.mobile_suits = resources.get("taoZhuang", [])
-        setup.media_url = web.get("mediaUrl", f"rtmp://{game_host}/zado")
+        setup.media_server = media_server or web.get("mediaServer", game_host)
+        setup.media_project = media_project or web.get("mediaProject", DEFAULT_MEDIA_PROJECT)
         setup.leaderboards = web.get("leaderboards", {})
+        setup.presents = web.get("presents")
         return setup
 
     def room_row(self, room: dict) -> list[tuple[str, object]]:
         defaults = {
-            "gameFMSProjectName": "zado",
-            "gameFMSUrl": self.media_url,
+            "gameFMSProjectName": self.media_project,
+            "gameFMSUrl": self.media_server,
             "gameWebUrl": self.base_url,
             "gameSocketIp": self.game_host,
             "gameSocketPort": self.game_port,
@@ -291,3 +301,6 @@ def _leaderboard(name: str) -> Handler:
 
 # The boards are asked for with the envelope's root alone: no group, no fields.
 ROUTES.update({path: Route(None, [], _leaderboard(name)) for path, name in LEADERBOARD_PATHS.items()})
+
+# The gift catalogue, too, takes the envelope's root alone.
+ROUTES[PRESENTS_PATH] = Route(None, [], lambda _request, setup, _accounts: presents_reply(setup.presents))

@@ -36,7 +36,7 @@ public:
 
     uint32_t color() const { return text_->defaultTextFormat().color; }
     bool underlined() const { return text_->defaultTextFormat().underline; }
-    std::string shownText() const { return text_->text(); }
+    std::string text() const { return text_->text(); }
 
 private:
     void show(const std::string& name, bool underline, uint32_t color);

@@ -63,7 +63,7 @@ TEST_F(YouXiRenWuUITest, NameColoursFollowVariantModeratorFlagAndOwnSeat) {
     }
     auto seat = tile("yuyin");
     seat->setUserNameText("shown", false, "", "0");
-    EXPECT_EQ(seat->getGameUserNameUI()->shownText(), "shown");
+    EXPECT_EQ(seat->getGameUserNameUI()->text(), "shown");
     EXPECT_EQ(seat->getUserNameText(), "");
 }
 

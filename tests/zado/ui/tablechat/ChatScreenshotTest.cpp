@@ -1,7 +1,7 @@
-// Draws the room chat panel with lines in its GPU log, the night panel, the chat overlay and
-// the quick-phrase picker as the player sees them, keeps the pictures under the build folder
-// (tablechat_shots) for a person to look at, and checks that the log's lines show through
-// the panel: the pixels over the log change when lines are added.
+// Draws the room chat panel with lines in its GPU log, the night panel, the chat overlay, the
+// quick-phrase picker, the gift picker and the emote chooser as the player sees them, keeps the
+// pictures under the build folder (tablechat_shots) for a person to look at, and checks that
+// what changes shows: the pixels over the log change when lines are added, and so on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/http/ScriptedHttpClient.h"
 #include "platform/render/Renderer.h"
 #include "support/ShellFixture.h"
+#include "zado/main/web/WebRequestPoster.h"
 #include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/ui/tablechat/ChatLineMarkup.h"
+#include "zado/ui/tablechat/MoFaOptionUI.h"
+#include "zado/ui/tablechat/PresentOptionUI.h"
 #include "zado/ui/tablechat/QuickChatUI.h"
 #include "zado/ui/tablechat/RoomChatUI.h"
 #include "zado/ui/tablechat/RoomNightChatUI.h"
@@ -89,6 +93,39 @@ TEST_F(ChatScreenshotTest, TheNightPanelOverlayAndPickerDraw) {
     // The overlay dims the whole screen.
     EXPECT_GT(changedPixels(plain, shoot("TableChatUI"), 0, 0, kWidth, kHeight),
               kWidth * kHeight / 2);
+}
+
+TEST_F(ChatScreenshotTest, TheGiftPickerShowsItsGiftsAndItsRecipientList) {
+    platform::ScriptedHttpClient http;
+    main::WebRequestPoster poster{http};
+    auto picker = stage.addChild(std::make_shared<PresentOptionUI>(poster));
+    picker->setHong(1);
+    picker->initUI();
+    picker->setDefaultAccepterText("小明", "2");
+    picker->setPresentSendUserNameTextUI("我自己");
+    picker->sendXMLToServer("http://service");
+    const auto empty = shoot("PresentOptionUI_empty");
+    http.respond(0,
+                 "<root><GamePresent><id>1</id><remark>玫瑰</remark><type>1</type><price>10</price>"
+                 "<addknown>1</addknown><addcharm>2</addcharm></GamePresent><GamePresent><id>2</id>"
+                 "<remark>钻戒</remark><type>1</type><price>99.9</price><addmoney>1</addmoney>"
+                 "</GamePresent><GamePresent><id>3</id><remark>蛋糕</remark><type>1</type>"
+                 "</GamePresent></root>");
+    const auto loaded = shoot("PresentOptionUI");
+    EXPECT_GT(changedPixels(empty, loaded, 72, 635, 652, 1017), 2000) << "the grid's gifts";
+    picker->showViewPresentAccepterUI({"0,Ann", "2,小明", "11,a<b&c"});
+    EXPECT_GT(changedPixels(loaded, shoot("ViewPresentAccepterUI"), 0, 0, kWidth, kHeight),
+              kWidth * kHeight / 2);
+}
+
+TEST_F(ChatScreenshotTest, TheEmoteChooserShowsEachTabsEmotes) {
+    auto chooser = stage.addChild(std::make_shared<MoFaOptionUI>());
+    chooser->showUIByIndex(0, 3);
+    const auto ordinary = shoot("MoFaOptionUI");
+    chooser->showUIByIndex(2, 3);
+    chooser->setOptMessage();
+    // The sun tab has one row of emotes fewer than the ordinary one.
+    EXPECT_GT(changedPixels(ordinary, shoot("MoFaOptionUI_sun"), 98, 902, 632, 1022), 2000);
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/loop/EventLoop.h"
+#include "platform/voice/RtmpClient.h"
+#include "platform/voice/Speaker.h"
+
+namespace platform {
+
+class RtmpSession;
+
+// The RTMP client on librtmp. Its session runs on a worker of its own, which takes the
+// operations in order and posts the server's answers to the loop; events of a connection that
+// was closed or replaced meanwhile are dropped. The loop must outlive the client.
+class LibRtmpClient : public RtmpClient {
+public:
+    LibRtmpClient(EventLoop& loop, std::shared_ptr<Speaker> speaker);
+    ~LibRtmpClient() override;
+    LibRtmpClient(const LibRtmpClient&) = delete;
+    LibRtmpClient& operator=(const LibRtmpClient&) = delete;
+
+    void setListener(Listener listener) override { listener_ = std::move(listener); }
+    void connect(const std::string& url, std::vector<AmfValue> arguments) override;
+    bool connected() const override { return connected_; }
+    void close() override;
+    void openStreams(int bufferMs) override;
+    bool hasPublishStream() const override { return hasPublishStream_; }
+    bool hasPlayStream() const override { return hasPlayStream_; }
+    void attachMicrophone(std::shared_ptr<Microphone> microphone) override;
+    void publishLive(const std::string& streamName) override;
+    void closePublish() override;
+    void play(const std::string& streamName) override;
+    void releasePlay() override;
+    double playVolume() const override { return volume_; }
+    void setPlayVolume(double volume) override { volume_ = volume; }
+    void call(const std::string& method, std::vector<AmfValue> arguments) override;
+
+private:
+    using Task = std::function<void(RtmpSession&)>;
+
+    void run(std::shared_ptr<Speaker> speaker);
+    // A step that throws (a text too long to send) is dropped; the worker goes on.
+    static void guarded(const std::function<void()>& step);
+    void enqueue(Task task);
+    void report(uint64_t generation, std::function<void()> fn);
+    void statusArrived(Status status);
+
+    EventLoop& loop_;
+    Listener listener_;
+    bool connected_ = false;
+    bool hasPublishStream_ = false;
+    bool hasPlayStream_ = false;
+    // The loop's count of connects and closes, and the one the worker's session belongs to.
+    uint64_t generation_ = 0;
+    uint64_t workerGeneration_ = 0;
+    std::atomic<double> volume_{1.0};
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::pair<uint64_t, Task>> tasks_;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+}  // namespace platform

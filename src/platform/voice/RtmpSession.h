@@ -1,0 +1,99 @@
+#pragma once
+
+#include <librtmp/rtmp.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/voice/Microphone.h"
+#include "platform/voice/RtmpClient.h"
+#include "platform/voice/Speaker.h"
+#include "platform/voice/SpeexAudioTag.h"
+
+namespace platform {
+
+// The blocking side of an RTMP client, run by one worker thread: the socket through librtmp,
+// the commands built by hand, the server's answers, the microphone's sound out on the publish
+// stream and the play stream's sound to the speaker. Every failure becomes an event.
+class RtmpSession {
+public:
+    struct Events {
+        std::function<void(RtmpClient::Status)> status;
+        std::function<void(RtmpClient::ErrorKind, const std::string&)> error;
+    };
+    // How long the server may take to answer the handshake and the connect, and any read.
+    static constexpr int kTimeoutSeconds = 5;
+
+    RtmpSession(std::shared_ptr<Speaker> speaker, const std::atomic<double>& volume, Events events);
+    ~RtmpSession();
+    RtmpSession(const RtmpSession&) = delete;
+    RtmpSession& operator=(const RtmpSession&) = delete;
+
+    void connect(const std::string& url, const std::vector<AmfValue>& arguments);
+    void close();
+    void openStreams(int bufferMs);
+    void attachMicrophone(std::shared_ptr<Microphone> microphone);
+    void publishLive(const std::string& streamName);
+    void closePublish();
+    void play(const std::string& streamName);
+    void releasePlay();
+    void call(const std::string& method, const std::vector<AmfValue>& arguments);
+
+    // Whether a socket is open: then pump() is due again soon.
+    bool open() const { return socketOpen_; }
+    // Waits at most waitMs for the server, handles what it sent and sends captured sound.
+    void pump(int waitMs);
+
+private:
+    enum class Role { Publish, Play };
+
+    bool send(uint8_t type, int channel, uint32_t streamId, uint32_t timestamp, const Bytes& body,
+              bool largeHeader = true);
+    // Gives use() a packet of the body, freed afterwards; false when there was none.
+    static bool withPacket(uint8_t type, int channel, uint32_t streamId, uint32_t timestamp,
+                           const Bytes& body, bool largeHeader,
+                           const std::function<bool(RTMPPacket&)>& use);
+    bool sendCommand(uint32_t streamId, const Bytes& body);
+    void readAvailable(int waitMs);
+    void freeUnlessKeptByChannel(RTMPPacket& packet);
+    void handle(RTMPPacket& packet);
+    void handleInvoke(const RTMPPacket& packet);
+    void streamCreated(Role role, uint32_t streamId);
+    void startPlaying();
+    void startPublishing();
+    void sendCapturedSound();
+    void playSound(const RTMPPacket& packet);
+    void lose(RtmpClient::Status status);
+    void resetStreams();
+
+    std::shared_ptr<Speaker> speaker_;
+    const std::atomic<double>& volume_;
+    Events events_;
+    RTMP* rtmp_ = nullptr;
+    bool socketOpen_ = false;
+    bool accepted_ = false;
+    std::chrono::steady_clock::time_point connectDeadline_;
+    double nextTransaction_ = 2;
+    std::map<double, Role> creating_;
+    int bufferMs_ = 0;
+    uint32_t publishStreamId_ = 0;
+    uint32_t playStreamId_ = 0;
+    std::optional<std::string> publishName_;
+    std::optional<std::string> playName_;
+    bool publishing_ = false;
+    bool playing_ = false;
+    std::shared_ptr<Microphone> microphone_;
+    std::vector<int16_t> captured_;
+    uint32_t framesSent_ = 0;
+    SpeexAudioTag::Encoder encoder_;
+    SpeexAudioTag::Decoder decoder_;
+};
+
+}  // namespace platform

@@ -1,0 +1,119 @@
+"""The voice rooms' media server for end-to-end tests: nginx with its RTMP module.
+
+nginx runs in the foreground from a folder of its own (configuration, pid file and logs),
+on a free loopback port, and goes with the object. nginx takes an application with its
+instance as one name, so every table's voice room "<project>/gameRoom_<table>" is an
+application of its own, live.
+"""
+
+from __future__ import annotations
+
+import ctypes
+import os
+import shutil
+import signal
+import socket
+import subprocess
+import time
+from pathlib import Path
+
+# Where Debian's libnginx-mod-rtmp puts the module; ZADO_NGINX_RTMP_MODULE names another.
+DEFAULT_MODULE = "/usr/lib/nginx/modules/ngx_rtmp_module.so"
+START_TIMEOUT = 5.0
+STOP_TIMEOUT = 3.0
+PR_SET_PDEATHSIG = 1
+
+
+def _nginx() -> str | None:
+    return os.environ.get("ZADO_NGINX") or shutil.which("nginx") or shutil.which("nginx", path="/usr/sbin")
+
+
+def _module() -> str:
+    return os.environ.get("ZADO_NGINX_RTMP_MODULE", DEFAULT_MODULE)
+
+
+def missing() -> str | None:
+    """Why no media server can start here, or None when it can."""
+    if _nginx() is None:
+        return "nginx is not installed"
+    if not Path(_module()).is_file():
+        return f"the nginx RTMP module is not installed ({_module()})"
+    return None
+
+
+def _end_with_parent() -> None:
+    """In the child before nginx starts: it gets SIGTERM when the test process goes."""
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def _free_port() -> int:
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+class MediaServer:
+    """nginx serving the voice rooms of tables 1 to `tables` under `project`."""
+
+    def __init__(self, workdir: Path, project: str = "zado", tables: int = 60):
+        self.folder = Path(workdir) / "media"
+        self.project = project
+        self.tables = tables
+        self.port = 0
+        self._process: subprocess.Popen | None = None
+
+    @property
+    def address(self) -> str:
+        """The address a room row hands out: host:port."""
+        return f"127.0.0.1:{self.port}"
+
+    def start(self) -> MediaServer:
+        reason = missing()
+        if reason is not None:
+            raise RuntimeError(reason)
+        self.folder.mkdir(parents=True, exist_ok=True)
+        self.port = _free_port()
+        rooms = "".join(f"    application {self.project}/gameRoom_{table} {{ live on; }}\n"
+                        for table in range(1, self.tables + 1))
+        config = self.folder / "nginx.conf"
+        log = self.folder / "error.log"
+        config.write_text(f"load_module {_module()};\ndaemon off;\nmaster_process off;\n"
+                          f"error_log {log} info;\npid {self.folder / 'nginx.pid'};\n"
+                          "events { worker_connections 64; }\n"
+                          f"rtmp {{ server {{ listen 127.0.0.1:{self.port};\n{rooms}}} }}\n",
+                          encoding="utf-8")
+        self._process = subprocess.Popen([_nginx(), "-p", str(self.folder), "-c", str(config), "-e", str(log)],
+                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                         stderr=subprocess.DEVNULL, preexec_fn=_end_with_parent)
+        deadline = time.monotonic() + START_TIMEOUT
+        while time.monotonic() < deadline:
+            if self._process.poll() is not None:
+                break
+            try:
+                socket.create_connection(("127.0.0.1", self.port), timeout=0.2).close()
+                return self
+            except OSError:
+                time.sleep(0.05)
+        self.stop()
+        raise RuntimeError(f"nginx did not listen on port {self.port}: {self.log_tail()}")
+
+    def stop(self) -> None:
+        if self._process is None:
+            return
+        self._process.terminate()
+        try:
+            self._process.wait(STOP_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            self._process.kill()
+            self._process.wait()
+        self._process = None
+
+    def log_tail(self, lines: int = 20) -> str:
+        log = self.folder / "error.log"
+        return "\n".join(log.read_text(errors="replace").splitlines()[-lines:]) if log.is_file() else ""
+
+    def __enter__(self) -> MediaServer:
+        return self.start()
+
+    def __exit__(self, *_) -> None:
+        self.stop()
