@@ -1,0 +1,27 @@
+#include "zado/ui/table/HtmlLine.h"
+
+namespace zado::ui::table {
+
+std::string HtmlLine::font(std::string_view color, std::string_view size, std::string_view text) {
+    std::string html = "<font color=\"";
+    html += color;
+    html += '"';
+    if (!size.empty()) {
+        html += " size=\"";
+        html += size;
+        html += '"';
+    }
+    html += '>';
+    html += text;
+    html += "</font>";
+    return html;
+}
+
+std::string HtmlLine::paragraph(std::string_view inner) {
+    std::string html = "<p>";
+    html += inner;
+    html += "</p>";
+    return html;
+}
+
+}  // namespace zado::ui::table

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zado::ui::table {
+
+// The simple HTML that the table's text fields show: coloured pieces in one paragraph. The
+// text goes in as given; escaping it is the caller's choice.
+class HtmlLine {
+public:
+    // A font element; an empty size leaves the field's size.
+    static std::string font(std::string_view color, std::string_view size, std::string_view text);
+    static std::string paragraph(std::string_view inner);
+};
+
+}  // namespace zado::ui::table

@@ -1,0 +1,23 @@
+#include "zado/ui/table/TextUI.h"
+
+#include "zado/ui/shell/DialogParts.h"
+#include "zado/ui/table/HtmlLine.h"
+
+namespace zado::ui::table {
+
+TextUI::TextUI()
+    : field_(shell::DialogParts::lineText(0xFFFFFF, 24, platform::TextAlign::Left, 250, 35)) {
+    field_->setName("lineText");
+    field_->setMouseEnabled(false);
+    addChild(field_);
+}
+
+void TextUI::setText(const std::string& title, const std::string& value,
+                     const std::string& familyNickname) {
+    const std::string family = familyNickname.empty() ? "" : familyNickname + "-";
+    field_->setHtmlText(HtmlLine::paragraph(HtmlLine::font("#00FFE4", "24", title) +
+                                            HtmlLine::font("#FFFF00", "24", family) +
+                                            HtmlLine::font("#FFFFFF", "24", value)));
+}
+
+}  // namespace zado::ui::table
