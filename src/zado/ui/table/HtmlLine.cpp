@@ -3,15 +3,15 @@
 namespace zado::ui::table {
 
 std::string HtmlLine::font(std::string_view color, std::string_view size, std::string_view text) {
-    std::string html = "<font color=\"";
-    html += color;
-    html += '"';
+    std::string html = "<font";
     if (!size.empty()) {
         html += " size=\"";
         html += size;
         html += '"';
     }
-    html += '>';
+    html += " color=\"";
+    html += color;
+    html += "\">";
     html += text;
     html += "</font>";
     return html;

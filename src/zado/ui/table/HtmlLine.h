@@ -9,7 +9,7 @@ namespace zado::ui::table {
 // text goes in as given; escaping it is the caller's choice.
 class HtmlLine {
 public:
-    // A font element; an empty size leaves the field's size.
+    // A font element with its size, then its colour; an empty size leaves the field's size.
     static std::string font(std::string_view color, std::string_view size, std::string_view text);
     static std::string paragraph(std::string_view inner);
 };
