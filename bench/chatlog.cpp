@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
-#include "zado/ui/table/ChatLineFormat.h"
-#include "zado/ui/table/PlayerGameChatContentText.h"
+#include "zado/ui/tablechat/ChatLineFormat.h"
+#include "zado/ui/tablechat/PlayerGameChatContentText.h"
 
-using zado::ui::table::ChatLineFormat;
-using zado::ui::table::PlayerGameChatContentText;
+using zado::ui::tablechat::ChatLineFormat;
+using zado::ui::tablechat::PlayerGameChatContentText;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "zado/ui/table/FZKickNameTextUI.h"
 
 #include "zado/ui/shell/DialogParts.h"
-#include "zado/ui/table/HtmlLine.h"
+#include "zado/ui/tablechat/HtmlLine.h"
 #include "zado/util/ChatUtil.h"
 
 namespace zado::ui::table {
@@ -25,11 +25,11 @@ void FZKickNameTextUI::setText(const std::string& familyNickname, const std::str
     field_->setText("");
     std::string inner;
     if (!seatLabel.empty()) {
-        inner += HtmlLine::font("#FFFFFF", "32", "(" + seatLabel + ")");
+        inner += tablechat::HtmlLine::font("#FFFFFF", "32", "(" + seatLabel + ")");
     }
-    inner += HtmlLine::font("#FFFF00", "32", shown(familyNickname));
-    inner += HtmlLine::font("#FFFFFF", "32", shown(userName));
-    field_->setHtmlText(HtmlLine::paragraph(inner));
+    inner += tablechat::HtmlLine::font("#FFFF00", "32", shown(familyNickname));
+    inner += tablechat::HtmlLine::font("#FFFFFF", "32", shown(userName));
+    field_->setHtmlText(tablechat::HtmlLine::paragraph(inner));
 }
 
 }  // namespace zado::ui::table

@@ -1,7 +1,7 @@
 #include "zado/ui/table/TextUI.h"
 
 #include "zado/ui/shell/DialogParts.h"
-#include "zado/ui/table/HtmlLine.h"
+#include "zado/ui/tablechat/HtmlLine.h"
 
 namespace zado::ui::table {
 
@@ -15,9 +15,10 @@ TextUI::TextUI()
 void TextUI::setText(const std::string& title, const std::string& value,
                      const std::string& familyNickname) {
     const std::string family = familyNickname.empty() ? "" : familyNickname + "-";
-    field_->setHtmlText(HtmlLine::paragraph(HtmlLine::font("#00FFE4", "24", title) +
-                                            HtmlLine::font("#FFFF00", "24", family) +
-                                            HtmlLine::font("#FFFFFF", "24", value)));
+    field_->setHtmlText(
+        tablechat::HtmlLine::paragraph(tablechat::HtmlLine::font("#00FFE4", "24", title) +
+                                       tablechat::HtmlLine::font("#FFFF00", "24", family) +
+                                       tablechat::HtmlLine::font("#FFFFFF", "24", value)));
 }
 
 }  // namespace zado::ui::table

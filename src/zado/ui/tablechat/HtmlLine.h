@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace zado::ui::table {
+namespace zado::ui::tablechat {
 
 // The simple HTML that the table's text fields show: coloured pieces in one paragraph. The
 // text goes in as given; escaping it is the caller's choice.
@@ -14,4 +14,4 @@ public:
     static std::string paragraph(std::string_view inner);
 };
 
-}  // namespace zado::ui::table
+}  // namespace zado::ui::tablechat

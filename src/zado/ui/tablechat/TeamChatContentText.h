@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "zado/ui/table/ChatContentText.h"
+#include "zado/ui/tablechat/ChatContentText.h"
 
-namespace zado::ui::table {
+namespace zado::ui::tablechat {
 
 // A log of team lines: the text variant's bottom team log and the night panel's.
 class TeamChatContentText : public ChatContentText {
@@ -15,4 +15,4 @@ public:
     void initChatText(const std::string& banner) { showBanner(banner); }
 };
 
-}  // namespace zado::ui::table
+}  // namespace zado::ui::tablechat

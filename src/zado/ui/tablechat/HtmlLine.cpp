@@ -1,6 +1,6 @@
-#include "zado/ui/table/HtmlLine.h"
+#include "zado/ui/tablechat/HtmlLine.h"
 
-namespace zado::ui::table {
+namespace zado::ui::tablechat {
 
 std::string HtmlLine::font(std::string_view color, std::string_view size, std::string_view text) {
     std::string html = "<font";
@@ -24,4 +24,4 @@ std::string HtmlLine::paragraph(std::string_view inner) {
     return html;
 }
 
-}  // namespace zado::ui::table
+}  // namespace zado::ui::tablechat

@@ -1,8 +1,8 @@
-#include "zado/ui/table/ChatContentText.h"
+#include "zado/ui/tablechat/ChatContentText.h"
 
 #include "zado/ui/shell/DialogParts.h"
 
-namespace zado::ui::table {
+namespace zado::ui::tablechat {
 namespace {
 
 platform::TextFormat baseFormat() {
@@ -45,4 +45,4 @@ void ChatContentText::scrollToNewest() {
     field_->setScrollV(field_->maxScrollV());
 }
 
-}  // namespace zado::ui::table
+}  // namespace zado::ui::tablechat

@@ -7,7 +7,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 
-namespace zado::ui::table {
+namespace zado::ui::tablechat {
 
 // A log of HTML chat lines in a fixed box, kept scrolled to the newest line. Each append lays
 // out only the new line's paragraph.
@@ -24,7 +24,6 @@ public:
     std::string text() const { return field_->text(); }
     const platform::TextField& field() const { return *field_; }
 
-protected:
     // Replaces every line by the banner.
     void showBanner(std::string_view html);
 
@@ -34,4 +33,4 @@ private:
     std::shared_ptr<platform::TextField> field_ = std::make_shared<platform::TextField>();
 };
 
-}  // namespace zado::ui::table
+}  // namespace zado::ui::tablechat

@@ -1,12 +1,12 @@
-#include "zado/ui/table/ChatLineFormat.h"
+#include "zado/ui/tablechat/ChatLineFormat.h"
 
 #include <array>
 #include <utility>
 
-#include "zado/ui/table/HtmlLine.h"
+#include "zado/ui/tablechat/HtmlLine.h"
 #include "zado/util/ZadoTextGameConst.h"
 
-namespace zado::ui::table {
+namespace zado::ui::tablechat {
 namespace {
 
 using Phrase = std::pair<std::string_view, std::string_view>;
@@ -21,7 +21,6 @@ constexpr std::array<Phrase, 9> kPhrases = {{{"号玩家身份是", "#7a5f96"},
                                              {"投给了", "#5656b0"},
                                              {"号玩家被公投出局", "#5656b0"},
                                              {"号玩家暴卧底", "#7a5f96"}}};
-constexpr std::string_view kDefaultColor = "#af3131";
 
 constexpr const char* kHeaderFirst = "【团队内玩家可见】";
 constexpr const char* kHeaderSecond = "【红钻切麦功能每次消费20个金豆】";
@@ -38,7 +37,7 @@ std::string_view ChatLineFormat::judgeColor(std::string_view text) {
             return color;
         }
     }
-    return kDefaultColor;
+    return ChatLineFormat::kDefaultColor;
 }
 
 std::string ChatLineFormat::line(std::string_view color, std::string_view text) {
@@ -53,10 +52,17 @@ std::string ChatLineFormat::chaShaLine(std::string_view text) {
     return line(kChaShaColor, text);
 }
 
+std::string ChatLineFormat::tableBanner(bool voice) {
+    const char* rule = voice ? "8人以上并无人排麦，则开始游戏。" : "8人以上房主可以选择开始游戏。";
+    return HtmlLine::paragraph(HtmlLine::font("#06e1ef", "+1", "【") +
+                               HtmlLine::font("#06e1ef", "+1", rule) +
+                               HtmlLine::font("#06e1ef", "+1", "】"));
+}
+
 std::string ChatLineFormat::teamBanner(int tableId) {
     return line("#06e1ef", kHeaderFirst) + line("#F82323", kHeaderSecond) +
            line("#81960b",
                 util::ZadoTextGameConst::isVersion3Table(tableId) ? kVersion3RoleLine : kRoleLine);
 }
 
-}  // namespace zado::ui::table
+}  // namespace zado::ui::tablechat

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "zado/ui/table/ChatContentText.h"
+#include "zado/ui/tablechat/ChatContentText.h"
 
-namespace zado::ui::table {
+namespace zado::ui::tablechat {
 
 // The bottom table log: every table-chat line and every judge line.
 class PlayerGameChatContentText : public ChatContentText {
@@ -16,4 +16,4 @@ public:
     void initChatText(const std::string& address);
 };
 
-}  // namespace zado::ui::table
+}  // namespace zado::ui::tablechat
