@@ -14,6 +14,8 @@ GamePane::GamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil)
     gameRoomText_->setName("gameRoomText");
     gameRoomText_->setMouseEnabled(false);
     addChild(gameRoomText_);
+    parts_ = std::make_unique<GamePaneParts>(*this);
+    parts_->place();
 }
 
 void GamePane::setGameRoomTextUI(const std::string& tableId, const std::string& roomText,

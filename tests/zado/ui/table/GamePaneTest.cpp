@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "support/ShellFixture.h"
 #include "zado/util/ApplicationConst.h"
 
 namespace zado::ui::table {
 namespace {
 
-TEST(GamePaneTest, TheCaptionNamesTheTableFromTheCatalogueOfTheVariantInUse) {
+// The screen builds views that load pictures, so it needs the loop and the art.
+class GamePaneTest : public ShellFixture {};
+
+TEST_F(GamePaneTest, TheCaptionNamesTheTableFromTheCatalogueOfTheVariantInUse) {
     struct Case {
         const char* variant;
         const char* tableId;
@@ -32,7 +36,7 @@ TEST(GamePaneTest, TheCaptionNamesTheTableFromTheCatalogueOfTheVariantInUse) {
     }
 }
 
-TEST(GamePaneTest, ChatKindStartsAtTableChatAndFollowsItsSetter) {
+TEST_F(GamePaneTest, ChatKindStartsAtTableChatAndFollowsItsSetter) {
     GamePane pane(nullptr);
     EXPECT_EQ(pane.getChatType(), 1);
     pane.setChatType(3);
