@@ -54,8 +54,11 @@ FZKickDiaUI::FZKickDiaUI() : background_(platform::ArtLibrary::create("FZKickDia
         platform::TouchType::Over, [this](platform::TouchEvent&) { showPropOver(true); }));
     subscriptions_.push_back(confirms_[kPropOver]->addTouchListener(
         platform::TouchType::Out, [this](platform::TouchEvent&) { showPropOver(false); }));
-    subscriptions_.push_back(
-        confirms_[kPropOver]->onTap([this] { dispatchEvent(kPropKickEvent); }));
+    // A finger brings the highlight as it comes down, so the press that began on the plain
+    // picture ends on the highlighted one: its release there is the tap.
+    subscriptions_.push_back(confirms_[kPropOver]->addTouchListener(
+        platform::TouchType::End,
+        [this](platform::TouchEvent&) { dispatchEvent(kPropKickEvent); }));
 }
 
 void FZKickDiaUI::showBtn(int kickFlg) {

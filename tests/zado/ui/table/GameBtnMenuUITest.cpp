@@ -25,11 +25,11 @@ protected:
         ZadoGameConst::SIZE_X_IOS = 0.5;
         ZadoGameConst::SIZE_Y_IOS = 0.5;
         auto menu = stage.addChild(std::make_shared<GameBtnMenuUI>());
-        for (const char* event :
-             {GameBtnMenuUI::kPangGuanZheEvent, GameBtnMenuUI::kPaiMaiInfoEvent,
-              GameBtnMenuUI::kQieMaiEvent, GameBtnMenuUI::kCloseMusicEvent,
-              GameBtnMenuUI::kOpenMusicEvent, GameBtnMenuUI::kCloseEvent}) {
-            listeners.push_back(menu->addEventListener(event, [this, event] { raised.push_back(event); }));
+        for (const char* event : {GameBtnMenuUI::kPangGuanZheEvent, GameBtnMenuUI::kPaiMaiInfoEvent,
+                                  GameBtnMenuUI::kQieMaiEvent, GameBtnMenuUI::kCloseMusicEvent,
+                                  GameBtnMenuUI::kOpenMusicEvent, GameBtnMenuUI::kCloseEvent}) {
+            listeners.push_back(
+                menu->addEventListener(event, [this, event] { raised.push_back(event); }));
         }
         return menu;
     }
@@ -117,10 +117,9 @@ TEST_F(GameBtnMenuUITest, TheTextMenuSwapsItsMusicButtonsAndIgnoresTheMicrophone
     ASSERT_TRUE(tapOn(*menu->getChildByName("OpenMusicBtnNormalPic")));
     ASSERT_TRUE(tapOn(*menu->getChildByName("PangGuanZheNormalBtnTextPic")));
     ASSERT_TRUE(tapOn(*menu->getChildByName("MsgConfirmCloseBtnPic")));
-    EXPECT_EQ(raised, (std::vector<std::string>{GameBtnMenuUI::kCloseMusicEvent,
-                                                GameBtnMenuUI::kOpenMusicEvent,
-                                                GameBtnMenuUI::kPangGuanZheEvent,
-                                                GameBtnMenuUI::kCloseEvent}));
+    EXPECT_EQ(raised, (std::vector<std::string>{
+                          GameBtnMenuUI::kCloseMusicEvent, GameBtnMenuUI::kOpenMusicEvent,
+                          GameBtnMenuUI::kPangGuanZheEvent, GameBtnMenuUI::kCloseEvent}));
 }
 
 TEST_F(GameBtnMenuUITest, OnIphone4TheSecondRowOverlapsTheFirstByThree) {

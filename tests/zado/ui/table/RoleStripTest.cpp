@@ -52,9 +52,12 @@ TEST_F(RoleStripTest, TheLabelsFollowTheTablesVersion) {
         return labels;
     };
     const std::vector<Case> cases = {
-        {40, with("医生 4@300", "狙击 5@400")}, {201, with("医生 4@300", "狙击 5@400")},
-        {80, with("医生 4@300", "狙击 5@400")}, {90, with("天使 6@300", "恶魔 7@400")},
-        {200, with("天使 6@300", "恶魔 7@400")}, {12, base},
+        {40, with("医生 4@300", "狙击 5@400")},
+        {201, with("医生 4@300", "狙击 5@400")},
+        {80, with("医生 4@300", "狙击 5@400")},
+        {90, with("天使 6@300", "恶魔 7@400")},
+        {200, with("天使 6@300", "恶魔 7@400")},
+        {12, base},
         {0, base},
     };
     for (const Case& c : cases) {
@@ -85,10 +88,14 @@ TEST_F(RoleStripTest, TheOwnRoleShowsTheCardsIconAndName) {
         const char* name;
     };
     const std::vector<Case> cases = {
-        {"0", "PingMingIconPic", 0, 0, "平  民"},  {"1", "ShaShouIconPic", 0, 0, "卧  底"},
-        {"2", "JingChaIconPic", 0, 0, "侦  探"},   {"3", "YiShengIconPic", 3, 4, "医  生"},
-        {"4", "JuJiShouIconPic", 3, 4, "狙击手"}, {"-1", nullptr, 0, 0, ""},
-        {"7", nullptr, 0, 0, ""},                  {"12", nullptr, 0, 0, ""},
+        {"0", "PingMingIconPic", 0, 0, "平  民"},
+        {"1", "ShaShouIconPic", 0, 0, "卧  底"},
+        {"2", "JingChaIconPic", 0, 0, "侦  探"},
+        {"3", "YiShengIconPic", 3, 4, "医  生"},
+        {"4", "JuJiShouIconPic", 3, 4, "狙击手"},
+        {"-1", nullptr, 0, 0, ""},
+        {"7", nullptr, 0, 0, ""},
+        {"12", nullptr, 0, 0, ""},
     };
     ShenFenUI icon;
     RoomShenFenTextUI name;
@@ -119,8 +126,8 @@ TEST_F(RoleStripTest, TheLevelBarShowsFromItsBottomEdgeUpToTheClampedLevel) {
         int level;
         double height;
     };
-    for (const Case& c : std::vector<Case>{{-1, 0}, {0, 0}, {50, full / 2}, {100, full},
-                                           {150, full}}) {
+    for (const Case& c :
+         std::vector<Case>{{-1, 0}, {0, 0}, {50, full / 2}, {100, full}, {150, full}}) {
         SCOPED_TRACE(c.level);
         panel.setProgBarValue(c.level);
         EXPECT_DOUBLE_EQ(panel.visibleBarHeight(), c.height);
