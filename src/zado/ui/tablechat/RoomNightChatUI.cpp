@@ -9,7 +9,7 @@ namespace zado::ui::tablechat {
 
 RoomNightChatUI::RoomNightChatUI() {
     setName("RoomNightChatUI");
-    shell::NamedSymbol::place(*this, "ChatInputTextBGPicBM")->setMouseEnabled(false);
+    shell::NamedSymbol::place(*this, "NightSecondBGPic")->setMouseEnabled(false);
     log_->setPosition(20, 55);
     log_->setTextWidthAndHeight(680, 135);
     addChild(log_);
