@@ -61,7 +61,9 @@ TableChatHost::TableChatHost(platform::Sprite& screen,
     roomChatMask_->setName("roomChatMask");
     roomChatMask_->setSize(roomChat_->width(), roomChat_->height());
     roomChat_->setMask(roomChatMask_);
+    night_->setCacheAsBitmap(true);
     night_->setPosition(0, kNightPanelY);
+    quickChat_->setCacheAsBitmap(true);
     quickChat_->setPosition((kDesignWidth - quickChat_->width()) / 2,
                             kDesignHeight - quickChat_->height());
     slide_ = std::make_unique<RoomChatSlide>(
