@@ -10,6 +10,7 @@
 
 #include "platform/render/Renderer.h"
 #include "support/ShellFixture.h"
+#include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/ui/table/GamePane.h"
 #include "zado/util/ApplicationConst.h"
 
@@ -21,7 +22,9 @@ protected:
     void build(const char* variant) {
         util::ApplicationConst::ENTER_ZADO_TYPE = variant;
         util::ApplicationConst::CLIENTTYPE = "mobile";
-        pane = stage.addChild(std::make_shared<GamePane>(nullptr));
+        // The room-chat logs show through the GPU layer's chat holder, as at a real table.
+        gpu->showGameLogicGpuUI();
+        pane = stage.addChild(std::make_shared<GamePane>(nullptr, gpu->getGameChatPane()));
         pane->initNewGameUI(40);
         pane->initChatText("");
     }
@@ -43,6 +46,8 @@ protected:
         return static_cast<std::size_t>(std::unique(colours.begin(), colours.end()) -
                                         colours.begin());
     }
+    std::shared_ptr<lobby::GameGpuUI> gpu =
+        stage.gpuRoot().addChild(std::make_shared<lobby::GameGpuUI>());
     std::shared_ptr<GamePane> pane;
 };
 
