@@ -172,6 +172,9 @@ void GamePane::buildChatAndDialogs() {
     centre(*parts_->kickRequest());
     centre(*parts_->proposal());
     parts_->menu()->setPosition(kMenuX, voice_ ? kVoiceMenuY : kTextMenuY);
+    // The microphone switch costs beans: its OK passes the switch on.
+    listeners_.push_back(parts_->menu()->addEventListener(
+        GameBtnMenuUI::kQieMaiEvent, [this] { showMsgDiaUI(kMicSwitchConfirm, kQieMaiMessage); }));
 }
 
 void GamePane::buildGameControls() {
