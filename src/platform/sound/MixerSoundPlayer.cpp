@@ -44,12 +44,7 @@ void MixerSoundPlayer::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
-MixerSoundPlayer::MixerSoundPlayer(SoundLookup lookup) : lookup_(std::move(lookup)) {
-    audioOpen_ = openAudio();
-    if (audioOpen_) {
-        slotSerials_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
-    }
-}
+MixerSoundPlayer::MixerSoundPlayer(SoundLookup lookup) : lookup_(std::move(lookup)) {}
 
 MixerSoundPlayer::~MixerSoundPlayer() {
     if (!audioOpen_) {
@@ -59,6 +54,18 @@ MixerSoundPlayer::~MixerSoundPlayer() {
     chunks_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerSoundPlayer::hasAudio() {
+    if (!audioTried_) {
+        audioTried_ = true;
+        audioOpen_ = openAudio();
+        if (audioOpen_) {
+            slotSerials_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)),
+                                0);
+        }
+    }
+    return audioOpen_;
 }
 
 bool MixerSoundPlayer::openAudio() {
@@ -111,7 +118,7 @@ int MixerSoundPlayer::startOnFreeSlot(Mix_Chunk* chunk) {
 }
 
 SoundChannel MixerSoundPlayer::play(const std::string& name) {
-    if (!audioOpen_) {
+    if (!hasAudio()) {
         return {};
     }
     Mix_Chunk* chunk = chunkFor(name);

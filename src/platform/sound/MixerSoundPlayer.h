@@ -19,7 +19,8 @@ using SoundLookup = std::function<std::optional<Bytes>(const std::string& name)>
 
 // Sounds through SDL2_mixer. A sound the lookup lacks, or whose bytes do not decode, plays as
 // a generated tone. Where no audio device exists the mixer runs on SDL's dummy driver, and
-// where even that fails every play is silent: missing audio never stops the program.
+// where even that fails every play is silent: missing audio never stops the program. The device
+// is opened by the first sound, so a program that has played nothing carries no audio thread.
 class MixerSoundPlayer final : public SoundPlayer {
 public:
     static constexpr int kInitialChannels = 16;
@@ -34,7 +35,8 @@ public:
     void stopAll() override;
     bool isPlaying(SoundChannel channel) const override;
 
-    bool hasAudio() const { return audioOpen_; }
+    // Opens the device if no sound has yet; false when even the silent driver failed.
+    bool hasAudio();
 
 private:
     struct ChunkDeleter {
@@ -47,6 +49,7 @@ private:
     int startOnFreeSlot(Mix_Chunk* chunk);
 
     SoundLookup lookup_;
+    bool audioTried_ = false;
     bool audioOpen_ = false;
     std::map<std::string, Chunk> chunks_;
     std::vector<uint64_t> slotSerials_;
