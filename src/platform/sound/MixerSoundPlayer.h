@@ -14,13 +14,16 @@ struct Mix_Chunk;
 
 namespace platform {
 
+struct MixerLibrary;
+
 // The encoded bytes (WAV, OGG, MP3) of a named sound of the art library, or nothing.
 using SoundLookup = std::function<std::optional<Bytes>(const std::string& name)>;
 
 // Sounds through SDL2_mixer. A sound the lookup lacks, or whose bytes do not decode, plays as
 // a generated tone. Where no audio device exists the mixer runs on SDL's dummy driver, and
 // where even that fails every play is silent: missing audio never stops the program. The device
-// is opened by the first sound, so a program that has played nothing carries no audio thread.
+// and the mixer library are loaded by the first sound, so a program that has played nothing
+// carries neither the mixer with its codecs nor an audio thread.
 class MixerSoundPlayer final : public SoundPlayer {
 public:
     static constexpr int kInitialChannels = 16;
@@ -49,6 +52,7 @@ private:
     int startOnFreeSlot(Mix_Chunk* chunk);
 
     SoundLookup lookup_;
+    const MixerLibrary* mixer_ = nullptr;
     bool audioTried_ = false;
     bool audioOpen_ = false;
     std::map<std::string, Chunk> chunks_;
