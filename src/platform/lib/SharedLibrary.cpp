@@ -11,8 +11,11 @@ std::string lastError() {
 }
 }  // namespace
 
+// Never unmapped, even once closed: a library may leave threads, handlers or caches behind that
+// still point into it (the mixer's audio thread), and tools that name the owner of memory at
+// exit need its pages.
 SharedLibrary::SharedLibrary(const std::string& soname)
-    : handle_(dlopen(soname.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+    : handle_(dlopen(soname.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
     if (handle_ == nullptr) {
         error_ = lastError();
     }

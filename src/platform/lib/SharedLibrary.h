@@ -6,7 +6,7 @@ namespace platform {
 
 // A shared library loaded when first needed rather than when the program starts, so that a
 // program that never uses it carries none of its pages, nor those of the libraries it pulls in.
-// It stays loaded while this object lives.
+// Once loaded it stays in memory until the program ends.
 class SharedLibrary {
 public:
     // An unloaded library when the file is missing or does not load; error() says why.
