@@ -5,10 +5,15 @@ file(GLOB_RECURSE ZADO_PLATFORM_SOURCES CONFIGURE_DEPENDS ${ZADO_SRC}/platform/*
 add_library(zado_platform STATIC ${ZADO_PLATFORM_SOURCES})
 target_include_directories(zado_platform PUBLIC ${ZADO_SRC})
 target_link_libraries(zado_platform PUBLIC
-    PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::SDL2_IMAGE PkgConfig::CAIRO
+    PkgConfig::SDL2 PkgConfig::CAIRO
     PkgConfig::PANGOCAIRO pugixml::static PkgConfig::SQLITE3 PkgConfig::CURL
     PkgConfig::LIBSECRET PkgConfig::LIBRTMP PkgConfig::SPEEX nlohmann_json::nlohmann_json
-    Threads::Threads)
+    Threads::Threads ${CMAKE_DL_LIBS})
+# The mixer and SDL_image are loaded when the first sound plays and the first JPEG decodes
+# (platform/sound/MixerLibrary, platform/picture/Picture): only their headers are used here.
+target_include_directories(zado_platform PRIVATE
+    $<TARGET_PROPERTY:PkgConfig::SDL2_MIXER,INTERFACE_INCLUDE_DIRECTORIES>
+    $<TARGET_PROPERTY:PkgConfig::SDL2_IMAGE,INTERFACE_INCLUDE_DIRECTORIES>)
 
 # The art is found wherever the client was built or installed: in the source tree it was
 # configured from, or under the prefix an installed client runs from. Only the locator sees these

@@ -11,7 +11,9 @@ function(zado_test_binary name layer)
         return()
     endif()
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${layer} GTest::gmock GTest::gtest_main)
+    # SDL_image writes the tests' crafted JPEGs; the client itself loads it only to decode one.
+    target_link_libraries(${name} PRIVATE ${layer} PkgConfig::SDL2_IMAGE GTest::gmock
+        GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE ZADO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         ZADO_BINARY_DIR="${CMAKE_BINARY_DIR}")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120

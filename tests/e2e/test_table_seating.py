@@ -3,6 +3,7 @@ goes is gone from the other's table."""
 
 from __future__ import annotations
 
+import re
 import unittest
 
 from harness import ZadoClient, client_binary
@@ -43,11 +44,14 @@ class TableSeatingTest(LobbyHallTestCase):
         self.server.wait_for_message("GetTableMessagePlayer", {"tableId": TABLE_ID, "uid": USER_IDS[name]})
 
     def table_text(self, client: ZadoClient) -> str:
-        """Every text the client's table screen shows, joined."""
+        """Every text the seats of the client's table screen show, joined (the chat logs, which
+        keep the arrivals and the leavings, stay out)."""
         client.run(200)
         table = client.dump().find("gameLogicEngine")
         self.assertIsNotNone(table, "the client is at a table")
-        return " ".join(table.texts())
+        seats = [view for view in table.walk() if re.fullmatch(r"seat\d+", view.name)]
+        self.assertTrue(seats, "the table shows its seats")
+        return " ".join(text for seat in seats for text in seat.texts())
 
     def test_both_players_see_both_seats_and_a_leaving_empties_the_seat(self):
         first = self.client

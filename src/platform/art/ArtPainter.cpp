@@ -43,7 +43,7 @@ void ArtPainter::paintPlaceholder(cairo_t* cr, const PaintRequest& request) {
     pen.roundedRect(box.inset(1), 4);
     pen.fill(tint);
     pen.stroke(Rgba::hex(0xff4fa3), 2);
-    pen.label(request.name, box.inset(4), 14, Rgba::hex(0xffffff), false);
+    pen.label(request.name, box.inset(4), 14, Rgba::hex(0xffffff));
 }
 
 }  // namespace platform

@@ -84,8 +84,7 @@ void CairoPen::star(double cx, double cy, double outer, double inner, int points
     cairo_close_path(cr_);
 }
 
-void CairoPen::label(std::string_view text, const Box& box, double pixelSize, Rgba colour,
-                     bool bold) const {
+void CairoPen::label(std::string_view text, const Box& box, double pixelSize, Rgba colour) const {
     if (text.empty() || box.w <= 0 || box.h <= 0) {
         return;
     }
@@ -93,7 +92,6 @@ void CairoPen::label(std::string_view text, const Box& box, double pixelSize, Rg
     pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, kFontFamily);
-    pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     double size = std::min(pixelSize, box.h);
     int width = 0;
     int height = 0;

@@ -50,8 +50,7 @@ public:
     void star(double cx, double cy, double outer, double inner, int points) const;
 
     // Centres one line of text in the box, shrinking the font until it fits.
-    void label(std::string_view text, const Box& box, double pixelSize, Rgba colour,
-               bool bold = true) const;
+    void label(std::string_view text, const Box& box, double pixelSize, Rgba colour) const;
 
 private:
     cairo_t* cr_;

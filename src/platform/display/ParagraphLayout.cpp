@@ -18,12 +18,12 @@ constexpr double kPangoScale = PANGO_SCALE;
 constexpr double kMaxFontSize = 1000;
 
 // One pango context for the process, measuring in design pixels: no hinting, so a layout
-// measures the same whatever scale it is later drawn at.
+// measures the same whatever scale it is later drawn at. It uses the default font map, the one
+// the painted art's labels use too: a font map of its own would open every font file a second
+// time and read the same tables into memory again.
 PangoContext* sharedContext() {
     static PangoContext* context = [] {
-        PangoFontMap* fontMap = pango_cairo_font_map_new();
-        PangoContext* created = pango_font_map_create_context(fontMap);
-        g_object_unref(fontMap);
+        PangoContext* created = pango_font_map_create_context(pango_cairo_font_map_get_default());
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);

@@ -129,6 +129,9 @@ void TextField::replaceText(std::size_t begin, std::size_t end, std::string_view
     const std::size_t total = length();
     begin = std::min(begin, total);
     end = std::clamp(end, begin, total);
+    // Dropping the oldest text of a log keeps the layouts of the paragraphs that stay.
+    const bool frontCut =
+        begin == 0 && end > 0 && end < total && text.empty() && layout_ && !password_;
     const std::size_t first = splitAt(runs_, begin);
     const std::size_t last = splitAt(runs_, end);
     TextFormat format = defaultFormat_;
@@ -145,6 +148,14 @@ void TextField::replaceText(std::size_t begin, std::size_t end, std::string_view
     if (!normalized.empty()) {
         runs_.insert(runs_.begin() + static_cast<std::ptrdiff_t>(first),
                      TextRun{std::move(normalized), format});
+    }
+    if (frontCut) {
+        normalizeRuns();
+        if (!layout_->eraseFront(end, runs_)) {
+            layout_.reset();
+        }
+        refit();
+        return;
     }
     contentChanged();
 }

@@ -31,6 +31,12 @@ bool sameGroup(TextAlign alignA, double leadingA, TextAlign alignB, double leadi
     return alignA == alignB && leadingA == leadingB;
 }
 
+// Whether a paragraph laid out on either base format comes out the same.
+bool laysOutAlike(const TextFormat& a, const TextFormat& b) {
+    return a.font == b.font && a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
+           a.align == b.align && a.leading == b.leading;
+}
+
 // Adds text to a paragraph's pieces, joining it to the last piece when their formats agree:
 // pango shapes across the join, as it does within one run.
 void addPiece(std::vector<TextRun>& pieces, std::string_view text, const TextFormat& format) {
@@ -74,6 +80,27 @@ std::vector<ParagraphText> splitParagraphs(const std::vector<TextRun>& runs,
     return paragraphs;
 }
 
+// The first paragraph of the runs, as splitParagraphs gives it.
+ParagraphText firstParagraph(const std::vector<TextRun>& runs) {
+    ParagraphText first;
+    bool started = false;
+    bool ended = false;
+    forEachParagraphPiece(
+        runs,
+        [&](std::string_view piece, const TextFormat& format) {
+            if (ended) {
+                return;
+            }
+            if (!started) {
+                first.format = format;
+                started = true;
+            }
+            addPiece(first.pieces, piece, format);
+        },
+        [&](const TextFormat&) { ended = true; });
+    return first;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap)
@@ -115,12 +142,100 @@ void TextLayout::append(const std::vector<TextRun>& runs) {
         lastFormat_ = next->format;
     }
     // A line runs up to the next one's start, so the line above the change may end otherwise.
+    setLineLengthsFrom(firstChangedLine > 0 ? firstChangedLine - 1 : 0);
+}
+
+void TextLayout::setLineLengthsFrom(std::size_t firstLine) {
     const Paragraph& last = paragraphs_.back();
     const std::size_t total = last.firstChar + last.layout.length();
-    for (std::size_t i = firstChangedLine > 0 ? firstChangedLine - 1 : 0; i < lines_.size(); ++i) {
+    for (std::size_t i = firstLine; i < lines_.size(); ++i) {
         const std::size_t end = i + 1 < lines_.size() ? lines_[i + 1].metrics.offset : total;
         lines_[i].metrics.length = end - lines_[i].metrics.offset;
     }
+}
+
+bool TextLayout::eraseFront(std::size_t chars, const std::vector<TextRun>& remaining) {
+    if (chars == 0 || !lastFormat_) {
+        return chars == 0;
+    }
+    const auto after = std::partition_point(
+        paragraphs_.begin(), paragraphs_.end(),
+        [chars](const Paragraph& paragraph) { return paragraph.firstChar <= chars; });
+    const std::size_t cutIn = static_cast<std::size_t>(after - paragraphs_.begin()) - 1;
+    const bool cutAtStart = paragraphs_[cutIn].firstChar == chars;
+    const std::size_t firstKept = cutAtStart ? cutIn : cutIn + 1;
+    // The new first paragraph starts its group: the paragraphs of that group that stay must
+    // have been laid out with its format.
+    const ParagraphText rest = firstParagraph(remaining);
+    for (std::size_t i = firstKept; i < paragraphs_.size(); ++i) {
+        const ParagraphLayout& layout = paragraphs_[i].layout;
+        const bool first = cutAtStart && i == firstKept;
+        if (!first &&
+            !sameGroup(layout.align(), layout.leading(), rest.format.align, rest.format.leading)) {
+            break;
+        }
+        if (!laysOutAlike(paragraphs_[i].group, rest.format)) {
+            return false;
+        }
+    }
+    std::vector<Paragraph> kept;
+    kept.reserve(paragraphs_.size() - firstKept);
+    for (std::size_t i = firstKept; i < paragraphs_.size(); ++i) {
+        kept.push_back(std::move(paragraphs_[i]));
+    }
+    const std::vector<Line> keptLines(
+        lines_.begin() +
+            static_cast<std::ptrdiff_t>(kept.empty() ? lines_.size() : kept.front().firstLine),
+        lines_.end());
+    const TextFormat groupFormat = groupFormat_;
+    paragraphs_.clear();
+    lines_.clear();
+    // Paragraph indices shift: glyphs held under the old ones are let go and shaped again
+    // when next drawn.
+    for (const Paragraph& paragraph : kept) {
+        paragraph.layout.releaseShaping();
+    }
+    shapedParagraphs_ = RecentIndices(shapedParagraphs_.capacity());
+    if (!cutAtStart) {
+        addParagraph(rest.pieces, rest.format);
+        if (kept.empty()) {
+            lastPieces_ = rest.pieces;
+            lastFormat_ = rest.format;
+        }
+    }
+    if (!kept.empty()) {
+        groupFormat_ = groupFormat;
+        const double top = paragraphs_.empty()
+                               ? 0
+                               : bottomOf(paragraphs_.back()) + paragraphs_.back().layout.leading();
+        const double dy = top - kept.front().y;
+        const std::size_t firstChar =
+            paragraphs_.empty() ? 0 : paragraphs_.back().layout.length() + 1;
+        const std::size_t droppedChars = kept.front().firstChar - firstChar;
+        const std::size_t droppedLines = kept.front().firstLine - lines_.size();
+        const std::size_t droppedParagraphs = firstKept - paragraphs_.size();
+        for (Paragraph& paragraph : kept) {
+            paragraph.y += dy;
+            paragraph.firstChar -= droppedChars;
+            paragraph.firstLine -= droppedLines;
+            paragraphs_.push_back(std::move(paragraph));
+        }
+        for (Line line : keptLines) {
+            line.metrics.y += dy;
+            line.metrics.offset -= droppedChars;
+            line.paragraph -= droppedParagraphs;
+            lines_.push_back(line);
+        }
+    }
+    double widest = 0;
+    inkOverhang_ = 0;
+    for (Paragraph& paragraph : paragraphs_) {
+        widest = std::max(widest, paragraph.layout.width());
+        paragraph.widestSoFar = widest;
+        inkOverhang_ = std::max(inkOverhang_, paragraph.layout.inkOverhang());
+    }
+    setLineLengthsFrom(0);
+    return true;
 }
 
 void TextLayout::removeLastParagraph() {
@@ -136,7 +251,8 @@ void TextLayout::addParagraph(const std::vector<TextRun>& pieces, const TextForm
         !sameGroup(format.align, format.leading, groupFormat_.align, groupFormat_.leading)) {
         groupFormat_ = format;
     }
-    Paragraph paragraph{ParagraphLayout(pieces, groupFormat_, boxWidth_, wordWrap_)};
+    Paragraph paragraph{
+        ParagraphLayout(pieces, groupFormat_, boxWidth_, wordWrap_), 0, 0, 0, 0, groupFormat_};
     if (!paragraphs_.empty()) {
         const Paragraph& above = paragraphs_.back();
         paragraph.y = bottomOf(above) + above.layout.leading();

@@ -27,6 +27,11 @@ public:
     // Lays out runs added at the end of the text: the last paragraph again when they continue
     // it, then each paragraph they begin.
     void append(const std::vector<TextRun>& runs);
+    // Drops the first chars characters (fewer than the text holds), keeping the layouts of the
+    // paragraphs below the cut: only a paragraph cut in its middle is laid out again, from the
+    // runs that remain. False, with nothing changed, when the paragraphs that stay would take
+    // another group format than they were laid out with: the text must be laid out anew.
+    bool eraseFront(std::size_t chars, const std::vector<TextRun>& remaining);
     // Moves unwrapped lines to their places in a box of another width; wrapped text needs a
     // new layout instead.
     void setUnwrappedBoxWidth(double boxWidth) { boxWidth_ = boxWidth; }
@@ -52,6 +57,7 @@ private:
         std::size_t firstChar = 0;
         std::size_t firstLine = 0;
         double widestSoFar = 0;  // the widest line of this paragraph and all above it
+        TextFormat group;        // the format of its group's first paragraph
     };
     struct Line {
         LineMetrics metrics;  // x within its paragraph
@@ -59,6 +65,7 @@ private:
     };
 
     void removeLastParagraph();
+    void setLineLengthsFrom(std::size_t firstLine);
     void addParagraph(const std::vector<TextRun>& pieces, const TextFormat& format);
     double paragraphX(const Paragraph& paragraph) const;
     double bottomOf(const Paragraph& paragraph) const;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <mutex>
 
+#include "platform/lib/SharedLibrary.h"
 #include "platform/picture/PictureHeader.h"
 
 namespace platform {
@@ -48,13 +49,27 @@ std::shared_ptr<Picture> fromSdlSurface(SDL_Surface* decoded) {
     return picture;
 }
 
+// SDL_image and its codec libraries are loaded with the first JPEG: a program that has decoded
+// none does not carry them.
+struct JpegDecoder {
+    SharedLibrary library{"libSDL2_image-2.0.so.0"};
+    decltype(&IMG_LoadJPG_RW) load = nullptr;
+
+    JpegDecoder() { library.bind(load, "IMG_LoadJPG_RW"); }
+};
+
 SDL_Surface* decodeJpeg(std::span<const uint8_t> bytes) {
+    std::lock_guard lock(decoderMutex());
+    static const JpegDecoder decoder;
+    if (decoder.load == nullptr) {
+        SDL_SetError("no JPEG decoder: %s", decoder.library.error().c_str());
+        return nullptr;
+    }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (source == nullptr) {
         return nullptr;
     }
-    std::lock_guard lock(decoderMutex());
-    SDL_Surface* decoded = IMG_LoadJPG_RW(source);
+    SDL_Surface* decoded = decoder.load(source);
     SDL_RWclose(source);
     return decoded;
 }
@@ -132,7 +147,7 @@ std::shared_ptr<Picture> Picture::decode(std::span<const uint8_t> bytes, std::st
     }
     SDL_Surface* decoded = decodeJpeg(bytes);
     if (decoded == nullptr) {
-        return refused(whyRefused, std::string("the picture does not decode: ") + IMG_GetError());
+        return refused(whyRefused, std::string("the picture does not decode: ") + SDL_GetError());
     }
     if (decoded->w != header->width || decoded->h != header->height) {
         SDL_FreeSurface(decoded);

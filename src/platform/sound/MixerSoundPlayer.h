@@ -14,12 +14,16 @@ struct Mix_Chunk;
 
 namespace platform {
 
+struct MixerLibrary;
+
 // The encoded bytes (WAV, OGG, MP3) of a named sound of the art library, or nothing.
 using SoundLookup = std::function<std::optional<Bytes>(const std::string& name)>;
 
 // Sounds through SDL2_mixer. A sound the lookup lacks, or whose bytes do not decode, plays as
 // a generated tone. Where no audio device exists the mixer runs on SDL's dummy driver, and
-// where even that fails every play is silent: missing audio never stops the program.
+// where even that fails every play is silent: missing audio never stops the program. The device
+// and the mixer library are loaded by the first sound, so a program that has played nothing
+// carries neither the mixer with its codecs nor an audio thread.
 class MixerSoundPlayer final : public SoundPlayer {
 public:
     static constexpr int kInitialChannels = 16;
@@ -34,7 +38,8 @@ public:
     void stopAll() override;
     bool isPlaying(SoundChannel channel) const override;
 
-    bool hasAudio() const { return audioOpen_; }
+    // Opens the device if no sound has yet; false when even the silent driver failed.
+    bool hasAudio();
 
 private:
     struct ChunkDeleter {
@@ -47,6 +52,8 @@ private:
     int startOnFreeSlot(Mix_Chunk* chunk);
 
     SoundLookup lookup_;
+    const MixerLibrary* mixer_ = nullptr;
+    bool audioTried_ = false;
     bool audioOpen_ = false;
     std::map<std::string, Chunk> chunks_;
     std::vector<uint64_t> slotSerials_;

@@ -65,12 +65,12 @@ void LibRtmpClient::run(std::shared_ptr<Speaker> speaker) {
             }
             continue;
         }
-        auto [generation, task] = std::move(tasks_.front());
+        auto next = std::move(tasks_.front());
         tasks_.pop_front();
         lock.unlock();
-        workerGeneration_ = generation;
+        workerGeneration_ = next.first;
         if (session) {
-            guarded([&] { task(*session); });
+            guarded([&] { next.second(*session); });
         }
         lock.lock();
     }

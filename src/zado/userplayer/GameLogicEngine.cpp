@@ -40,11 +40,14 @@ bool voiceVariant() {
 // Halfway through a night of the voice variant.
 constexpr std::string_view kNightCue = "XunMengChaRen";
 
-// A screen that fails to build leaves the engine without one.
+// A screen that fails to build leaves the engine without one. The room-chat logs show through
+// the GPU chat holder of the table's GPU layer, when there is one.
 std::shared_ptr<ui::table::TableScreen> buildGamePane(
     std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
     try {
-        return std::make_shared<ui::table::GamePane>(std::move(renWuUtil));
+        const auto& gpuUI = ChoiceSeat::gameGpuUI;
+        return std::make_shared<ui::table::GamePane>(std::move(renWuUtil),
+                                                     gpuUI ? gpuUI->getGameChatPane() : nullptr);
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "table engine: the table screen failed: " << error.what());
         return nullptr;

@@ -129,6 +129,39 @@ TEST(TextAppendTest, AnAppendLaysOutAsTheWholeText) {
     }
 }
 
+// A log drops its oldest text at line starts, in the middle of a line and next to the breaks;
+// what stays, and what is appended next, lays out as the whole text would.
+TEST(TextAppendTest, DroppingTheOldestTextLaysOutAsTheRemainingTextWould) {
+    const char* log =
+        "<p>plain words that wrap over more than one line in a narrow box</p>"
+        "<p align=\"center\">居中的一行字，也会折成两行或者更多行</p><p></p>"
+        "<textformat leading=\"4\"><p>spaced</p><p>lines that wrap once or twice here</p>"
+        "</textformat><p align=\"right\">右边</p>";
+    TextField probe;
+    setUp(probe, {240, true, TextField::AutoSize::None, false});
+    probe.setHtmlText(log);
+    std::vector<std::size_t> cuts = {1, 5, probe.length() - 1};
+    for (std::size_t i = 1; i < probe.numLines(); ++i) {
+        const std::size_t start = probe.getLineOffset(i);
+        cuts.insert(cuts.end(), {start - 1, start, start + 1});
+    }
+    for (const std::size_t cut : cuts) {
+        SCOPED_TRACE(cut);
+        TextField field;
+        setUp(field, {240, true, TextField::AutoSize::None, false});
+        field.setHtmlText(log);
+        snapshot(field);
+        field.replaceText(0, cut, "");
+        for (const char* next : {"", "<p>one more line that also wraps in the box</p>"}) {
+            field.appendHtmlText(next);
+            const LayoutSnapshot cutOff = snapshot(field);
+            field.setDisplayAsPassword(true);  // lays out the whole text again
+            field.setDisplayAsPassword(false);
+            expectSameLayout(cutOff, snapshot(field));
+        }
+    }
+}
+
 // Appended HTML reads as the field's HTML followed by it. (The formats of the line breaks
 // themselves show in no HTML and differ.)
 TEST(TextAppendTest, AppendedHtmlFollowsTheFieldsHtml) {

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include <SDL.h>
+
 #include "platform/sound/MixerSoundPlayer.h"
 #include "platform/sound/RecordingSoundPlayer.h"
 #include "platform/sound/ToneSynthesizer.h"
@@ -50,6 +52,15 @@ struct MixerSoundPlayerTest : ::testing::Test {
     void SetUp() override { ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1); }
     void TearDown() override { ::unsetenv("SDL_AUDIODRIVER"); }
 };
+
+TEST_F(MixerSoundPlayerTest, TheDeviceOpensWithTheFirstSoundNotBefore) {
+    MixerSoundPlayer sounds;
+    sounds.stopAll();
+    EXPECT_FALSE(sounds.isPlaying(SoundChannel{0, 1}));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    ASSERT_TRUE(sounds.play("KaiJu"));
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
 
 TEST_F(MixerSoundPlayerTest, WithoutADeviceSoundsStillPlayAndStop) {
     MixerSoundPlayer sounds;

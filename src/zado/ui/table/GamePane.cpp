@@ -29,13 +29,6 @@ constexpr double kSeatLeft = 8;
 constexpr int kSeatColumns = 4;
 constexpr double kNameBtnDX = 40;
 constexpr double kNameBtnDY = 4;
-constexpr double kHintX = 575;
-constexpr double kHintY = 1012;
-constexpr double kChatLogY = 1044;
-constexpr double kVoiceChatLogX = 320;
-constexpr double kTextChatLogX = 175;
-constexpr double kChatTabsX = 666;
-constexpr double kChatTabsY = 1042;
 constexpr double kMenuX = 5;
 constexpr double kVoiceMenuY = 1045;
 constexpr double kTextMenuY = 505;
@@ -74,8 +67,6 @@ constexpr double kStartDisX = 237;
 constexpr double kStartDisY = 1010;
 constexpr double kRoleStripX = 170;
 constexpr double kRoleStripY = 1172;
-constexpr double kTextInputBarHeight = 71;
-constexpr double kNightPanelY = 995;
 constexpr double kVoiceCaptionX = 380;
 constexpr double kVoiceCaptionY = 1240;
 constexpr double kVoiceCaptionSize = 24;
@@ -126,16 +117,17 @@ bool isOn(const std::shared_ptr<platform::DisplayObject>& view,
 
 }  // namespace
 
-GamePane::GamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil)
+GamePane::GamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
+                   std::shared_ptr<lobby::GameChatGpuPane> chatPane)
     : voice_(util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin"),
       clientType_(util::ApplicationConst::CLIENTTYPE),
       renWuUtil_(std::move(renWuUtil)),
-      gameRoomBGUI_(standIn("GameRoomBGUI")) {
+      parts_(std::make_unique<GamePaneParts>(*this, std::move(chatPane))) {
     setName("gamePane");
-    setGameRoomBG(0);
-    centre(*gameRoomBGUI_);
-    TableViews::letTapsThrough(*gameRoomBGUI_);
-    addChild(gameRoomBGUI_);
+    const auto& background = parts_->background();
+    centre(*background);
+    TableViews::letTapsThrough(*background);
+    addChild(background);
     buildSeats();
     buildChatAndDialogs();
     buildGameControls();
@@ -173,30 +165,16 @@ void GamePane::buildSeats() {
 }
 
 void GamePane::buildChatAndDialogs() {
-    huadongTipMC_ = ArtLibrary::create("HuadongTipMC");
-    huadongTipMC_->setCacheAsBitmap(true);
-    place(huadongTipMC_, kHintX, kHintY);
-    teamMsgTipMC_ = ArtLibrary::create("TeamMsgTipMC");
-    teamMsgTipMC_->setCacheAsBitmap(true);
-    teamMsgTipMC_->setPosition(kHintX, kHintY);
+    TableChatHost& chat = parts_->chat();
+    chat.placeHints();
     moFaOptionUI_ = standIn("MoFaOptionUI");
-    playerGameChatContentText_ = standIn("PlayerGameChatContentText");
-    place(playerGameChatContentText_, voice_ ? kVoiceChatLogX : kTextChatLogX, kChatLogY);
-    if (!voice_) {
-        textChatTypeTipUI_ = standIn("TextChatTypeTipUI");
-        place(textChatTypeTipUI_, kChatTabsX, kChatTabsY);
-        teamChatContentText_ = standIn("TeamChatContentText");
-        teamChatContentText_->setPosition(kTextChatLogX, kChatLogY);
-    }
-    gamePangGuanZheUI_ = standIn("GamePangGuanZheUI");
-    paiMaiInfoUI_ = standIn("PaiMaiInfoUI");
-    fzKickDiaUI_ = standIn("FZKickDiaUI");
-    kickRequestForm_ = standIn("PlayerRequestForm");
-    centre(*kickRequestForm_);
-    userProposeNoticeUI_ = standIn("PlayerRequestForm");
-    centre(*userProposeNoticeUI_);
-    gameBtnMenuUI_ = standIn("GameBtnMenuUI");
-    gameBtnMenuUI_->setPosition(kMenuX, voice_ ? kVoiceMenuY : kTextMenuY);
+    chat.placeBottomLog();
+    centre(*parts_->kickRequest());
+    centre(*parts_->proposal());
+    parts_->menu()->setPosition(kMenuX, voice_ ? kVoiceMenuY : kTextMenuY);
+    // The microphone switch costs beans: its OK passes the switch on.
+    listeners_.push_back(parts_->menu()->addEventListener(
+        GameBtnMenuUI::kQieMaiEvent, [this] { showMsgDiaUI(kMicSwitchConfirm, kQieMaiMessage); }));
 }
 
 void GamePane::buildGameControls() {
@@ -213,8 +191,7 @@ void GamePane::buildGameControls() {
     }
     place(menuBtn_, kDesignWidth - menuBtn_->width(), kDesignHeight - menuBtn_->height());
     listeners_.push_back(menuBtn_->onTap([this] { clickGongNengMenuBtn(); }));
-    gameSetForm_ = standIn("GameSetForm");
-    gameSetForm_->setPosition(0, kGameSetFormY);
+    parts_->micPanel()->setPosition(0, kGameSetFormY);
     paiMaiFaYanPic_ = ArtLibrary::create("PaiMaiFaYanPic");
     jieShuPaiMaiBtnPic_ = ArtLibrary::create("JieShuPaiMaiBtnPic");
     jieShuFaYanPic_ = ArtLibrary::create("JieShuFaYanPic");
@@ -257,9 +234,10 @@ void GamePane::buildGameControls() {
 }
 
 void GamePane::buildVoiceBand() {
-    for (const View& view : {gameSetForm_, paiMaiFaYanPic_, jieShuPaiMaiBtnPic_, jieShuFaYanPic_,
-                             paiMaiFaYanBtnDisPic_, videoBGPic_, View(loaderBigImages_),
-                             faYanZhongPic_, View(gameSayUserNameUI_), View(paiMaiCountTextUI_)}) {
+    for (const View& view :
+         {View(parts_->micPanel()), paiMaiFaYanPic_, jieShuPaiMaiBtnPic_, jieShuFaYanPic_,
+          paiMaiFaYanBtnDisPic_, videoBGPic_, View(loaderBigImages_), faYanZhongPic_,
+          View(gameSayUserNameUI_), View(paiMaiCountTextUI_)}) {
         addChild(view);
     }
     TableViews::putOnTop(*this, gamePaiMaiNameUI_);
@@ -279,26 +257,12 @@ void GamePane::buildTextBand() {
     listeners_.push_back(textStartGameBtn_->onTap([this] { raise("ClickStartGameBtnEvent"); }));
     textStartGameDisableBtn_ = ArtLibrary::create("StartGameBtnDisablePic");
     place(textStartGameDisableBtn_, kStartDisX, kStartDisY);
-    shenFenPaiUI_ = standIn("ShenFenPaiUI");
-    place(shenFenPaiUI_, kRoleStripX, kRoleStripY);
-    inputTextBtnUI_ = standIn("InputTextBtnUI");
-    place(inputTextBtnUI_, 0, kDesignHeight - kTextInputBarHeight);
+    place(parts_->roleStrip(), kRoleStripX, kRoleStripY);
+    parts_->chat().placeTextBand();
 }
 
 void GamePane::buildChatPanels() {
-    roomChatUI_ = standIn("RoomChatUI");
-    place(roomChatUI_, ZadoGameConst::OPTION_WIDTH, 0);
-    place(roomChatMask_, 0, 0);
-    roomChatMask_->setSize(roomChatUI_->width(), roomChatUI_->height());
-    roomChatUI_->setMask(roomChatMask_);
-    nightChatUI_ = standIn("RoomNightChatUI");
-    nightChatUI_->setCacheAsBitmap(true);
-    nightChatUI_->setPosition(0, kNightPanelY);
-    quickChatUI_ = standIn("QuickChatUI");
-    quickChatUI_->setCacheAsBitmap(true);
-    quickChatUI_->setPosition((kDesignWidth - quickChatUI_->width()) / 2,
-                              kDesignHeight - quickChatUI_->height());
-    tableChatUI_ = standIn("TableChatUI");
+    parts_->chat().placeRoomChat();
 }
 
 void GamePane::buildOwnRoleAndPickers() {
@@ -311,13 +275,8 @@ void GamePane::buildOwnRoleAndPickers() {
     leftBaoFeiPic_->setPosition(kLeftBaoFeiX, kLeftBaoFeiY);
     leftBaoFeiPic_->gotoAndStop(1);
     listeners_.push_back(leftBaoFeiPic_->onTap([this] { raise("clickLeftBaoFeiPic"); }));
-    shenFenUI_ = standIn("ShenFenUI");
-    shenFenUI_->setVisible(false);
-    place(shenFenUI_, kShenFenX, kShenFenY);
-    roomShenFenTextUI_ = standIn("RoomShenFenTextUI");
-    place(roomShenFenTextUI_, kShenFenTextX, kShenFenTextY);
-    xingXiangDialogUI_ = standIn("XingXiangDialogUI");
-    centre(*xingXiangDialogUI_);
+    place(parts_->roleIcon(), kShenFenX, kShenFenY);
+    place(parts_->roleName(), kShenFenTextX, kShenFenTextY);
     presentOptionUI_ = standIn("PresentOptionUI");
 }
 
@@ -326,8 +285,6 @@ void GamePane::initDiaUI() {
     msgDiaUI_->setName("msgDiaUI");
     centre(*msgDiaUI_);
     listeners_.push_back(msgDiaUI_->getAgreeBtn()->onTap([this] { clickMsgQDBtnPic(); }));
-    gameOverMsgDiaUI_ = standIn("GameOverMsgDiaUI");
-    centre(*gameOverMsgDiaUI_);
     laBaMsgDiaUI_ = std::make_shared<shell::ConfirmForm>();
     laBaMsgDiaUI_->setName("laBaMsgDiaUI");
     centre(*laBaMsgDiaUI_);
@@ -352,33 +309,11 @@ void GamePane::raise(const std::string& event) {
 
 void GamePane::setGameRoomBG(int index) {
     isnight_ = index;
-    if (!nightChatUI_) {
-        // Built before the chat views: only the background changes.
-        return;
-    }
-    TableViews::takeOff(quickChatUI_);
-    TableViews::takeOff(gameBtnMenuUI_);
-    if (index == 1) {
-        TableViews::takeOff(shenFenUI_);
-        TableViews::takeOff(roomShenFenTextUI_);
-        TableViews::putOnTop(*this, nightChatUI_);
-        addChild(shenFenUI_);
-        addChild(roomShenFenTextUI_);
-    } else {
-        TableViews::takeOff(nightChatUI_);
-        if (!voice_) {
-            // By day the text variant's bottom tabs return to the history: table chat.
-            chatType_ = 1;
-        }
-    }
+    parts_->setGameRoomBG(index);
 }
 
 void GamePane::clickGongNengMenuBtn() {
-    if (isOn(gameBtnMenuUI_, *this)) {
-        TableViews::takeOff(gameBtnMenuUI_);
-    } else {
-        addChild(gameBtnMenuUI_);
-    }
+    parts_->toggleMenu();
     TableViews::putOnTop(*this, menuBtn_);
 }
 
@@ -401,15 +336,15 @@ void GamePane::initNewGameUI(int tableId) {
     removeTime();
     removeDialogRenWu();
     TableViews::takeOff(presentOptionUI_);
-    TableViews::takeOff(kickRequestForm_);
+    removeKickRequestForm();
     removeAllDia();
     showPaiMaiFaYanPic();
     showFangZhuKickSelPic();
     showQieMaiSelPic();
-    TableViews::takeOff(userProposeNoticeUI_);
+    TableViews::takeOff(parts_->proposal());
     showVideoBGPic();
     removeAllPresent();
-    TableViews::takeOff(gameBtnMenuUI_);
+    parts_->menu()->closeGameBtnMenuUI();
 }
 
 void GamePane::initAllText(const std::string& /*requestURL*/) {
@@ -418,11 +353,7 @@ void GamePane::initAllText(const std::string& /*requestURL*/) {
     setGamePaiMaiNameText("");
     setGameSayUserNameText("", "");
     initEntryRenWuList();
-    if (isOn(teamMsgTipMC_, *this)) {
-        const int place = getChildIndex(teamMsgTipMC_.get());
-        TableViews::takeOff(teamMsgTipMC_);
-        TableViews::insertAt(*this, huadongTipMC_, static_cast<std::size_t>(place));
-    }
+    parts_->chat().showHuadongTipMC();
 }
 
 void GamePane::initEntryRenWuList() {
@@ -503,8 +434,8 @@ void GamePane::removeRenWuBGUI(int renWuIndex) {
     }
 }
 
-void GamePane::showShenFen(const std::string& /*card*/) {
-    shenFenUI_->setVisible(true);
+void GamePane::showShenFen(const std::string& card) {
+    parts_->showShenFen(card);
 }
 
 void GamePane::setYouXiRenWuCard(int renWuIndex, const std::string& card) {
@@ -715,7 +646,7 @@ void GamePane::removeLeftBaoFeiPic() {
 
 void GamePane::showLeftBaoFeiPic() {
     removeLeftBaoFeiPic();
-    shenFenUI_->setVisible(false);
+    parts_->roleIcon()->setVisible(false);
     addChild(leftBaoFeiPic_);
     leftBaoFeiPic_->gotoAndPlay(1);
 }
@@ -817,11 +748,11 @@ void GamePane::setGameSayUserNameText(const std::string& userName,
 void GamePane::setGamePaiMaiNameText(const std::string& names) {
     gamePaiMaiNameUI_->setText(
         names.empty() ? std::string() : kQueueLinePrefix + util::ChatUtil::getChatToFilter(names));
+    parts_->setPaiMaiList(names);
 }
 
 void GamePane::clickPaiMaiInfoBtn() {
-    TableViews::takeOff(gameBtnMenuUI_);
-    insertMenuDialog(paiMaiInfoUI_);
+    parts_->showPaiMaiInfo();
 }
 
 void GamePane::showPlayerBigImages(const std::string& url) {
@@ -867,7 +798,7 @@ void GamePane::showStartGameBtnPic() {
         return;
     }
     textStartGameDisableBtn_->setVisible(false);
-    shenFenPaiUI_->setVisible(false);
+    parts_->roleStrip()->setVisible(false);
     textStartGameBtn_->setVisible(false);
     textStartGameBGPic_->setVisible(true);
     textStartGameBtn_->setVisible(true);
@@ -930,20 +861,18 @@ void GamePane::removeLaBaMsgDiaUI() {
     TableViews::takeOff(laBaMsgDiaUI_);
 }
 
-void GamePane::showGameOverMsgDiaUI(const std::string& /*html*/) {
-    TableViews::takeOff(gameBtnMenuUI_);
-    TableViews::putOnTop(*this, gameOverMsgDiaUI_);
+void GamePane::showGameOverMsgDiaUI(const std::string& html) {
+    parts_->showGameOverMsgDiaUI(html);
 }
 
 void GamePane::removeGameOverMsgDiaUI() {
-    TableViews::takeOff(gameOverMsgDiaUI_);
+    TableViews::takeOff(parts_->gameOver());
 }
 
 void GamePane::removeAllDia() {
-    for (const View& dialog : {gameOverMsgDiaUI_, View(msgDiaUI_), View(laBaMsgDiaUI_),
-                               gamePangGuanZheUI_, fzKickDiaUI_, paiMaiInfoUI_}) {
-        TableViews::takeOff(dialog);
-    }
+    parts_->removeDialogs();
+    TableViews::takeOff(msgDiaUI_);
+    TableViews::takeOff(laBaMsgDiaUI_);
 }
 
 void GamePane::insertMenuDialog(const View& dialog) {
@@ -951,7 +880,7 @@ void GamePane::insertMenuDialog(const View& dialog) {
 }
 
 void GamePane::showMoFaOptionUI(int /*grade*/) {
-    TableViews::takeOff(gameBtnMenuUI_);
+    parts_->menu()->closeGameBtnMenuUI();
     insertMenuDialog(moFaOptionUI_);
 }
 
@@ -959,25 +888,24 @@ void GamePane::removeMoFaOptionUI() {
     TableViews::takeOff(moFaOptionUI_);
 }
 
-void GamePane::showFZKickDiaUI(int /*mode*/) {
-    TableViews::takeOff(gameBtnMenuUI_);
-    insertMenuDialog(fzKickDiaUI_);
+void GamePane::showFZKickDiaUI(int mode) {
+    parts_->showFZKickDiaUI(mode);
 }
 
 void GamePane::removeFZKickDiaUI() {
-    TableViews::takeOff(fzKickDiaUI_);
+    TableViews::takeOff(parts_->kickDialog());
 }
 
-void GamePane::showDialogRenWu(const std::string& /*requestURL*/, const std::string& /*url*/,
-                               int /*uid*/, const std::string& /*userName*/, int /*win*/,
-                               int /*lose*/, const std::string& /*dengJi*/,
-                               const std::string& /*familyNickname*/,
-                               const std::string& /*spouseName*/) {
-    TableViews::putOnTop(*this, xingXiangDialogUI_);
+void GamePane::showDialogRenWu(const std::string& requestURL, const std::string& url, int uid,
+                               const std::string& userName, int win, int lose,
+                               const std::string& dengJi, const std::string& familyNickname,
+                               const std::string& spouseName) {
+    parts_->showDialogRenWu(requestURL, url, uid, userName, win, lose, dengJi, familyNickname,
+                            spouseName);
 }
 
 void GamePane::removeDialogRenWu() {
-    TableViews::takeOff(xingXiangDialogUI_);
+    TableViews::takeOff(parts_->profile());
 }
 
 }  // namespace zado::ui::table

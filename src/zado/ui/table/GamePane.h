@@ -9,13 +9,15 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/Subscription.h"
+#include "zado/ui/lobby/GameChatGpuPane.h"
 #include "zado/ui/shell/ConfirmForm.h"
 #include "zado/ui/shell/LoaderBigImages.h"
 #include "zado/ui/shell/ThreeStatusWithNoteCommonBtnUI.h"
-#include "zado/ui/shell/TransparentShelterUI.h"
+#include "zado/ui/table/GamePaneParts.h"
 #include "zado/ui/table/RenWuNameBtnUI.h"
 #include "zado/ui/table/RenWuPopUI.h"
 #include "zado/ui/table/TableScreen.h"
+#include "zado/ui/table/TableViews.h"
 #include "zado/ui/table/TimeUI.h"
 #include "zado/ui/table/YouXiRenWuUI.h"
 
@@ -26,15 +28,18 @@ namespace zado::ui::table {
 // menu button, the day and night switch and the dialogs, all built once with the screen and
 // afterwards only placed and taken off. It holds no game rule: the engine pushes state in,
 // reads the player's choices back and hears taps as named events without data. The variant,
-// the client type and the screen type are read once, when it is built.
+// the client type and the screen type are read once, when it is built. The chat side, the role
+// strip, the menu and their dialogs are its hosted parts, placed among its own views.
 class GamePane final : public TableScreen {
 public:
     static constexpr int kSeatCount = 16;
     // Where the countdown and the menu's dialogs go in the child list when they open.
     static constexpr std::size_t kTimePlace = 59;
-    static constexpr std::size_t kMenuDialogPlace = 60;
+    static constexpr std::size_t kMenuDialogPlace = GamePaneParts::kDialogPosition;
 
-    explicit GamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil);
+    // The room-chat panel's logs show through the GPU chat holder; tests may go without one.
+    explicit GamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
+                      std::shared_ptr<lobby::GameChatGpuPane> chatPane = nullptr);
     std::string className() const override { return "GamePane"; }
 
     // --- Frame, day and night ---
@@ -154,10 +159,6 @@ public:
                          const std::string& familyNickname, const std::string& spouseName) override;
     void removeDialogRenWu();
 
-    // --- Chat kind ---
-    int getChatType() const override { return chatType_; }
-    void setChatType(int chatType) override { chatType_ = chatType; }
-
     // --- Controls built here ---
     Control getPaiMaiFaYanPic() override { return paiMaiFaYanPic_; }
     Control getJieShuFaYanPic() override { return jieShuFaYanPic_; }
@@ -165,47 +166,124 @@ public:
     Control getMagicBtn() override { return magicBtn_; }
     Control getPresentBtnPic() override { return presentBtnPic_; }
 
-    // --- Views of the chat panels, role strip, menu and dialogs, which come with those views ---
-    void removeAllShenFen() override {}
-    void showShenFenPaiTextUIByTableId(int) override {}
-    void setProgBarValue(int) override {}
-    void showRefreshBtn() override {}
-    void showRefreshDisBtn() override {}
-    void showQieMaiPic() override {}
-    void showQieMaiSelPic() override {}
-    void showKickPlayerPic() override {}
-    void showKickPlayerUnableBtn() override {}
-    void showMoFaPic() override {}
-    void showMoFaDisabledPic() override {}
-    void showFangZhuKickPic() override {}
-    void showFangZhuKickSelPic() override {}
-    void showBgMusic(bool) override {}
-    void addChatText(const std::string&) override {}
-    void addTeamChatText(const std::string&) override {}
-    void addChaShaTeamChatText(const std::string&) override {}
-    void addSystemTeamChatText(const std::string&) override {}
-    void addFaGuanChatText(const std::string&) override {}
-    void addLaBaMsgText(const std::string&) override {}
-    void addNoReadTeamChatCount() override {}
-    void initChatText(const std::string&) override {}
+    // --- Chat, role strip, menu and dialogs: forwarded to the hosted parts ---
+    GamePaneParts& parts() { return *parts_; }
+    void setProgBarValue(int value) override { parts_->micPanel()->setProgBarValue(value); }
+    void showRefreshBtn() override { parts_->menu()->showRefreshBtn(0); }
+    void showRefreshDisBtn() override { parts_->menu()->showRefreshBtn(1); }
+    void showQieMaiPic() override { parts_->menu()->showQieMaiBtn(); }
+    void showQieMaiSelPic() override { parts_->menu()->showQieMaiUnableBtn(); }
+    void showKickPlayerPic() override { parts_->menu()->showKickPlayerBtn(); }
+    void showKickPlayerUnableBtn() override { parts_->menu()->showKickPlayerUnableBtn(); }
+    void showMoFaPic() override { parts_->menu()->showMoFaBtn(); }
+    void showMoFaDisabledPic() override { parts_->menu()->showMoFaUnableBtn(); }
+    void showFangZhuKickPic() override { parts_->menu()->showFangZhuKickBtn(); }
+    void showFangZhuKickSelPic() override { parts_->menu()->showFangZhuKickUnableBtn(); }
+    void showBgMusic(bool on) override { parts_->menu()->showBgMusic(on); }
+    void removeAllShenFen() override { parts_->removeAllShenFen(); }
+    void showShenFenPaiTextUIByTableId(int tableId) override {
+        parts_->showShenFenPaiTextUIByTableId(tableId);
+    }
+    void addChatText(const std::string& html) override { parts_->chat().addChatText(html); }
+    void addTeamChatText(const std::string& html) override { parts_->chat().addTeamChatText(html); }
+    void addChaShaTeamChatText(const std::string& text) override {
+        parts_->chat().addChaShaTeamChatText(text);
+    }
+    void addSystemTeamChatText(const std::string& text) override {
+        parts_->chat().addSystemTeamChatText(text);
+    }
+    void addFaGuanChatText(const std::string& text) override {
+        parts_->chat().addFaGuanChatText(text);
+    }
+    void addLaBaMsgText(const std::string& html) override { parts_->chat().addLaBaMsgText(html); }
+    void addNoReadTeamChatCount() override { parts_->chat().addNoReadTeamChatCount(); }
+    void initChatText(const std::string& requestURL) override {
+        parts_->chat().initChatText(requestURL, tableId_);
+    }
+    // The player's team changes nothing on the screen.
     void showTeamChatTitleById(int) override {}
-    std::string getChatText() const override { return {}; }
-    std::string getTextRoomChat() const override { return {}; }
-    void initInputChatText() override {}
-    void showLiShiJiLu(int) override {}
-    void showTeamMsg(int) override {}
-    void showLaBaMsg() override {}
-    void showYouXiJinChengMsg() override {}
-    void setJingChaNumText(const std::string&) override {}
-    void setShaShouNumText(const std::string&) override {}
-    void setPingMinNumText(const std::string&) override {}
-    void setYNumText(const std::string&) override {}
-    void setJJNumText(const std::string&) override {}
-    void setSLLRNumText(const std::string&) override {}
-    void setHHDNumText(const std::string&) override {}
-    void setTSNumText(const std::string&) override {}
-    void setEMNumText(const std::string&) override {}
-    void clearSFNumText() override {}
+    std::string getChatText() const override { return parts_->chat().getChatText(); }
+    std::string getTextRoomChat() const override { return parts_->chat().getTextRoomChat(); }
+    int getChatType() const override { return parts_->chat().getChatType(); }
+    void setChatType(int chatType) override { parts_->chat().setChatType(chatType); }
+    void initInputChatText() override { parts_->chat().initInputChatText(); }
+    void showLiShiJiLu(int chatType) override { parts_->chat().showLiShiJiLu(chatType); }
+    void showTeamMsg(int chatType) override { parts_->chat().showTeamMsg(chatType); }
+    void showLaBaMsg() override { parts_->chat().showLaBaMsg(); }
+    void showYouXiJinChengMsg() override { parts_->chat().showYouXiJinChengMsg(); }
+    void setJingChaNumText(const std::string& count) override {
+        parts_->roleStrip()->setJNumText(count);
+    }
+    void setShaShouNumText(const std::string& count) override {
+        parts_->roleStrip()->setSNumText(count);
+    }
+    void setPingMinNumText(const std::string& count) override {
+        parts_->roleStrip()->setMNumText(count);
+    }
+    void setYNumText(const std::string& count) override { parts_->roleStrip()->setYNumText(count); }
+    void setJJNumText(const std::string& count) override {
+        parts_->roleStrip()->setJJNumText(count);
+    }
+    void setSLLRNumText(const std::string& count) override {
+        parts_->roleStrip()->setSLLRNumText(count);
+    }
+    void setHHDNumText(const std::string& count) override {
+        parts_->roleStrip()->setHHDNumText(count);
+    }
+    void setTSNumText(const std::string& count) override {
+        parts_->roleStrip()->setTSNumText(count);
+    }
+    void setEMNumText(const std::string& count) override {
+        parts_->roleStrip()->setEMNumText(count);
+    }
+    void clearSFNumText() override { parts_->clearSFNumText(); }
+    void showDialogPic(int uid, const std::string& url) override {
+        parts_->profile()->showDialogPic(uid, url);
+    }
+    void showKickRequestForm(const std::string& kickUserId, const std::string& text) override {
+        parts_->showKickRequestForm(kickUserId, text);
+    }
+    void removeKickRequestForm() override { TableViews::takeOff(parts_->kickRequest()); }
+    std::string getKickUserId() const override { return parts_->kickRequest()->getKickUserId(); }
+    void showUserProposeNotice(const std::string& userName) override {
+        parts_->showUserProposeNotice(userName);
+    }
+    std::string getProposeUsername() const override {
+        return parts_->proposal()->getProposeUsername();
+    }
+    void setFZKickList(const std::vector<std::string>& kickList,
+                       const std::string& spectators) override {
+        parts_->kickDialog()->setFZKickList(kickList, spectators);
+    }
+    void setPangGuanZheList(const std::string& names) override {
+        parts_->setPangGuanZheList(names);
+    }
+    std::string getFZKickSelectName() const override {
+        return parts_->kickDialog()->getFZKickSelectName();
+    }
+    Control getTuiChuGameBtn() override { return parts_->menu()->getTuiChuGameBtn(); }
+    Control getTableChatBtn() override { return parts_->chat().getTableChatBtn(); }
+    InputField getInputChat() override { return parts_->chat().getInputChat(); }
+    Control getXiaoLaBaBtn() override { return parts_->chat().getXiaoLaBaBtn(); }
+    Control getNightTableChatBtn() override { return parts_->chat().getNightTableChatBtn(); }
+    InputField getNightInputChat() override { return parts_->chat().getNightInputChat(); }
+    Control getNightXiaoLaBaBtn() override { return parts_->chat().getNightXiaoLaBaBtn(); }
+    Control getRoomChatBtn() override { return parts_->chat().getRoomChatBtn(); }
+    Control getRoomLabaBtn() override { return parts_->chat().getRoomLabaBtn(); }
+    Control getDaLaBaBtn() override { return parts_->chat().getDaLaBaBtn(); }
+    Control getLiShiJiLuBtn() override { return parts_->chat().getLiShiJiLuBtn(); }
+    Control getLaBaMsgBtnPic() override { return parts_->chat().getLaBaMsgBtnPic(); }
+    Control getTeamMsgBtn() override { return parts_->chat().getTeamMsgBtn(); }
+    Control getYouXiJinChengMsgBtn() override { return parts_->chat().getYouXiJinChengMsgBtn(); }
+    Control getMoFaPic() override { return parts_->menu()->getMoFaBtn(); }
+    Control getKickPlayerPic() override { return parts_->menu()->getKickPlayerBtn(); }
+    Control getFangZhuKickPic() override { return parts_->menu()->getFangZhuKickBtn(); }
+    Control getRefreshBtn() override { return parts_->menu()->getRefreshBtn(); }
+    Control getMaiXuBtn() override { return parts_->micPanel()->getMaiXuBtn(); }
+    Control getKickAgreeBtn() override { return parts_->kickRequest()->getAgreeBtn(); }
+    Control getKickNOAgreeBtn() override { return parts_->kickRequest()->getNoAgreeBtn(); }
+
+    // --- The gift picker and the magic emotes, which come with those views ---
     void showPresentOptionUI(const std::string&, const std::string&, int, const std::string&,
                              int) override {}
     void removePresentOptionEvent() override {}
@@ -217,37 +295,7 @@ public:
     int getPresentId() const override { return 0; }
     std::string getSelNumber() const override { return {}; }
     void setMoFaOptMessage() override {}
-    void showDialogPic(int, const std::string&) override {}
-    void showKickRequestForm(const std::string&, const std::string&) override {}
-    void removeKickRequestForm() override {}
-    std::string getKickUserId() const override { return {}; }
-    void showUserProposeNotice(const std::string&) override {}
-    std::string getProposeUsername() const override { return {}; }
-    void setFZKickList(const std::vector<std::string>&, const std::string&) override {}
-    void setPangGuanZheList(const std::string&) override {}
-    std::string getFZKickSelectName() const override { return {}; }
-    Control getTuiChuGameBtn() override { return nullptr; }
-    Control getTableChatBtn() override { return nullptr; }
-    InputField getInputChat() override { return nullptr; }
-    Control getXiaoLaBaBtn() override { return nullptr; }
-    Control getNightTableChatBtn() override { return nullptr; }
-    InputField getNightInputChat() override { return nullptr; }
-    Control getNightXiaoLaBaBtn() override { return nullptr; }
-    Control getRoomChatBtn() override { return nullptr; }
-    Control getRoomLabaBtn() override { return nullptr; }
-    Control getDaLaBaBtn() override { return nullptr; }
-    Control getLiShiJiLuBtn() override { return nullptr; }
-    Control getLaBaMsgBtnPic() override { return nullptr; }
-    Control getTeamMsgBtn() override { return nullptr; }
-    Control getYouXiJinChengMsgBtn() override { return nullptr; }
-    Control getMoFaPic() override { return nullptr; }
-    Control getKickPlayerPic() override { return nullptr; }
-    Control getFangZhuKickPic() override { return nullptr; }
-    Control getRefreshBtn() override { return nullptr; }
-    Control getMaiXuBtn() override { return nullptr; }
     Control getPresentZengSongBtn() override { return nullptr; }
-    Control getKickAgreeBtn() override { return nullptr; }
-    Control getKickNOAgreeBtn() override { return nullptr; }
     Control getMoFaGanTan() override { return nullptr; }
     Control getMoFaJiuMing() override { return nullptr; }
     Control getMoFaKongHe() override { return nullptr; }
@@ -281,23 +329,19 @@ public:
     const std::shared_ptr<TimeUI>& timeUI() const { return timeUI_; }
     const std::shared_ptr<platform::MovieClip>& leftBaoFeiPic() const { return leftBaoFeiPic_; }
     const std::shared_ptr<platform::DisplayObject>& menuBtn() const { return menuBtn_; }
-    const std::shared_ptr<platform::DisplayObject>& menu() const { return gameBtnMenuUI_; }
-    const std::shared_ptr<platform::DisplayObject>& nightPanel() const { return nightChatUI_; }
-    const std::shared_ptr<platform::DisplayObject>& shenFenIcon() const { return shenFenUI_; }
-    const std::shared_ptr<platform::DisplayObject>& shenFenText() const {
-        return roomShenFenTextUI_;
+    std::shared_ptr<platform::DisplayObject> menu() const { return parts_->menu(); }
+    std::shared_ptr<platform::DisplayObject> nightPanel() const {
+        return parts_->chat().nightPanel();
     }
+    std::shared_ptr<platform::DisplayObject> shenFenIcon() const { return parts_->roleIcon(); }
+    std::shared_ptr<platform::DisplayObject> shenFenText() const { return parts_->roleName(); }
     const std::shared_ptr<shell::ConfirmForm>& msgDia() const { return msgDiaUI_; }
     const std::shared_ptr<shell::ConfirmForm>& laBaMsgDia() const { return laBaMsgDiaUI_; }
-    const std::shared_ptr<platform::DisplayObject>& gameOverDia() const {
-        return gameOverMsgDiaUI_;
-    }
+    std::shared_ptr<platform::DisplayObject> gameOverDia() const { return parts_->gameOver(); }
     const std::shared_ptr<platform::DisplayObject>& moFaOption() const { return moFaOptionUI_; }
-    const std::shared_ptr<platform::DisplayObject>& fzKickDia() const { return fzKickDiaUI_; }
-    const std::shared_ptr<platform::DisplayObject>& paiMaiInfo() const { return paiMaiInfoUI_; }
-    const std::shared_ptr<platform::DisplayObject>& xingXiangDialog() const {
-        return xingXiangDialogUI_;
-    }
+    std::shared_ptr<platform::DisplayObject> fzKickDia() const { return parts_->kickDialog(); }
+    std::shared_ptr<platform::DisplayObject> paiMaiInfo() const { return parts_->queueList(); }
+    std::shared_ptr<platform::DisplayObject> xingXiangDialog() const { return parts_->profile(); }
     const std::shared_ptr<platform::DisplayObject>& faYanZhongPic() const { return faYanZhongPic_; }
     const std::shared_ptr<platform::DisplayObject>& paiMaiFaYanBtnDisPic() const {
         return paiMaiFaYanBtnDisPic_;
@@ -317,7 +361,7 @@ public:
     const std::shared_ptr<platform::DisplayObject>& startGameDisBtn() const {
         return textStartGameDisableBtn_;
     }
-    const std::shared_ptr<platform::DisplayObject>& shenFenPai() const { return shenFenPaiUI_; }
+    std::shared_ptr<platform::DisplayObject> shenFenPai() const { return parts_->roleStrip(); }
 
 private:
     using View = std::shared_ptr<platform::DisplayObject>;
@@ -354,31 +398,17 @@ private:
     std::shared_ptr<killrw::RenWuUtil> renWuUtil_;
     std::string cdnUrl_;
     int tableId_ = -1;
-    int chatType_ = 1;
     int choseChairId_ = -1;
     int viewChairId_ = 0;
     int isnight_ = 0;
 
-    View gameRoomBGUI_;
     std::array<std::shared_ptr<YouXiRenWuUI>, kSeatCount> renWuList_;
     std::array<std::shared_ptr<RenWuPopUI>, kSeatCount> renWuPopList_;
     std::array<std::shared_ptr<RenWuNameBtnUI>, kSeatCount> renWuNameBtnList_;
-    View huadongTipMC_;
-    View teamMsgTipMC_;
     View moFaOptionUI_;
-    View playerGameChatContentText_;
-    View textChatTypeTipUI_;
-    View teamChatContentText_;
-    View gamePangGuanZheUI_;
-    View paiMaiInfoUI_;
-    View fzKickDiaUI_;
-    View kickRequestForm_;
-    View userProposeNoticeUI_;
-    View gameBtnMenuUI_;
     std::shared_ptr<TimeUI> timeUI_ = std::make_shared<TimeUI>();
     std::shared_ptr<shell::ThreeStatusWithNoteCommonBtnUI> magicBtn_;
     View menuBtn_;
-    View gameSetForm_;
     View paiMaiFaYanPic_;
     View jieShuPaiMaiBtnPic_;
     View jieShuFaYanPic_;
@@ -394,24 +424,14 @@ private:
     View textStartGameBGPic_;
     std::shared_ptr<shell::ThreeStatusWithNoteCommonBtnUI> textStartGameBtn_;
     View textStartGameDisableBtn_;
-    View shenFenPaiUI_;
-    View inputTextBtnUI_;
-    View roomChatUI_;
-    std::shared_ptr<shell::TransparentShelterUI> roomChatMask_ =
-        std::make_shared<shell::TransparentShelterUI>();
-    View nightChatUI_;
-    View quickChatUI_;
-    View tableChatUI_;
     std::shared_ptr<platform::TextField> gameRoomText_;
     std::shared_ptr<platform::MovieClip> leftBaoFeiPic_;
-    View shenFenUI_;
-    View roomShenFenTextUI_;
-    View xingXiangDialogUI_;
     View presentOptionUI_;
     std::shared_ptr<shell::ConfirmForm> msgDiaUI_;
-    View gameOverMsgDiaUI_;
     std::shared_ptr<shell::ConfirmForm> laBaMsgDiaUI_;
 
+    // Built first: the screen places their views among its own.
+    std::unique_ptr<GamePaneParts> parts_;
     std::vector<platform::Subscription> listeners_;
 };
 

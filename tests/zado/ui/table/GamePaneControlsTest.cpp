@@ -145,6 +145,17 @@ TEST_F(GamePaneControlsTest, TheConfirmBoxClosesTheStackAndAnswersByItsType) {
     EXPECT_EQ(heard, (std::vector<std::string>{"ClickQieMaiPic", "clickMsgQDBtnPic"}));
 }
 
+TEST_F(GamePaneControlsTest, TheMenusMicrophoneSwitchAsksForItsBeansFirst) {
+    const auto pane = build("yuyin");
+    hear(*pane, {"ClickQieMaiPic"});
+    pane->parts().menu()->dispatchEvent(GameBtnMenuUI::kQieMaiEvent);
+    EXPECT_TRUE(isShownIn(*pane->msgDia(), *pane));
+    EXPECT_EQ(pane->msgDia()->getMsgType(), 1);
+    EXPECT_TRUE(heard.empty());
+    ASSERT_TRUE(tapOn(*pane->msgDia()->getAgreeBtn()));
+    EXPECT_EQ(heard, std::vector<std::string>{"ClickQieMaiPic"});
+}
+
 TEST_F(GamePaneControlsTest, TheGameOverBoxGoesOverAnOpenConfirmBoxAndClosesTheMenu) {
     const auto pane = build("yuyin");
     pane->showMsgDiaUI(0, "x");

@@ -45,7 +45,9 @@ protected:
             list.push_back("RenWuPopUI");
             list.push_back("nameBtn" + std::to_string(seat));
         }
+        // The message hint waits, hidden, at the swipe hint's place.
         list.push_back("HuadongTipMC");
+        list.push_back("TeamMsgTipMC");
         list.push_back("PlayerGameChatContentText");
         return list;
     }
@@ -61,20 +63,20 @@ protected:
 
 TEST_F(GamePaneTest, EachVariantStartsWithItsChildrenInStackingOrder) {
     const auto voice = build("yuyin");
-    EXPECT_EQ(childList(*voice),
-              withTail(seatsList(),
-                       {"GongNengMenuBtn", "PresentBtnPic", "GameSetForm", "PaiMaiFaYanPic",
-                        "JieShuPaiMaiBtnPic", "JieShuFaYanPic", "PaiMaiFaYanBtnDisPic",
-                        "VideoBGPic", "LoaderBigImages", "FaYanZhongPic", "gameSayUserName",
-                        "paiMaiCountText", "gamePaiMaiName", "RoomChatUI", "TransparentShelterUI",
-                        "gameRoomText", "ShenFenUI", "RoomShenFenTextUI"}));
+    EXPECT_EQ(
+        childList(*voice),
+        withTail(seatsList(), {"GongNengMenuBtn", "PresentBtnPic", "GameSetForm", "PaiMaiFaYanPic",
+                               "JieShuPaiMaiBtnPic", "JieShuFaYanPic", "PaiMaiFaYanBtnDisPic",
+                               "VideoBGPic", "LoaderBigImages", "FaYanZhongPic", "gameSayUserName",
+                               "paiMaiCountText", "gamePaiMaiName", "roomChatUI", "roomChatMask",
+                               "gameRoomText", "ShenFenUI", "RoomShenFenTextUI"}));
     const auto text = build("text");
     EXPECT_EQ(childList(*text),
-              withTail(seatsList(),
-                       {"TextChatTypeTipUI", "TextGongNengMenuBtn", "TextPresentBtn",
-                        "gamePaiMaiName", "TextStartGameBGPic", "startGameBtn",
-                        "StartGameBtnDisablePic", "ShenFenPaiUI", "InputTextBtnUI", "RoomChatUI",
-                        "TransparentShelterUI", "gameRoomText", "ShenFenUI", "RoomShenFenTextUI"}));
+              withTail(seatsList(), {"TextChatTypeTipUI", "TextGongNengMenuBtn", "TextPresentBtn",
+                                     "gamePaiMaiName", "TextStartGameBGPic", "startGameBtn",
+                                     "StartGameBtnDisablePic", "ShenFenPaiUI",
+                                     "bottomInputTextBtnUI", "roomChatUI", "roomChatMask",
+                                     "gameRoomText", "ShenFenUI", "RoomShenFenTextUI"}));
 }
 
 TEST_F(GamePaneTest, SeatsOverlaysAndNameAreasFollowTheGrid) {

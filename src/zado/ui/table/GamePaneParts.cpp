@@ -1,0 +1,183 @@
+#include "zado/ui/table/GamePaneParts.h"
+
+#include <exception>
+#include <utility>
+
+#include "platform/log/Log.h"
+#include "zado/ui/shell/DialogParts.h"
+#include "zado/ui/table/TableViews.h"
+
+namespace zado::ui::table {
+namespace {
+
+using shell::DialogParts;
+
+}  // namespace
+
+GamePaneParts::GamePaneParts(platform::Sprite& screen,
+                             std::shared_ptr<lobby::GameChatGpuPane> chatPane)
+    : screen_(screen) {
+    background_->setName("GameRoomBGUI");
+    background_->setBG(0);
+    roleIcon_->setName("ShenFenUI");
+    roleIcon_->setVisible(false);
+    roleName_->setName("RoomShenFenTextUI");
+    roleStrip_->setName("ShenFenPaiUI");
+    micPanel_->setName("GameSetForm");
+    menu_->setName("GameBtnMenuUI");
+    kick_->setName("FZKickDiaUI");
+    chat_ =
+        std::make_unique<TableChatHost>(screen_, std::move(chatPane), [this] { raiseOwnRole(); });
+    listen();
+}
+
+void GamePaneParts::listen() {
+    raiseOnScreen(*kick_, FZKickDiaUI::kOwnerKickEvent);
+    raiseOnScreen(*kick_, FZKickDiaUI::kPropKickEvent);
+    raiseOnScreen(*kick_, FZKickDiaUI::kVoteKickEvent);
+    raiseOnScreen(*menu_, GameBtnMenuUI::kCloseMusicEvent);
+    raiseOnScreen(*menu_, GameBtnMenuUI::kOpenMusicEvent);
+    subscriptions_.push_back(
+        menu_->addEventListener(GameBtnMenuUI::kPangGuanZheEvent, [this] { showPangGuanZhe(); }));
+    subscriptions_.push_back(
+        menu_->addEventListener(GameBtnMenuUI::kPaiMaiInfoEvent, [this] { showPaiMaiInfo(); }));
+    subscriptions_.push_back(menu_->addEventListener(GameBtnMenuUI::kCloseEvent,
+                                                     [this] { menu_->closeGameBtnMenuUI(); }));
+    subscriptions_.push_back(proposal_->getAgreeBtn()->onTap([this] {
+        DialogParts::detach(*proposal_);
+        screen_.dispatchEvent(kAgreeMarryEvent);
+    }));
+    subscriptions_.push_back(
+        proposal_->getNoAgreeBtn()->onTap([this] { DialogParts::detach(*proposal_); }));
+}
+
+void GamePaneParts::raiseOnScreen(platform::EventDispatcher& source, const char* event) {
+    subscriptions_.push_back(source.addEventListener(event, [this, event] {
+        try {
+            screen_.dispatchEvent(event);
+        } catch (const std::exception& error) {
+            ZADO_LOG(Debug, "table screen event " << event << ": " << error.what());
+        }
+    }));
+}
+
+void GamePaneParts::setGameRoomBG(int flg) {
+    menu_->closeGameBtnMenuUI();
+    background_->setBG(flg);
+    chat_->switchDayNight(flg);
+}
+
+void GamePaneParts::toggleMenu() {
+    if (menu_->parent() == &screen_) {
+        menu_->closeGameBtnMenuUI();
+    } else {
+        TableViews::putOnTop(screen_, menu_);
+    }
+}
+
+void GamePaneParts::raiseOwnRole() {
+    TableViews::putOnTop(screen_, roleIcon_);
+    TableViews::putOnTop(screen_, roleName_);
+}
+
+void GamePaneParts::showShenFen(const std::string& card) {
+    roleIcon_->showShenFen(card);
+    roleIcon_->setVisible(true);
+    roleName_->setText(card);
+}
+
+void GamePaneParts::removeAllShenFen() {
+    roleIcon_->removeAllShenFen();
+    roleName_->setText("-1");
+}
+
+void GamePaneParts::clearSFNumText() {
+    using Setter = void (ShenFenPaiUI::*)(const std::string&);
+    for (const Setter set :
+         {&ShenFenPaiUI::setSNumText, &ShenFenPaiUI::setJNumText, &ShenFenPaiUI::setMNumText,
+          &ShenFenPaiUI::setYNumText, &ShenFenPaiUI::setJJNumText, &ShenFenPaiUI::setTSNumText,
+          &ShenFenPaiUI::setEMNumText}) {
+        ((*roleStrip_).*set)("");
+    }
+}
+
+void GamePaneParts::setPaiMaiList(const std::string& names) {
+    queueList_->setGamePaiMaiList(names);
+    if (queueList_->parent() == &screen_) {
+        queueList_->showAllPaiMaiInfo();
+    }
+}
+
+void GamePaneParts::putAboveSeats(const std::shared_ptr<platform::DisplayObject>& dialog) {
+    TableViews::insertAt(screen_, dialog, kDialogPosition);
+}
+
+void GamePaneParts::showDialogRenWu(const std::string& requestURL, const std::string& url, int uid,
+                                    const std::string& userName, int win, int lose,
+                                    const std::string& grade, const std::string& familyNickname,
+                                    const std::string& spouseName) {
+    profile_->showMessage(requestURL, url, uid, userName, win, lose, grade, familyNickname,
+                          spouseName);
+    TableViews::putOnTop(screen_, profile_);
+}
+
+void GamePaneParts::showKickRequestForm(const std::string& kickUserId, const std::string& text) {
+    DialogParts::detach(*kickRequest_);
+    kickRequest_->setKickUserId(kickUserId);
+    kickRequest_->setLabelText(text);
+    kickRequest_->showAgreeBtn();
+    kickRequest_->showRefuseBtn();
+    TableViews::putOnTop(screen_, kickRequest_);
+}
+
+void GamePaneParts::showUserProposeNotice(const std::string& userName) {
+    DialogParts::detach(*proposal_);
+    proposal_->setProposeUsername(userName);
+    proposal_->setLabelText(userName);
+    proposal_->showAgreeBtn();
+    proposal_->showRefuseBtn();
+    TableViews::putOnTop(screen_, proposal_);
+}
+
+void GamePaneParts::setPangGuanZheList(const std::string& names) {
+    spectatorList_->setPangGuanZheList(names);
+    if (spectatorList_->parent() == &screen_) {
+        spectatorList_->showAllPangGunZhe();
+    }
+}
+
+void GamePaneParts::showPangGuanZhe() {
+    menu_->closeGameBtnMenuUI();
+    spectatorList_->showAllPangGunZhe();
+    putAboveSeats(spectatorList_);
+}
+
+void GamePaneParts::showPaiMaiInfo() {
+    menu_->closeGameBtnMenuUI();
+    queueList_->showAllPaiMaiInfo();
+    putAboveSeats(queueList_);
+}
+
+void GamePaneParts::showFZKickDiaUI(int mode) {
+    menu_->closeGameBtnMenuUI();
+    DialogParts::detach(*kick_);
+    kick_->showBtn(mode);
+    kick_->show();
+    putAboveSeats(kick_);
+}
+
+void GamePaneParts::showGameOverMsgDiaUI(const std::string& html) {
+    menu_->closeGameBtnMenuUI();
+    gameOver_->setUIText(html);
+    TableViews::putOnTop(screen_, gameOver_);
+}
+
+void GamePaneParts::removeDialogs() {
+    using View = std::shared_ptr<platform::DisplayObject>;
+    for (const View& dialog :
+         {View(gameOver_), View(spectatorList_), View(kick_), View(queueList_)}) {
+        TableViews::takeOff(dialog);
+    }
+}
+
+}  // namespace zado::ui::table

@@ -1,0 +1,33 @@
+#include "zado/ui/table/GameRoomBGUI.h"
+
+#include "platform/art/ArtLibrary.h"
+#include "zado/util/ApplicationConst.h"
+
+namespace zado::ui::table {
+
+GameRoomBGUI::GameRoomBGUI()
+    : dayFirst_(platform::ArtLibrary::create("DayFirstBGPic")),
+      daySecond_(platform::ArtLibrary::create(util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin"
+                                                  ? "DaySecondBGPic"
+                                                  : "DaySecondBGTextPic")),
+      night_(platform::ArtLibrary::create("NightFirstBGPic")) {
+    dayFirst_->setName("DayFirstBGPic");
+    daySecond_->setName("DaySecondBGPic");
+    night_->setName("NightFirstBGPic");
+    daySecond_->setY(dayFirst_->height());
+    setMouseEnabled(false);
+    setMouseChildren(false);
+    setCacheAsBitmap(true);
+}
+
+void GameRoomBGUI::setBG(int flag) {
+    removeChildren();
+    if (flag == 1) {
+        addChild(night_);
+    } else {
+        addChild(dayFirst_);
+        addChild(daySecond_);
+    }
+}
+
+}  // namespace zado::ui::table
