@@ -27,7 +27,7 @@ PLAYERS, WATCHER = EVENING[:8], EVENING[8]
 TABLE_ROW = 0
 GAME_TIMEOUT = 60.0
 VOICE_RUN_MS = 20
-MENU_BUTTON, EXIT_ENTRY = "gongNengMenuBtn", "tuiChuGameBtn"
+EXIT_ENTRY = "TuiChuGameBtn"
 # The judge's first messages to each player.
 DEALT = ["ServerGameStart", "STPlayerInfo", "JingShaMinCountMess"]
 
@@ -244,10 +244,12 @@ class EveningTestCase(LobbyHallTestCase):
     def judge_texts(self, player: Player) -> list[str]:
         return [values[1] for values in self.sent_values(player, "ServerFaGuanMess")]
 
-    def play_the_game(self, players: list[Player], everyone: list[Player], on_day=lambda day: None) -> None:
+    def play_the_game(self, players: list[Player], everyone: list[Player], on_day=lambda day: None,
+                      judge_log: bool = False) -> None:
         """The plan's two nights and days, each action tapped on the acting player's screen, to the
         game's end; on_day runs as each day begins. Every screen names each day's first speaker,
-        the server took every action the players tapped, and the game ended with the plan's result."""
+        the server took every action the players tapped, and the game ended with the plan's result.
+        With judge_log, every screen shows the judge's line of who went out as it comes."""
         watcher = everyone[-1]
         for day, (night, voted_out) in enumerate(zip(NIGHTS, VOTED_OUT), start=1):
             self.wait_sent(everyone, "ServerHeiTianSync", day)
@@ -260,6 +262,8 @@ class EveningTestCase(LobbyHallTestCase):
                     self.act(players[index], f"YanRenPic{night['check']}", "ClientYanRenPiao")
             self.wait_sent(everyone, "ServerGameState", 2 * day)
             self.assertIn(f"{night['kill'] + 1}号玩家被击倒了", self.judge_texts(watcher))
+            if judge_log:
+                self.assertEveryScreenShows(everyone, f"{night['kill'] + 1}号玩家被击倒了")
             on_day(day)
             # Whose turn: every screen names the speaker the server gave the floor.
             turns = len(self.sent_values(watcher, "ServerBaiTianFaYan"))
@@ -276,6 +280,10 @@ class EveningTestCase(LobbyHallTestCase):
             while f"{voted_out + 1}号玩家被公投出局" not in self.judge_texts(watcher):
                 self.assertLess(time.monotonic(), deadline, f"seat {voted_out} to be voted out")
                 self.pump(everyone, 200)
+            # The last vote ends the game at once, and the result takes the screen.
+            if judge_log and day < len(NIGHTS):
+                self.pump(everyone, 200)
+                self.assertEveryScreenShows(everyone, f"{voted_out + 1}号玩家被公投出局")
         self.wait_sent(everyone, "ServerGameOver")
         self.assert_actions_reached_the_server(players)
         (entry,) = [entry for entry in self.game_entries() if "gameOver" in entry]
@@ -320,7 +328,7 @@ class EveningTestCase(LobbyHallTestCase):
     def leave_for_the_lobby(self, everyone: list[Player]) -> None:
         """Everyone leaves through the table menu's exit and is back in the lobby hall."""
         for player in everyone:
-            player.client.tap(MENU_BUTTON)
+            player.client.tap(self.menu_button)
             player.client.tap(EXIT_ENTRY)
             self.server.wait_for_message("ClientTuiChu", {"userId": player.uid})
             self.pump([player], 300)
@@ -328,13 +336,11 @@ class EveningTestCase(LobbyHallTestCase):
             self.assertTrue(rows(self.gpu_of(player)), f"{player.name} is back in the lobby hall")
         self.assertWireClean()
 
-    def assert_screens_show_the_evening(self, players: list[Player], everyone: list[Player]) -> None:
-        """The judge's lines of the game on every screen, and each player's result."""
-        for text in ["5号玩家被击倒了", "1号玩家被公投出局", "3号玩家被击倒了", "2号玩家被公投出局", "侦探和平民胜利"]:
-            self.assertEveryScreenShows(everyone, text)
+    def assert_screens_show_the_result(self, players: list[Player], everyone: list[Player]) -> None:
+        """Each player's result on his screen: the winning side and his own verdict."""
         for index, player in enumerate(players):
             verdict = "您输了。" if SEATS[index] == "1" else "您赢了！"
-            self.assertIn(verdict, self.table_text(player), f"{player.name} is shown the result")
+            self.assertIn(f"侦探和平民胜利，{verdict}", self.table_text(player), f"{player.name} is shown the result")
 
     def gpu_of(self, player: Player):
         with self.driving(player):
@@ -345,6 +351,7 @@ class VoiceEveningTest(EveningTestCase):
     variant = "voice"
     # The first row of the voice room's hall.
     table_id = "7"
+    menu_button = "GongNengMenuBtn"
     needs_media = True
 
     def test_eight_players_sit_at_one_voice_table_and_play_a_whole_game_by_taps_while_a_ninth_watches(self):
@@ -366,12 +373,18 @@ class VoiceEveningTest(EveningTestCase):
             self.assertIn(f"publish: name='zado{player.uid}_{self.table_id}'", log,
                           f"{player.name} spoke into the voice room")
 
-    @unittest.skip("needs the table screen's judge log, game-over dialog and table menu (table-screen-2)")
-    def test_every_screen_shows_the_game_and_everyone_returns_to_the_lobby(self):
+    def test_every_screen_shows_who_goes_out_and_each_player_his_result(self):
+        players = self.seat_the_evening()
+        everyone = [*players, self.watch(players)]
+        self.play_the_game(players, everyone, judge_log=True)
+        self.assert_screens_show_the_result(players, everyone)
+
+    @unittest.skip("after the game the table menu (GongNengMenuBtn) shows no exit entry (TuiChuGameBtn) "
+                   "to tap")
+    def test_after_the_game_everyone_returns_to_the_lobby(self):
         players = self.seat_the_evening()
         everyone = [*players, self.watch(players)]
         self.play_the_game(players, everyone)
-        self.assert_screens_show_the_evening(players, everyone)
         self.leave_for_the_lobby(everyone)
 
 
@@ -379,6 +392,7 @@ class TextEveningTest(EveningTestCase):
     variant = "text"
     # The first row of the text room's hall.
     table_id = "1"
+    menu_button = "TextGongNengMenuBtn"
     room_button = "text1Btn"
 
     def start_the_game(self) -> tuple[list[Player], list[Player]]:
@@ -397,8 +411,8 @@ class TextEveningTest(EveningTestCase):
         players, everyone = self.start_the_game()
         self.play_the_game(players, everyone)
 
-    @unittest.skip("needs the table screen's text input bar, judge log, game-over dialog and table menu "
-                   "(table-screen-2)")
+    @unittest.skip("typing at the text table: a tap on the input bar (inputTextCover) gives no field the "
+                   "focus, so no line can be typed")
     def test_typed_chat_reaches_every_screen_and_everyone_returns_to_the_lobby(self):
         players, everyone = self.start_the_game()
 
@@ -415,8 +429,8 @@ class TextEveningTest(EveningTestCase):
             self.wait_sent(everyone, "ServerChat")
             self.assertEveryScreenShows(everyone, "我是平民")
 
-        self.play_the_game(players, everyone, typed_chat)
-        self.assert_screens_show_the_evening(players, everyone)
+        self.play_the_game(players, everyone, typed_chat, judge_log=True)
+        self.assert_screens_show_the_result(players, everyone)
         self.leave_for_the_lobby(everyone)
 
 

@@ -67,10 +67,13 @@ class TableGameRun:
 class TableGamesTest(unittest.TestCase):
     def test_a_started_table_plays_its_game_and_then_waits_for_the_next(self):
         # The hand-played table's scenario too, with its one client playing no part of the plan.
-        for scenario, seats in (("game-voice-4.json", [0, 1]), ("demo-table.json", [0])):
+        for scenario, seats in (("game-voice-4.json", [0, 1]), ("game-voice-4.json", [0, 1, 2, 3]),
+                                ("demo-table.json", [0])):
             with self.subTest(scenario):
                 run = TableGameRun(scenario, seats)
-                self.assertTrue(run.hall.start(run.players[0]))
+                # A voice table whose dealt seats are all held has started by itself.
+                if len(seats) < len(run.plan.seats):
+                    self.assertTrue(run.hall.start(run.players[0]))
                 self.assertTrue(run.table.running)
                 self.assertIsNotNone(run.games.judge(int(TABLE_ID)))
                 run.play()
@@ -87,6 +90,7 @@ class TableGamesTest(unittest.TestCase):
                 owner = run.players[0]
                 run.hall.enter(owner, int(TABLE_ID))
                 self.assertIs(owner, run.table.seats[0])
+                self.assertFalse(run.table.running, "the end of a game starts no other")
                 # The table waits again: its owner may start the next game.
                 self.assertTrue(run.hall.start(owner))
                 self.assertIsNotNone(run.games.judge(int(TABLE_ID)))

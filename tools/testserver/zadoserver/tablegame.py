@@ -32,6 +32,8 @@ class TableGames:
         self._clock = clock
         self._journal = journal
         self._games: dict[int, Judge] = {}
+        # The dealt seats held at each table when its people last changed.
+        self._held: dict[int, int] = {}
         self._lock = threading.Lock()
         hall.on_game_start = self.start
         hall.on_leave = self.left
@@ -78,11 +80,13 @@ class TableGames:
             judge.player_left(str(member.account.userId))
 
     def _start_when_full(self, table: Table) -> None:
-        """A waiting voice table starts once every dealt seat is held (the hall's lock is held)."""
-        if self._plan.variant == TEXT or table.running:
-            return
+        """A waiting voice table starts when a player takes the last free dealt seat (the hall's
+        lock is held); the end of a game with every seat still held starts none."""
         dealt = len(self._plan.seats)
-        if all(member is not None for member in table.seats[:dealt]):
+        held = sum(member is not None for member in table.seats[:dealt])
+        sat_down = held > self._held.get(table.table_id, 0)
+        self._held[table.table_id] = held
+        if self._plan.variant != TEXT and not table.running and sat_down and held == dealt:
             self._hall.start(table.seats[table.owner])
 
     def _over(self, table: Table, judge: Judge) -> None:
