@@ -166,9 +166,7 @@ GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSo
       chatRules_(
           userTableEntity_, myUserEntity_, RequiredScreen(gamePane_), phaseClocks_, speakers_,
           [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage,
-          [](const std::string&) {
-              ZADO_LOG(Debug, "table engine: the kick by name has no road yet");
-          }),
+          [this](const std::string& kickUserName) { kickPlayerByUserName(kickUserName); }),
       speech_(
           userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_, phaseClocks_, voiceRoom_,
           [this](const std::string& xml) { sendXmlToServer(xml); },
