@@ -35,6 +35,7 @@ LobbyHandOver::LobbyHandOver(ShellState& state, ShellDialogs& dialogs, ShellNavi
 
 void LobbyHandOver::initPersonalInfoUI() {
     auto choiceSeat = std::make_shared<ChoiceSeat>(session_.routes(), lobbyShells_);
+    choiceSeat->setWebRequestPoster(&poster_);
     layers_.setChoiceSeat(choiceSeat);
     layers_.addOnTop(choiceSeat);
     choiceSeatEvents_.clear();

@@ -298,7 +298,7 @@ void ChoiceSeat::initGameLogicEngine() {
         backChoice();
     }
     backFromTable_.clear();
-    gameLogicEngine_ = std::make_shared<GameLogicEngine>(gameSocket_, renWuUtil_);
+    gameLogicEngine_ = std::make_shared<GameLogicEngine>(gameSocket_, renWuUtil_, poster_);
     gameLogicEngine_->setPosition(0, 0);
     backFromTable_.push_back(gameLogicEngine_->addEventListener(
         util::DefinitionEventName::BACKCHOICETABLE, [this] { backChoice(); }));

@@ -11,6 +11,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/UserEntity.h"
+#include "zado/main/web/WebRequestPoster.h"
 #include "zado/socketdata/MessageRoutes.h"
 #include "zado/socketdata/MessageSink.h"
 #include "zado/socketdata/ParsedMessage.h"
@@ -78,6 +79,8 @@ public:
     void setIsShow(int isShow) { isShow_ = isShow; }
     const std::shared_ptr<entity::UserEntity>& userEntity() const { return userEntity_; }
     const std::shared_ptr<killrw::RenWuUtil>& renWuUtil() const { return renWuUtil_; }
+    // The web service's poster for the table screens built afterwards; it outlives them.
+    void setWebRequestPoster(main::WebRequestPoster* poster) { poster_ = poster; }
     // Forgets the GPU view holder (for tests).
     static void reset() { gameGpuUI.reset(); }
     // Builds the lobby screens: the lobby shell, then the controller's own tab bar, whose third
@@ -169,6 +172,7 @@ private:
     std::string shownPage_;
     std::shared_ptr<entity::UserEntity> userEntity_;
     std::shared_ptr<killrw::RenWuUtil> renWuUtil_;
+    main::WebRequestPoster* poster_ = nullptr;
     std::shared_ptr<socketdata::MessageSink> gameSocket_;
     std::shared_ptr<LobbyShell> lobbyShell_;
     bool lobbyShellFailed_ = false;

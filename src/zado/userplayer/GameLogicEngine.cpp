@@ -42,12 +42,12 @@ constexpr std::string_view kNightCue = "XunMengChaRen";
 
 // A screen that fails to build leaves the engine without one. The room-chat logs show through
 // the GPU chat holder of the table's GPU layer, when there is one.
-std::shared_ptr<ui::table::TableScreen> buildGamePane(
-    std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
+std::shared_ptr<ui::table::TableScreen> buildGamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
+                                                      main::WebRequestPoster* poster) {
     try {
         const auto& gpuUI = ChoiceSeat::gameGpuUI;
-        return std::make_shared<ui::table::GamePane>(std::move(renWuUtil),
-                                                     gpuUI ? gpuUI->getGameChatPane() : nullptr);
+        return std::make_shared<ui::table::GamePane>(
+            std::move(renWuUtil), gpuUI ? gpuUI->getGameChatPane() : nullptr, poster);
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "table engine: the table screen failed: " << error.what());
         return nullptr;
@@ -135,8 +135,9 @@ std::span<const std::string_view> GameLogicEngine::tableKinds() {
 }
 
 GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSocket,
-                                 std::shared_ptr<killrw::RenWuUtil> renWuUtil)
-    : GameLogicEngine(std::move(gameSocket), buildGamePane(std::move(renWuUtil))) {}
+                                 std::shared_ptr<killrw::RenWuUtil> renWuUtil,
+                                 main::WebRequestPoster* poster)
+    : GameLogicEngine(std::move(gameSocket), buildGamePane(std::move(renWuUtil), poster)) {}
 
 GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSocket,
                                  std::shared_ptr<ui::table::TableScreen> tableScreen)
@@ -165,9 +166,7 @@ GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSo
       chatRules_(
           userTableEntity_, myUserEntity_, RequiredScreen(gamePane_), phaseClocks_, speakers_,
           [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage,
-          [](const std::string&) {
-              ZADO_LOG(Debug, "table engine: the kick by name has no road yet");
-          }),
+          [this](const std::string& kickUserName) { kickPlayerByUserName(kickUserName); }),
       speech_(
           userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_, phaseClocks_, voiceRoom_,
           [this](const std::string& xml) { sendXmlToServer(xml); },

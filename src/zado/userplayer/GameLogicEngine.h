@@ -15,6 +15,7 @@
 #include "zado/entity/GameSyncEntity.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/entity/UserTableEntity.h"
+#include "zado/main/web/WebRequestPoster.h"
 #include "zado/socketdata/MessageSink.h"
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/sound/SoundTimeHelper.h"
@@ -62,9 +63,11 @@ public:
     // The kinds of table message that the dispatcher takes.
     static std::span<const std::string_view> tableKinds();
 
-    // Builds the table screen with the figure catalogue.
+    // Builds the table screen with the figure catalogue; its gift picker asks the web service
+    // through the poster, and there is none without one.
     GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSocket,
-                    std::shared_ptr<killrw::RenWuUtil> renWuUtil);
+                    std::shared_ptr<killrw::RenWuUtil> renWuUtil,
+                    main::WebRequestPoster* poster = nullptr);
     // Drives the given table screen; an absent one makes every step that needs it fail.
     GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSocket,
                     std::shared_ptr<ui::table::TableScreen> tableScreen);

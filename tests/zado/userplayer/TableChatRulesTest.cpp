@@ -20,6 +20,8 @@ constexpr const char* kTooFast = "您说话太快了，稍微慢点哦!";
 constexpr const char* kNumbersOnly = "游戏开始后，不是您发言时您只能把数字作为聊天内容.";
 constexpr const char* kNoTeam = "您没有团队,不能使用团队聊天";
 constexpr const char* kLastWords = "您现在是出局留言时间，不能进行团队聊天!";
+// The kick command goes to the kick handler, which refuses a player without the right.
+constexpr const char* kNoKickRight = "带有红钻或房主才能发起踢人投票。";
 
 std::string tableChat(const std::string& seat, const std::string& text,
                       const std::string& table = "36") {
@@ -138,7 +140,7 @@ TEST_F(TableChatRulesTest, VoiceTableChatAllowsOnlyNumbersToThoseInPlayWhoAreNot
         {"empty", {}, "", kNothing},
         {"the command alone is chat", {.running = false}, "-kick ", sent(tableChat("2", "-kick "))},
         {"six characters are chat", {.running = false}, "-kickx", sent(tableChat("2", "-kickx"))},
-        {"a kick command", {}, "-kick abc", {{}, "", {}, true}},
+        {"a kick command", {}, "-kick abc", {{}, kNoKickRight, {}, true}},
     };
     run(cases, 1);
 }
@@ -216,7 +218,7 @@ TEST_F(TableChatRulesTest, TextTableChatByGameStatePhaseAndLife) {
          sent(tableChat("2", "hi"))},
         {"out and silent", {.siWang = 1}, "hi", sent(spectatorLine("hi"))},
         {"empty", {}, "", kNothing},
-        {"a kick command elsewhere", {}, "-kick abc", {{}, "", {}, true}},
+        {"a kick command elsewhere", {}, "-kick abc", {{}, kNoKickRight, {}, true}},
     };
     run(cases, 1);
     // Too fast is a line in the log too.

@@ -88,12 +88,6 @@ constexpr const char* kQieMaiMessage = "红钻用户每次切麦需要消耗20�
 constexpr int kBigSpeakerConfirm = 0;
 constexpr int kMicSwitchConfirm = 1;
 
-// The view of a neighbouring part of the screen that is built with that part; until then its
-// labelled stand-in holds the place, the stacking position and the operations' effects.
-std::shared_ptr<platform::DisplayObject> standIn(const std::string& className) {
-    return ArtLibrary::create(className);
-}
-
 std::shared_ptr<platform::TextField> label(const std::string& name, double size, double width) {
     auto field = std::make_shared<platform::TextField>();
     field->setName(name);
@@ -118,7 +112,7 @@ bool isOn(const std::shared_ptr<platform::DisplayObject>& view,
 }  // namespace
 
 GamePane::GamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                   std::shared_ptr<lobby::GameChatGpuPane> chatPane)
+                   std::shared_ptr<lobby::GameChatGpuPane> chatPane, main::WebRequestPoster* poster)
     : voice_(util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin"),
       clientType_(util::ApplicationConst::CLIENTTYPE),
       renWuUtil_(std::move(renWuUtil)),
@@ -131,6 +125,7 @@ GamePane::GamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
     buildSeats();
     buildChatAndDialogs();
     buildGameControls();
+    buildGiftPicker(poster);
     initDiaUI();
 }
 
@@ -167,7 +162,6 @@ void GamePane::buildSeats() {
 void GamePane::buildChatAndDialogs() {
     TableChatHost& chat = parts_->chat();
     chat.placeHints();
-    moFaOptionUI_ = standIn("MoFaOptionUI");
     chat.placeBottomLog();
     centre(*parts_->kickRequest());
     centre(*parts_->proposal());
@@ -277,7 +271,23 @@ void GamePane::buildOwnRoleAndPickers() {
     listeners_.push_back(leftBaoFeiPic_->onTap([this] { raise("clickLeftBaoFeiPic"); }));
     place(parts_->roleIcon(), kShenFenX, kShenFenY);
     place(parts_->roleName(), kShenFenTextX, kShenFenTextY);
-    presentOptionUI_ = standIn("PresentOptionUI");
+}
+
+void GamePane::buildGiftPicker(main::WebRequestPoster* poster) {
+    if (poster == nullptr) {
+        return;
+    }
+    presentOptionUI_ = std::make_shared<tablechat::PresentOptionUI>(*poster);
+    using tablechat::PresentOptionUI;
+    listeners_.push_back(
+        presentOptionUI_->addEventListener(std::string(PresentOptionUI::kRemovePresentOptionEvent),
+                                           [this] { removePresentOptionEvent(); }));
+    // The engine listens on the screen, so the picker's choices are raised again here.
+    for (const std::string_view event :
+         {PresentOptionUI::kShowAccepterMenu, PresentOptionUI::kClickViewPresentAccepterCellUI}) {
+        listeners_.push_back(presentOptionUI_->addEventListener(
+            std::string(event), [this, name = std::string(event)] { raise(name); }));
+    }
 }
 
 void GamePane::initDiaUI() {
@@ -335,7 +345,7 @@ void GamePane::initNewGameUI(int tableId) {
     removeMoFaOptionUI();
     removeTime();
     removeDialogRenWu();
-    TableViews::takeOff(presentOptionUI_);
+    removePresentOptionEvent();
     removeKickRequestForm();
     removeAllDia();
     showPaiMaiFaYanPic();
@@ -879,13 +889,79 @@ void GamePane::insertMenuDialog(const View& dialog) {
     TableViews::insertAt(*this, dialog, kMenuDialogPlace);
 }
 
-void GamePane::showMoFaOptionUI(int /*grade*/) {
+void GamePane::showMoFaOptionUI(int grade) {
     parts_->menu()->closeGameBtnMenuUI();
+    removeMoFaOptionUI();
+    moFaOptionUI_->showUIByIndex(0, grade);
     insertMenuDialog(moFaOptionUI_);
 }
 
 void GamePane::removeMoFaOptionUI() {
     TableViews::takeOff(moFaOptionUI_);
+}
+
+void GamePane::showPresentOptionUI(const std::string& webUrl, const std::string& sendUserName,
+                                   int chairId, const std::string& userName, int hong) {
+    parts_->menu()->closeGameBtnMenuUI();
+    if (!presentOptionUI_) {
+        return;
+    }
+    presentOptionUI_->setHong(hong);
+    presentOptionUI_->setCDNUrl(cdnUrl_);
+    removePresentOptionEvent();
+    presentOptionUI_->initUI();
+    if (chairId > -1 && !userName.empty()) {
+        presentOptionUI_->setDefaultAccepterText(userName, std::to_string(chairId));
+    }
+    presentOptionUI_->setPresentSendUserNameTextUI(sendUserName);
+    if (presentOptionUI_->getLoadFlg()) {
+        presentOptionUI_->simulateClickBtn();
+    } else {
+        presentOptionUI_->sendXMLToServer(webUrl);
+    }
+    insertMenuDialog(presentOptionUI_);
+}
+
+void GamePane::removePresentOptionEvent() {
+    if (!presentOptionUI_) {
+        return;
+    }
+    presentOptionUI_->removeAllCellUI();
+    TableViews::takeOff(presentOptionUI_);
+}
+
+void GamePane::showViewPresentAccepterUI(const std::vector<std::string>& list) {
+    if (presentOptionUI_) {
+        presentOptionUI_->showViewPresentAccepterUI(list);
+    }
+}
+
+std::string GamePane::getAccepterName() const {
+    return presentOptionUI_ ? presentOptionUI_->getSelName() : std::string();
+}
+
+std::string GamePane::getSelNumber() const {
+    return presentOptionUI_ ? presentOptionUI_->getSelNumber() : std::string();
+}
+
+void GamePane::setAccepterText(const std::string& name, const std::string& seat) {
+    if (presentOptionUI_) {
+        presentOptionUI_->setAccepterText(name, seat);
+    }
+}
+
+void GamePane::removeViewPresentAccepterUI() {
+    if (presentOptionUI_) {
+        presentOptionUI_->removeViewPresentAccepterUI();
+    }
+}
+
+int GamePane::getPresentId() const {
+    return presentOptionUI_ ? presentOptionUI_->getPresentId() : 0;
+}
+
+TableScreen::Control GamePane::getPresentZengSongBtn() {
+    return presentOptionUI_ ? presentOptionUI_->getPresentZengSongBtn() : nullptr;
 }
 
 void GamePane::showFZKickDiaUI(int mode) {

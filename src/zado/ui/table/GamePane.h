@@ -9,6 +9,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/Subscription.h"
+#include "zado/main/web/WebRequestPoster.h"
 #include "zado/ui/lobby/GameChatGpuPane.h"
 #include "zado/ui/shell/ConfirmForm.h"
 #include "zado/ui/shell/LoaderBigImages.h"
@@ -20,6 +21,8 @@
 #include "zado/ui/table/TableViews.h"
 #include "zado/ui/table/TimeUI.h"
 #include "zado/ui/table/YouXiRenWuUI.h"
+#include "zado/ui/tablechat/MoFaOptionUI.h"
+#include "zado/ui/tablechat/PresentOptionUI.h"
 
 namespace zado::ui::table {
 
@@ -32,14 +35,18 @@ namespace zado::ui::table {
 // strip, the menu and their dialogs are its hosted parts, placed among its own views.
 class GamePane final : public TableScreen {
 public:
+    using View = std::shared_ptr<platform::DisplayObject>;
     static constexpr int kSeatCount = 16;
     // Where the countdown and the menu's dialogs go in the child list when they open.
     static constexpr std::size_t kTimePlace = 59;
     static constexpr std::size_t kMenuDialogPlace = GamePaneParts::kDialogPosition;
 
     // The room-chat panel's logs show through the GPU chat holder; tests may go without one.
+    // The gift picker asks the web service for its catalogue through the poster; a screen
+    // without one has no gift picker, and its gift operations do nothing.
     explicit GamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                      std::shared_ptr<lobby::GameChatGpuPane> chatPane = nullptr);
+                      std::shared_ptr<lobby::GameChatGpuPane> chatPane = nullptr,
+                      main::WebRequestPoster* poster = nullptr);
     std::string className() const override { return "GamePane"; }
 
     // --- Frame, day and night ---
@@ -283,43 +290,43 @@ public:
     Control getKickAgreeBtn() override { return parts_->kickRequest()->getAgreeBtn(); }
     Control getKickNOAgreeBtn() override { return parts_->kickRequest()->getNoAgreeBtn(); }
 
-    // --- The gift picker and the magic emotes, which come with those views ---
-    void showPresentOptionUI(const std::string&, const std::string&, int, const std::string&,
-                             int) override {}
-    void removePresentOptionEvent() override {}
-    void showViewPresentAccepterUI(const std::vector<std::string>&) override {}
-    std::string getAccepterName() const override { return {}; }
-    std::string getAccepterNumber() const override { return {}; }
-    void setAccepterText(const std::string&, const std::string&) override {}
-    void removeViewPresentAccepterUI() override {}
-    int getPresentId() const override { return 0; }
-    std::string getSelNumber() const override { return {}; }
-    void setMoFaOptMessage() override {}
-    Control getPresentZengSongBtn() override { return nullptr; }
-    Control getMoFaGanTan() override { return nullptr; }
-    Control getMoFaJiuMing() override { return nullptr; }
-    Control getMoFaKongHe() override { return nullptr; }
-    Control getMoFaLiYou() override { return nullptr; }
-    Control getMoFaQinPei() override { return nullptr; }
-    Control getMoFaQuanShuo() override { return nullptr; }
-    Control getMoFaTanBai() override { return nullptr; }
-    Control getMoFaTiaoJing() override { return nullptr; }
-    Control getMoFaYingXiong() override { return nullptr; }
-    Control getYueLiangChangGe() override { return nullptr; }
-    Control getYueLiangDanTiao() override { return nullptr; }
-    Control getYueLiangDaoMei() override { return nullptr; }
-    Control getYueLiangJianXiao() override { return nullptr; }
-    Control getYueLiangShuiJiao() override { return nullptr; }
-    Control getTaiYangDaKu() override { return nullptr; }
-    Control getTaiYangDaXiao() override { return nullptr; }
-    Control getTaiYangDingZhu() override { return nullptr; }
-    Control getTaiYangFaNu() override { return nullptr; }
-    Control getTaiYangGanBei() override { return nullptr; }
-    Control getZhenTanChiFan() override { return nullptr; }
-    Control getZhenTanChongBai() override { return nullptr; }
-    Control getZhenTanChuHan() override { return nullptr; }
-    Control getZhenTanHaiXiu() override { return nullptr; }
-    Control getZhenTanJingYa() override { return nullptr; }
+    // --- The gift picker and the magic emotes ---
+    void showPresentOptionUI(const std::string& webUrl, const std::string& sendUserName,
+                             int chairId, const std::string& userName, int hong) override;
+    void removePresentOptionEvent() override;
+    void showViewPresentAccepterUI(const std::vector<std::string>& list) override;
+    std::string getAccepterName() const override;
+    std::string getAccepterNumber() const override { return getSelNumber(); }
+    void setAccepterText(const std::string& name, const std::string& seat) override;
+    void removeViewPresentAccepterUI() override;
+    int getPresentId() const override;
+    std::string getSelNumber() const override;
+    Control getPresentZengSongBtn() override;
+    void setMoFaOptMessage() override { moFaOptionUI_->setOptMessage(); }
+    Control getMoFaGanTan() override { return moFaOptionUI_->getMoFaGanTan(); }
+    Control getMoFaJiuMing() override { return moFaOptionUI_->getMoFaJiuMing(); }
+    Control getMoFaKongHe() override { return moFaOptionUI_->getMoFaKongHe(); }
+    Control getMoFaLiYou() override { return moFaOptionUI_->getMoFaLiYou(); }
+    Control getMoFaQinPei() override { return moFaOptionUI_->getMoFaQinPei(); }
+    Control getMoFaQuanShuo() override { return moFaOptionUI_->getMoFaQuanShuo(); }
+    Control getMoFaTanBai() override { return moFaOptionUI_->getMoFaTanBai(); }
+    Control getMoFaTiaoJing() override { return moFaOptionUI_->getMoFaTiaoJing(); }
+    Control getMoFaYingXiong() override { return moFaOptionUI_->getMoFaYingXiong(); }
+    Control getYueLiangChangGe() override { return moFaOptionUI_->getYueLiangChangGe(); }
+    Control getYueLiangDanTiao() override { return moFaOptionUI_->getYueLiangDanTiao(); }
+    Control getYueLiangDaoMei() override { return moFaOptionUI_->getYueLiangDaoMei(); }
+    Control getYueLiangJianXiao() override { return moFaOptionUI_->getYueLiangJianXiao(); }
+    Control getYueLiangShuiJiao() override { return moFaOptionUI_->getYueLiangShuiJiao(); }
+    Control getTaiYangDaKu() override { return moFaOptionUI_->getTaiYangDaKu(); }
+    Control getTaiYangDaXiao() override { return moFaOptionUI_->getTaiYangDaXiao(); }
+    Control getTaiYangDingZhu() override { return moFaOptionUI_->getTaiYangDingZhu(); }
+    Control getTaiYangFaNu() override { return moFaOptionUI_->getTaiYangFaNu(); }
+    Control getTaiYangGanBei() override { return moFaOptionUI_->getTaiYangGanBei(); }
+    Control getZhenTanChiFan() override { return moFaOptionUI_->getZhenTanChiFan(); }
+    Control getZhenTanChongBai() override { return moFaOptionUI_->getZhenTanChongBai(); }
+    Control getZhenTanChuHan() override { return moFaOptionUI_->getZhenTanChuHan(); }
+    Control getZhenTanHaiXiu() override { return moFaOptionUI_->getZhenTanHaiXiu(); }
+    Control getZhenTanJingYa() override { return moFaOptionUI_->getZhenTanJingYa(); }
 
     // What the screen shows, for its tests and the headless tree dump.
     const YouXiRenWuUI& seat(int i) const { return *renWuList_[i]; }
@@ -338,7 +345,12 @@ public:
     const std::shared_ptr<shell::ConfirmForm>& msgDia() const { return msgDiaUI_; }
     const std::shared_ptr<shell::ConfirmForm>& laBaMsgDia() const { return laBaMsgDiaUI_; }
     std::shared_ptr<platform::DisplayObject> gameOverDia() const { return parts_->gameOver(); }
-    const std::shared_ptr<platform::DisplayObject>& moFaOption() const { return moFaOptionUI_; }
+    View moFaOption() const { return moFaOptionUI_; }
+    const tablechat::MoFaOptionUI& moFaChooser() const { return *moFaOptionUI_; }
+    // nullptr on a screen built without a poster.
+    const std::shared_ptr<tablechat::PresentOptionUI>& presentOption() const {
+        return presentOptionUI_;
+    }
     std::shared_ptr<platform::DisplayObject> fzKickDia() const { return parts_->kickDialog(); }
     std::shared_ptr<platform::DisplayObject> paiMaiInfo() const { return parts_->queueList(); }
     std::shared_ptr<platform::DisplayObject> xingXiangDialog() const { return parts_->profile(); }
@@ -364,8 +376,6 @@ public:
     std::shared_ptr<platform::DisplayObject> shenFenPai() const { return parts_->roleStrip(); }
 
 private:
-    using View = std::shared_ptr<platform::DisplayObject>;
-
     void buildSeats();
     void buildChatAndDialogs();
     void buildGameControls();
@@ -373,6 +383,7 @@ private:
     void buildTextBand();
     void buildChatPanels();
     void buildOwnRoleAndPickers();
+    void buildGiftPicker(main::WebRequestPoster* poster);
     void initDiaUI();
 
     // The seat tile, or nullptr for a number outside 0 to 15.
@@ -405,7 +416,8 @@ private:
     std::array<std::shared_ptr<YouXiRenWuUI>, kSeatCount> renWuList_;
     std::array<std::shared_ptr<RenWuPopUI>, kSeatCount> renWuPopList_;
     std::array<std::shared_ptr<RenWuNameBtnUI>, kSeatCount> renWuNameBtnList_;
-    View moFaOptionUI_;
+    std::shared_ptr<tablechat::MoFaOptionUI> moFaOptionUI_ =
+        std::make_shared<tablechat::MoFaOptionUI>();
     std::shared_ptr<TimeUI> timeUI_ = std::make_shared<TimeUI>();
     std::shared_ptr<shell::ThreeStatusWithNoteCommonBtnUI> magicBtn_;
     View menuBtn_;
@@ -426,7 +438,7 @@ private:
     View textStartGameDisableBtn_;
     std::shared_ptr<platform::TextField> gameRoomText_;
     std::shared_ptr<platform::MovieClip> leftBaoFeiPic_;
-    View presentOptionUI_;
+    std::shared_ptr<tablechat::PresentOptionUI> presentOptionUI_;
     std::shared_ptr<shell::ConfirmForm> msgDiaUI_;
     std::shared_ptr<shell::ConfirmForm> laBaMsgDiaUI_;
 
