@@ -145,6 +145,18 @@ TEST_F(GamePaneControlsTest, TheConfirmBoxClosesTheStackAndAnswersByItsType) {
     EXPECT_EQ(heard, (std::vector<std::string>{"ClickQieMaiPic", "clickMsgQDBtnPic"}));
 }
 
+TEST_F(GamePaneControlsTest, TheMenuButtonOpensTheMenuWithItsExitAndClosesItAgain) {
+    for (const char* variant : {"yuyin", "text"}) {
+        SCOPED_TRACE(variant);
+        const auto pane = build(variant);
+        stage.addChild(pane);
+        ASSERT_TRUE(testsupport::TestFinger::tap(
+            stage, variant == std::string("yuyin") ? "GongNengMenuBtn" : "TextGongNengMenuBtn"));
+        EXPECT_TRUE(testsupport::TestFinger::tap(stage, *pane->getTuiChuGameBtn()));
+        stage.removeChild(pane.get());
+    }
+}
+
 TEST_F(GamePaneControlsTest, TheMenusMicrophoneSwitchAsksForItsBeansFirst) {
     const auto pane = build("yuyin");
     hear(*pane, {"ClickQieMaiPic"});
