@@ -1,5 +1,7 @@
 #include "zado/ui/table/TimeUI.h"
 
+#include <algorithm>
+
 #include "platform/art/ArtLibrary.h"
 #include "zado/ui/table/TableViews.h"
 
@@ -13,11 +15,13 @@ std::string twoDigits(int value) {
 
 }  // namespace
 
-TimeUI::TimeUI() : bar_(platform::ArtLibrary::create("TimeBarPic")) {
+TimeUI::TimeUI()
+    : bar_(platform::ArtLibrary::create("TimeBarPic")),
+      barWidth_(bar_->width()),
+      barHeight_(bar_->height()),
+      shownWidth_(barWidth_) {
+    // A scroll window rather than a moving mask: each tick then redraws only the bar.
     addChild(bar_);
-    barClip_->setSize(bar_->width(), bar_->height());
-    addChild(barClip_);
-    bar_->setMask(barClip_);
     timeText_->setPosition(kTextX, kTextY);
     addChild(timeText_);
     TableViews::letTapsThrough(*this);
@@ -27,14 +31,14 @@ void TimeUI::showTime(int total, int count) {
     if (total <= 0) {
         return;
     }
-    barClip_->setX(bar_->x() - bar_->width() * count / total);
+    shownWidth_ = std::clamp(barWidth_ * (total - count) / total, 0.0, barWidth_);
+    bar_->setScrollRect(platform::Rectangle{0, 0, shownWidth_, barHeight_});
     const int remaining = total - count;
     timeText_->setTimeText(twoDigits(remaining / 60), twoDigits(remaining % 60));
 }
 
 double TimeUI::barShare() const {
-    const double width = bar_->width();
-    return width > 0 ? (barClip_->x() - bar_->x() + width) / width : 0;
+    return barWidth_ > 0 ? shownWidth_ / barWidth_ : 0;
 }
 
 }  // namespace zado::ui::table

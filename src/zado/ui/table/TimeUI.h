@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/display/Sprite.h"
-#include "zado/ui/shell/TransparentShelterUI.h"
 #include "zado/ui/table/TimeTextUI.h"
 
 namespace zado::ui::table {
@@ -28,8 +27,10 @@ public:
 
 private:
     std::shared_ptr<platform::DisplayObject> bar_;
-    std::shared_ptr<shell::TransparentShelterUI> barClip_ =
-        std::make_shared<shell::TransparentShelterUI>();
+    // The bar's whole size; its scroll window shows the part still to run.
+    double barWidth_;
+    double barHeight_;
+    double shownWidth_;
     std::shared_ptr<TimeTextUI> timeText_ = std::make_shared<TimeTextUI>();
 };
 
