@@ -220,6 +220,26 @@ TEST_F(GamePaneControlsTest, TheTableLooksAsTheKeptReferenceInEachVariant) {
     }
 }
 
+TEST_F(GamePaneControlsTest, AFullTableLooksAsTheKeptReferenceByDayAndByNight) {
+    for (const char* variant : {"yuyin", "text"}) {
+        for (const int night : {0, 1}) {
+            SCOPED_TRACE(std::string(variant) + (night ? " night" : " day"));
+            stage.removeChildren();
+            const auto pane = build(variant);
+            pane->setGameRoomTextUI("34", "游戏房", "", 0);
+            for (int seat = 0; seat < 16; ++seat) {
+                pane->setRenWuMessage(
+                    "", seat, "玩家" + std::to_string(seat + 1), "0", seat % 5 == 4 ? 1 : 0,
+                    "0;1;2;3;4;5;6;7;8;9;1;11;12;13;14;15;4", seat + 1, "", "0", 0);
+            }
+            pane->showFangZhuByIndex(0);
+            pane->setGameRoomBG(night);
+            expectLooksAsReference(std::string("table-full-") + variant +
+                                   (night ? "-night" : "-day") + ".png");
+        }
+    }
+}
+
 TEST_F(GamePaneControlsTest, TheDialogsLookAsTheKeptReferences) {
     const auto pane = build("yuyin");
     pane->showMsgDiaUI(1, "红钻用户每次切麦需要消耗20金豆");
