@@ -379,9 +379,9 @@ class VoiceEveningTest(EveningTestCase):
         self.play_the_game(players, everyone, judge_log=True)
         self.assert_screens_show_the_result(players, everyone)
 
-    @unittest.skip("after the game the result box (GameOverMsgDiaUI) stays over the table for some "
-                   "players after its close button is tapped, so the menu's exit (TuiChuGameBtn) is "
-                   "out of reach")
+    @unittest.skip("after the game, for some players a tap on the result box's buttons "
+                   "(GameOverMsgDiaUI) does not reach them, so the box stays over the table and the "
+                   "menu's exit (TuiChuGameBtn) is out of reach")
     def test_after_the_game_everyone_returns_to_the_lobby(self):
         players = self.seat_the_evening()
         everyone = [*players, self.watch(players)]
