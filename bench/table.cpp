@@ -59,7 +59,8 @@ struct FullTable {
                 {{"#fffedc", "【公共】"}, {"#fffedc", "玩家3:"}, {"#fffedc", "我是民,可以排水"}}));
         }
         pane->setChairChatPopText(2, "我是民,可以排水");
-        pane->showTime(kCountdownTicks);
+        pane->setTime(kCountdownTicks, 0);
+        pane->showTime();
         loop.advance(10);
     }
     ~FullTable() {

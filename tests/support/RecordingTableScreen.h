@@ -55,7 +55,6 @@ public:
     }
     void showTime() override { record("showTime"); }
     void removeTime() override { record("removeTime"); }
-    void showTime(int totalTicks) override { record("showTime", totalTicks); }
     void setProgBarValue(int value) override { record("setProgBarValue", value); }
     void showRefreshBtn() override { record("showRefreshBtn"); }
     void showRefreshDisBtn() override { record("showRefreshDisBtn"); }

@@ -792,11 +792,6 @@ void GamePane::showTime() {
     TableViews::insertAt(*this, timeUI_, kTimePlace);
 }
 
-void GamePane::showTime(int totalTicks) {
-    timeUI_->showTime(totalTicks, 0);
-    showTime();
-}
-
 void GamePane::removeTime() {
     TableViews::takeOff(timeUI_);
 }

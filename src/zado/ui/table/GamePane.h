@@ -140,7 +140,6 @@ public:
     // --- Countdown ---
     void setTime(int totalTicks, int elapsedTicks) override;
     void showTime() override;
-    void showTime(int totalTicks) override;
     void removeTime() override;
 
     // --- Start button (text) ---

@@ -40,11 +40,6 @@ public:
     // Takes it off; nothing when it is not on.
     virtual void removeTime() = 0;
 
-    // --- Countdown of a new clock ---
-    // Puts the countdown on the screen already showing the new clock's whole total, so that no
-    // previous clock's last readout shows until the first tick.
-    virtual void showTime(int totalTicks) = 0;
-
     // --- Voice area, speaker and microphone queue ---
     // The microphone level, 0 to 100.
     virtual void setProgBarValue(int value) = 0;

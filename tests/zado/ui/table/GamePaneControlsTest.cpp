@@ -182,7 +182,8 @@ TEST_F(GamePaneControlsTest, TheGameOverBoxGoesOverAnOpenConfirmBoxAndClosesTheM
 TEST_F(GamePaneControlsTest, ATableEntryClosesWhatTheLastTableLeftOpen) {
     const auto pane = build("yuyin");
     pane->showMoFaOptionUI(3);
-    pane->showTime(60);
+    pane->setTime(60, 0);
+    pane->showTime();
     pane->showDialogRenWu("", "", 1, "p", 1, 2, "x", "", "");
     pane->showLaBaMsgDiaUI("喇叭");
     pane->showJieShuFaYanPic();
@@ -214,7 +215,8 @@ TEST_F(GamePaneControlsTest, TheTableLooksAsTheKeptReferenceInEachVariant) {
         pane->showCard(0, false);
         pane->showBtnByChairId("tp", 0, "");
         pane->setChairChatPopText(0, "大家好");
-        pane->showTime(80);
+        pane->setTime(80, 0);
+        pane->showTime();
         pane->setTime(80, 20);
         expectLooksAsReference(std::string("table-") + variant + ".png");
     }

@@ -189,7 +189,9 @@ TEST_F(GamePaneTest, ANewClockShowsItsWholeTotalAtOnce) {
     const auto pane = build("yuyin");
     pane->setTime(30, 30);
     pane->removeTime();
-    pane->showTime(80);
+    // The engine sets a new clock's total before it shows the countdown.
+    pane->setTime(80, 0);
+    pane->showTime();
     EXPECT_TRUE(isShownIn(*pane->timeUI(), *pane));
     const auto& readout = pane->timeUI()->timeText();
     EXPECT_EQ(readout.cell(0).shownCode() + readout.cell(1).shownCode() +
