@@ -529,13 +529,13 @@ class E2ETestCase(unittest.TestCase):
         self.addCleanup(self._stop, self.client, "client")
         self.client.start()
 
-    def second_client(self) -> ZadoClient:
-        """One more client against the test's server, with its own data folder, started."""
-        workdir = self.workdir / "second"
+    def another_client(self, folder: str) -> ZadoClient:
+        """One more client against the test's server, with its own data folder of that name, started."""
+        workdir = self.workdir / folder
         workdir.mkdir()
         arguments = [argument.format(web_url=self.server.web_url) for argument in self.client_arguments]
         client = ZadoClient(client_binary(), workdir, self.server.web_url, arguments)
-        self.addCleanup(self._stop, client, "second client")
+        self.addCleanup(self._stop, client, f"{folder} client")
         return client.start()
 
     def _stop(self, process: TestServer | ZadoClient, name: str) -> None:

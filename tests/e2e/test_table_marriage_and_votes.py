@@ -17,7 +17,8 @@ PLAYERS = {"kay": ("kay12345", "30001"), "rex": ("rex12345", "30002"), "lou": ("
 TABLE_ID = "7"
 GAME_RUNNING_TABLE = "8"
 LEFT_TABLE = "9"
-# kay owns table 7 and rex, a red diamond, sits beside her; lou and max are played by nobody.
+# kay owns table 7 and rex, a red diamond, sits beside her; max is played by nobody, and lou
+# only where the vote puts him out.
 SEATS = {0: "kay", 1: "rex", 3: "lou", 5: "max"}
 OWNER = 0
 
@@ -128,9 +129,11 @@ class VoteKickTest(TableRequestsCase):
         client.tap("DiaTouPiaoKickBtnPic")
 
     def test_a_vote_the_server_allows_reaches_the_others_whose_votes_put_the_player_out(self):
-        rex = self.client
+        lou = self.client
+        self.sit("lou")
+        rex = self.client = self.another_client("rex")
         self.sit("rex")
-        kay = self.client = self.second_client()
+        kay = self.client = self.another_client("kay")
         self.sit("kay")
 
         self.start_vote(rex, "lou")
@@ -145,6 +148,11 @@ class VoteKickTest(TableRequestsCase):
         self.assertEqual([("tableId", TABLE_ID), ("uid", uid("kay")), ("kickUserId", uid("lou"))], vote.fields)
 
         self.assertIsNone(kay.dump().find("kickRequestForm"), "voting closes the box")
+        self.assertEqual([], [view for view in lou.dump().walk() if view.name == "kickRequestForm"],
+                         "the one voted on has no vote")
+        lou.wait_notice("大部分玩家请您离开这个房间，请选择其他房间游戏。", "prompt")
+        lou.run(300)
+        self.assertIsNone(lou.dump().find("gameLogicEngine"), "lou is back in the lobby")
         for client, who in ((rex, "rex's"), (kay, "kay's")):
             self.assertNotIn("lou", " ".join(self.seat_text(client, 3)), f"lou's seat is empty on {who} table")
             self.assertIn("max", " ".join(self.seat_text(client, 5)))

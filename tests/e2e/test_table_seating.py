@@ -49,7 +49,7 @@ class TableSeatingTest(LobbyHallTestCase):
     def test_both_players_see_both_seats_and_a_leaving_empties_the_seat(self):
         first = self.client
         self.sit_at_the_table("alice", "alice123")
-        self.client = self.second_client()
+        self.client = self.another_client("second")
         self.sit_at_the_table("bob", "bob12345")
         second = self.client
         self.client = first
