@@ -159,6 +159,27 @@ class VoteKickTest(TableRequestsCase):
         self.assertEqual([], self.refusals())
         self.assertWireClean()
 
+    def test_a_second_vote_waits_for_the_players_cool_down_and_then_for_the_running_vote(self):
+        self.sit("rex")
+        self.start_vote(self.client, "lou")
+        self.server.wait_for_message("ClientKickByName", {"kickUserName": "lou"})
+        mark = self.client.notice_mark()
+        self.start_vote(self.client, "max")
+        self.assertNotice("踢人投票功能至少间隔60秒。", "prompt", since=mark)
+        self.client.run(200)
+        self.assertIsNone(self.client.dump().find("DiaTouPiaoKickBtnPic"), "the dialog closes")
+        self.assertEqual(["lou"], [m.field("kickUserName") for m in self.server.game_messages("ClientKickByName")])
+
+        # Sixty ticks of 950 ms end the cool-down; nobody has answered the vote on lou yet.
+        self.client.advance(57000)
+        mark = self.client.notice_mark()
+        self.start_vote(self.client, "max")
+        self.server.wait_for_message("ClientKickByName", {"kickUserName": "max"})
+        self.client.run(500)
+        self.assertEqual([("ClientKickByName", "a vote on lou is running")], self.refusals())
+        self.assertEqual([], self.prompts_since(self.client, mark), "the server's refusal has no text")
+        self.assertWireClean()
+
     def refused_vote(self, table_id: str, seats: dict[int, str], owner: int, reason: str) -> list[str]:
         """rex starts a vote on lou that the server refuses; gives the prompts shown since."""
         self.sit("rex", table_id, seats, owner)
