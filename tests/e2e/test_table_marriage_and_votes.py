@@ -115,13 +115,24 @@ class ProposalTest(TableRequestsCase):
 
 
 class VoteKickTest(TableRequestsCase):
-    def start_vote(self, client: ZadoClient, target: str) -> None:
-        """Opens the vote-kick dialog from the table menu, picks the target and confirms."""
+    def open_vote_dialog(self, client: ZadoClient) -> list:
+        """Opens the vote-kick dialog from the table menu; gives its rows."""
         client.tap("GongNengMenuBtn")
         client.run(200)
         client.tap("KickPlayerPic")
         client.run(200)
-        rows = [view for view in client.dump().walk() if view.name.startswith("kickRow")]
+        return [view for view in client.dump().walk() if view.name.startswith("kickRow")]
+
+    def kick_candidates(self, client: ZadoClient) -> list[str]:
+        """The names the vote-kick dialog lists, the dialog closed again."""
+        names = [text for row in self.open_vote_dialog(client) for text in row.texts()]
+        client.tap("MsgConfirmCloseBtnPic")
+        client.run(200)
+        return names
+
+    def start_vote(self, client: ZadoClient, target: str) -> None:
+        """Opens the vote-kick dialog, picks the target and confirms."""
+        rows = self.open_vote_dialog(client)
         picked = [row for row in rows if any(target in text for text in row.texts())]
         self.assertEqual(1, len(picked), f"the dialog lists {target} once: {[row.texts() for row in rows]}")
         client.tap(x=picked[0].x + picked[0].width / 2, y=picked[0].y + picked[0].height / 2)
@@ -156,6 +167,7 @@ class VoteKickTest(TableRequestsCase):
         for client, who in ((rex, "rex's"), (kay, "kay's")):
             self.assertNotIn("lou", " ".join(self.seat_text(client, 3)), f"lou's seat is empty on {who} table")
             self.assertIn("max", " ".join(self.seat_text(client, 5)))
+        self.assertEqual(["(1号)kay", "(2号)rex", "(6号)max"], self.kick_candidates(rex), "the kick dialog lists lou no more")
         self.assertEqual([], self.refusals())
         self.assertWireClean()
 
@@ -201,11 +213,7 @@ class VoteKickTest(TableRequestsCase):
         prompts = self.refused_vote(LEFT_TABLE, {1: "rex", 3: "lou"}, 3, "'lou' is nobody else at the table")
         # The server's pop-up is no text the table knows.
         self.assertEqual([], prompts)
-        self.client.tap("GongNengMenuBtn")
-        self.client.run(200)
-        self.client.tap("KickPlayerPic")
-        self.client.run(200)
-        self.assertIsNotNone(self.client.dump().find("DiaTouPiaoKickBtnPic"), "the vote-kick dialog opens again")
+        self.assertEqual(["(2号)rex", "(4号)lou"], self.kick_candidates(self.client), "the dialog opens again")
         self.assertWireClean()
 
 
