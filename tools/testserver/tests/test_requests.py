@@ -251,6 +251,11 @@ class KickTest(RequestsTestCase):
         self.assertEqual([self.tan_chu("carol", rq.KICKED_BY_RED_DIAMOND, "req2"), self.out("carol", "dave", "req3")],
                          self.received("carol"))
 
+    def test_an_owner_put_out_hands_the_table_to_the_first_seat_held(self):
+        self.assertIsNone(self.kick("dave", "alice", "CFeiJiao"))
+        self.assertEqual([("PlayerOutTable", ["36", "1", "alice", "dave", "3", "req2"])], self.received("bob"))
+        self.assertEqual(3, self.table.owner)
+
 
 class MicrophoneCutTest(RequestsTestCase):
     def cut(self, name: str) -> str | None:

@@ -164,8 +164,11 @@ class Table:
         return self.owner != -1 and self.seat_of(name) == self.owner
 
     def remove(self, name: str) -> None:
+        """The player leaves; an owner who leaves hands the table to the first seat still held."""
         self.seats = {seat: held for seat, held in self.seats.items() if held != name}
         self.spectators = [held for held in self.spectators if held != name]
+        if self.owner not in self.seats:
+            self.owner = min(self.seats, default=-1)
 
 
 class TableRequests:
