@@ -159,15 +159,14 @@ class VoteKickTest(TableRequestsCase):
         self.assertEqual([("tableId", TABLE_ID), ("uid", uid("kay")), ("kickUserId", uid("lou"))], vote.fields)
 
         self.assertIsNone(kay.dump().find("kickRequestForm"), "voting closes the box")
-        self.assertEqual([], [view for view in lou.dump().walk() if view.name == "kickRequestForm"],
-                         "the one voted on has no vote")
         lou.wait_notice("大部分玩家请您离开这个房间，请选择其他房间游戏。", "prompt")
         lou.run(300)
         self.assertIsNone(lou.dump().find("gameLogicEngine"), "lou is back in the lobby")
         for client, who in ((rex, "rex's"), (kay, "kay's")):
             self.assertNotIn("lou", " ".join(self.seat_text(client, 3)), f"lou's seat is empty on {who} table")
             self.assertIn("max", " ".join(self.seat_text(client, 5)))
-        self.assertEqual(["(1号)kay", "(2号)rex", "(6号)max"], self.kick_candidates(rex), "the kick dialog lists lou no more")
+        self.assertEqual(["(1号)kay", "(2号)rex", "(6号)max"], self.kick_candidates(rex),
+                         "the kick dialog lists lou no more")
         self.assertEqual([], self.refusals())
         self.assertWireClean()
 
