@@ -89,25 +89,32 @@ class TableRequestsCase(RoomSocketTestCase):
 
 class ProposalTest(TableRequestsCase):
     def test_a_declined_proposal_sends_nothing_and_an_accepted_one_marries_the_two(self):
+        rex = self.client
+        self.sit("rex")
+        kay = self.client = self.another_client("kay")
         conn = self.sit("kay")
         for proposer, button in (("max", "RefuseBtnPic"), ("lou", "AgreeBtnPic")):
             with self.subTest(proposer=proposer, button=button):
                 self.server.propose(TABLE_ID, proposer, conn)
-                self.client.run(300)
-                box = self.client.dump().find("proposeForm")
+                kay.run(300)
+                box = kay.dump().find("proposeForm")
                 self.assertIsNotNone(box, "the proposal box opens")
                 self.assertIn(f"{proposer} 已经向您求婚，你是否愿意接受？", box.texts())
-                self.tap_within(self.client, "proposeForm", button)
-                self.assertIsNone(self.client.dump().find("proposeForm"), "either answer closes the box")
+                self.tap_within(kay, "proposeForm", button)
+                self.assertIsNone(kay.dump().find("proposeForm"), "either answer closes the box")
 
         consent = self.server.wait_for_message("AgreeMarry")
         self.assertEqual([("a", TABLE_ID), ("b", uid("kay")), ("c", "lou")], consent.fields)
         self.assertEqual(1, len(self.server.game_messages("AgreeMarry")), "the refusal sent nothing")
+        # The accepter and the rest of the table read the announcement each in their own words.
         self.assertShows("【消息】:您已经成功与 lou 成为了夫妻！")
+        self.assertTrue(rex.wait_text("【消息】:lou 与 kay 已经结为了夫妻！快到婚礼殿堂为他们送上祝福吧！"),
+                        "the table hears of the marriage")
+        self.assertIsNone(rex.dump().find("proposeForm"), "the proposal was kay's alone")
         # lou's profile names his new spouse.
-        self.client.tap("nameBtn3")
-        self.client.run(300)
-        card = self.client.dump().find("XingXiangDialogUI")
+        kay.tap("nameBtn3")
+        kay.run(300)
+        card = kay.dump().find("XingXiangDialogUI")
         self.assertIsNotNone(card, "lou's profile opens")
         self.assertIn("伴侣：kay", card.find("line5").texts())
         self.assertEqual([], self.refusals())
