@@ -461,6 +461,12 @@ class ZadoClient:
     def dump(self) -> View:
         return View.from_json(self.command({"cmd": "dump"})["tree"])
 
+    def speaker(self) -> dict:
+        """What the headless client's voice rooms played: "samples", "peak" and the latest
+        "frequencyHz" (0 for silence)."""
+        answer = self.command({"cmd": "speaker"})
+        return {key: answer[key] for key in ("samples", "peak", "frequencyHz")}
+
     def wait_text(self, text: str, timeout_ms: int = 5000) -> bool:
         answer = self.command({"cmd": "waitText", "text": text, "timeoutMs": timeout_ms},
                               timeout=COMMAND_TIMEOUT + timeout_ms / 1000)

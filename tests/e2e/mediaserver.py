@@ -10,6 +10,7 @@ from __future__ import annotations
 
 import ctypes
 import os
+import re
 import shutil
 import signal
 import socket
@@ -111,6 +112,18 @@ class MediaServer:
     def log_tail(self, lines: int = 20) -> str:
         log = self.folder / "error.log"
         return "\n".join(log.read_text(errors="replace").splitlines()[-lines:]) if log.is_file() else ""
+
+    def publishing_stopped(self, stream: str) -> bool:
+        """Whether the connection that published the stream last has closed that stream (or
+        gone) since: nginx logs each as "*<connection> publish: name='<stream>'", and then
+        "*<connection> closeStream" or "disconnect"."""
+        lines = self.log_tail(1_000_000).splitlines()
+        published = [index for index, line in enumerate(lines) if f"publish: name='{stream}'" in line]
+        if not published:
+            return False
+        connection = re.search(r"\*(\d+) publish", lines[published[-1]]).group(1)
+        ended = re.compile(rf"\*{connection} (closeStream|disconnect)")
+        return any(ended.search(line) for line in lines[published[-1] + 1:])
 
     def __enter__(self) -> MediaServer:
         return self.start()

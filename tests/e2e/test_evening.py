@@ -362,8 +362,6 @@ class VoiceEveningTest(EveningTestCase):
         self.play_the_game(players, everyone)
 
     @unittest.skipIf(mediaserver is None or mediaserver.missing(), "no media server (nginx with its RTMP module)")
-    @unittest.skip("the client joins no voice room on the game's turns (ServerBaiTianFaYan, ServerYiYan): "
-                   "no connection of it reaches the media server")
     def test_every_player_publishes_his_floor_to_the_tables_voice_room(self):
         players = self.seat_the_evening()
         self.play_the_game(players, [*players, self.watch(players)])

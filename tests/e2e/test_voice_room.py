@@ -9,6 +9,7 @@ import unittest
 from pathlib import Path
 
 import mediaserver
+from test_evening import PLAYERS, EveningTestCase, Player
 from test_lobby_hall import LobbyHallTestCase
 
 WAIT_SECONDS = 10.0
@@ -55,6 +56,71 @@ class VoiceRoomTest(LobbyHallTestCase):
         self.send("ServerNoStartGameFaYan", [table_id, uid, "alice", "", "777", "end1", "v2", ""])
         self.assertMediaLog(f"publish: name='777_{table_id}'")
         self.assertMediaLog(f"play: name='777_{table_id}'")
+        self.assertWireClean()
+
+
+# Four players, so that the voice table starts by itself: the night passes quietly and the day's
+# turns go by the seats, A's first and long enough to be heard.
+TURN_SEATS = ["1", "2", "0", "0"]
+TURN_TIMING = {"startMs": 1000, "nightMs": 1500, "speechMs": 30000, "scriptedSpeechMs": 1000,
+               "pauseMs": 500}
+HEARD_WITHIN_SECONDS = 2.0
+# The headless microphone's tone, and how near the heard pitch must come to it.
+TONE_HZ = 440.0
+PITCH_TOLERANCE = 0.02
+
+
+@unittest.skipIf(mediaserver.missing(), f"no media server: {mediaserver.missing()}")
+class VoiceTurnTest(EveningTestCase):
+    """Real clients at a voice table of the test server in a game, through the real media server."""
+
+    table_id = "7"
+    needs_media = True
+
+    def table_scenario(self) -> dict:
+        return {"web": {"mediaServer": self.media.address},
+                "game": {"lobby": True, "tables": {"seatOnEntry": True}, "judge": {
+                    "variant": "voice", "seats": TURN_SEATS, "timing": TURN_TIMING,
+                    "days": [{"order": list(range(len(TURN_SEATS)))}], "result": "good"}}}
+
+    def stream_of(self, player: Player) -> str:
+        return f"zado{player.uid}_{self.table_id}"
+
+    def heard(self, listener: Player, everyone: list[Player]) -> dict:
+        """Pumps everybody until the listener's speaker sounds at the tone's pitch, at most
+        HEARD_WITHIN_SECONDS; gives what it heard last."""
+        deadline = time.monotonic() + HEARD_WITHIN_SECONDS
+        while True:
+            self.pump(everyone, 50)
+            heard = listener.client.speaker()
+            if abs(heard["frequencyHz"] - TONE_HZ) <= TONE_HZ * PITCH_TOLERANCE or time.monotonic() > deadline:
+                return heard
+
+    def test_the_day_turns_speaker_is_heard_by_the_others_until_his_turn_ends(self):
+        players = [self.player(account, first=index == 0) for index, account in enumerate(PLAYERS[:4])]
+        self.assertEqual({self.table_id}, {self.enter_table(player) for player in players})
+        a, b = players[0], players[1]
+        self.wait_sent(players, "ServerBaiTianFaYan")
+        (turn,) = self.sent_values(b, "ServerBaiTianFaYan")
+        self.assertEqual([self.table_id, a.uid, "0", f"zado{a.uid}"], turn[:4], "seat 0 has the first turn")
+
+        heard = self.heard(b, players)
+        self.assertAlmostEqual(TONE_HZ, heard["frequencyHz"], delta=TONE_HZ * PITCH_TOLERANCE,
+                               msg=f"B hears A's tone within {HEARD_WITHIN_SECONDS} s: {heard}")
+        log = self.media.log_tail(100000)
+        self.assertIn(f"publish: name='{self.stream_of(a)}'", log)
+        self.assertIn(f"play: name='{self.stream_of(a)}'", log)
+        self.assertEqual(0, a.client.speaker()["peak"], "the speaker does not hear himself")
+
+        # A ends his turn: his publishing stops on the media server.
+        self.assertFalse(self.media.publishing_stopped(self.stream_of(a)))
+        a.client.tap("JieShuFaYanPic")
+        self.server.wait_for_message("ClientJieShuFaYan", {"uid": a.uid})
+        self.wait_sent(players, "ServerOverSay")
+        deadline = time.monotonic() + WAIT_SECONDS
+        while not self.media.publishing_stopped(self.stream_of(a)):
+            self.assertLess(time.monotonic(), deadline, f"A's publishing to stop:\n{self.media.log_tail()}")
+            self.pump(players, 100)
         self.assertWireClean()
 
 

@@ -23,6 +23,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/voice/LocalVoiceDevices.h"
 #include "zado/main/ShellStart.h"
 
 namespace {
@@ -91,6 +92,8 @@ int runClient(const LaunchOptions& options) {
     auto quitOnSignal = signals.onSignal(loop, [&] { lifecycle.quit(); });
     backend->start(lifecycle);
 
+    // The voice devices outlive the shell, and the driver reports what their speaker heard.
+    platform::LocalVoiceDevices voices(loop, options.headless);
     // The driver starts before the shell, so that it reports the notices of the start-up too;
     // its commands are read once the loop runs.
     std::unique_ptr<platform::DriverCommands> commands;
@@ -99,12 +102,12 @@ int runClient(const LaunchOptions& options) {
     if (options.driver) {
         commands = std::make_unique<platform::DriverCommands>(platform::DriverCommands::Context{
             stage, loop, lifecycle, *backend, options.clock == platform::ClockKind::Manual,
-            waitClock});
+            waitClock, voices.recordingSpeaker()});
         session = std::make_unique<platform::DriverSession>(
             loop, STDIN_FILENO, *commands, lifecycle, *stage.notices(), writeStdoutLine);
         session->start();
     }
-    zado::main::ShellStart shell(loop, stage, lifecycle, options);
+    zado::main::ShellStart shell(loop, stage, lifecycle, options, voices);
     // Not EventLoop::run(): a quit asked for during start-up (input already at its end) must
     // not be forgotten.
     while (!loop.quitRequested()) {

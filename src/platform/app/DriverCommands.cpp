@@ -12,6 +12,7 @@
 #include "platform/display/TreeDump.h"
 #include "platform/display/ViewFinder.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/voice/RecordingSpeaker.h"
 
 namespace platform {
 
@@ -105,6 +106,7 @@ DriverCommands::DriverCommands(Context context)
                                    {"dump", &DriverCommands::dump},
                                    {"screenshot", &DriverCommands::screenshot},
                                    {"waitText", &DriverCommands::waitText},
+                                   {"speaker", &DriverCommands::speaker},
                                    {"quit", &DriverCommands::quit}} {}
 
 json DriverCommands::execute(std::string_view line) {
@@ -250,6 +252,17 @@ json DriverCommands::waitText(const json& command) {
                ViewFinder::containsText(stage.gpuRoot(), text);
     });
     return json{{"ok", true}, {"found", found}};
+}
+
+json DriverCommands::speaker(const json&) {
+    const RecordingSpeaker* speaker = context_.speaker;
+    if (speaker == nullptr) {
+        throw CommandError("no recording speaker: only a headless run has one");
+    }
+    return json{{"ok", true},
+                {"samples", speaker->sampleCount()},
+                {"peak", speaker->peak()},
+                {"frequencyHz", speaker->frequencyHz()}};
 }
 
 json DriverCommands::quit(const json&) {

@@ -16,6 +16,7 @@ class Backend;
 class DisplayObject;
 class EventLoop;
 class Lifecycle;
+class RecordingSpeaker;
 class Stage;
 
 // The commands of the headless driver: each takes one JSON object and gives the one JSON
@@ -33,6 +34,8 @@ public:
         bool manualClock = false;
         // Real time for the waits; tests may hand in a clock of their own.
         const Clock& waitClock;
+        // What the voice rooms played, in a headless run (none otherwise).
+        const RecordingSpeaker* speaker = nullptr;
     };
 
     explicit DriverCommands(Context context);
@@ -53,6 +56,8 @@ private:
     nlohmann::json dump(const nlohmann::json& command);
     nlohmann::json screenshot(const nlohmann::json& command);
     nlohmann::json waitText(const nlohmann::json& command);
+    // What the recording speaker has heard: samples, peak and the latest pitch.
+    nlohmann::json speaker(const nlohmann::json& command);
     nlohmann::json quit(const nlohmann::json& command);
 
     // The view of that name that a tap at its centre reaches, as the player would pick the

@@ -165,6 +165,12 @@ void RtmpSession::startPublishing() {
     if (publishStreamId_ == 0 || !publishName_ || publishing_) {
         return;
     }
+    // A media server may hold one stream per connection (nginx's RTMP module drops a publish
+    // from a connection that plays): the played stream steps aside while the own voice is on
+    // air, which is muted meanwhile anyway, and comes back when it goes off.
+    if (!stopPlaying()) {
+        return;
+    }
     if (sendCommand(publishStreamId_, RtmpCommands::publishLive(*publishName_))) {
         publishing_ = true;
         framesSent_ = 0;
@@ -180,19 +186,28 @@ void RtmpSession::closePublish() {
     publishName_.reset();
     microphone_.reset();
     captured_.clear();
+    startPlaying();
 }
 
 void RtmpSession::play(const std::string& streamName) {
-    if (playing_ && !sendCommand(playStreamId_, RtmpCommands::closeStream())) {
+    if (!stopPlaying()) {
         return;
     }
-    playing_ = false;
     playName_ = streamName;
     startPlaying();
 }
 
+bool RtmpSession::stopPlaying() {
+    if (playing_ && !sendCommand(playStreamId_, RtmpCommands::closeStream())) {
+        return false;
+    }
+    playing_ = false;
+    return true;
+}
+
 void RtmpSession::startPlaying() {
-    if (playStreamId_ == 0 || !playName_ || playing_) {
+    // While the own voice is on air the played stream waits (startPublishing says why).
+    if (playStreamId_ == 0 || !playName_ || playing_ || publishing_) {
         return;
     }
     playing_ = sendCommand(playStreamId_, RtmpCommands::play(*playName_)) &&

@@ -67,6 +67,8 @@ private:
     void handleInvoke(const RTMPPacket& packet);
     void streamCreated(Role role, uint32_t streamId);
     void startPlaying();
+    // Ends what the play stream plays, keeping its name; false when the connection failed.
+    bool stopPlaying();
     void startPublishing();
     void sendCapturedSound();
     void playSound(const RTMPPacket& packet);

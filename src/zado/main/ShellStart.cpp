@@ -29,17 +29,17 @@ std::filesystem::path databaseFile(const platform::LaunchOptions& options) {
 }  // namespace
 
 ShellStart::ShellStart(platform::EventLoop& loop, platform::Stage& stage,
-                       platform::Lifecycle& lifecycle, const platform::LaunchOptions& options)
+                       platform::Lifecycle& lifecycle, const platform::LaunchOptions& options,
+                       platform::VoiceDevices& voices)
     : stage_(stage),
       http_(loop),
       stores_(loop, databaseFile(options)),
-      credentials_(kApplicationFolder),
-      voices_(loop, options.headless) {
+      credentials_(kApplicationFolder) {
     util::SaveData::setBackends(stores_, credentials_);
     util::URLUtil::setBrowser(&browser_);
     ::common::util::StaticHttpClientContainer::setHttpClient(&http_);
     sound::NwSoundHelper::setSoundPlayer(&sounds_);
-    userplayer::RtmpVoiceRoom::setVoiceDevices(&voices_);
+    userplayer::RtmpVoiceRoom::setVoiceDevices(&voices);
     res::SymbolLibrary::install([] { return util::ZadoGameConst::SCREEN_TYPE; });
     if (options.clientType) {
         util::ApplicationConst::CLIENTTYPE = *options.clientType;

@@ -11,7 +11,7 @@
 #include "platform/sound/MixerSoundPlayer.h"
 #include "platform/store/SecretServiceCredentialStore.h"
 #include "platform/store/SqliteStores.h"
-#include "platform/voice/LocalVoiceDevices.h"
+#include "platform/voice/VoiceDevices.h"
 #include "zado/main/MainZov.h"
 #include "zado/main/WebAccountRegistrar.h"
 
@@ -26,7 +26,7 @@ namespace zado::main {
 class ShellStart {
 public:
     ShellStart(platform::EventLoop& loop, platform::Stage& stage, platform::Lifecycle& lifecycle,
-               const platform::LaunchOptions& options);
+               const platform::LaunchOptions& options, platform::VoiceDevices& voices);
     ~ShellStart();
     ShellStart(const ShellStart&) = delete;
     ShellStart& operator=(const ShellStart&) = delete;
@@ -42,7 +42,6 @@ private:
     platform::SecretServiceCredentialStore credentials_;
     platform::SystemBrowser browser_;
     platform::MixerSoundPlayer sounds_;
-    platform::LocalVoiceDevices voices_;
     WebAccountRegistrar channelAccounts_{http_};
     std::shared_ptr<MainZov> mainZov_;
 };

@@ -13,6 +13,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/voice/RecordingSpeaker.h"
 
 using namespace platform;
 using nlohmann::json;
@@ -262,6 +263,25 @@ TEST_F(DriverCommandsTest, WaitTextGivesUpAfterItsTimeOutAndIgnoresHiddenText) {
     message->setVisible(false);
     EXPECT_EQ(run({{"cmd", "waitText"}, {"text", "请检查"}, {"timeoutMs", 50}}),
               (json{{"ok", true}, {"found", false}}));
+}
+
+TEST_F(DriverCommandsTest, SpeakerReportsWhatTheRecordingSpeakerHeardAndOnlyWhereThereIsOne) {
+    EXPECT_THAT(run({{"cmd", "speaker"}}), FailsWith("no recording speaker"));
+
+    RecordingSpeaker speaker;
+    DriverCommands headless{{stage, loop, lifecycle, backend, true, waitClock, &speaker}};
+    // Four periods of 4 kHz at 16 kHz, over and over: 0, +peak, 0, -peak.
+    std::vector<int16_t> tone;
+    for (int period = 0; period < 1000; ++period) {
+        tone.insert(tone.end(), {0, 12000, 0, -12000});
+    }
+    speaker.play(tone);
+    const json heard = headless.execute(R"({"cmd":"speaker"})");
+    EXPECT_THAT(heard, IsOk());
+    EXPECT_EQ(heard.value("samples", 0), 4000);
+    EXPECT_EQ(heard.value("peak", 0), speaker.peak());
+    EXPECT_GT(heard.value("peak", 0), 0);
+    EXPECT_DOUBLE_EQ(heard.value("frequencyHz", 0.0), 4000);
 }
 
 TEST_F(DriverCommandsTest, QuitAnswersAndEndsTheApplication) {

@@ -84,6 +84,13 @@ struct LibRtmpClientWithNginxTest : LibRtmpClientTest {
             loop, [&] { return side.speaker->sampleCount() - before >= samples; }, 10000);
     }
 
+    // Hears sound, then a whole pitch window more, past the codec's start: the tone's pitch.
+    void hearsTheTone(ObservedClient& side) {
+        ASSERT_TRUE(hears(side));
+        ASSERT_TRUE(hears(side, RecordingSpeaker::kPitchWindowSamples));
+        EXPECT_NEAR(side.speaker->frequencyHz(), ToneMicrophone::kFrequencyHz, 5);
+    }
+
     platform::testing::NginxRtmpServer server;
 };
 
@@ -92,10 +99,35 @@ TEST_F(LibRtmpClientWithNginxTest, ThePlayerHearsTheToneThatThePublisherSends) {
     ObservedClient listener(loop);
     talk(publisher, listener);
 
-    ASSERT_TRUE(hears(listener));
+    hearsTheTone(listener);
     EXPECT_GT(listener.speaker->peak(), kToneFloor);
     EXPECT_EQ(publisher.speaker->sampleCount(), 0);
     EXPECT_TRUE(listener.errors.empty());
+}
+
+TEST_F(LibRtmpClientWithNginxTest, APlayerOnAirIsHeardAndPlaysAgainWhenHeGoesOff) {
+    // At a table everybody plays before a turn comes: the listener the stream that is to come,
+    // the speaker another one; nginx holds one stream per connection.
+    ObservedClient speaker(loop);
+    ObservedClient listener(loop);
+    connect(speaker);
+    connect(listener);
+    listener.client.play("0_17");
+    speaker.client.play("0_17");
+    runUntil(
+        loop, [] { return false; }, 300);
+    listener.client.play("512_17");
+    speaker.client.play("513_17");
+    speaker.client.setPlayVolume(0);
+    publishTone(speaker);
+    hearsTheTone(listener);
+
+    // Off air, the speaker's play stream takes up the stream it played before.
+    speaker.client.closePublish();
+    speaker.client.setPlayVolume(1);
+    listener.client.attachMicrophone(std::make_shared<ToneMicrophone>());
+    listener.client.publishLive("513_17");
+    hearsTheTone(speaker);
 }
 
 TEST_F(LibRtmpClientWithNginxTest, AMutedPlayStreamReceivesSilenceAndTheVolumeComesBack) {

@@ -54,6 +54,50 @@ TEST_F(GameLogicEngineVoiceTest, EndingTheOwnSpeechTakesTheMicrophoneOffAndClear
     EXPECT_EQ(devices.client->calls.back(), "clearUserNetStream(512_36)");
 }
 
+TEST_F(GameLogicEngineVoiceTest, EveryKindOfTurnPlaysTheSpeakerAndPutsTheOwnTurnOnAirUntilItEnds) {
+    // The microphone queue's turn, the day turn and the last words, each for the player (42)
+    // and for another (9), with the live name "live9" at table 36.
+    struct Turn {
+        const char* kind;
+        std::vector<std::string> message;
+    };
+    const auto turns = [](const std::string& speaker) {
+        return std::vector<Turn>{
+            {"queue",
+             {"ServerNoStartGameFaYan", "36", speaker, "ann", "", "live9", "end1", "f1", ""}},
+            {"day", {"ServerBaiTianFaYan", "36", speaker, "3", "live9", "end1", "f1"}},
+            {"last words", {"ServerYiYan", "36", speaker, "3", "live9", "end1", "f1"}},
+        };
+    };
+    for (const bool own : {false, true}) {
+        for (const Turn& turn : turns(own ? "42" : "9")) {
+            SCOPED_TRACE(std::string(turn.kind) + (own ? ", own turn" : ", another's turn"));
+            resetEngine();
+            atTable();
+            refresh();
+            devices.client->report(RtmpClient::Status::Connected);
+            devices.client->calls.clear();
+
+            deliver(turn.message);
+            Calls onAir{"closePublish", "play(live9_36)"};
+            if (own) {
+                onAir.insert(onAir.end(),
+                             {"closePublish", "attachMicrophone", "publishLive(live9_36)"});
+            }
+            EXPECT_EQ(devices.client->calls, onAir);
+            EXPECT_EQ(devices.client->volume, own ? 0 : 1) << "the speaker does not hear himself";
+            if (!own) {
+                continue;
+            }
+            devices.client->calls.clear();
+            engine().clickJieShuFaYanPic(true);
+            EXPECT_EQ(devices.client->calls,
+                      (Calls{"closePublish", "clearUserNetStream(live9_36)"}));
+            EXPECT_EQ(devices.client->volume, 1);
+        }
+    }
+}
+
 TEST_F(GameLogicEngineVoiceTest, TheTextVariantHasNoVoiceRoom) {
     util::ApplicationConst::ENTER_ZADO_TYPE = "text";
     atTable();

@@ -20,16 +20,17 @@ class TableTestCase(ServerTestCase):
 
     PASSWORDS = {"alice": "alice123", "bob": "bob12345"}
 
-    def logged_in(self, name: str):
+    def logged_in(self, name: str, room: str = "1"):
         client = self.connect()
-        client.send(user_login(name, self.PASSWORDS[name]))
+        client.send(user_login(name, self.PASSWORDS[name], room))
         self.assertEqual("LoginInfo", client.read_message().name)
         return client
 
-    def enter(self, client, uid: str, table: str = "5") -> dict[str, list[str]]:
-        """Asks for the table's players; gives the snapshot and the tokens by kind."""
+    def enter(self, client, uid: str, table: str = "5", told: int = 3) -> dict[str, list[str]]:
+        """Asks for the table's players; gives what the entrant is told by kind: the snapshot,
+        the tokens and, in a voice room, the voice room."""
         client.send(client_message("GetTableMessagePlayer", [("tableId", table), ("uid", uid)], cdata=False))
-        return {message.name: values(message) for message in (client.read_message(), client.read_message())}
+        return self.read_kinds(client, told)
 
     def sit(self, client, uid: str, seat: str, table: str = "5") -> None:
         client.send(client_message("ClientAgreeStart", [("tableId", table), ("userId", uid), ("chairId", seat),
@@ -90,8 +91,17 @@ class EnteringAndSeatsTest(TableTestCase):
         self.sit(alice, "10001", "2")
         self.read_kinds(alice, 2)
         again = self.enter(alice, "10001")
-        self.assertEqual({"TPlayerInfo", "ServerSyncId"}, set(again))
+        self.assertEqual({"TPlayerInfo", "ServerSyncId", "ServerSayUserId"}, set(again))
         self.assertEqual("10001", again["TPlayerInfo"][1 + 2], "still seated")
+
+    def test_only_who_enters_from_a_voice_room_is_told_the_tables_voice_room(self):
+        # Rooms 1 and 3 are the default list's voice rooms, 2 a text room.
+        alice, bob = self.logged_in("alice", "3"), self.logged_in("bob", "2")
+        room = self.enter(alice, "10001")["ServerSayUserId"]
+        self.assertEqual(["5", "10001", "0", "0"], room[:4], "nobody holds the floor of a waiting table")
+        self.assertEqual({"TPlayerInfo", "ServerSyncId"}, set(self.enter(bob, "10002", told=2)))
+        bob.send(client_message("GetChairStatusData", [("uid", "10002")], cdata=False))
+        self.assertEqual("FourChairStatusData", bob.read_message().name, "nothing else was sent to bob")
 
     def test_a_closed_connection_leaves_the_table_and_the_catalogue_counts_the_people(self):
         alice, bob = self.logged_in("alice"), self.logged_in("bob")

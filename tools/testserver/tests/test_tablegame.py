@@ -3,6 +3,7 @@ then, a leaver's seat plays on, and the table waits again once the game is over.
 
 from __future__ import annotations
 
+import re
 import unittest
 
 from zadoserver.accounts import Account
@@ -15,16 +16,27 @@ from zadoserver.tablegame import TableGames
 from .judge_support import FIRST_USER_ID, SCENARIOS, TABLE_ID, FakeClient
 
 
+def elements(text: str) -> list[str]:
+    """The values of a server message's c0, c1, ... elements."""
+    return re.findall(r"<c\d+>(.*?)</c\d+>", text)
+
+
 class Player:
     """A connection at the hall whose client plays its seat's part of the plan."""
+
+    voice = True
 
     def __init__(self, number: int, plan: GamePlan | None):
         self.id = number + 1
         self.account = Account(f"player{number}", "pw", FIRST_USER_ID + number)
         self.client = FakeClient(str(self.account.userId), number, plan)
+        self.voice_rooms: list[str] = []
 
     def send(self, text: str) -> bool:
         kind = text.split(">", 1)[0].lstrip("<")
+        if kind == "ServerSayUserId":
+            self.voice_rooms.append(text)
+            return True
         # The table's own messages are not the game's; the fake client reads the judge's only.
         if kind not in {"TPlayerInfo", "ServerSyncId", "ServerEnterTableMsg", "SendPangGuanZheInfo",
                         "PlayerAgreeStartGameMessage", "ServerPlayerAgreeStart", "PlayerOutTable"}:
@@ -134,6 +146,24 @@ class TableGamesTest(unittest.TestCase):
         self.assertFalse(text.table.running)
         self.assertTrue(text.hall.start(text.players[0]))
         self.assertIsNotNone(text.games.judge(int(TABLE_ID)))
+
+    def test_who_enters_a_voice_table_is_told_its_voice_room_and_who_holds_the_floor(self):
+        run = TableGameRun("game-voice-4.json", [0, 1])
+        self.assertEqual([TABLE_ID, str(FIRST_USER_ID), "0", "0"], elements(run.players[0].voice_rooms[0])[:4],
+                         "nobody holds the floor of a waiting table")
+        run.hall.start(run.players[0])
+        judge = run.games.judge(int(TABLE_ID))
+        while judge.floor() is None:
+            run.deliver()
+            due = run.clock.next_due_ms()
+            self.assertIsNotNone(due, "the game gives somebody the floor")
+            run.clock.advance(due - run.clock.now_ms)
+        speaker, live_name = judge.floor()
+        self.assertEqual(f"zado{speaker}", live_name)
+        watcher = Player(9, None)
+        run.hall.enter(watcher, int(TABLE_ID))
+        (room,) = watcher.voice_rooms
+        self.assertEqual([TABLE_ID, str(watcher.account.userId), speaker, live_name], elements(room)[:4])
 
     def test_seats_beyond_the_plan_start_no_game(self):
         run = TableGameRun("game-voice-4.json", [0, 6])

@@ -14,6 +14,7 @@ from .gamewire import ClientMessage, Frame, FrameReader, KindSpec, build_server_
 from .journal import Journal
 from .scenario import Scenario, ScenarioRun
 from .tablegame import TableGames
+from .webapi import voice_room_ids
 
 log = logging.getLogger("game")
 
@@ -65,6 +66,10 @@ class Connection:
                 pass
             self._sock.close()
         self.run.stop()
+
+    @property
+    def voice(self) -> bool:
+        return self.room_id in self._server.voice_rooms
 
     def placeholder_values(self) -> dict[str, str]:
         values = {"conn": str(self.id), "roomId": self.room_id}
@@ -193,6 +198,7 @@ class GameServer:
         self.scenario = scenario
         self.journal = journal
         self.kinds = kinds
+        self.voice_rooms = voice_room_ids(scenario.web)
         self._listener = socket.create_server((host, port))
         self.port = self._listener.getsockname()[1]
         self._lock = threading.Lock()

@@ -287,7 +287,7 @@ class Judge:
         self._turn = turn
         state = self.seats[turn.seat]
         turn.token = self._wire.token("f")
-        live_name = f"zado{state.user_id}"
+        live_name = live_name_of(state)
         filter_id = self._wire.filter_id()
         if turn.kind == SPEECH:
             self._wire.broadcast("ServerBaiTianFaYan", state.user_id, state.seat, live_name, turn.token, filter_id)
@@ -311,6 +311,12 @@ class Judge:
 
     def _speaker(self) -> SeatState | None:
         return self.seats[self._turn.seat] if self._turn is not None else None
+
+    def floor(self) -> tuple[str, str] | None:
+        """Who holds the floor now and his stream's live name; None between turns."""
+        with self._lock:
+            speaker = self._speaker()
+            return (speaker.user_id, live_name_of(speaker)) if speaker is not None else None
 
     def _client_end_speech(self, user_id: str, kind: str, fields: dict) -> bool:
         turn = self._turn
@@ -536,6 +542,11 @@ class Judge:
         if self._timer is not None:
             self._timer.cancel()
             self._timer = None
+
+
+def live_name_of(state: SeatState) -> str:
+    """The live name of a seat's stream: its player's own."""
+    return f"zado{state.user_id}"
 
 
 def _most_chosen(choices: dict[int, int]) -> int | None:

@@ -4,7 +4,8 @@ The server keeps one state per table id, shared by every connection at that
 table. A client that asks for a table's players ("GetTableMessagePlayer") joins
 the table as a spectator and gets its snapshot ("TPlayerInfo") and its tokens
 ("ServerSyncId"); the others are told of the arrival ("ServerEnterTableMsg",
-"SendPangGuanZheInfo"). A spectator takes a free seat of a waiting table with
+"SendPangGuanZheInfo"). One from a voice room is also told the table's voice room and who
+holds its floor ("ServerSayUserId"), so that his client joins the room. A spectator takes a free seat of a waiting table with
 "ClientAgreeStart" ("PlayerAgreeStartGameMessage" to everyone at the table,
 "ServerPlayerAgreeStart" to him); the first seated player owns the table and
 starts the game with "ClientFangZhuStartGame", which hands the table to the
@@ -38,6 +39,8 @@ class Member(Protocol):
 
     id: int
     account: Account | None
+    # Whether the member came from a voice room: then each table he enters names its voice room.
+    voice: bool
 
     def send(self, text: str) -> bool: ...
 
@@ -105,6 +108,8 @@ class TableHall:
         self.on_leave: Callable[[Table, Member], None] = lambda table, member: None
         # Called with the table after each change of its people, for the lobby's catalogue.
         self.on_people_change: Callable[[Table], None] = lambda table: None
+        # Who holds the table's floor and his live name, None for nobody; the judge plugs in here.
+        self.floor_of: Callable[[Table], tuple[str, str] | None] = lambda table: None
         self._tables: dict[int, Table] = {}
         self._where: dict[int, Table] = {}
         self._filter_ids = itertools.count(1)
@@ -137,8 +142,7 @@ class TableHall:
         with self._lock:
             current = self._where.get(member.id)
             if current is not None and current.table_id == table_id:
-                member.send(self.snapshot(current))
-                member.send(self._sync_ids(current, member))
+                self._welcome(current, member)
                 return
             if current is not None:
                 self.leave(member)
@@ -149,8 +153,7 @@ class TableHall:
             seat = self._free_seat(table) if self.seat_on_entry and not table.running else -1
             if seat != -1:
                 self._seat(table, member, seat)
-            member.send(self.snapshot(table))
-            member.send(self._sync_ids(table, member))
+            self._welcome(table, member)
             arrival = build_server_message("ServerEnterTableMsg", [[("c0", table_id), ("c1", member.account.userName)]])
             for other in others:
                 other.send(arrival)
@@ -222,6 +225,16 @@ class TableHall:
             values = [table.table_id, *ids, *records, table.spectator_field(), 0, int(table.running), 0, "",
                       table.owner, self._filter_id()]
             return build_server_message(kind, [[(f"c{k}", value) for k, value in enumerate(values)]])
+
+    def _welcome(self, table: Table, member: Member) -> None:
+        """What a member who enters is told: the table as it stands, his tokens and, from a
+        voice room, the table's voice room with whoever holds the floor ("0" for nobody)."""
+        member.send(self.snapshot(table))
+        member.send(self._sync_ids(table, member))
+        if member.voice:
+            speaker, live_name = self.floor_of(table) or ("0", "0")
+            values = [table.table_id, member.account.userId, speaker, live_name, self._filter_id()]
+            member.send(build_server_message("ServerSayUserId", [[(f"c{k}", v) for k, v in enumerate(values)]]))
 
     def _sync_ids(self, table: Table, member: Member) -> str:
         """The waiting-phase tokens of this member: sit-down, join-queue and exit."""

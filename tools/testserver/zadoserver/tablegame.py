@@ -44,10 +44,15 @@ class TableGames:
             self._start_when_full(table)
 
         hall.on_people_change = changed
+        hall.floor_of = self.floor_of
 
     def judge(self, table_id: int) -> Judge | None:
         with self._lock:
             return self._games.get(table_id)
+
+    def floor_of(self, table: Table) -> tuple[str, str] | None:
+        judge = self.judge(table.table_id)
+        return judge.floor() if judge is not None else None
 
     def start(self, table: Table) -> None:
         """The owner started the table's game: the judge deals the seats held now."""

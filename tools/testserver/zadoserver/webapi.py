@@ -40,6 +40,11 @@ DEFAULT_OCCUPANCY = {f"zado{room}": 0 for room in range(1, 6)}
 DEFAULT_MEDIA_PROJECT = "zado"
 
 
+def voice_room_ids(web: dict) -> set[str]:
+    """The ids of the voice rooms that the scenario's web part (or the default list) hands out."""
+    return {str(room.get("gameRoomId")) for room in web.get("rooms", DEFAULT_ROOMS) if room.get("gameType") == VOICE}
+
+
 @dataclass
 class WebSetup:
     """What the replies are built from: the scenario's "web" part over defaults."""
