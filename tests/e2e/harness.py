@@ -233,6 +233,11 @@ class TestServer:
         """The lobby's status update of one table, as the game server pushes it."""
         self._expect_ok(self._control("POST", "/control/table", {"tableId": table_id, "tableData": table_data}))
 
+    def propose(self, table_id: str, proposer: str, conn: int | None = None) -> None:
+        """The player seated as proposer at a scripted table proposes to the connection's player."""
+        command = {"tableId": table_id, "from": proposer} | ({} if conn is None else {"conn": conn})
+        self._expect_ok(self._control("POST", "/control/propose", command))
+
     def close_connection(self, conn: int | None = None) -> None:
         self._expect_ok(self._control("POST", "/control/close", {} if conn is None else {"conn": conn}))
 
@@ -529,6 +534,15 @@ class E2ETestCase(unittest.TestCase):
         self.client = ZadoClient(client_binary(), self.workdir, self.server.web_url, arguments)
         self.addCleanup(self._stop, self.client, "client")
         self.client.start()
+
+    def another_client(self, folder: str) -> ZadoClient:
+        """One more client against the test's server, with its own data folder of that name, started."""
+        workdir = self.workdir / folder
+        workdir.mkdir()
+        arguments = [argument.format(web_url=self.server.web_url) for argument in self.client_arguments]
+        client = ZadoClient(client_binary(), workdir, self.server.web_url, arguments)
+        self.addCleanup(self._stop, client, f"{folder} client")
+        return client.start()
 
     def _stop(self, process: TestServer | ZadoClient, name: str) -> None:
         process.stop()

@@ -419,8 +419,9 @@ class TextEveningTest(EveningTestCase):
         players, everyone = self.start_the_game()
         self.play_the_game(players, everyone)
 
-    @unittest.skip("typing at the text table: a tap on the input bar (inputTextCover) gives no field the "
-                   "focus, so no line can be typed")
+    @unittest.skip("the typed chat passes; after the game, for some players a tap on the result box's "
+                   "buttons (GameOverMsgDiaUI) does not reach them, so the box stays over the table and "
+                   "the menu's exit (TuiChuGameBtn) is out of reach")
     def test_typed_chat_reaches_every_screen_and_everyone_returns_to_the_lobby(self):
         players, everyone = self.start_the_game()
 
@@ -430,7 +431,10 @@ class TextEveningTest(EveningTestCase):
                 return
             self.wait_sent(everyone, "ServerBaiTianGongGongFaYan")
             speaker = players[5]
-            speaker.client.tap_and_type("inputTextCover", "我是平民")
+            # The bar slides the room chat in, and the chat overlay opens with its field focused.
+            speaker.client.tap("inputTextCover")
+            self.pump([speaker], 300)
+            speaker.client.type_text("我是平民")
             speaker.client.key("Enter")
             chat = self.server.wait_for_message("CChat", {"userId": speaker.uid})
             self.assertIn("我是平民", chat.field("chatStr"))

@@ -22,14 +22,14 @@ def seat_record(name: str) -> str:
     return f"{name},0,10,4,1,0,3;1;2,55,pic/{name}.png,,,0"
 
 
-def table_snapshot(seats: dict[int, tuple[str, str]], owner: int) -> list[tuple[str, str]]:
+def table_snapshot(seats: dict[int, tuple[str, str]], owner: int, table_id: str = TABLE_ID) -> list[tuple[str, str]]:
     """The table's players as the server answers a player who sits down, the table waiting."""
     uids = ["0"] * 16
     records = [""] * 16
     for seat, (name, uid) in seats.items():
         uids[seat] = uid
         records[seat] = seat_record(name)
-    return c_fields(TABLE_ID, *uids, *records, "", "2", "0", "7", "", str(owner), "snapshot-1")
+    return c_fields(table_id, *uids, *records, "", "2", "0", "7", "", str(owner), "snapshot-1")
 
 
 class TableRequestsTest(RoomSocketTestCase):

@@ -6,7 +6,7 @@ from __future__ import annotations
 import re
 import unittest
 
-from harness import ZadoClient, client_binary
+from harness import ZadoClient
 from test_lobby_hall import LobbyHallTestCase, rows
 
 # The hall's first row is table 7 of the default room ("游戏场4室" by its name).
@@ -17,13 +17,6 @@ USER_IDS = {"alice": "10001", "bob": "10002"}
 
 class TableSeatingTest(LobbyHallTestCase):
     scenario = {"game": {"lobby": True, "tables": {"seatOnEntry": True}}}
-
-    def second_client(self) -> ZadoClient:
-        workdir = self.workdir / "second"
-        workdir.mkdir()
-        client = ZadoClient(client_binary(), workdir, self.server.web_url, self.client_arguments)
-        self.addCleanup(self._stop, client, "second client")
-        return client.start()
 
     def sit_at_the_table(self, name: str, password: str) -> None:
         """The client now in self.client logs in, chooses the room and takes the table."""
@@ -56,7 +49,7 @@ class TableSeatingTest(LobbyHallTestCase):
     def test_both_players_see_both_seats_and_a_leaving_empties_the_seat(self):
         first = self.client
         self.sit_at_the_table("alice", "alice123")
-        self.client = self.second_client()
+        self.client = self.another_client("second")
         self.sit_at_the_table("bob", "bob12345")
         second = self.client
         self.client = first

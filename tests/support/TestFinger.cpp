@@ -6,31 +6,6 @@
 
 namespace zado::testsupport {
 
-namespace {
-
-// The hit view belongs to the tapped one: it is the view, a part of it, or, where the view
-// itself takes no touch, the container that takes the view's touches.
-bool belongsTo(const platform::DisplayObject& hit, const platform::DisplayObject& view,
-               const platform::Stage& stage) {
-    if (&hit == &stage) {
-        return false;
-    }
-    for (const platform::DisplayObject* step = &hit; step != nullptr; step = step->parent()) {
-        if (step == &view) {
-            return true;
-        }
-    }
-    for (const platform::DisplayObject* step = view.parent(); step != nullptr;
-         step = step->parent()) {
-        if (step == &hit) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 ::testing::AssertionResult TestFinger::tap(platform::Stage& stage,
                                            const platform::DisplayObject& view) {
     if (view.root() != &stage) {
@@ -39,7 +14,7 @@ bool belongsTo(const platform::DisplayObject& hit, const platform::DisplayObject
     const platform::Point centre = platform::ViewFinder::centre(view);
     const platform::DisplayObject* hit = stage.hitTarget(centre);
     // Judged before the touch: the tap may take the hit part off (a chair that turns pressed).
-    const bool reachesView = hit != nullptr && belongsTo(*hit, view, stage);
+    const bool reachesView = platform::ViewFinder::isReachable(stage, view);
     const std::string hitName = hit == nullptr ? "nothing" : hit->className() + " " + hit->name();
     stage.handleTouch(platform::TouchPhase::Begin, 1, centre.x, centre.y);
     stage.handleTouch(platform::TouchPhase::End, 1, centre.x, centre.y);
@@ -51,7 +26,7 @@ bool belongsTo(const platform::DisplayObject& hit, const platform::DisplayObject
 }
 
 ::testing::AssertionResult TestFinger::tap(platform::Stage& stage, std::string_view name) {
-    const platform::DisplayObject* view = platform::ViewFinder::findTouchable(stage, name);
+    const platform::DisplayObject* view = platform::ViewFinder::findTappable({&stage}, name);
     if (view == nullptr) {
         return ::testing::AssertionFailure() << "no touchable view named " << name;
     }

@@ -18,7 +18,7 @@ public:
     // a covered, hidden or off-stage view cannot be tapped.
     static ::testing::AssertionResult tap(platform::Stage& stage,
                                           const platform::DisplayObject& view);
-    // The same for the first touchable view of that name on the stage.
+    // The same for the view of that name that the player sees and can tap, top-most first.
     static ::testing::AssertionResult tap(platform::Stage& stage, std::string_view name);
     // Focuses the field, as a tap into it would, and types the text.
     static void type(platform::Stage& stage, platform::TextField& field, std::string_view text);

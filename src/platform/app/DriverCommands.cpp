@@ -165,11 +165,9 @@ json DriverCommands::execute(std::string_view line) {
     }
 }
 
-DisplayObject* DriverCommands::findTouchable(std::string_view name) const {
-    if (DisplayObject* view = ViewFinder::findTouchable(context_.stage, name)) {
-        return view;
-    }
-    return ViewFinder::findTouchable(context_.stage.gpuRoot(), name);
+DisplayObject* DriverCommands::findTappable(std::string_view name) const {
+    Stage& stage = context_.stage;
+    return ViewFinder::findTappable({&stage, &stage.gpuRoot()}, name);
 }
 
 void DriverCommands::tapAt(Point point) {
@@ -179,7 +177,7 @@ void DriverCommands::tapAt(Point point) {
 
 json DriverCommands::tap(const json& command) {
     if (auto name = optionalText(command, "name")) {
-        DisplayObject* view = findTouchable(*name);
+        DisplayObject* view = findTappable(*name);
         if (view == nullptr) {
             throw CommandError("no shown, touchable view named " + inQuotes(*name));
         }
@@ -227,7 +225,7 @@ json DriverCommands::type(const json& command) {
     const std::string text = requireText(command, "text");
     Stage& stage = context_.stage;
     if (auto name = optionalText(command, "name")) {
-        auto* field = dynamic_cast<TextField*>(findTouchable(*name));
+        auto* field = dynamic_cast<TextField*>(findTappable(*name));
         if (field == nullptr || field->type() != TextField::Type::Input) {
             throw CommandError("no shown input field named " + inQuotes(*name));
         }

@@ -58,8 +58,9 @@ private:
     nlohmann::json waitText(const nlohmann::json& command);
     nlohmann::json quit(const nlohmann::json& command);
 
-    // The first shown, touchable view of that name: the stage's tree lies above the GPU's.
-    DisplayObject* findTouchable(std::string_view name) const;
+    // The view of that name that a tap at its centre reaches, as the player would pick the
+    // one he sees among views of one name; the stage's tree lies above the GPU's.
+    DisplayObject* findTappable(std::string_view name) const;
     void tapAt(Point point);
     // The point named by the two fields, which must lie on the stage.
     Point stagePoint(const nlohmann::json& command, const char* xName, const char* yName) const;

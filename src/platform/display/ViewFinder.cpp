@@ -34,6 +34,44 @@ DisplayObject* ViewFinder::findTouchable(DisplayObject& root, std::string_view n
     return search(root, name, [](const DisplayObject& view) { return isTouchable(view); });
 }
 
+DisplayObject* ViewFinder::findTappable(std::initializer_list<DisplayRoot*> roots,
+                                        std::string_view name) {
+    for (DisplayRoot* root : roots) {
+        if (DisplayObject* view = search(*root, name, [root](const DisplayObject& candidate) {
+                return isTouchable(candidate) && isReachable(*root, candidate);
+            })) {
+            return view;
+        }
+    }
+    for (DisplayRoot* root : roots) {
+        if (DisplayObject* view = findTouchable(*root, name)) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+bool ViewFinder::isReachable(DisplayRoot& root, const DisplayObject& view) {
+    if (view.root() != &root) {
+        return false;
+    }
+    const DisplayObject* hit = root.hitTarget(centre(view));
+    if (hit == &root) {
+        return false;
+    }
+    for (const DisplayObject* step = hit; step != nullptr; step = step->parent()) {
+        if (step == &view) {
+            return true;
+        }
+    }
+    for (const DisplayObject* step = view.parent(); step != nullptr; step = step->parent()) {
+        if (step == hit) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ViewFinder::isTouchable(const DisplayObject& view) {
     if (!view.isShown() || view.isMask()) {
         return false;

@@ -100,6 +100,25 @@ TEST_F(DriverCommandsTest, TapByNameHitsTheFirstShownTouchableViewFromTheTop) {
     EXPECT_THAT(run({{"cmd", "tap"}, {"name", "nobody"}}), FailsWith("nobody"));
 }
 
+// Of several views of one name, the tap goes to the one the player sees, as a panel parked
+// behind its mask holds a bar of the same name as the one on screen.
+TEST_F(DriverCommandsTest, TapByNamePassesOverViewsATapCannotReach) {
+    watchTaps(stage.addChild(box("bar", 0, 300, 600, 80)), "shown");
+    auto panel = stage.addChild(std::make_shared<Sprite>());
+    watchTaps(panel->addChild(box("bar", 0, 700, 600, 80)), "masked");
+    panel->setMask(stage.addChild(box("mask", 0, 0, 720, 100)));
+    watchTaps(stage.addChild(box("bar", 0, 1200, 600, 80)), "covered");
+    watchTaps(stage.addChild(box("cover", 0, 1200, 720, 80)), "cover");
+    EXPECT_THAT(run({{"cmd", "tap"}, {"name", "bar"}}), IsOk());
+    EXPECT_EQ(taps, (std::vector<std::string>{"shown"}));
+
+    // With no bar in reach, the tap lands where the top-most bar lies: what covers it takes it.
+    stage.removeChild(stage.getChildAt(0).get());
+    taps.clear();
+    EXPECT_THAT(run({{"cmd", "tap"}, {"name", "bar"}}), IsOk());
+    EXPECT_EQ(taps, (std::vector<std::string>{"cover"}));
+}
+
 TEST_F(DriverCommandsTest, TapByNameReachesTheGpuTreeBelowTheStage) {
     auto row = watchTaps(stage.gpuRoot().addChild(box("tableRow", 0, 500, 720, 80)), "row");
     EXPECT_THAT(run({{"cmd", "tap"}, {"name", "tableRow"}}), IsOk());

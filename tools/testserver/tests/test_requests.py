@@ -89,6 +89,10 @@ class RequestsTestCase(unittest.TestCase):
     def tan_chu(self, name: str, text: str, filter_id: str) -> tuple[str, list[str]]:
         return ("ServerTanChuMess", ["36", self.uid(name), text, filter_id])
 
+    def out(self, name: str, spectators: str, filter_id: str) -> tuple[str, list[str]]:
+        """"PlayerOutTable" for that player, of table 36 with alice as its owner."""
+        return ("PlayerOutTable", ["36", self.uid(name), name, spectators, "0", filter_id])
+
 
 class GiftTest(RequestsTestCase):
     def gift(self, name: str, seat: str, gift: str, password: str | None = None) -> str | None:
@@ -186,7 +190,9 @@ class KickTest(RequestsTestCase):
 
     def test_the_owner_puts_a_whole_name_out_at_once(self):
         self.assertIsNone(self.kick("alice", "dave"))
-        self.assertEqual([self.tan_chu("dave", rq.KICKED_BY_OWNER, "req1")], self.received("dave"))
+        self.assertEqual([self.tan_chu("dave", rq.KICKED_BY_OWNER, "req1"), self.out("dave", "", "req2")],
+                         self.received("dave"))
+        self.assertEqual([self.out("dave", "", "req2")], self.received("bob"))
         self.assertFalse(self.table.holds("dave"))
         self.assertIsNone(self.kick("alice", "carol"))
         self.assertFalse(self.table.holds("carol"))
@@ -223,7 +229,9 @@ class KickTest(RequestsTestCase):
                          self.send("alice", "ClientAgreeKick", [("tableId", "36"), ("uid", "1"), ("kickUserId", "2")]))
         self.assertTrue(self.table.holds("carol"))
         self.assertIsNone(self.send("alice", "ClientAgreeKick", [("tableId", "36"), ("uid", "1"), ("kickUserId", "3")]))
-        self.assertEqual([self.tan_chu("carol", rq.KICKED_BY_VOTE, "req2")], self.received("carol"))
+        self.assertEqual([self.tan_chu("carol", rq.KICKED_BY_VOTE, "req2"), self.out("carol", "dave", "req3")],
+                         self.received("carol"))
+        self.assertEqual([self.out("carol", "dave", "req3")], self.received("alice"))
         self.assertFalse(self.table.holds("carol"))
         self.assertIsNone(self.table.vote)
 
@@ -240,7 +248,13 @@ class KickTest(RequestsTestCase):
     def test_a_prop_kick_is_a_red_diamonds(self):
         self.assertEqual("alice holds no kick card: red diamonds only", self.kick("alice", "carol", "CFeiJiao"))
         self.assertIsNone(self.kick("dave", "carol", "CFeiJiao"))
-        self.assertEqual([self.tan_chu("carol", rq.KICKED_BY_RED_DIAMOND, "req2")], self.received("carol"))
+        self.assertEqual([self.tan_chu("carol", rq.KICKED_BY_RED_DIAMOND, "req2"), self.out("carol", "dave", "req3")],
+                         self.received("carol"))
+
+    def test_an_owner_put_out_hands_the_table_to_the_first_seat_held(self):
+        self.assertIsNone(self.kick("dave", "alice", "CFeiJiao"))
+        self.assertEqual([("PlayerOutTable", ["36", "1", "alice", "dave", "3", "req2"])], self.received("bob"))
+        self.assertEqual(3, self.table.owner)
 
 
 class MicrophoneCutTest(RequestsTestCase):
@@ -269,20 +283,45 @@ class MicrophoneCutTest(RequestsTestCase):
 
 
 class MarriageTest(RequestsTestCase):
-    def consent(self, name: str, proposer: str, uid: str | None = None) -> str | None:
-        return self.send(name, "AgreeMarry", [("a", "36"), ("b", uid or self.uid(name)), ("c", proposer)])
+    def consent(self, name: str, proposer: str, uid: str | None = None, table: str = "36") -> str | None:
+        return self.send(name, "AgreeMarry", [("a", table), ("b", uid or self.uid(name)), ("c", proposer)])
 
-    def test_a_consent_marries_two_single_players_and_tells_the_table(self):
+    def propose(self, proposer: str, name: str) -> None:
+        self.requests.propose(self.peers[name], "36", proposer)
+
+    def test_a_proposal_goes_to_the_one_proposed_to_and_a_consent_marries_them(self):
+        self.propose("bob", "carol")
+        self.assertEqual({"alice": [], "bob": [], "carol": [("UserPropose", ["36", "bob", "req1"])], "dave": []},
+                         self.everyone_received())
         self.assertIsNone(self.consent("carol", "bob"))
         self.assertEqual(("bob", "carol"), (self.accounts.find("carol").spouse, self.accounts.find("bob").spouse))
-        self.assertEqual([("UserMarrySuccess", ["bob", "carol", "req1"])], self.received("alice"))
+        self.assertEqual([("UserMarrySuccess", ["bob", "carol", "req2"])], self.received("alice"))
+        self.assertEqual("no proposal of 'bob'", self.consent("carol", "bob"), "a proposal is consented to once")
+        self.propose("bob", "alice")
         self.assertEqual("one of the two is married", self.consent("alice", "bob"))
 
     def test_refused_consents(self):
-        self.assertEqual("no proposal of 'nobody'", self.consent("carol", "nobody"))
-        self.assertEqual("no proposal of 'carol'", self.consent("carol", "carol"))
-        self.assertEqual("the consent names another user id", self.consent("carol", "bob", "2"))
-        self.assertEqual("-1", self.accounts.find("carol").spouse)
+        self.propose("bob", "carol")
+        cases = [
+            ("carol", "nobody", None, "36", "no proposal of 'nobody'"),
+            ("carol", "carol", None, "36", "no proposal of 'carol'"),
+            ("alice", "bob", None, "36", "no proposal of 'bob'"),
+            ("dave", "bob", None, "36", "no proposal of 'bob'"),
+            ("carol", "bob", None, "99", "no proposal of 'bob'"),
+            ("carol", "bob", "2", "36", "the consent names another user id"),
+        ]
+        for name, proposer, uid, table, reason in cases:
+            with self.subTest(reason, name=name):
+                self.assertEqual(reason, self.consent(name, proposer, uid, table))
+        self.assertEqual(["-1", "-1", "-1"], [self.accounts.find(n).spouse for n in ("carol", "alice", "dave")])
+
+    def test_only_a_seated_player_proposes_to_another_at_his_table(self):
+        cases = [("dave", "carol", "36"), ("mallory", "carol", "36"), ("bob", "bob", "36"), ("bob", "carol", "99")]
+        for proposer, name, table in cases:
+            with self.subTest(f"{proposer} to {name} at {table}"):
+                with self.assertRaises(rq.RequestsError):
+                    self.requests.propose(self.peers[name], table, proposer)
+        self.assertEqual([], [m for name in self.peers for m in self.received(name)])
 
 
 class RequestsScenarioTest(unittest.TestCase):

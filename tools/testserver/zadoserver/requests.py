@@ -15,7 +15,13 @@ A table is scripted in the scenario's game part:
                  "gifts": {"12": 5}}
 
 A connection joins a table's audience with "GetTableMessagePlayer"; replies meant for the
-table reach the audience. A gift id without a price costs DEFAULT_GIFT_PRICE.
+table reach the audience. A gift id without a price costs DEFAULT_GIFT_PRICE. A player put out
+of a table is told why ("ServerTanChuMess") and the audience, he included, that he left
+("PlayerOutTable").
+
+A proposal comes from a seated player of a scripted table, whom no connection need play: the
+test asks for it (`propose`), the server sends "UserPropose" to the one proposed to, and only
+that proposal can be consented to ("AgreeMarry").
 """
 
 from __future__ import annotations
@@ -28,6 +34,7 @@ from typing import Callable, Protocol
 
 from .accounts import NO_SPOUSE, Account, AccountBook
 from .gamewire import ClientMessage, build_server_message
+from .table import player_out
 
 REQUESTS_KEYS = {"tables", "gifts", "note"}
 TABLE_KEYS = {"seats", "owner", "spectators", "speaker", "gameRunning", "note"}
@@ -157,8 +164,11 @@ class Table:
         return self.owner != -1 and self.seat_of(name) == self.owner
 
     def remove(self, name: str) -> None:
+        """The player leaves; an owner who leaves hands the table to the first seat still held."""
         self.seats = {seat: held for seat, held in self.seats.items() if held != name}
         self.spectators = [held for held in self.spectators if held != name]
+        if self.owner not in self.seats:
+            self.owner = min(self.seats, default=-1)
 
 
 class TableRequests:
@@ -172,6 +182,8 @@ class TableRequests:
         self._lock = threading.Lock()
         self._audience: dict[int, str] = {}
         self._last_use: dict[tuple[str, str], float] = {}
+        # Table id, proposer and the one proposed to, of every proposal not yet consented to.
+        self._proposals: set[tuple[str, str, str]] = set()
         self._filter_ids = itertools.count(1)
 
     @classmethod
@@ -219,6 +231,20 @@ class TableRequests:
                                                               refusal.text, self._filter_id()]))
                 return str(refusal)
         return None
+
+    def propose(self, receiver: Peer, table_id: str, proposer: str) -> None:
+        """The player seated at the table as proposer proposes to the receiver, who is at it too."""
+        with self._lock:
+            table = self.tables.get(table_id)
+            if receiver.account is None:
+                raise RequestsError("the connection has not logged in")
+            name = receiver.account.userName
+            if table is None or table.seat_of(proposer) is None:
+                raise RequestsError(f"{proposer!r} does not sit at table {table_id!r}")
+            if not table.holds(name) or name == proposer:
+                raise RequestsError(f"{name} is nobody else at table {table_id!r}")
+            self._proposals.add((table_id, proposer, name))
+            receiver.send(numbered("UserPropose", [table_id, proposer, self._filter_id()]))
 
     def _filter_id(self) -> str:
         return f"req{next(self._filter_ids)}"
@@ -329,6 +355,10 @@ class TableRequests:
         for peer in request.peers:
             if peer.open and peer.account is not None and peer.account.userName == name:
                 peer.send(notice)
+        account = request.accounts.find(name)
+        if account is not None:
+            request.to_table(player_out(request.table_id, account, ",".join(table.spectators), table.owner,
+                                        self._filter_id()))
 
     def _microphone_cut(self, request: _Request) -> None:
         table, cutter = request.table_of_player(), request.sender.account
@@ -348,13 +378,15 @@ class TableRequests:
 
     def _agree_marry(self, request: _Request) -> None:
         accepter = request.sender.account
+        proposal = (request.table_id, request.value("c"), accepter.userName)
         proposer = request.accounts.find(request.value("c"))
         if request.value("b") != str(accepter.userId):
             raise Refused("the consent names another user id")
-        if proposer is None or proposer.userName == accepter.userName:
+        if proposal not in self._proposals or proposer is None:
             raise Refused(f"no proposal of {request.value('c')!r}")
         if proposer.spouse != NO_SPOUSE or accepter.spouse != NO_SPOUSE:
             raise Refused("one of the two is married")
+        self._proposals.discard(proposal)
         proposer.spouse, accepter.spouse = accepter.userName, proposer.userName
         request.to_table(numbered("UserMarrySuccess", [proposer.userName, accepter.userName, self._filter_id()]))
 

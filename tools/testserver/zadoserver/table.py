@@ -51,6 +51,13 @@ def seat_record(account: Account) -> str:
                      account.record.get("charm", 0), account.largePic, "", spouse_of(account), 0))
 
 
+def player_out(table_id: object, account: Account, spectators: str, owner: int, filter_id: str) -> str:
+    """"PlayerOutTable": the account has left the table, which keeps those spectators and owner."""
+    return build_server_message("PlayerOutTable", [[
+        ("tableId", table_id), ("userId", account.userId), ("userName", account.userName),
+        ("panGuanName", spectators), ("fangZhu", owner), ("filterId", filter_id)]])
+
+
 def figure_string(account: Account) -> str:
     return ";".join(str(account.figure_value(slot)) for slot in FIGURE_SLOTS)
 
@@ -196,10 +203,7 @@ class TableHall:
                     table.owner = next((k for k, held in enumerate(table.seats) if held is not None), NO_OWNER)
             else:
                 table.spectators.remove(member)
-            account = member.account
-            out = build_server_message("PlayerOutTable", [[
-                ("tableId", table.table_id), ("userId", account.userId), ("userName", account.userName),
-                ("panGuanName", table.spectator_field()), ("fangZhu", table.owner), ("filterId", self._filter_id())]])
+            out = player_out(table.table_id, member.account, table.spectator_field(), table.owner, self._filter_id())
             if tell_leaver:
                 member.send(out)
             table.send_all(out)

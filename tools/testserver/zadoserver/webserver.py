@@ -100,6 +100,8 @@ class _Handler(BaseHTTPRequestHandler):
             self._control(body, self._close_client)
         elif path == "/control/table":
             self._control(body, self._push_table_status)
+        elif path == "/control/propose":
+            self._control(body, self._propose)
         else:
             self._web_request(path, body)
 
@@ -162,6 +164,13 @@ class _Handler(BaseHTTPRequestHandler):
         if table_data is not None and not isinstance(table_data, str):
             raise ValueError("tableData is a table string")
         return {"sent": int(connection.send(lobby.status_update(table_id, table_data)))}
+
+    def _propose(self, connection, command: dict) -> dict:
+        table_id, proposer = command.get("tableId"), command.get("from")
+        if not isinstance(table_id, str) or not isinstance(proposer, str):
+            raise ValueError("tableId and from are texts")
+        self.server.game.scenario.requests.propose(connection, table_id, proposer)
+        return {}
 
     @staticmethod
     def _close_client(connection, _command: dict) -> dict:

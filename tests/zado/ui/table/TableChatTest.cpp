@@ -3,6 +3,7 @@
 // lines and counters of the logs.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,6 +178,55 @@ TEST_F(TableChatTest, OnATextAndroidClientTheBottomBarSlidesThePanelInAndOpensTh
     EXPECT_TRUE(barShown(panel()));
     EXPECT_EQ(chat().night().getInputChatText(), "大家好");
     EXPECT_EQ(bar->getInputChatText(), "大家好");
+}
+
+// A tap by name, as the player's finger finds the bar he sees: the other bars of that name lie
+// behind a mask (the room-chat panel while it is closed) or are not shown (the night panel by
+// day) and must not take it.
+TEST_F(TableChatTest, ATapOnTheBarHePicksFocusesTheFieldOfTheClientType) {
+    enum class Field { Overlay, Bottom, Panel, Night };
+    struct Case {
+        const char* variant;
+        const char* clientType;
+        int night;
+        bool panelOpen;
+        const char* tapped;
+        Field focused;
+    };
+    const std::vector<Case> cases = {
+        {"text", "android", 0, false, "inputTextCover", Field::Overlay},
+        {"text", "ios", 0, false, "inputTextCover", Field::Overlay},
+        {"text", "android", 1, false, "inputTextCover", Field::Overlay},
+        {"yuyin", "android", 0, true, "inputTextCover", Field::Overlay},
+        {"yuyin", "android", 1, false, "inputTextCover", Field::Overlay},
+        {"text", "mobile", 0, false, "inputChat", Field::Bottom},
+        {"yuyin", "mobile", 0, true, "inputChat", Field::Panel},
+        {"text", "mobile", 1, false, "inputChat", Field::Night},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.variant) + " " + c.clientType + " night " +
+                     std::to_string(c.night));
+        build(c.variant, c.clientType);
+        pane->setGameRoomBG(c.night);
+        if (c.panelOpen) {
+            chat().showAllChatInfo();
+            loop.advance(4 * RoomChatSlide::kStepMs);
+        }
+        ASSERT_TRUE(zado::testsupport::TestFinger::tap(stage, c.tapped));
+        // The text variant's bottom bar opens the overlay once the panel has slid in.
+        loop.advance(4 * RoomChatSlide::kStepMs);
+        const std::map<Field, platform::TextField*> fields = {
+            {Field::Overlay, chat().tableChat().getInputChat().get()},
+            {Field::Bottom, c.variant == std::string("text")
+                                ? chat().bottomInputBar()->getInputChat().get()
+                                : nullptr},
+            {Field::Panel, panel().getInputChat().get()},
+            {Field::Night, chat().night().getInputChat().get()}};
+        EXPECT_EQ(stage.focus(), fields.at(c.focused));
+        EXPECT_EQ(onScreen(chat().tableChat()), c.focused == Field::Overlay);
+        stage.setFocus(nullptr);
+        stage.removeChild(pane.get());
+    }
 }
 
 TEST_F(TableChatTest, TheChatTextComesFromTheInputOfTheClientTypeAndPhase) {
