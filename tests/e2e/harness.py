@@ -467,6 +467,12 @@ class ZadoClient:
         answer = self.command({"cmd": "speaker"})
         return {key: answer[key] for key in ("samples", "peak", "frequencyHz")}
 
+    def lines(self, name: str) -> list[list[tuple[str, str]]]:
+        """The paragraphs of the shown view of that name (a log, a text), each as its pieces of
+        text with their colours ("#rrggbb")."""
+        answer = self.command({"cmd": "lines", "name": name})
+        return [[(piece["text"], piece["color"]) for piece in line] for line in answer["lines"]]
+
     def wait_text(self, text: str, timeout_ms: int = 5000) -> bool:
         answer = self.command({"cmd": "waitText", "text": text, "timeoutMs": timeout_ms},
                               timeout=COMMAND_TIMEOUT + timeout_ms / 1000)

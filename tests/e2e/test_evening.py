@@ -28,6 +28,7 @@ TABLE_ROW = 0
 GAME_TIMEOUT = 60.0
 VOICE_RUN_MS = 20
 EXIT_ENTRY = "TuiChuGameBtn"
+GAME_OVER_BOX, GAME_OVER_OK = "GameOverMsgDiaUI", "ConfirmFormQDBtnPic"
 # The judge's first messages to each player.
 DEALT = ["ServerGameStart", "STPlayerInfo", "JingShaMinCountMess"]
 
@@ -326,8 +327,11 @@ class EveningTestCase(LobbyHallTestCase):
             self.assertEqual(wanted, sent, f"{player.name}'s actions as the server received them")
 
     def leave_for_the_lobby(self, everyone: list[Player]) -> None:
-        """Everyone leaves through the table menu's exit and is back in the lobby hall."""
+        """Everyone closes his result box, leaves through the table menu's exit and is back in the
+        lobby hall."""
         for player in everyone:
+            if self.sent_values(player, "ServerGameResultMess"):
+                self.close_the_result(player)
             player.client.tap(self.menu_button)
             player.client.tap(EXIT_ENTRY)
             self.server.wait_for_message("ClientTuiChu", {"userId": player.uid})
@@ -335,6 +339,12 @@ class EveningTestCase(LobbyHallTestCase):
             self.assertIsNone(player.client.dump().find("gameLogicEngine"), f"{player.name} left the table")
             self.assertTrue(rows(self.gpu_of(player)), f"{player.name} is back in the lobby hall")
         self.assertWireClean()
+
+    def close_the_result(self, player: Player) -> None:
+        """The player's first tap on the result box's OK closes it, whatever the game showed last."""
+        self.assertIsNotNone(player.client.dump().find(GAME_OVER_BOX), f"{player.name}'s screen shows the result")
+        player.client.tap(GAME_OVER_OK)
+        self.assertIsNone(player.client.dump().find(GAME_OVER_BOX), f"{player.name}'s tap on OK closed the result")
 
     def assert_screens_show_the_result(self, players: list[Player], everyone: list[Player]) -> None:
         """Each player's result on his screen: the winning side and his own verdict."""
@@ -377,9 +387,6 @@ class VoiceEveningTest(EveningTestCase):
         self.play_the_game(players, everyone, judge_log=True)
         self.assert_screens_show_the_result(players, everyone)
 
-    @unittest.skip("after the game, for some players a tap on the result box's buttons "
-                   "(GameOverMsgDiaUI) does not reach them, so the box stays over the table and the "
-                   "menu's exit (TuiChuGameBtn) is out of reach")
     def test_after_the_game_everyone_returns_to_the_lobby(self):
         players = self.seat_the_evening()
         everyone = [*players, self.watch(players)]
@@ -410,9 +417,6 @@ class TextEveningTest(EveningTestCase):
         players, everyone = self.start_the_game()
         self.play_the_game(players, everyone)
 
-    @unittest.skip("the typed chat passes; after the game, for some players a tap on the result box's "
-                   "buttons (GameOverMsgDiaUI) does not reach them, so the box stays over the table and "
-                   "the menu's exit (TuiChuGameBtn) is out of reach")
     def test_typed_chat_reaches_every_screen_and_everyone_returns_to_the_lobby(self):
         players, everyone = self.start_the_game()
 

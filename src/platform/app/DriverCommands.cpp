@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "platform/app/Backend.h"
 #include "platform/app/Lifecycle.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TreeDump.h"
@@ -94,20 +98,55 @@ int64_t requireMillis(const json& command, const char* name) {
     return static_cast<int64_t>(*value);
 }
 
+std::string hexColour(uint32_t colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(colour & 0xFFFFFF));
+    return text;
+}
+
+// Appends the paragraphs of every text field at or below view; empty pieces and empty
+// paragraphs are left out.
+void collectLines(const DisplayObject& view, json& lines) {
+    if (const auto* field = dynamic_cast<const TextField*>(&view)) {
+        json line = json::array();
+        const auto endLine = [&] {
+            if (!line.empty()) {
+                lines.push_back(std::exchange(line, json::array()));
+            }
+        };
+        forEachParagraphPiece(
+            field->runs(),
+            [&](std::string_view text, const TextFormat& format) {
+                if (!text.empty()) {
+                    line.push_back({{"text", text}, {"color", hexColour(format.color)}});
+                }
+            },
+            [&](const TextFormat&) { endLine(); });
+        endLine();
+    }
+    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&view)) {
+        for (const auto& child : container->children()) {
+            collectLines(*child, lines);
+        }
+    }
+}
+
 }  // namespace
 
 DriverCommands::DriverCommands(Context context)
-    : context_(context), handlers_{{"tap", &DriverCommands::tap},
-                                   {"drag", &DriverCommands::drag},
-                                   {"type", &DriverCommands::type},
-                                   {"key", &DriverCommands::key},
-                                   {"advance", &DriverCommands::advance},
-                                   {"run", &DriverCommands::run},
-                                   {"dump", &DriverCommands::dump},
-                                   {"screenshot", &DriverCommands::screenshot},
-                                   {"waitText", &DriverCommands::waitText},
-                                   {"speaker", &DriverCommands::speaker},
-                                   {"quit", &DriverCommands::quit}} {}
+    : context_(context),
+      handlers_{{"tap", &DriverCommands::tap},
+                {"drag", &DriverCommands::drag},
+                {"type", &DriverCommands::type},
+                {"key", &DriverCommands::key},
+                {"advance", &DriverCommands::advance},
+                {"run", &DriverCommands::run},
+                {"dump", &DriverCommands::dump},
+                {"lines", &DriverCommands::lines},
+                {"screenshot", &DriverCommands::screenshot},
+                {"waitText", &DriverCommands::waitText},
+                {"speaker", &DriverCommands::speaker},
+                {"quit", &DriverCommands::quit}} {}
 
 json DriverCommands::execute(std::string_view line) {
     const json command = json::parse(line, nullptr, false);
@@ -230,6 +269,21 @@ json DriverCommands::dump(const json&) {
     return json{{"ok", true},
                 {"tree", TreeDump::dump(context_.stage)},
                 {"gpu", TreeDump::dump(context_.stage.gpuRoot())}};
+}
+
+json DriverCommands::lines(const json& command) {
+    const std::string name = requireText(command, "name");
+    Stage& stage = context_.stage;
+    const DisplayObject* view = ViewFinder::findShown(stage, name);
+    if (view == nullptr) {
+        view = ViewFinder::findShown(stage.gpuRoot(), name);
+    }
+    if (view == nullptr) {
+        throw CommandError("no shown view named " + inQuotes(name));
+    }
+    json lines = json::array();
+    collectLines(*view, lines);
+    return json{{"ok", true}, {"lines", std::move(lines)}};
 }
 
 json DriverCommands::screenshot(const json& command) {

@@ -54,6 +54,9 @@ private:
     nlohmann::json advance(const nlohmann::json& command);
     nlohmann::json run(const nlohmann::json& command);
     nlohmann::json dump(const nlohmann::json& command);
+    // The paragraphs of the text fields in the first shown view of that name (the view itself
+    // or those below it, in drawing order), each as its pieces of text with their colours.
+    nlohmann::json lines(const nlohmann::json& command);
     nlohmann::json screenshot(const nlohmann::json& command);
     nlohmann::json waitText(const nlohmann::json& command);
     // What the recording speaker has heard: samples, peak and the latest pitch.

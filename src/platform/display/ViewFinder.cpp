@@ -26,6 +26,10 @@ DisplayObject* ViewFinder::findByName(DisplayObject& root, std::string_view name
     return search(root, name, [](const DisplayObject&) { return true; });
 }
 
+DisplayObject* ViewFinder::findShown(DisplayObject& root, std::string_view name) {
+    return search(root, name, [](const DisplayObject& view) { return view.isShown(); });
+}
+
 DisplayObject* ViewFinder::findTouchable(DisplayObject& root, std::string_view name) {
     return search(root, name, [](const DisplayObject& view) { return isTouchable(view); });
 }

@@ -13,6 +13,8 @@ class ViewFinder {
 public:
     // The first view of that name, depth-first from the top-most child down, or nullptr.
     static DisplayObject* findByName(DisplayObject& root, std::string_view name);
+    // The same, among views that are shown.
+    static DisplayObject* findShown(DisplayObject& root, std::string_view name);
     // The same, among views that are shown and could take a touch.
     static DisplayObject* findTouchable(DisplayObject& root, std::string_view name);
     // Whether a shown text field below root shows text containing the given text.

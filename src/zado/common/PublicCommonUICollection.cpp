@@ -38,6 +38,12 @@ void PublicCommonUICollection::setPrompt(std::string_view text) {
     }
 }
 
+void PublicCommonUICollection::removePrompt() {
+    if (Common_Prompt_UI) {
+        Common_Prompt_UI->close();
+    }
+}
+
 void PublicCommonUICollection::setSysMessage(std::string_view text) {
     if (Common_SYS_MESSAGE_UI) {
         Common_SYS_MESSAGE_UI->setMessageText(text);

@@ -30,6 +30,8 @@ public:
     static std::shared_ptr<platform::DisplayObject> getCommonRenWuInfoUI();
 
     static void setPrompt(std::string_view text);
+    // Takes the prompt off the screen at once, as its own time or a tap on it would.
+    static void removePrompt();
     static void setSysMessage(std::string_view text);
     static void removeSysMessage();
     static void setCommonAskFormInfo(std::optional<ui::shell::EventInfoObject> info);

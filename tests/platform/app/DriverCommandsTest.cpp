@@ -241,6 +241,27 @@ TEST_F(DriverCommandsTest, DumpGivesBothTreesInDesignSpace) {
     EXPECT_EQ(answer["gpu"]["children"][0]["name"], "hall");
 }
 
+TEST_F(DriverCommandsTest, LinesGiveTheShownLogsParagraphsAsColouredPieces) {
+    auto hidden = stage.addChild(box("log", 0, 0, 10, 10));
+    hidden->setVisible(false);
+    auto log = stage.addChild(box("log", 0, 0, 10, 10));
+    auto first = log->addChild(field("", TextField::Type::Dynamic));
+    first->setMultiline(true);
+    first->setHtmlText(
+        R"(<p><font color="#af3131">1号玩家被击倒了</font></p>)"
+        R"(<p><font color="#FFFF00">bob:</font><font color="#ffffff">我是平民</font></p>)");
+    log->addChild(field("", TextField::Type::Dynamic))->setText("second");
+    stage.gpuRoot().addChild(field("gpuLog", TextField::Type::Dynamic))->setText("甲");
+
+    const auto lines = [&](const char* name) { return run({{"cmd", "lines"}, {"name", name}}); };
+    EXPECT_EQ(lines("log")["lines"], json::parse(R"([[{"text":"1号玩家被击倒了","color":"#af3131"}],
+                              [{"text":"bob:","color":"#ffff00"},{"text":"我是平民","color":"#ffffff"}],
+                              [{"text":"second","color":"#000000"}]])"));
+    EXPECT_EQ(lines("gpuLog")["lines"], json::parse(R"([[{"text":"甲","color":"#000000"}]])"));
+    EXPECT_THAT(lines("nothing"), FailsWith("nothing"));
+    EXPECT_THAT(run({{"cmd", "lines"}}), FailsWith("name"));
+}
+
 TEST_F(DriverCommandsTest, ScreenshotAsksTheBackendAndReportsAFailure) {
     EXPECT_THAT(run({{"cmd", "screenshot"}, {"path", "/tmp/a.png"}}), IsOk());
     backend.writable = false;

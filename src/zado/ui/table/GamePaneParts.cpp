@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/log/Log.h"
+#include "zado/common/PublicCommonUICollection.h"
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/ui/table/TableViews.h"
 
@@ -168,6 +169,10 @@ void GamePaneParts::showFZKickDiaUI(int mode) {
 
 void GamePaneParts::showGameOverMsgDiaUI(const std::string& html) {
     menu_->closeGameBtnMenuUI();
+    // The shell's prompt lies above the whole table, so one still showing from the game (the
+    // last vote's "投票成功") would cover the result that ends it and take the player's first
+    // tap on its buttons.
+    common::PublicCommonUICollection::removePrompt();
     gameOver_->setUIText(html);
     TableViews::putOnTop(screen_, gameOver_);
 }

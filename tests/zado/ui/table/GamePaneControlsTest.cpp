@@ -9,6 +9,8 @@
 #include "platform/render/Renderer.h"
 #include "support/PictureComparison.h"
 #include "support/ShellFixture.h"
+#include "zado/common/PublicCommonUICollection.h"
+#include "zado/ui/shell/MessageSimUI.h"
 #include "zado/ui/table/GamePane.h"
 #include "zado/util/ApplicationConst.h"
 
@@ -177,6 +179,23 @@ TEST_F(GamePaneControlsTest, TheGameOverBoxGoesOverAnOpenConfirmBoxAndClosesTheM
     EXPECT_FALSE(isShownIn(*pane->menu(), *pane));
     EXPECT_GT(pane->getChildIndex(pane->gameOverDia().get()),
               pane->getChildIndex(pane->msgDia().get()));
+}
+
+TEST_F(GamePaneControlsTest, APromptLeftFromTheGameLetsTheFirstTapReachTheGameOverBox) {
+    for (const char* button : {"ConfirmFormQDBtnPic", "MsgConfirmCloseBtnPic"}) {
+        SCOPED_TRACE(button);
+        const auto pane = build("yuyin");
+        auto prompt = std::make_shared<shell::MessageSimUI>();
+        common::PublicCommonUICollection::setCommonPromptUI(prompt);
+        // The last vote's answer, which the shell shows above the whole table.
+        prompt->setMessage("投票成功");
+        stage.addChild(prompt);
+        pane->showGameOverMsgDiaUI("结果");
+        EXPECT_TRUE(testsupport::TestFinger::tap(stage, button));
+        EXPECT_FALSE(isShownIn(*pane->gameOverDia(), *pane));
+        prompt->close();
+        stage.removeChild(pane.get());
+    }
 }
 
 TEST_F(GamePaneControlsTest, ATableEntryClosesWhatTheLastTableLeftOpen) {
