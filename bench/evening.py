@@ -49,6 +49,7 @@ SOURCE_ROOT = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(SOURCE_ROOT / "tests" / "e2e"))
 sys.path.insert(0, str(SOURCE_ROOT / "bench"))
 
+import mediaserver  # noqa: E402
 from harness import TestServer  # noqa: E402
 from startup_memory import Driven  # noqa: E402
 
@@ -61,8 +62,9 @@ ROW_X, ROW_Y = 150, 304
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
-def scenario(night_ms: int) -> dict:
-    return {"game": {"lobby": True, "tables": {"seatOnEntry": True}, "judge": {
+def scenario(night_ms: int, media: str | None) -> dict:
+    web = {"mediaServer": media} if media else {}
+    return {"web": web, "game": {"lobby": True, "tables": {"seatOnEntry": True}, "judge": {
         "variant": "voice", "seats": ["1", "2", "0", "0"], "result": "killers",
         "timing": {"startMs": 1000, "nightMs": night_ms, "pauseMs": 1000}}}}
 
@@ -110,7 +112,11 @@ class Evening:
 
     def __init__(self, build: Path, workdir: Path, night_ms: int, window_display: str | None):
         self.build, self.workdir = build, workdir
-        self.server = TestServer(workdir, scenario(night_ms), ACCOUNTS).start()
+        # The table's voice room, when nginx with its RTMP module is here: the measured client
+        # then holds its play stream through the night, as at a real voice table.
+        self.media = None if mediaserver.missing() else mediaserver.MediaServer(workdir).start()
+        self.server = TestServer(workdir, scenario(night_ms, self.media.address if self.media else None),
+                                 ACCOUNTS).start()
         self.display = window_display
         self.clients: list[Driven] = []
         self.login_times: list[tuple[float, float]] = []
@@ -158,12 +164,18 @@ class Evening:
         sent = self.server.received()["sent"]
         return [entry for entry in sent if entry["conn"] == self.measured_conn and entry["raw"].startswith(f"<{kind}>")]
 
+    def playing_in_voice_room(self) -> bool:
+        """Whether nginx saw a play stream on the table's voice room (nginx logs each "play:")."""
+        return self.media is not None and "play: name=" in self.media.log_tail(10_000)
+
     def stop(self) -> None:
         for client in self.clients:
             with contextlib.suppress(Exception):
                 client.command({"cmd": "quit"})
             client.stop()
         self.server.stop()
+        if self.media:
+            self.media.stop()
 
 
 @contextlib.contextmanager
@@ -218,7 +230,7 @@ def evening(build: Path, window: bool, display: str | None, idle_seconds: float)
             during = len(table.server.received()["sent"]) - before
             figures = {"cpu": share, "login_screen_cpu": login_screen, "messages": during, "client_kb": peak_kilobytes(measured),
                        "server_kb": peak_kilobytes(table.server.pid), "logins": table.login_times,
-                       "bare_login": bare_login(table.server)}
+                       "bare_login": bare_login(table.server), "voice": table.playing_in_voice_room()}
         finally:
             table.stop()
     return figures
@@ -284,7 +296,8 @@ def main() -> int:
         client_kb = max(run["client_kb"] for run in runs)
         server_kb = max(run["server_kb"] for run in runs)
         messages = max(run["messages"] for run in runs)
-        print(f"{name}: client idle CPU at the table {cpu:.2%} of a core over {options.idle_seconds:g} s "
+        voice = "in its voice room" if all(run["voice"] for run in runs) else "no voice room (nginx missing or not joined)"
+        print(f"{name}: client {voice}, idle CPU at the table {cpu:.2%} of a core over {options.idle_seconds:g} s "
               f"({messages} server messages meanwhile; median of {len(runs)}); the same client idle at the "
               f"login screen {floor:.2%}; VmHWM {client_kb / 1024:.1f} MB "
               f"(ratio {client_kb / reference_kb:.2f} to the bare reference); test server VmHWM "

@@ -1,37 +1,28 @@
 #include "platform/app/TerminationSignals.h"
 
 #include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdint>
-#include <cstring>
-#include <stdexcept>
-#include <string>
+#include <atomic>
 
 namespace platform {
 
 namespace {
 
-// Written by the signal handler, which may do nothing but async-signal-safe calls.
-volatile sig_atomic_t gSignalFd = -1;
+// Rung by the signal handler, which may do nothing but async-signal-safe calls.
+// A lock-free atomic is one of the few things a handler may read.
+std::atomic<const WakeFd*> gSignalWake = nullptr;
+static_assert(std::atomic<const WakeFd*>::is_always_lock_free);
 
 extern "C" void noteSignal(int) {
-    const int savedErrno = errno;
-    const uint64_t one = 1;
-    [[maybe_unused]] auto written = ::write(gSignalFd, &one, sizeof one);
-    errno = savedErrno;
+    if (const WakeFd* wake = gSignalWake.load()) {
+        wake->ring();
+    }
 }
 
 }  // namespace
 
 TerminationSignals::TerminationSignals() {
-    fd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (fd_ < 0) {
-        throw std::runtime_error(std::string("eventfd failed: ") + std::strerror(errno));
-    }
-    gSignalFd = fd_;
+    gSignalWake = &wake_;
     struct sigaction action {};
     action.sa_handler = noteSignal;
     action.sa_flags = SA_RESTART;
@@ -43,8 +34,7 @@ TerminationSignals::TerminationSignals() {
 
 TerminationSignals::~TerminationSignals() {
     restoreActions();
-    gSignalFd = -1;
-    ::close(fd_);
+    gSignalWake = nullptr;
 }
 
 void TerminationSignals::restoreActions() {
@@ -56,9 +46,8 @@ void TerminationSignals::restoreActions() {
 }
 
 Subscription TerminationSignals::onSignal(EventLoop& loop, std::function<void()> handler) {
-    return loop.watchFd(fd_, POLLIN, [this, handler = std::move(handler)](short) {
-        uint64_t count = 0;
-        if (::read(fd_, &count, sizeof count) != static_cast<ssize_t>(sizeof count)) {
+    return loop.watchFd(wake_.fd(), POLLIN, [this, handler = std::move(handler)](short) {
+        if (!wake_.drain()) {
             return;
         }
         restoreActions();

@@ -6,6 +6,7 @@
 
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
+#include "platform/loop/WakeFd.h"
 
 namespace platform {
 
@@ -26,7 +27,7 @@ public:
 private:
     void restoreActions();
 
-    int fd_ = -1;
+    WakeFd wake_;
     struct sigaction previousInterrupt_ {};
     struct sigaction previousTerminate_ {};
     bool installed_ = false;

@@ -1,8 +1,6 @@
 #include "platform/loop/EventLoop.h"
 
 #include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -18,10 +16,6 @@ EventLoop* gCurrent = nullptr;
 }
 
 EventLoop::EventLoop(Clock& clock) : clock_(clock) {
-    wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (wakeFd_ < 0) {
-        throw std::runtime_error("eventfd failed");
-    }
     if (gCurrent == nullptr) {
         gCurrent = this;
     }
@@ -32,7 +26,6 @@ EventLoop::~EventLoop() {
     frameTimer_.reset();
     timers_.clear();
     fdWatches_.clear();
-    ::close(wakeFd_);
     if (gCurrent == this) {
         gCurrent = nullptr;
     }
@@ -73,8 +66,7 @@ void EventLoop::post(std::function<void()> fn) {
         std::lock_guard lock(postedMutex_);
         posted_.push_back(std::move(fn));
     }
-    uint64_t one = 1;
-    [[maybe_unused]] auto written = ::write(wakeFd_, &one, sizeof one);
+    wake_.ring();
 }
 
 Subscription EventLoop::watchFd(int fd, short events, std::function<void(short)> fn) {
@@ -124,7 +116,7 @@ void EventLoop::pollDescriptors(int64_t waitMs) {
     std::vector<pollfd> fds;
     std::vector<uint64_t> ids;
     fds.reserve(fdWatches_.size() + 1);
-    fds.push_back(pollfd{wakeFd_, POLLIN, 0});
+    fds.push_back(pollfd{wake_.fd(), POLLIN, 0});
     ids.push_back(0);
     for (const auto& [id, watch] : fdWatches_) {
         fds.push_back(pollfd{watch.fd, watch.events, 0});
@@ -139,8 +131,7 @@ void EventLoop::pollDescriptors(int64_t waitMs) {
         return;
     }
     if (fds[0].revents != 0) {
-        uint64_t count = 0;
-        [[maybe_unused]] auto readBytes = ::read(wakeFd_, &count, sizeof count);
+        wake_.drain();
     }
     for (std::size_t i = 1; i < fds.size(); ++i) {
         if (fds[i].revents == 0) {

@@ -11,6 +11,7 @@
 #include "platform/loop/Clock.h"
 #include "platform/loop/Signal.h"
 #include "platform/loop/Subscription.h"
+#include "platform/loop/WakeFd.h"
 
 namespace platform {
 
@@ -85,7 +86,7 @@ private:
     uint64_t nextWatchId_ = 1;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
-    int wakeFd_ = -1;
+    WakeFd wake_;
     Signal<> frame_;
     Subscription frameTimer_;
     int64_t frameIntervalMs_ = kDefaultFrameIntervalMs;

@@ -1,5 +1,6 @@
 #include "platform/voice/LibRtmpClient.h"
 
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 
@@ -10,11 +11,6 @@
 
 namespace platform {
 
-namespace {
-// How long the worker waits for the server before it sends captured sound again.
-constexpr int kPumpMs = 10;
-}  // namespace
-
 LibRtmpClient::LibRtmpClient(EventLoop& loop, std::shared_ptr<Speaker> speaker)
     : loop_(loop), worker_([this, speaker = std::move(speaker)] { run(speaker); }) {}
 
@@ -24,7 +20,7 @@ LibRtmpClient::~LibRtmpClient() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    wake_.notify_one();
+    wake_.ring();
     worker_.join();
 }
 
@@ -56,13 +52,16 @@ void LibRtmpClient::run(std::shared_ptr<Speaker> speaker) {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
         if (tasks_.empty()) {
+            lock.unlock();
             if (session && session->open()) {
-                lock.unlock();
-                guarded([&] { session->pump(kPumpMs); });
-                lock.lock();
+                guarded([&] { session->pump(wake_.fd()); });
             } else {
-                wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+                pollfd watched{wake_.fd(), POLLIN, 0};
+                poll(&watched, 1, -1);
             }
+            // Drained before the queue is looked at: a task queued after this rings again.
+            wake_.drain();
+            lock.lock();
             continue;
         }
         auto next = std::move(tasks_.front());
@@ -89,7 +88,7 @@ void LibRtmpClient::enqueue(Task task) {
         std::lock_guard lock(mutex_);
         tasks_.emplace_back(generation_, std::move(task));
     }
-    wake_.notify_one();
+    wake_.ring();
 }
 
 void LibRtmpClient::report(uint64_t generation, std::function<void()> fn) {

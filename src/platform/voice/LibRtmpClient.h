@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -10,6 +9,7 @@
 #include <thread>
 
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/WakeFd.h"
 #include "platform/voice/RtmpClient.h"
 #include "platform/voice/Speaker.h"
 
@@ -64,7 +64,8 @@ private:
     std::atomic<double> volume_{1.0};
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::mutex mutex_;
-    std::condition_variable wake_;
+    // Rung with every task and at the end, so the worker sleeps in poll() between them.
+    WakeFd wake_;
     std::deque<std::pair<uint64_t, Task>> tasks_;
     bool stopping_ = false;
     std::thread worker_;

@@ -250,7 +250,7 @@ bool RtmpSession::send(uint8_t type, int channel, uint32_t streamId, uint32_t ti
     return sent;
 }
 
-void RtmpSession::pump(int waitMs) {
+void RtmpSession::pump(int wakeFd) {
     if (!socketOpen_) {
         return;
     }
@@ -258,16 +258,31 @@ void RtmpSession::pump(int waitMs) {
         lose(RtmpClient::Status::Failed);
         return;
     }
-    readAvailable(waitMs);
+    readAvailable(wakeFd);
     if (socketOpen_ && publishing_) {
         sendCapturedSound();
     }
 }
 
-void RtmpSession::readAvailable(int waitMs) {
+int RtmpSession::waitMs() const {
+    if (publishing_) {
+        return kSendIntervalMs;
+    }
+    if (!accepted_) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            connectDeadline_ - std::chrono::steady_clock::now());
+        return static_cast<int>(std::max<int64_t>(0, left.count()));
+    }
+    return -1;
+}
+
+void RtmpSession::readAvailable(int wakeFd) {
     pollfd watched{RTMP_Socket(rtmp_), POLLIN, 0};
-    if (rtmp_->m_sb.sb_size <= 0 && poll(&watched, 1, waitMs) <= 0) {
-        return;
+    if (rtmp_->m_sb.sb_size <= 0) {
+        pollfd waited[] = {watched, {wakeFd, POLLIN, 0}};
+        if (poll(waited, 2, waitMs()) <= 0 || waited[0].revents == 0) {
+            return;
+        }
     }
     // What is already here is taken; the rest waits for the next pump.
     do {

@@ -30,6 +30,8 @@ public:
     };
     // How long the server may take to answer the handshake and the connect, and any read.
     static constexpr int kTimeoutSeconds = 5;
+    // How often captured sound goes out while on air.
+    static constexpr int kSendIntervalMs = 10;
 
     RtmpSession(std::shared_ptr<Speaker> speaker, const std::atomic<double>& volume, Events events);
     ~RtmpSession();
@@ -48,8 +50,9 @@ public:
 
     // Whether a socket is open: then pump() is due again soon.
     bool open() const { return socketOpen_; }
-    // Waits at most waitMs for the server, handles what it sent and sends captured sound.
-    void pump(int waitMs);
+    // Waits for the server until wakeFd is readable, or until captured sound is due on air or
+    // the connect's time is up; handles what the server sent and sends captured sound.
+    void pump(int wakeFd);
 
 private:
     enum class Role { Publish, Play };
@@ -61,7 +64,9 @@ private:
                            const Bytes& body, bool largeHeader,
                            const std::function<bool(RTMPPacket&)>& use);
     bool sendCommand(uint32_t streamId, const Bytes& body);
-    void readAvailable(int waitMs);
+    // How long pump() may wait: no limit while nothing but the server can bring work.
+    int waitMs() const;
+    void readAvailable(int wakeFd);
     void freeUnlessKeptByChannel(RTMPPacket& packet);
     void handle(RTMPPacket& packet);
     void handleInvoke(const RTMPPacket& packet);
