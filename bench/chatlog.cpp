@@ -9,6 +9,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -184,6 +185,25 @@ void BM_PeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakMemory)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Whichever benchmark ran first in a cold process measured up to twice the time of the same work
+// run later: appending to a log for a while first puts every benchmark on the same footing.
+void warmUp() {
+    auto log = logOf(0);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    for (int i = 0; std::chrono::steady_clock::now() < end; ++i) {
+        log->setChatText(ChatLineMarkup::judgeLine(mixedText(i)));
+    }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    warmUp();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
