@@ -260,10 +260,14 @@ std::optional<std::size_t> ParagraphLayout::charIndexAt(Point p) const {
     return offset - droppedChars_;
 }
 
-template <typename Draw>
-void ParagraphLayout::drawShownLines(cairo_t* cr, Draw&& draw) const {
-    // Each line at its place in the layout, as pango draws a whole layout, moved up by the
-    // lines dropped.
+void ParagraphLayout::draw(cairo_t* cr, void (*whole)(cairo_t*, PangoLayout*),
+                           void (*oneLine)(cairo_t*, PangoLayoutLine*)) const {
+    if (droppedLines_ == 0) {
+        whole(cr, layout_);
+        return;
+    }
+    // Each line that stays at its place in the layout, as pango places the lines of a whole
+    // layout, moved up by the lines dropped.
     double x = 0;
     double y = 0;
     cairo_get_current_point(cr, &x, &y);
@@ -272,16 +276,16 @@ void ParagraphLayout::drawShownLines(cairo_t* cr, Draw&& draw) const {
         pango_layout_iter_get_line_extents(line, nullptr, &logical);
         const int baseline = pango_layout_iter_get_baseline(line);
         cairo_move_to(cr, x + logical.x / kPangoScale, y + (baseline - top_) / kPangoScale);
-        draw(pango_layout_iter_get_line_readonly(line));
+        oneLine(cr, pango_layout_iter_get_line_readonly(line));
     });
 }
 
 void ParagraphLayout::paint(cairo_t* cr) const {
-    drawShownLines(cr, [cr](PangoLayoutLine* line) { pango_cairo_show_layout_line(cr, line); });
+    draw(cr, pango_cairo_show_layout, pango_cairo_show_layout_line);
 }
 
 void ParagraphLayout::addPath(cairo_t* cr) const {
-    drawShownLines(cr, [cr](PangoLayoutLine* line) { pango_cairo_layout_line_path(cr, line); });
+    draw(cr, pango_cairo_layout_path, pango_cairo_layout_line_path);
 }
 
 void ParagraphLayout::releaseShaping() const {

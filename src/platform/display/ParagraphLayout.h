@@ -66,8 +66,9 @@ private:
     // Calls visit for each line shown, the empty one after the closing break left out.
     template <typename Visit>
     void forEachShownLine(Visit&& visit) const;
-    template <typename Draw>
-    void drawShownLines(cairo_t* cr, Draw&& draw) const;
+    // Draws the whole layout with whole, or with oneLine line by line once lines were dropped.
+    void draw(cairo_t* cr, void (*whole)(cairo_t*, PangoLayout*),
+              void (*oneLine)(cairo_t*, PangoLayoutLine*)) const;
     // Where the shown lines start and what they measure.
     void measure();
     bool runsLeftToRightOnly() const;
