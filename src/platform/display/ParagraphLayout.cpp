@@ -94,15 +94,21 @@ std::string displayable(std::string_view text) {
     return Utf8::encode(chars);
 }
 
-// Calls visit for each line but the empty one after the closing break.
-template <typename Visit>
-void forEachLine(PangoLayoutIter* iter, Visit&& visit) {
-    while (true) {
-        visit(iter);
-        if (!pango_layout_iter_next_line(iter) || pango_layout_iter_at_last_line(iter)) {
-            return;
-        }
+// A rectangle covering both; an empty one covers nothing.
+void unite(PangoRectangle& into, const PangoRectangle& other) {
+    if (other.width <= 0 || other.height <= 0) {
+        return;
     }
+    if (into.width <= 0 || into.height <= 0) {
+        into = other;
+        return;
+    }
+    const int left = std::min(into.x, other.x);
+    const int top = std::min(into.y, other.y);
+    into.width = std::max(into.x + into.width, other.x + other.width) - left;
+    into.height = std::max(into.y + into.height, other.y + other.height) - top;
+    into.x = left;
+    into.y = top;
 }
 
 }  // namespace
@@ -134,22 +140,51 @@ ParagraphLayout::ParagraphLayout(const std::vector<TextRun>& pieces, const TextF
         pango_layout_set_width(layout_, static_cast<int>(std::max(1.0, boxWidth) * kPangoScale));
         pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
     }
-    PangoRectangle ink;
-    PangoRectangle logical;
-    pango_layout_get_extents(layout_, &ink, &logical);
-    width_ = logical.width / kPangoScale;
+    measure();
+}
+
+template <typename Visit>
+void ParagraphLayout::forEachShownLine(Visit&& visit) const {
     PangoLayoutIter* iter = pango_layout_get_iter(layout_);
-    int bottom = 0;
-    forEachLine(iter, [&bottom](PangoLayoutIter* line) {
-        PangoRectangle extents;
-        pango_layout_iter_get_line_extents(line, nullptr, &extents);
-        bottom = extents.y + extents.height;
-    });
+    for (std::size_t line = 0;; ++line) {
+        if (line >= droppedLines_) {
+            visit(iter);
+        }
+        if (!pango_layout_iter_next_line(iter) || pango_layout_iter_at_last_line(iter)) {
+            break;
+        }
+    }
     pango_layout_iter_free(iter);
-    height_ = bottom / kPangoScale;
+}
+
+void ParagraphLayout::measure() {
+    // The union of the lines' rectangles, as pango measures a whole layout.
+    PangoRectangle ink{};
+    bool first = true;
+    int left = 0;
+    int right = 0;
+    int bottom = 0;
+    forEachShownLine([&](PangoLayoutIter* line) {
+        PangoRectangle lineInk;
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(line, &lineInk, &logical);
+        if (first) {
+            top_ = logical.y;
+            left = logical.x;
+            right = logical.x + logical.width;
+            first = false;
+        }
+        left = std::min(left, logical.x);
+        right = std::max(right, logical.x + logical.width);
+        bottom = logical.y + logical.height;
+        unite(ink, lineInk);
+    });
+    width_ = (right - left) / kPangoScale;
+    height_ = (bottom - top_) / kPangoScale;
+    inkOverhang_ = 0;
     if (ink.width > 0 && ink.height > 0) {
-        inkOverhang_ =
-            std::max({0.0, -ink.y / kPangoScale, (ink.y + ink.height - bottom) / kPangoScale});
+        inkOverhang_ = std::max(
+            {0.0, (top_ - ink.y) / kPangoScale, (ink.y + ink.height - bottom) / kPangoScale});
     }
 }
 
@@ -166,30 +201,47 @@ ParagraphLayout::ParagraphLayout(ParagraphLayout&& other) noexcept
       inkOverhang_(other.inkOverhang_),
       align_(other.align_),
       leading_(other.leading_),
-      length_(other.length_) {}
+      length_(other.length_),
+      droppedLines_(other.droppedLines_),
+      droppedChars_(other.droppedChars_),
+      top_(other.top_) {}
+
+ParagraphLayout& ParagraphLayout::operator=(ParagraphLayout&& other) noexcept {
+    // The layout given up goes with other.
+    std::swap(layout_, other.layout_);
+    width_ = other.width_;
+    height_ = other.height_;
+    inkOverhang_ = other.inkOverhang_;
+    align_ = other.align_;
+    leading_ = other.leading_;
+    length_ = other.length_;
+    droppedLines_ = other.droppedLines_;
+    droppedChars_ = other.droppedChars_;
+    top_ = other.top_;
+    return *this;
+}
 
 std::vector<LineMetrics> ParagraphLayout::lines() const {
     std::vector<LineMetrics> out;
     const char* text = pango_layout_get_text(layout_);
-    PangoLayoutIter* iter = pango_layout_get_iter(layout_);
-    forEachLine(iter, [&](PangoLayoutIter* at) {
+    forEachShownLine([&](PangoLayoutIter* at) {
         PangoRectangle line;
         pango_layout_iter_get_line_extents(at, nullptr, &line);
         const int baseline = pango_layout_iter_get_baseline(at);
         const PangoLayoutLine* layoutLine = pango_layout_iter_get_line_readonly(at);
         LineMetrics metrics;
         metrics.x = line.x / kPangoScale;
-        metrics.y = line.y / kPangoScale;
+        metrics.y = (line.y - top_) / kPangoScale;
         metrics.width = line.width / kPangoScale;
         metrics.ascent = (baseline - line.y) / kPangoScale;
         metrics.descent = line.height / kPangoScale - metrics.ascent;
         metrics.leading = leading_;
         metrics.height = line.height / kPangoScale + leading_;
         metrics.offset = static_cast<std::size_t>(
-            g_utf8_pointer_to_offset(text, text + layoutLine->start_index));
+                             g_utf8_pointer_to_offset(text, text + layoutLine->start_index)) -
+                         droppedChars_;
         out.push_back(metrics);
     });
-    pango_layout_iter_free(iter);
     return out;
 }
 
@@ -197,24 +249,83 @@ std::optional<std::size_t> ParagraphLayout::charIndexAt(Point p) const {
     int index = 0;
     int trailing = 0;
     if (!pango_layout_xy_to_index(layout_, static_cast<int>(p.x * kPangoScale),
-                                  static_cast<int>(p.y * kPangoScale), &index, &trailing)) {
+                                  static_cast<int>(p.y * kPangoScale) + top_, &index, &trailing)) {
         return std::nullopt;
     }
     const char* text = pango_layout_get_text(layout_);
-    return static_cast<std::size_t>(g_utf8_pointer_to_offset(text, text + index));
+    const auto offset = static_cast<std::size_t>(g_utf8_pointer_to_offset(text, text + index));
+    if (offset < droppedChars_) {
+        return std::nullopt;
+    }
+    return offset - droppedChars_;
+}
+
+void ParagraphLayout::draw(cairo_t* cr, void (*whole)(cairo_t*, PangoLayout*),
+                           void (*oneLine)(cairo_t*, PangoLayoutLine*)) const {
+    if (droppedLines_ == 0) {
+        whole(cr, layout_);
+        return;
+    }
+    // Each line that stays at its place in the layout, as pango places the lines of a whole
+    // layout, moved up by the lines dropped.
+    double x = 0;
+    double y = 0;
+    cairo_get_current_point(cr, &x, &y);
+    forEachShownLine([&](PangoLayoutIter* line) {
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(line, nullptr, &logical);
+        const int baseline = pango_layout_iter_get_baseline(line);
+        cairo_move_to(cr, x + logical.x / kPangoScale, y + (baseline - top_) / kPangoScale);
+        oneLine(cr, pango_layout_iter_get_line_readonly(line));
+    });
 }
 
 void ParagraphLayout::paint(cairo_t* cr) const {
-    pango_cairo_show_layout(cr, layout_);
+    draw(cr, pango_cairo_show_layout, pango_cairo_show_layout_line);
 }
 
 void ParagraphLayout::addPath(cairo_t* cr) const {
-    pango_cairo_layout_path(cr, layout_);
+    draw(cr, pango_cairo_layout_path, pango_cairo_layout_line_path);
 }
 
 void ParagraphLayout::releaseShaping() const {
     // Drops the lines and glyphs; text, attributes and settings stay for the next shaping.
     pango_layout_context_changed(layout_);
+}
+
+bool ParagraphLayout::dropLeadingLines(std::size_t count) {
+    if (count == 0) {
+        return true;
+    }
+    // The layout's last line is the empty one after the closing break.
+    const auto shownLines =
+        static_cast<std::size_t>(pango_layout_get_line_count(layout_)) - 1 - droppedLines_;
+    if (count >= shownLines || !runsLeftToRightOnly()) {
+        return false;
+    }
+    const char* text = pango_layout_get_text(layout_);
+    const PangoLayoutLine* firstKept =
+        pango_layout_get_line_readonly(layout_, static_cast<int>(droppedLines_ + count));
+    const auto firstChar =
+        static_cast<std::size_t>(g_utf8_pointer_to_offset(text, text + firstKept->start_index));
+    length_ -= firstChar - droppedChars_;
+    droppedChars_ = firstChar;
+    droppedLines_ += count;
+    measure();
+    return true;
+}
+
+bool ParagraphLayout::runsLeftToRightOnly() const {
+    // Embedding level 0 throughout: no character runs right to left, nor takes its level from
+    // one that does.
+    PangoLayoutIter* iter = pango_layout_get_iter(layout_);
+    bool leftToRight = true;
+    do {
+        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
+        leftToRight = run == nullptr || run->item->analysis.level == 0;
+    } while (leftToRight && pango_layout_iter_next_run(iter));
+    pango_layout_iter_free(iter);
+    return leftToRight;
 }
 
 }  // namespace platform

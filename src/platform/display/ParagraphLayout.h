@@ -26,7 +26,9 @@ struct LineMetrics {
 };
 
 // One paragraph (no '\n' inside) laid out by pango, in its own coordinates. Its shaped lines
-// can be released to save memory; pango shapes them again, the same, when next needed.
+// can be released to save memory; pango shapes them again, the same, when next needed. Its
+// first display lines can be dropped: it then shows, measures and hits as a layout of the text
+// that remains would, without shaping anything again.
 class ParagraphLayout {
 public:
     // The base format gives the alignment, the leading and the font of an empty paragraph.
@@ -34,7 +36,7 @@ public:
                     bool wordWrap);
     ~ParagraphLayout();
     ParagraphLayout(ParagraphLayout&& other) noexcept;
-    ParagraphLayout& operator=(ParagraphLayout&&) = delete;
+    ParagraphLayout& operator=(ParagraphLayout&& other) noexcept;
     ParagraphLayout(const ParagraphLayout&) = delete;
     ParagraphLayout& operator=(const ParagraphLayout&) = delete;
 
@@ -55,8 +57,22 @@ public:
     void paint(cairo_t* cr) const;
     void addPath(cairo_t* cr) const;
     void releaseShaping() const;
+    // Drops the first count display lines (fewer than it shows). False, with nothing changed,
+    // when the text that remains could lay out otherwise on its own: text running right to
+    // left takes its direction and embedding from the text before it.
+    bool dropLeadingLines(std::size_t count);
 
 private:
+    // Calls visit for each line shown, the empty one after the closing break left out.
+    template <typename Visit>
+    void forEachShownLine(Visit&& visit) const;
+    // Draws the whole layout with whole, or with oneLine line by line once lines were dropped.
+    void draw(cairo_t* cr, void (*whole)(cairo_t*, PangoLayout*),
+              void (*oneLine)(cairo_t*, PangoLayoutLine*)) const;
+    // Where the shown lines start and what they measure.
+    void measure();
+    bool runsLeftToRightOnly() const;
+
     PangoLayout* layout_ = nullptr;
     double width_ = 0;
     double height_ = 0;
@@ -64,6 +80,11 @@ private:
     TextAlign align_ = TextAlign::Left;
     double leading_ = 0;
     std::size_t length_ = 0;
+    // The display lines dropped from the front: their count, their characters and the top of
+    // the first line shown, in pango units.
+    std::size_t droppedLines_ = 0;
+    std::size_t droppedChars_ = 0;
+    int top_ = 0;
 };
 
 }  // namespace platform

@@ -150,7 +150,8 @@ void TextField::replaceText(std::size_t begin, std::size_t end, std::string_view
                      TextRun{std::move(normalized), format});
     }
     if (frontCut) {
-        normalizeRuns();
+        // What stays of runs that were merged stays merged.
+        length_ = total - end;
         if (!layout_->eraseFront(end, runs_)) {
             layout_.reset();
         }

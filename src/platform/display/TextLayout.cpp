@@ -178,64 +178,84 @@ bool TextLayout::eraseFront(std::size_t chars, const std::vector<TextRun>& remai
             return false;
         }
     }
-    std::vector<Paragraph> kept;
-    kept.reserve(paragraphs_.size() - firstKept);
-    for (std::size_t i = firstKept; i < paragraphs_.size(); ++i) {
-        kept.push_back(std::move(paragraphs_[i]));
-    }
-    const std::vector<Line> keptLines(
-        lines_.begin() +
-            static_cast<std::ptrdiff_t>(kept.empty() ? lines_.size() : kept.front().firstLine),
-        lines_.end());
-    const TextFormat groupFormat = groupFormat_;
-    paragraphs_.clear();
-    lines_.clear();
-    // Paragraph indices shift: glyphs held under the old ones are let go and shaped again
-    // when next drawn.
-    for (const Paragraph& paragraph : kept) {
-        paragraph.layout.releaseShaping();
-    }
-    shapedParagraphs_ = RecentIndices(shapedParagraphs_.capacity());
     if (!cutAtStart) {
-        addParagraph(rest.pieces, rest.format);
-        if (kept.empty()) {
+        keepRestOf(cutIn, chars, rest.pieces, rest.format);
+        if (cutIn + 1 == paragraphs_.size()) {
             lastPieces_ = rest.pieces;
             lastFormat_ = rest.format;
+            groupFormat_ = rest.format;
         }
     }
-    if (!kept.empty()) {
-        groupFormat_ = groupFormat;
-        const double top = paragraphs_.empty()
-                               ? 0
-                               : bottomOf(paragraphs_.back()) + paragraphs_.back().layout.leading();
-        const double dy = top - kept.front().y;
-        const std::size_t firstChar =
-            paragraphs_.empty() ? 0 : paragraphs_.back().layout.length() + 1;
-        const std::size_t droppedChars = kept.front().firstChar - firstChar;
-        const std::size_t droppedLines = kept.front().firstLine - lines_.size();
-        const std::size_t droppedParagraphs = firstKept - paragraphs_.size();
-        for (Paragraph& paragraph : kept) {
-            paragraph.y += dy;
-            paragraph.firstChar -= droppedChars;
-            paragraph.firstLine -= droppedLines;
-            paragraphs_.push_back(std::move(paragraph));
-        }
-        for (Line line : keptLines) {
-            line.metrics.y += dy;
-            line.metrics.offset -= droppedChars;
-            line.paragraph -= droppedParagraphs;
-            lines_.push_back(line);
-        }
+    shapedParagraphs_.dropBelow(cutIn);
+    lines_.erase(lines_.begin(),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(paragraphs_[cutIn].firstLine));
+    paragraphs_.erase(paragraphs_.begin(),
+                      paragraphs_.begin() + static_cast<std::ptrdiff_t>(cutIn));
+    restack();
+    if (!cutAtStart) {
+        shaped(0);
     }
+    return true;
+}
+
+void TextLayout::keepRestOf(std::size_t index, std::size_t chars,
+                            const std::vector<TextRun>& pieces, const TextFormat& format) {
+    Paragraph& cut = paragraphs_[index];
+    const auto lines = lines_.begin() + static_cast<std::ptrdiff_t>(cut.firstLine);
+    const auto linesEnd = lines + static_cast<std::ptrdiff_t>(cut.lineCount);
+    const auto firstStaying = std::partition_point(
+        lines, linesEnd, [chars](const Line& line) { return line.metrics.offset < chars; });
+    const auto linesAbove = static_cast<std::size_t>(firstStaying - lines);
+    // Cut at the start of a display line, the layout stays, less the lines above; its top and
+    // first character become those of its first line that stays.
+    if (firstStaying != linesEnd && firstStaying->metrics.offset == chars &&
+        laysOutAlike(cut.group, format) && cut.layout.dropLeadingLines(linesAbove)) {
+        cut.y = firstStaying->metrics.y;
+        cut.firstChar = chars;
+        cut.lineCount -= linesAbove;
+        lines_.erase(lines, firstStaying);
+    } else {
+        cut.layout = ParagraphLayout(pieces, format, boxWidth_, wordWrap_);
+        cut.y = 0;
+        cut.firstChar = 0;
+        std::vector<Line> laidOut;
+        for (const LineMetrics& metrics : cut.layout.lines()) {
+            laidOut.push_back({metrics, index});
+        }
+        cut.lineCount = laidOut.size();
+        lines_.insert(lines_.erase(lines, linesEnd), laidOut.begin(), laidOut.end());
+    }
+    cut.group = format;
+}
+
+void TextLayout::restack() {
+    // Each paragraph's lines move with it, from where it stood to its place below the one above.
+    double y = 0;
+    std::size_t firstChar = 0;
+    std::size_t firstLine = 0;
     double widest = 0;
     inkOverhang_ = 0;
-    for (Paragraph& paragraph : paragraphs_) {
+    for (std::size_t i = 0; i < paragraphs_.size(); ++i) {
+        Paragraph& paragraph = paragraphs_[i];
+        const double dy = y - paragraph.y;
+        const std::size_t oldFirstChar = paragraph.firstChar;
+        for (std::size_t l = firstLine; l < firstLine + paragraph.lineCount; ++l) {
+            LineMetrics& metrics = lines_[l].metrics;
+            metrics.y += dy;
+            metrics.offset = metrics.offset - oldFirstChar + firstChar;
+            lines_[l].paragraph = i;
+        }
+        paragraph.y = y;
+        paragraph.firstChar = firstChar;
+        paragraph.firstLine = firstLine;
         widest = std::max(widest, paragraph.layout.width());
         paragraph.widestSoFar = widest;
         inkOverhang_ = std::max(inkOverhang_, paragraph.layout.inkOverhang());
+        y = bottomOf(paragraph) + paragraph.layout.leading();
+        firstChar += paragraph.layout.length() + 1;
+        firstLine += paragraph.lineCount;
     }
     setLineLengthsFrom(0);
-    return true;
 }
 
 void TextLayout::removeLastParagraph() {
@@ -252,7 +272,7 @@ void TextLayout::addParagraph(const std::vector<TextRun>& pieces, const TextForm
         groupFormat_ = format;
     }
     Paragraph paragraph{
-        ParagraphLayout(pieces, groupFormat_, boxWidth_, wordWrap_), 0, 0, 0, 0, groupFormat_};
+        ParagraphLayout(pieces, groupFormat_, boxWidth_, wordWrap_), 0, 0, 0, 0, 0, groupFormat_};
     if (!paragraphs_.empty()) {
         const Paragraph& above = paragraphs_.back();
         paragraph.y = bottomOf(above) + above.layout.leading();
@@ -265,6 +285,7 @@ void TextLayout::addParagraph(const std::vector<TextRun>& pieces, const TextForm
         metrics.offset += paragraph.firstChar;
         paragraph.widestSoFar = std::max(paragraph.widestSoFar, metrics.width);
         lines_.push_back({metrics, paragraphs_.size()});
+        ++paragraph.lineCount;
     }
     inkOverhang_ = std::max(inkOverhang_, paragraph.layout.inkOverhang());
     paragraphs_.push_back(std::move(paragraph));

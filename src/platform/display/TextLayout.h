@@ -28,8 +28,9 @@ public:
     // it, then each paragraph they begin.
     void append(const std::vector<TextRun>& runs);
     // Drops the first chars characters (fewer than the text holds), keeping the layouts of the
-    // paragraphs below the cut: only a paragraph cut in its middle is laid out again, from the
-    // runs that remain. False, with nothing changed, when the paragraphs that stay would take
+    // paragraphs below the cut. A paragraph cut at the start of one of its display lines keeps
+    // its layout less the lines above; one cut elsewhere is laid out again, from the runs that
+    // remain. False, with nothing changed, when the paragraphs that stay would take
     // another group format than they were laid out with: the text must be laid out anew.
     bool eraseFront(std::size_t chars, const std::vector<TextRun>& remaining);
     // Moves unwrapped lines to their places in a box of another width; wrapped text needs a
@@ -56,6 +57,7 @@ private:
         double y = 0;
         std::size_t firstChar = 0;
         std::size_t firstLine = 0;
+        std::size_t lineCount = 0;
         double widestSoFar = 0;  // the widest line of this paragraph and all above it
         TextFormat group;        // the format of its group's first paragraph
     };
@@ -65,6 +67,13 @@ private:
     };
 
     void removeLastParagraph();
+    // Leaves of the paragraph at index what follows the text's first chars characters: pieces
+    // in format. Its layout stays where it can; its top, first character and lines are left
+    // agreeing with each other for restack to move.
+    void keepRestOf(std::size_t index, std::size_t chars, const std::vector<TextRun>& pieces,
+                    const TextFormat& format);
+    // Sets each paragraph below the one above, its lines moving with it.
+    void restack();
     void setLineLengthsFrom(std::size_t firstLine);
     void addParagraph(const std::vector<TextRun>& pieces, const TextFormat& format);
     double paragraphX(const Paragraph& paragraph) const;

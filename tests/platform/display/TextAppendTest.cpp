@@ -312,6 +312,67 @@ TEST(TextAppendTest, DrawingInsideTheClipMatchesDrawingEverything) {
     EXPECT_EQ(field.getCharIndexAtPoint(4, first.y + 4), 0u);
 }
 
+// A log that drops its oldest display lines, a paragraph's first lines at a time and again from
+// what is left of it, draws, measures and hits as its remaining text laid out anew: also where
+// the oldest paragraphs had given up their glyphs, where text right to left would take another
+// direction once the text before it goes, and with marks and a glow reaching beyond the lines.
+TEST(TextAppendTest, ALogTrimmedAtLineStartsDrawsAsItsRemainingTextLaidOutAnew) {
+    const auto entry = [](int i) -> std::string {
+        const std::string n = std::to_string(i);
+        switch (i % 5) {
+            case 0:
+                return "<p><font color=\"#FFCC00\">第" + n +
+                       "行，一二三四五六七八九十一二三四五六七八九十</font></p>";
+            case 1:
+                return "<p>" + n + " short</p>";
+            case 2:
+                return "<p align=\"center\">" + n +
+                       " centred words that wrap over three lines or so in the box "
+                       "q\u0303\u0303\u0303</p>";
+            case 3:
+                return "<p>" + n +
+                       " aaaa bbbb cccc dddd eeee ffff gggg שלום עולם שלום עולם שלום עולם</p>";
+            default:
+                return "<textformat leading=\"4\"><p><a href=\"event:" + n + "\"><u>" + n +
+                       "号</u></a>：spaced lines that wrap once or twice here</p></textformat>";
+        }
+    };
+    // kept: trimmed layouts kept; anew: laid out again after every change.
+    TextField kept;
+    TextField anew;
+    for (TextField* field : {&kept, &anew}) {
+        setUp(*field, {240, true, TextField::AutoSize::None, false});
+        field->setHeight(300);
+        field->setGlow(GlowFilter{0x00FF00, 1, 4, 4, 2});
+        for (int i = 0; i < 300; ++i) {
+            field->appendHtmlText(entry(i));
+        }
+    }
+    Surface keptImage(240, 300);
+    Surface anewImage(240, 300);
+    for (int round = 0; round < 15; ++round) {
+        SCOPED_TRACE(round);
+        const std::size_t cut = kept.getLineOffset(1 + round % 3);
+        for (TextField* field : {&kept, &anew}) {
+            field->replaceText(0, cut, "");
+            if (round % 2 == 1) {
+                field->appendHtmlText(entry(300 + round));
+            }
+        }
+        anew.setDisplayAsPassword(true);  // lays out the whole text again
+        anew.setDisplayAsPassword(false);
+        EXPECT_EQ(kept.text(), anew.text());
+        for (const std::size_t scroll : {std::size_t{1}, std::size_t{4}, kept.maxScrollV()}) {
+            kept.setScrollV(scroll);
+            anew.setScrollV(scroll);
+            expectSameLayout(snapshot(kept), snapshot(anew));
+            paintWindow(kept, keptImage, 0, 300);
+            paintWindow(anew, anewImage, 0, 300);
+            EXPECT_EQ(keptImage.rows(0, 300), anewImage.rows(0, 300)) << "scrolled to " << scroll;
+        }
+    }
+}
+
 TEST(RecentIndicesTest, GivesUpTheLeastRecentlyUsedIndex) {
     RecentIndices recent(3);
     EXPECT_EQ(recent.use(1), std::nullopt);
@@ -323,6 +384,22 @@ TEST(RecentIndicesTest, GivesUpTheLeastRecentlyUsedIndex) {
     recent.forget(1);
     EXPECT_EQ(recent.use(6), std::nullopt);
     EXPECT_EQ(recent.use(7), 4u);
+}
+
+TEST(RecentIndicesTest, DroppingTheFirstIndicesNumbersTheOthersLower) {
+    RecentIndices recent(3);
+    recent.use(0);
+    recent.use(1);
+    recent.use(2);
+    recent.use(0);
+    recent.dropBelow(1);  // 1 and 2 are now 0 and 1, the old 0 is gone
+    EXPECT_EQ(recent.use(1), std::nullopt);
+    EXPECT_EQ(recent.use(5), std::nullopt);
+    EXPECT_EQ(recent.use(6), 0u);
+    recent.dropBelow(2);  // 1, 5 and 6 are now -, 3 and 4
+    EXPECT_EQ(recent.use(3), std::nullopt);
+    EXPECT_EQ(recent.use(7), std::nullopt);
+    EXPECT_EQ(recent.use(8), 4u);
 }
 
 }  // namespace
