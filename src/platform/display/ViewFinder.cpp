@@ -20,6 +20,16 @@ DisplayObject* search(DisplayObject& view, std::string_view name, const Accept& 
     return view.name() == name && accept(view) ? &view : nullptr;
 }
 
+// Whether node is top or lies anywhere below it.
+bool isAtOrBelow(const DisplayObject* node, const DisplayObject& top) {
+    for (; node != nullptr; node = node->parent()) {
+        if (node == &top) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 DisplayObject* ViewFinder::findByName(DisplayObject& root, std::string_view name) {
@@ -59,17 +69,7 @@ bool ViewFinder::isReachable(DisplayRoot& root, const DisplayObject& view) {
     if (hit == &root) {
         return false;
     }
-    for (const DisplayObject* step = hit; step != nullptr; step = step->parent()) {
-        if (step == &view) {
-            return true;
-        }
-    }
-    for (const DisplayObject* step = view.parent(); step != nullptr; step = step->parent()) {
-        if (step == hit) {
-            return true;
-        }
-    }
-    return false;
+    return hit != nullptr && (isAtOrBelow(hit, view) || isAtOrBelow(&view, *hit));
 }
 
 bool ViewFinder::isTouchable(const DisplayObject& view) {

@@ -1,7 +1,6 @@
 #include "platform/voice/RecordingSpeaker.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "platform/voice/ActivityLevel.h"
@@ -18,10 +17,7 @@ constexpr int kSilence = 64;
 
 // The pitch of samples in order, by the first and last of their rising zero crossings.
 double pitchOf(std::span<const int16_t> samples) {
-    int loudest = 0;
-    for (const int16_t sample : samples) {
-        loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
-    }
+    const int loudest = ActivityLevel::peakOf(samples);
     if (loudest < kSilence) {
         return 0;
     }
