@@ -13,6 +13,7 @@
 #include "support/RecordingMessageSink.h"
 #include "support/RecordingTableScreen.h"
 #include "zado/entity/UserEntity.h"
+#include "zado/socketdata/MessageRoutes.h"
 #include "zado/socketdata/ReceiveBuffer.h"
 #include "zado/socketdata/XmlDataHelper.h"
 #include "zado/userplayer/GameLogicEngine.h"
@@ -94,19 +95,24 @@ std::string recordedStream() {
     return bytes;
 }
 
-// The engine at table 12 on the recording screen, with the loop its clocks need.
+// The engine at table 12 on the recording screen, with the loop its clocks need and the routes
+// its kinds of message come by.
 struct EngineAtTable {
     EngineAtTable() {
         zado::util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
         platform::EventLoop::setCurrent(&loop);
         user->setUid(42);
-        engine = std::make_unique<zado::userplayer::GameLogicEngine>(sink, screen);
+        engine = std::make_unique<zado::userplayer::GameLogicEngine>(
+            routes, sink, zado::userplayer::TableServices{.tableScreen = [this](auto) {
+                return std::static_pointer_cast<zado::ui::table::TableScreen>(screen);
+            }});
         engine->startGame("12", "房间", user);
     }
     ~EngineAtTable() { platform::EventLoop::setCurrent(nullptr); }
 
     platform::ManualClock clock;
     platform::EventLoop loop{clock};
+    zado::socketdata::MessageRoutes routes;
     std::shared_ptr<zado::testsupport::RecordingMessageSink> sink =
         std::make_shared<zado::testsupport::RecordingMessageSink>();
     std::shared_ptr<zado::testsupport::RecordingTableScreen> screen =
@@ -140,7 +146,7 @@ void BM_CutParseAndApplyTableStream(benchmark::State& state) {
     for (auto _ : state) {
         table.screen->calls.clear();
         applied += cutAndParse(bytes, parser, [&](const zado::socketdata::ParsedMessage& message) {
-            table.engine->gameDateHelper(message);
+            table.routes.route(message);
         });
     }
     state.counters["screenCallsPerPass"] = static_cast<double>(table.screen->calls.size());

@@ -14,15 +14,17 @@
 #include "support/RecordingMessageSink.h"
 #include "support/RecordingTableScreen.h"
 #include "zado/common/PublicCommonUICollection.h"
+#include "zado/socketdata/MessageRoutes.h"
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/ui/shell/MessageSimUI.h"
 #include "zado/userplayer/GameLogicEngine.h"
+#include "zado/userplayer/RtmpVoiceRoom.h"
 
 namespace zado::testsupport {
 
 // The table engine on a recording screen and socket, a manual clock, the player 42 and the
-// shared prompt. The engine is built by the first use, so a test may choose the client type
-// and the variant first.
+// shared prompt; messages come through the routes of the game socket. The engine is built by
+// the first use, so a test may choose the client type, the variant and the voice devices first.
 class EngineFixture : public ::testing::Test {
 protected:
     EngineFixture() {
@@ -34,7 +36,7 @@ protected:
 
     userplayer::GameLogicEngine& engine() {
         if (!engine_) {
-            engine_ = std::make_unique<userplayer::GameLogicEngine>(sink, screen);
+            engine_ = std::make_unique<userplayer::GameLogicEngine>(routes, sink, services());
         }
         return *engine_;
     }
@@ -48,7 +50,26 @@ protected:
     // The next use builds a new engine, on the screen held then.
     void resetEngine() { engine_.reset(); }
     void deliver(const std::vector<std::string>& items) {
-        engine().gameDateHelper(socketdata::ParsedMessage(items));
+        deliver(socketdata::ParsedMessage(items));
+    }
+    void deliver(const socketdata::ParsedMessage& message) {
+        engine();
+        routes.route(message);
+    }
+    // The screen held, the voice room on the devices held, the shared prompt.
+    userplayer::TableServices services() {
+        return {
+            .tableScreen = [this](auto) { return screen; },
+            .voiceRoom = [this](userplayer::VoiceRoomContext context)
+                -> std::shared_ptr<userplayer::VoiceRoom> {
+                if (voiceDevices == nullptr) {
+                    return nullptr;
+                }
+                return std::make_shared<userplayer::RtmpVoiceRoom>(std::move(context),
+                                                                   voiceDevices);
+            },
+            .prompt =
+                [](const std::string& text) { common::PublicCommonUICollection::setPrompt(text); }};
     }
     static void tap(const ui::table::TableScreen::Control& control) {
         platform::TouchEvent touch;
@@ -62,6 +83,8 @@ protected:
     }
 
     platform::ManualClock clock;
+    socketdata::MessageRoutes routes;
+    platform::VoiceDevices* voiceDevices = nullptr;
     platform::EventLoop loop{clock};
     std::shared_ptr<RecordingMessageSink> sink = std::make_shared<RecordingMessageSink>();
     std::shared_ptr<entity::UserEntity> user = std::make_shared<entity::UserEntity>();

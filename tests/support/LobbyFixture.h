@@ -13,6 +13,7 @@
 #include "support/ShellFixture.h"
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/entity/UserEntity.h"
+#include "zado/main/TableMakers.h"
 #include "zado/socketdata/MessageRoutes.h"
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/ui/shell/LaBaUI.h"
@@ -61,7 +62,7 @@ protected:
         stage.removeChild(choiceSeat.get());
         choiceSeat.reset();
         shell = std::make_shared<RecordingLobbyShell>();
-        choiceSeat = std::make_shared<userplayer::ChoiceSeat>(routes, std::move(factory));
+        choiceSeat = std::make_shared<userplayer::ChoiceSeat>(routes, std::move(factory), tables);
         stage.addChild(choiceSeat);
     }
 
@@ -103,8 +104,10 @@ protected:
     std::shared_ptr<RecordingMessageSink> sink = std::make_shared<RecordingMessageSink>();
     std::shared_ptr<RecordingLobbyShell> shell = std::make_shared<RecordingLobbyShell>();
     std::shared_ptr<entity::UserEntity> user = std::make_shared<entity::UserEntity>();
-    std::shared_ptr<userplayer::ChoiceSeat> choiceSeat =
-        std::make_shared<userplayer::ChoiceSeat>(routes, [this](auto) { return shell; });
+    // The running client's table services, without web service and voice.
+    userplayer::TableServices tables = main::TableMakers::services(nullptr, nullptr);
+    std::shared_ptr<userplayer::ChoiceSeat> choiceSeat = std::make_shared<userplayer::ChoiceSeat>(
+        routes, [this](auto) { return shell; }, tables);
 };
 
 }  // namespace zado::testsupport

@@ -23,6 +23,7 @@
 #include "zado/main/LobbyHandOver.h"
 #include "zado/main/RoomChoice.h"
 #include "zado/main/ShellLayers.h"
+#include "zado/main/TableMakers.h"
 #include "zado/util/SaveData.h"
 
 namespace zado::testsupport {
@@ -144,7 +145,8 @@ protected:
         {layers, session, gpuTouchBlocker, poster,
          [this](auto renWuUtil) -> std::shared_ptr<userplayer::LobbyShell> {
              return lobbyShells ? lobbyShells(renWuUtil) : nullptr;
-         }}};
+         },
+         main::TableMakers::services(&poster, nullptr)}};
     main::RoomChoice roomChoice{state, shell, shell, shell, {layers, session, handOver}};
 
     entity::UserEntity& user() { return *session.userEntity(); }

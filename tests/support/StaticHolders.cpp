@@ -9,7 +9,6 @@
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/sound/NwSoundHelper.h"
 #include "zado/userplayer/ChoiceSeat.h"
-#include "zado/userplayer/RtmpVoiceRoom.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/SaveData.h"
 #include "zado/util/URLUtil.h"
@@ -26,7 +25,6 @@ void StaticHolders::resetAll() {
     util::SaveData::reset();
     util::URLUtil::setBrowser(nullptr);
     sound::NwSoundHelper::setSoundPlayer(nullptr);
-    userplayer::RtmpVoiceRoom::setVoiceDevices(nullptr);
     ::common::util::StaticHttpClientContainer::setHttpClient(nullptr);
     common::PublicCommonUICollection::reset();
     common::PublicCommonEntity::reset();

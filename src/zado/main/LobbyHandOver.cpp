@@ -31,11 +31,11 @@ LobbyHandOver::LobbyHandOver(ShellState& state, ShellDialogs& dialogs, ShellNavi
       gpuTouchBlocker_(parts.gpuTouchBlocker),
       poster_(parts.poster),
       lobbyShells_(std::move(parts.lobbyShells)),
+      tables_(std::move(parts.tables)),
       loggedIn_(parts.session.onLoggedIn([this] { initChoiceSeat(); })) {}
 
 void LobbyHandOver::initPersonalInfoUI() {
-    auto choiceSeat = std::make_shared<ChoiceSeat>(session_.routes(), lobbyShells_);
-    choiceSeat->setWebRequestPoster(&poster_);
+    auto choiceSeat = std::make_shared<ChoiceSeat>(session_.routes(), lobbyShells_, tables_);
     layers_.setChoiceSeat(choiceSeat);
     layers_.addOnTop(choiceSeat);
     choiceSeatEvents_.clear();

@@ -31,6 +31,8 @@ public:
         WebRequestPoster& poster;
         // Builds each lobby controller's shell; none leaves the lobby without one.
         userplayer::ChoiceSeat::LobbyShellFactory lobbyShells = {};
+        // What each lobby controller builds its table engines with.
+        userplayer::TableServices tables = {};
     };
 
     LobbyHandOver(ShellState& state, ShellDialogs& dialogs, ShellNavigation& navigation,
@@ -87,6 +89,7 @@ private:
     GpuTouchBlocker& gpuTouchBlocker_;
     WebRequestPoster& poster_;
     userplayer::ChoiceSeat::LobbyShellFactory lobbyShells_;
+    userplayer::TableServices tables_;
     platform::Subscription loggedIn_;
     std::vector<platform::Subscription> choiceSeatEvents_;
     std::vector<platform::Subscription> barEvents_;

@@ -83,7 +83,7 @@ void MainZov::construct() {
     roomRoads_ = std::make_unique<ShellRoomRoads>(
         ShellRoomRoads::Roles{state_, *this, *this, channelLogin_},
         ShellRoomRoads::Parts{*this, platform_.stage, *platform_.sockets, gpuTouchBlocker_, poster_,
-                              *dialogs_->askForm()});
+                              *dialogs_->askForm(), platform_.voices});
     dialogs_->askForm()->setQuitAction([this] { quitApplication(); });
     askFormLeft_ = dialogs_->askForm()->addEventListener(
         platform::DisplayObject::kRemovedFromStageEvent, [this] { showOrRemoveShap(1); });

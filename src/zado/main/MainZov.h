@@ -13,6 +13,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/loop/Subscription.h"
 #include "platform/net/Socket.h"
+#include "platform/voice/VoiceDevices.h"
 #include "zado/main/AccountRegistration.h"
 #include "zado/main/AfterLoginSync.h"
 #include "zado/main/ChannelLogin.h"
@@ -57,6 +58,8 @@ public:
         int screenHeight = 1280;
         // The game sockets' maker; TCP on the current loop when none is given.
         platform::SocketFactory* sockets = nullptr;
+        // The voice rooms' devices; without them the tables have no voice.
+        platform::VoiceDevices* voices = nullptr;
     };
 
     // The service address until the host or the service info gives another.

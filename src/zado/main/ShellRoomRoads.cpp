@@ -1,5 +1,6 @@
 #include "zado/main/ShellRoomRoads.h"
 
+#include "zado/main/TableMakers.h"
 #include "zado/userplayer/ScrollPaneLobbyShell.h"
 
 namespace zado::main {
@@ -10,7 +11,8 @@ ShellRoomRoads::ShellRoomRoads(Roles roles, Parts parts)
                parts.sockets),
       handOver_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks,
                 {layers_, session_, parts.gpuTouchBlocker, parts.poster,
-                 userplayer::ScrollPaneLobbyShell::factory(parts.poster, roles.dialogs)}),
+                 userplayer::ScrollPaneLobbyShell::factory(parts.poster, roles.dialogs),
+                 TableMakers::services(&parts.poster, parts.voices)}),
       roomChoice_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks,
                   {layers_, session_, handOver_}) {
     auto* askForm = &parts.askForm;

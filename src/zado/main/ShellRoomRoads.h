@@ -6,6 +6,7 @@
 #include "platform/display/Stage.h"
 #include "platform/loop/Subscription.h"
 #include "platform/net/Socket.h"
+#include "platform/voice/VoiceDevices.h"
 #include "zado/main/GameSocketSession.h"
 #include "zado/main/GpuTouchBlocker.h"
 #include "zado/main/LobbyHandOver.h"
@@ -38,6 +39,7 @@ public:
         GpuTouchBlocker& gpuTouchBlocker;
         WebRequestPoster& poster;
         ui::shell::CommonAskForm& askForm;
+        platform::VoiceDevices* voices = nullptr;
     };
 
     ShellRoomRoads(Roles roles, Parts parts);

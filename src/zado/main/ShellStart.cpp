@@ -8,7 +8,6 @@
 #include "platform/log/Log.h"
 #include "zado/res/SymbolLibrary.h"
 #include "zado/sound/NwSoundHelper.h"
-#include "zado/userplayer/RtmpVoiceRoom.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/SaveData.h"
 #include "zado/util/URLUtil.h"
@@ -39,7 +38,6 @@ ShellStart::ShellStart(platform::EventLoop& loop, platform::Stage& stage,
     util::URLUtil::setBrowser(&browser_);
     ::common::util::StaticHttpClientContainer::setHttpClient(&http_);
     sound::NwSoundHelper::setSoundPlayer(&sounds_);
-    userplayer::RtmpVoiceRoom::setVoiceDevices(&voices);
     res::SymbolLibrary::install([] { return util::ZadoGameConst::SCREEN_TYPE; });
     if (options.clientType) {
         util::ApplicationConst::CLIENTTYPE = *options.clientType;
@@ -51,8 +49,13 @@ ShellStart::ShellStart(platform::EventLoop& loop, platform::Stage& stage,
         util::ApplicationConst::SDK_PLATFORM_TYPE = *options.edition;
     }
     // The stage is the design screen; the backend scales it to the window.
-    const MainZov::Platform platform{stage, http_, lifecycle, static_cast<int>(stage.stageWidth()),
-                                     static_cast<int>(stage.stageHeight())};
+    const MainZov::Platform platform{stage,
+                                     http_,
+                                     lifecycle,
+                                     static_cast<int>(stage.stageWidth()),
+                                     static_cast<int>(stage.stageHeight()),
+                                     nullptr,
+                                     &voices};
     if (util::ApplicationConst::CLIENTTYPE == "mobile") {
         if (options.cdnUrl || options.requestTag || options.gameVersion) {
             ZADO_LOG(Warning,
@@ -77,7 +80,6 @@ ShellStart::ShellStart(platform::EventLoop& loop, platform::Stage& stage,
 ShellStart::~ShellStart() {
     stage_.removeChild(mainZov_.get());
     sound::NwSoundHelper::setSoundPlayer(nullptr);
-    userplayer::RtmpVoiceRoom::setVoiceDevices(nullptr);
     ::common::util::StaticHttpClientContainer::setHttpClient(nullptr);
     util::URLUtil::setBrowser(nullptr);
     util::SaveData::reset();

@@ -34,6 +34,15 @@ bool MessageRoutes::handles(std::string_view kind) const {
     return table_->find(kind) != table_->end();
 }
 
+std::vector<std::string> MessageRoutes::kinds() const {
+    std::vector<std::string> names;
+    names.reserve(table_->size());
+    for (const auto& row : *table_) {
+        names.push_back(row.first);
+    }
+    return names;
+}
+
 void MessageRoutes::route(const ParsedMessage& message) const {
     const auto row = table_->find(message.kind());
     if (row == table_->end()) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/loop/Subscription.h"
 #include "zado/socketdata/ParsedMessage.h"
@@ -26,6 +27,8 @@ public:
     // a kind.
     platform::Subscription add(std::string kind, Handler handler);
     bool handles(std::string_view kind) const;
+    // The kinds that have a handler now, in order.
+    std::vector<std::string> kinds() const;
     // Hands the message to the handler of its kind.
     void route(const ParsedMessage& message) const;
 

@@ -36,7 +36,12 @@ struct XmlDataHelper::KnownKind {
     MessageKind kind;
 };
 
-const XmlDataHelper::KnownKind* XmlDataHelper::findKind(std::string_view name) {
+struct XmlDataHelper::Catalogue {
+    std::vector<KnownKind> kinds;
+    NameIndex index;
+};
+
+const XmlDataHelper::Catalogue& XmlDataHelper::catalogue() {
     // Forming the parsers' addresses needs the class's access, hence the table lives here.
     // clang-format off
     static const KindRow kKindRows[] = {
@@ -120,12 +125,8 @@ const XmlDataHelper::KnownKind* XmlDataHelper::findKind(std::string_view name) {
         {"SPPic", &XmlDataHelper::isSPPicXml, "c0-c3", "", "", 0, 0},
     };
     // clang-format on
-    struct Catalogue {
-        std::vector<KnownKind> kinds;
-        NameIndex index{std::size(kKindRows)};
-    };
-    static const Catalogue catalogue = [] {
-        Catalogue built;
+    static const Catalogue kCatalogue = [] {
+        Catalogue built{{}, NameIndex(std::size(kKindRows))};
         built.kinds.reserve(std::size(kKindRows));
         for (const KindRow& row : kKindRows) {
             built.index.add(row.kind, built.kinds.size());
@@ -134,8 +135,13 @@ const XmlDataHelper::KnownKind* XmlDataHelper::findKind(std::string_view name) {
         }
         return built;
     }();
-    const std::optional<std::size_t> found = catalogue.index.find(name);
-    return found ? &catalogue.kinds[*found] : nullptr;
+    return kCatalogue;
+}
+
+const XmlDataHelper::KnownKind* XmlDataHelper::findKind(std::string_view name) {
+    const Catalogue& known = catalogue();
+    const std::optional<std::size_t> found = known.index.find(name);
+    return found ? &known.kinds[*found] : nullptr;
 }
 
 namespace {
@@ -187,6 +193,14 @@ std::size_t XmlDataHelper::filterIdPosition(std::string_view kind, bool voiceVar
         return 0;
     }
     return voiceVariant ? known->row->filterIdInVoice : known->row->filterIdInText;
+}
+
+std::vector<std::string_view> XmlDataHelper::knownKinds() {
+    std::vector<std::string_view> kinds;
+    for (const KnownKind& known : catalogue().kinds) {
+        kinds.push_back(known.row->kind);
+    }
+    return kinds;
 }
 
 std::optional<ParsedMessage> XmlDataHelper::collectFields(platform::XmlNode root,

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/xml/XmlNode.h"
 #include "zado/socketdata/MessageKind.h"
@@ -26,9 +27,13 @@ public:
     // The position of the filter id that the table engine's duplicate filter reads, 0 for a
     // kind that carries none. `ServerYiYan` has it at another place in each variant.
     static std::size_t filterIdPosition(std::string_view kind, bool voiceVariant);
+    // Every kind the parser knows, in the catalogue's order.
+    static std::vector<std::string_view> knownKinds();
 
 private:
     struct KnownKind;
+    struct Catalogue;
+    static const Catalogue& catalogue();
     static const KnownKind* findKind(std::string_view name);
 
     std::optional<ParsedMessage> collectFields(platform::XmlNode root,

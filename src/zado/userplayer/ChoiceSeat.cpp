@@ -41,9 +41,11 @@ void ChoiceSeat::initGameGpuUI() {
     }
 }
 
-ChoiceSeat::ChoiceSeat(socketdata::MessageRoutes& routes, LobbyShellFactory lobbyShells)
+ChoiceSeat::ChoiceSeat(socketdata::MessageRoutes& routes, LobbyShellFactory lobbyShells,
+                       TableServices tables)
     : routes_(routes),
       lobbyShells_(std::move(lobbyShells)),
+      tables_(std::move(tables)),
       accountNotices_({[this] { return userEntity_.get(); }, [this] { return lobbyShell_.get(); },
                        [this] { return static_cast<TableNotices*>(gameLogicEngine_.get()); }}) {
     setName("choiceSeat");
@@ -172,9 +174,6 @@ void ChoiceSeat::addRoutes() {
             (accountNotices_.*handler)(m);
         });
     }
-    for (const std::string_view kind : GameLogicEngine::tableKinds()) {
-        addRoute(kind, [this](const ParsedMessage& m) { handOnToEngine(m); });
-    }
 }
 
 void ChoiceSeat::addRoute(std::string_view kind,
@@ -276,16 +275,18 @@ void ChoiceSeat::sitDownTable(const ParsedMessage& message) {
     if (gameGpuUI) {
         gameGpuUI->showGameLogicGpuUI();
     }
-    gameLogicEngine_->startGame(std::string(message.field(1)), std::string(message.field(2)),
-                                userEntity_);
+    try {
+        gameLogicEngine_->startGame(std::string(message.field(1)), std::string(message.field(2)),
+                                    userEntity_);
+    } catch (const std::exception& error) {
+        // A table that cannot be shown would hold the player on an empty screen.
+        ZADO_LOG(Warning, "lobby: the table could not be opened: " << error.what());
+        backChoice();
+        PublicCommonUICollection::setPrompt(TABLE_FAILED_TEXT);
+        return;
+    }
     addChild(gameLogicEngine_);
     PublicCommonUICollection::setLaBaWidth(TABLE_LA_BA_WIDTH, false);
-}
-
-void ChoiceSeat::handOnToEngine(const ParsedMessage& message) {
-    if (inGame()) {
-        gameLogicEngine_->gameDateHelper(message);
-    }
 }
 
 bool ChoiceSeat::inGame() const {
@@ -297,8 +298,11 @@ void ChoiceSeat::initGameLogicEngine() {
     if (gameLogicEngine_ && gameLogicEngine_->parent() == this) {
         backChoice();
     }
+    if (gameLogicEngine_ && gameLogicEngine_->getInGame()) {
+        gameLogicEngine_->leaveTable();
+    }
     backFromTable_.clear();
-    gameLogicEngine_ = std::make_shared<GameLogicEngine>(gameSocket_, renWuUtil_, poster_);
+    gameLogicEngine_ = std::make_shared<GameLogicEngine>(routes_, gameSocket_, tables_, renWuUtil_);
     gameLogicEngine_->setPosition(0, 0);
     backFromTable_.push_back(gameLogicEngine_->addEventListener(
         util::DefinitionEventName::BACKCHOICETABLE, [this] { backChoice(); }));

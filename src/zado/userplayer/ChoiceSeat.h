@@ -11,7 +11,6 @@
 #include "platform/display/Sprite.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/UserEntity.h"
-#include "zado/main/web/WebRequestPoster.h"
 #include "zado/socketdata/MessageRoutes.h"
 #include "zado/socketdata/MessageSink.h"
 #include "zado/socketdata/ParsedMessage.h"
@@ -22,6 +21,7 @@
 #include "zado/userplayer/AccountNotices.h"
 #include "zado/userplayer/LobbyShell.h"
 #include "zado/userplayer/TableEntryCheck.h"
+#include "zado/userplayer/TableServices.h"
 
 namespace zado::userplayer {
 
@@ -48,6 +48,8 @@ public:
     static inline const std::string LOADING_TEXT = "正在获取游戏数据...";
     static inline const std::string LOBBY_DATA_FAILED_TEXT = "获取游戏数据失败,请重新进入房间。";
     static inline const std::string SAME_IP_TEXT = "有IP地址相同的玩家";
+    // The table the server seated the player at could not be shown.
+    static inline const std::string TABLE_FAILED_TEXT = "进入游戏桌失败,请重新进入房间。";
     // No room holds more tables: the catalogue keeps no strings of higher or lower ids.
     static constexpr long long MAX_TABLE_ID = 10000;
     // How long the table catalogue may take before the lobby gives up on it.
@@ -64,9 +66,11 @@ public:
     static inline std::shared_ptr<ui::lobby::GameGpuUI> gameGpuUI;
     static void initGameGpuUI();
 
-    // routes: where the lobby adds its kinds of message at the hand-over; without a factory
-    // the lobby has no shell.
-    explicit ChoiceSeat(socketdata::MessageRoutes& routes, LobbyShellFactory lobbyShells = {});
+    // routes: where the lobby adds its kinds of message at the hand-over, and each table
+    // engine its own while the player sits at a table; without a factory the lobby has no
+    // shell; tables: what each table engine is built with.
+    explicit ChoiceSeat(socketdata::MessageRoutes& routes, LobbyShellFactory lobbyShells = {},
+                        TableServices tables = {});
     ~ChoiceSeat() override;
     std::string className() const override { return "ChoiceSeat"; }
 
@@ -79,8 +83,6 @@ public:
     void setIsShow(int isShow) { isShow_ = isShow; }
     const std::shared_ptr<entity::UserEntity>& userEntity() const { return userEntity_; }
     const std::shared_ptr<killrw::RenWuUtil>& renWuUtil() const { return renWuUtil_; }
-    // The web service's poster for the table screens built afterwards; it outlives them.
-    void setWebRequestPoster(main::WebRequestPoster* poster) { poster_ = poster; }
     // Forgets the GPU view holder (for tests).
     static void reset() { gameGpuUI.reset(); }
     // Builds the lobby screens: the lobby shell, then the controller's own tab bar, whose third
@@ -98,12 +100,13 @@ public:
     void clickDiscoverNormal() { clickBottomFunction(DISCOVER_PAGE); }
     const std::string& shownPage() const { return shownPage_; }
 
-    // The hand-over: takes the lobby's and the table's kinds of message, shows
+    // The hand-over: takes the lobby's kinds of message, shows
     // "正在获取游戏数据..." and asks for the table catalogue, which has CATALOGUE_TIMEOUT_MS
     // to complete.
     void initChoiceSeat();
     // Builds the table engine on the controller's socket, anew at each login reply;
-    // setGameSocket comes first. Both of the engine's leavings bring the lobby back.
+    // setGameSocket comes first. Both of the engine's leavings bring the lobby back, and so
+    // does a table that cannot be opened, with TABLE_FAILED_TEXT as the prompt.
     void initGameLogicEngine();
     // Closes the engine's voice room, when there is an engine.
     void closeNetConnect();
@@ -153,8 +156,6 @@ private:
     void sitDownTable(const socketdata::ParsedMessage& message);
     // After a divorce: the game server learns that the player's partner changed.
     void updateUserBanLv();
-    // Every other table kind, while the player is at a table.
-    void handOnToEngine(const socketdata::ParsedMessage& message);
     bool inGame() const;
 
     void backChoice();
@@ -172,7 +173,7 @@ private:
     std::string shownPage_;
     std::shared_ptr<entity::UserEntity> userEntity_;
     std::shared_ptr<killrw::RenWuUtil> renWuUtil_;
-    main::WebRequestPoster* poster_ = nullptr;
+    TableServices tables_;
     std::shared_ptr<socketdata::MessageSink> gameSocket_;
     std::shared_ptr<LobbyShell> lobbyShell_;
     bool lobbyShellFailed_ = false;

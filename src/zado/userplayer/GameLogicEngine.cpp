@@ -9,14 +9,10 @@
 
 #include "platform/log/Log.h"
 #include "platform/loop/Timer.h"
-#include "zado/common/PublicCommonUICollection.h"
 #include "zado/socketdata/PopUpText.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/socketdata/XmlDataHelper.h"
 #include "zado/sound/NwSoundHelper.h"
-#include "zado/ui/table/GamePane.h"
-#include "zado/userplayer/ChoiceSeat.h"
-#include "zado/userplayer/RtmpVoiceRoom.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/ChatUtil.h"
 #include "zado/util/DefinitionEventName.h"
@@ -33,175 +29,83 @@ constexpr std::size_t kLeavingUserId = 2;
 constexpr std::size_t kLeavingUserName = 3;
 constexpr std::size_t kArrivingUserName = 2;
 
-bool voiceVariant() {
-    return util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin";
-}
-
 // Halfway through a night of the voice variant.
 constexpr std::string_view kNightCue = "XunMengChaRen";
 
-// A screen that fails to build leaves the engine without one. The room-chat logs show through
-// the GPU chat holder of the table's GPU layer, when there is one.
-std::shared_ptr<ui::table::TableScreen> buildGamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                                                      main::WebRequestPoster* poster) {
+// A screen that fails to build leaves the engine without one.
+std::shared_ptr<ui::table::TableScreen> buildTableScreen(
+    const TableServices& services, std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
+    if (!services.tableScreen) {
+        return nullptr;
+    }
     try {
-        const auto& gpuUI = ChoiceSeat::gameGpuUI;
-        return std::make_shared<ui::table::GamePane>(
-            std::move(renWuUtil), gpuUI ? gpuUI->getGameChatPane() : nullptr, poster);
+        return services.tableScreen(std::move(renWuUtil));
     } catch (const std::exception& error) {
-        ZADO_LOG(Debug, "table engine: the table screen failed: " << error.what());
+        ZADO_LOG(Warning, "table engine: the table screen failed: " << error.what());
         return nullptr;
     }
 }
 
 }  // namespace
 
-const std::vector<GameLogicEngine::Row>& GameLogicEngine::rows() {
+std::span<const TableRow<GameLogicEngine>> GameLogicEngine::rows() {
     using E = GameLogicEngine;
     // The kinds whose handlers have not come yet have no effect beyond their filter id.
-    static const std::vector<Row> table = {
+    static const TableRow<E> table[] = {
         {"PlayerOutTable", &E::playerOutTableToClient},
-        {"TPlayerInfo", &E::tablePlayerInfomationToClient},
-        {"STPlayerInfo", &E::tablePlayerInfomationToClient},
-        {"ServerPlayerAgreeStart", &E::noEffect},
-        {"ServerGameOver", &E::playerGameOverMessToClient},
-        {"ServerChat", &E::serverChat},
-        {"ServerSyncId", &E::playerSyncIdToClient},
-        {"ServerNoStartGameFaYan", &E::playerNoStartGameFaYanToClient},
-        {"ServerSayNameAndPaiMai", &E::playerSayNameAndPaiMaiToClient},
-        {"ServerOverSay", &E::playerOverSayToClient},
-        {"ServerFaGuanMess", &E::playerFaGuanSayToClient},
-        {"ServerGameStart", &E::playerGameStartToClient},
-        {"ServerTeamChat", &E::serverTeamChat},
-        {"ServerHeiTianSync", &E::heiTianSyncToPlayer},
-        {"ServerZevEduPiao", &E::zevEduPiaoToClient},
-        {"ServerYanRenPiao", &E::yanRenPiaoToClient},
-        {"ServerChaRenChairCard", &E::chaRenChairCardToClient},
-        {"ServerYiYan", &E::yiYanToClient},
-        {"ServerBaiTianFaYan", &E::baiTianFaYanToClient},
-        {"ServerTouPiaoTimeSync", &E::touPiaoTimeToPlayer},
-        {"ServerSayUserId", &E::sayUserIdToPlayer},
-        {"ServerBaoFeiSyncId", &E::sayBaoFeiSyncIdToPlayer},
-        {"ServerBiaoQingMessage", &E::biaoQingToPlayer},
-        {"ServerMoFaUserMoney", &E::moFaUserMoneyToPlayer},
-        {"ServerPresent", &E::presentToPlayer},
-        {"ServerRequestKick", &E::requestKickToPlayer},
-        {"SSayPic", &E::sayPlayerPic},
-        {"SPPic", &E::noEffect},
-        {"ServerEnterTableMsg", &E::playerEnterTableMsg},
         {"PlayerOutTableGoToDaoJuShangCheng", &E::playerOutTableGoToDaoJuShangChengToClient},
-        {"ServerGameResultMess", &E::gameResultMessToPlayer},
-        {"ServerNoStartGamePaiMaiName", &E::gamePaiMaiNameToPlayer},
-        {"PlayerAgreeStartGameMessage", &E::playerAgreeStartGameMessage},
+        {"ServerEnterTableMsg", &E::playerEnterTableMsg},
+        {"ServerPlayerAgreeStart", &E::noEffect},
+        {"SPPic", &E::noEffect},
         {"PublicNotice", &E::noEffect},
-        {"UserPropose", &E::userPropose},
-        {"UserMarrySuccess", &E::userMarrySuccess},
-        {"ShowPlayerShenFenInfo", &E::showPlayerShenFenInfo},
-        {"ServerPKChairId", &E::serverPKChairIdToClient},
-        {"SendPangGuanZheInfo", &E::serverSendPangGuanZheInfoClient},
-        {"ServerPkInfo", &E::pkInfoToClient},
-        {"InjectInfo", &E::getServerInjectInfo},
-        {"JingShaMinCountMess", &E::jingShaMinCountMessageToClient},
-        {"BackWanJiaGameState", &E::setGameStateMessageToClient},
-        {"ServerGameState", &E::serverGameStateToClient},
-        {"ServerBaiTianGongGongFaYan", &E::baiTianGongGongFaYanToClient},
-        {"ServerNoPkUserNoFaYan", &E::noPkUserNoFaYanToClient},
-        {"ServerChangWaiFaYan", &E::changWaiFaYanToClient},
     };
     return table;
 }
 
-GameLogicEngine::Handler GameLogicEngine::handlerOf(std::string_view kind) {
-    static const auto byKind = [] {
-        std::unordered_map<std::string_view, Handler> index;
-        for (const Row& row : rows()) {
-            index.emplace(row.kind, row.handler);
-        }
-        return index;
-    }();
-    const auto found = byKind.find(kind);
-    return found == byKind.end() ? nullptr : found->second;
-}
-
-std::span<const std::string_view> GameLogicEngine::tableKinds() {
-    static const auto kinds = [] {
-        std::vector<std::string_view> names;
-        for (const Row& row : rows()) {
-            names.push_back(row.kind);
-        }
-        return names;
-    }();
-    return kinds;
-}
-
-GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSocket,
-                                 std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                                 main::WebRequestPoster* poster)
-    : GameLogicEngine(std::move(gameSocket), buildGamePane(std::move(renWuUtil), poster)) {}
-
-GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSocket,
-                                 std::shared_ptr<ui::table::TableScreen> tableScreen)
-    : gameSocket_(std::move(gameSocket)),
-      gamePane_(std::move(tableScreen)),
-      phaseClocks_(userTableEntity_, gamePane_,
-                   {.endOwnSpeech = [this] { clickJieShuFaYanPic(false); },
-                    .queueNightCue = [this] { playCue(std::string(kNightCue)); }}),
-      seats_(userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_,
-             [this](const std::string& xml) { sendXmlToServer(xml); }),
-      speakers_(
-          userTableEntity_, myUserEntity_, gamePane_, phaseClocks_,
-          [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage),
-      teamBadge_(userTableEntity_, RequiredScreen(gamePane_)),
-      judge_(userTableEntity_, RequiredScreen(gamePane_), teamBadge_,
-             [this](const std::string& cue) { playCue(cue); }),
-      gameRound_(userTableEntity_, myUserEntity_, RequiredScreen(gamePane_), phaseClocks_,
+GameLogicEngine::GameLogicEngine(socketdata::MessageRoutes& routes,
+                                 std::shared_ptr<socketdata::MessageSink> gameSocket,
+                                 TableServices services,
+                                 std::shared_ptr<killrw::RenWuUtil> renWuUtil)
+    : routes_(routes),
+      gameSocket_(std::move(gameSocket)),
+      services_(std::move(services)),
+      context_(buildTableScreen(services_, std::move(renWuUtil)),
+               {.send = [this](const std::string& xml) { sendXmlToServer(xml); },
+                .prompt = [this](const std::string& text) { setMessage(text); },
+                .cue = [this](const std::string& cue) { playCue(cue); }},
+               {.endOwnSpeech = [this] { clickJieShuFaYanPic(false); },
+                .queueNightCue = [this] { playCue(std::string(kNightCue)); }}),
+      gameRound_(context_,
                  {.showFaYanAndPaiMaiBtn = [this] { showFaYanAndPaiMaiBtn(); },
                   .refreshSeats =
                       [this] {
                           sendXmlToServer(socketdata::SendXmlHelper::buildGetTableMessagePlayerXml(
-                              std::to_string(userTableEntity_.getTableId()),
-                              std::to_string(myUserEntity_ ? myUserEntity_->getUid() : 0)));
+                              context_.tableIdText(), std::to_string(context_.myUid())));
                       }}),
-      chatDisplay_(userTableEntity_, myUserEntity_, RequiredScreen(gamePane_), teamBadge_),
-      chatRules_(
-          userTableEntity_, myUserEntity_, RequiredScreen(gamePane_), phaseClocks_, speakers_,
-          [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage,
-          [this](const std::string& kickUserName) { kickPlayerByUserName(kickUserName); }),
-      speech_(
-          userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_, phaseClocks_, voiceRoom_,
-          [this](const std::string& xml) { sendXmlToServer(xml); },
-          [this](const std::string& cue) { playCue(cue); }, &GameLogicEngine::setMessage),
-      night_(userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_, phaseClocks_, teamBadge_),
-      votes_(userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_, phaseClocks_,
-             [this](const std::string& cue) { playCue(cue); }),
-      seatActions_(
-          userTableEntity_, gameSyncEntity_, myUserEntity_, gamePane_,
-          [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage),
-      kickMenu_(userTableEntity_, myUserEntity_, gamePane_),
-      requests_(
-          userTableEntity_, myUserEntity_, gamePane_,
-          [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage) {
+      chatRules_(context_, speakers_,
+                 [this](const std::string& kickUserName) { kickPlayerByUserName(kickUserName); }) {
     setName("gameLogicEngine");
     // The text tables play their background tracks until the menu turns them off.
-    startGameBGMusicFlg_ = !voiceVariant();
-    if (platform::VoiceDevices* devices = RtmpVoiceRoom::voiceDevices();
-        devices && voiceVariant()) {
-        voiceRoom_ = std::make_shared<RtmpVoiceRoom>(
-            RtmpVoiceRoom::Context{myUserEntity_, gamePane_, &GameLogicEngine::setMessage},
-            devices);
+    startGameBGMusicFlg_ = !TableContext::voiceVariant();
+    if (services_.voiceRoom && TableContext::voiceVariant()) {
+        context_.setVoice(
+            services_.voiceRoom({context_.me(), context_.screenView(),
+                                 [this](const std::string& text) { setMessage(text); }}));
     }
     soundTimeHelper_.cleanSoundList();
-    if (gamePane_) {
+    if (const auto& pane = context_.screenView()) {
         wireTableScreen();
-        gamePane_->setPosition(0, 0);
-        addChild(gamePane_);
+        pane->setPosition(0, 0);
+        addChild(pane);
     }
 }
+
+GameLogicEngine::~GameLogicEngine() = default;
 
 void GameLogicEngine::wireTableScreen() {
     // A failure here leaves the rest of the screen unwired, as nothing could be shown for it.
     try {
-        auto& pane = *gamePane_;
+        auto& pane = context_.screen();
         controls_ = std::make_unique<TableControls>(pane);
         auto& controls = *controls_;
         const std::string& client = util::ApplicationConst::CLIENTTYPE;
@@ -262,7 +166,7 @@ void GameLogicEngine::wireTableScreen() {
 }
 
 void GameLogicEngine::wireChatControls(TableControls& controls) {
-    auto& pane = *gamePane_;
+    auto& pane = context_.screen();
     const auto tap = [this, &controls](const ui::table::TableScreen::Control& control,
                                        std::string_view what, auto action) {
         controls.onTap(control, what, [this, action] { (chatRules_.*action)(); });
@@ -279,7 +183,7 @@ void GameLogicEngine::wireChatControls(TableControls& controls) {
             &TableChatRules::clickNightChatSendBtn);
         enter(pane.getNightInputChat(), "playerNightTableChatContextEnter",
               &TableChatRules::playerNightTableChatContextEnter);
-        if (!voiceVariant()) {
+        if (!TableContext::voiceVariant()) {
             tap(pane.getRoomChatBtn(), "clickRoomChatBtn", &TableChatRules::clickRoomChatBtn);
         }
     }
@@ -293,7 +197,7 @@ void GameLogicEngine::wireChatControls(TableControls& controls) {
 
 void GameLogicEngine::wireRequests(TableControls& controls) {
     using util::DefinitionEventName;
-    auto& pane = *gamePane_;
+    auto& pane = context_.screen();
     const auto tap = [&](const ui::table::TableScreen::Control& control, std::string_view name,
                          std::function<void()> handler) {
         controls.onTap(control, name, std::move(handler));
@@ -318,109 +222,87 @@ void GameLogicEngine::wireRequests(TableControls& controls) {
     event("clickTouPiaoKickQDBtnPic", [this] { kicks_.clickTouPiaoKickQDBtnPic(); });
     event(DefinitionEventName::VIEWRENWU, [this] { profiles_.viewRenWu(); });
     event("ClickAgreeMarry", [this] { marriage_.clickAgreeMarry(); });
-    if (voiceVariant()) {
-        tap(pane.getMaiXuBtn(), "queue list", [this] { gamePane().clickPaiMaiInfoBtn(); });
+    if (TableContext::voiceVariant()) {
+        tap(pane.getMaiXuBtn(), "queue list", [this] { context_.screen().clickPaiMaiInfoBtn(); });
     }
-}
-
-ui::table::TableScreen& GameLogicEngine::gamePane() const {
-    if (!gamePane_) {
-        throw std::logic_error("the table screen was not built");
-    }
-    return *gamePane_;
 }
 
 void GameLogicEngine::startGame(const std::string& tableId, const std::string& gameRoomIdStr,
                                 std::shared_ptr<entity::UserEntity> myUserEntity) {
     // A write still waiting from the previous table must not reach this one.
     intervalId_.reset();
-    if (const auto& holder = ChoiceSeat::gameGpuUI) {
-        holder->addShape();
+    tableRoutes_.clear();
+    auto& screen = context_.screen();
+    if (services_.blockGpuTouches) {
+        services_.blockGpuTouches();
     }
     filterList_.clear();
-    myUserEntity_ = std::move(myUserEntity);
+    context_.setMe(std::move(myUserEntity));
+    const auto& me = context_.player();
     const int id = util::NumberText::leadingInt(tableId);
-    userTableEntity_.initTableEntity();
-    userTableEntity_.setTableId(id);
-    phaseClocks_.stopAllTimer();
-    auto& screen = gamePane();
-    screen.setCDNUrl(myUserEntity_->getCDNUrl());
-    screen.setGameRoomTextUI(tableId, gameRoomIdStr, myUserEntity_->getRequestURL(),
-                             myUserEntity_->getGameroomid());
+    auto& table = context_.table();
+    table.initTableEntity();
+    table.setTableId(id);
+    context_.clocks().stopAllTimer();
+    screen.setCDNUrl(me.getCDNUrl());
+    screen.setGameRoomTextUI(tableId, gameRoomIdStr, me.getRequestURL(), me.getGameroomid());
     screen.initNewGameUI(id);
-    screen.initAllText(myUserEntity_->getRequestURL());
+    screen.initAllText(me.getRequestURL());
     if (util::ApplicationConst::ENTER_ZADO_TYPE == "text") {
         screen.showShenFenPaiTextUIByTableId(id);
     }
     inGame_ = true;
+    addTableRoutes();
     sendXmlToServer(socketdata::SendXmlHelper::buildGetTableMessagePlayerXml(
-        std::to_string(id), std::to_string(myUserEntity_->getUid())));
+        std::to_string(id), std::to_string(me.getUid())));
 }
 
-void GameLogicEngine::gameDateHelper(const ParsedMessage& message) {
-    try {
-        dispatch(message);
-    } catch (const std::exception& error) {
-        ZADO_LOG(Debug, "table engine: " << message.kind() << " failed: " << error.what());
+void GameLogicEngine::addTableRoutes() {
+    const bool voice = TableContext::voiceVariant();
+    addRoutes(*this, rows(), voice);
+    addRoutes(seats_, TableSeats::rows(), voice);
+    addRoutes(judge_, TableJudge::rows(), voice);
+    addRoutes(gameRound_, TableGameRound::rows(), voice);
+    addRoutes(chatDisplay_, TableChatDisplay::rows(voice), voice);
+    addRoutes(speech_, TableSpeech::rows(voice), voice);
+    addRoutes(night_, TableNight::rows(), voice);
+    addRoutes(votes_, TableVotes::rows(), voice);
+    addRoutes(gifts_, TableGifts::rows(), voice);
+    addRoutes(emotes_, TableEmotes::rows(), voice);
+    addRoutes(kicks_, TableKicks::rows(), voice);
+    addRoutes(marriage_, TableMarriage::rows(), voice);
+}
+
+template <typename Part>
+void GameLogicEngine::addRoutes(Part& part, std::span<const TableRow<Part>> rows, bool voice) {
+    for (const TableRow<Part>& row : rows) {
+        const std::size_t filterAt = socketdata::XmlDataHelper::filterIdPosition(row.kind, voice);
+        tableRoutes_.push_back(routes_.add(
+            std::string(row.kind),
+            [this, &part, handler = row.handler, filterAt](const ParsedMessage& message) {
+                // A failure ends this message's handling only; what it changed stays changed.
+                try {
+                    if (admit(message, filterAt)) {
+                        (part.*handler)(message);
+                    }
+                } catch (const std::exception& error) {
+                    ZADO_LOG(Debug,
+                             "table engine: " << message.kind() << " failed: " << error.what());
+                }
+            }));
     }
 }
 
-void GameLogicEngine::dispatch(const ParsedMessage& message) {
-    keep(message);
-    const Handler handler = handlerOf(message.kind());
-    if (handler == nullptr) {
-        return;
+bool GameLogicEngine::admit(const ParsedMessage& message, std::size_t filterAt) {
+    if (lastMessages_.size() == kKeptMessages) {
+        lastMessages_.pop_front();
     }
+    lastMessages_.push_back(message);
     // The id is used up before the handler runs, so a handler failing half-way acts once too.
-    const std::size_t filterAt =
-        socketdata::XmlDataHelper::filterIdPosition(message.kind(), voiceVariant());
-    if (filterAt != 0 && !filterList_.checkFilter(message.field(filterAt))) {
-        return;
-    }
-    (this->*handler)(message);
+    return filterAt == 0 || filterList_.checkFilter(message.field(filterAt));
 }
 
 void GameLogicEngine::noEffect(const ParsedMessage&) {}
-
-void GameLogicEngine::playerFaGuanSayToClient(const ParsedMessage& message) {
-    judge_.playerFaGuanSayToClient(message);
-}
-
-void GameLogicEngine::jingShaMinCountMessageToClient(const ParsedMessage& message) {
-    judge_.jingShaMinCountMessageToClient(message);
-}
-
-void GameLogicEngine::playerGameStartToClient(const ParsedMessage& message) {
-    gameRound_.playerGameStartToClient(message);
-}
-
-void GameLogicEngine::playerGameOverMessToClient(const ParsedMessage& message) {
-    gameRound_.playerGameOverMessToClient(message);
-}
-
-void GameLogicEngine::gameResultMessToPlayer(const ParsedMessage& message) {
-    gameRound_.gameResultMessToPlayer(message);
-}
-
-void GameLogicEngine::showPlayerShenFenInfo(const ParsedMessage& message) {
-    gameRound_.showPlayerShenFenInfo(message);
-}
-
-void GameLogicEngine::serverChat(const ParsedMessage& message) {
-    if (voiceVariant()) {
-        chatDisplay_.playerSendChatMessageToAllPlayer(message);
-    } else {
-        chatDisplay_.textPlayerSendChatMessageToAllPlayer(message);
-    }
-}
-
-void GameLogicEngine::serverTeamChat(const ParsedMessage& message) {
-    if (voiceVariant()) {
-        chatDisplay_.playerSendTeamChatMessageToPlayer(message);
-    } else {
-        chatDisplay_.textPlayerSendTeamChatMessageToPlayer(message);
-    }
-}
 
 void GameLogicEngine::playCue(const std::string& name) {
     soundTimeHelper_.addSound(name);
@@ -439,126 +321,6 @@ void GameLogicEngine::clickJieShuFaYanPic(bool fromControl) {
     speech_.clickJieShuFaYanPic(fromControl);
 }
 
-void GameLogicEngine::playerSyncIdToClient(const ParsedMessage& message) {
-    speech_.playerSyncIdToClient(message);
-}
-
-void GameLogicEngine::playerNoStartGameFaYanToClient(const ParsedMessage& message) {
-    speech_.playerNoStartGameFaYanToClient(message);
-}
-
-void GameLogicEngine::playerSayNameAndPaiMaiToClient(const ParsedMessage& message) {
-    speech_.playerSayNameAndPaiMaiToClient(message);
-}
-
-void GameLogicEngine::gamePaiMaiNameToPlayer(const ParsedMessage& message) {
-    speech_.gamePaiMaiNameToPlayer(message);
-}
-
-void GameLogicEngine::playerOverSayToClient(const ParsedMessage& message) {
-    speech_.playerOverSayToClient(message);
-}
-
-void GameLogicEngine::sayUserIdToPlayer(const ParsedMessage& message) {
-    speech_.sayUserIdToPlayer(message);
-}
-
-void GameLogicEngine::sayPlayerPic(const ParsedMessage& message) {
-    speech_.sayPlayerPic(message);
-}
-
-void GameLogicEngine::baiTianFaYanToClient(const ParsedMessage& message) {
-    speech_.baiTianFaYanToClient(message);
-}
-
-void GameLogicEngine::yiYanToClient(const ParsedMessage& message) {
-    if (voiceVariant()) {
-        speech_.yiYanToClient(message);
-    } else {
-        speech_.yiYanToTextClient(message);
-    }
-}
-
-void GameLogicEngine::baiTianGongGongFaYanToClient(const ParsedMessage& message) {
-    votes_.baiTianGongGongFaYanToClient(message);
-}
-
-void GameLogicEngine::noPkUserNoFaYanToClient(const ParsedMessage& message) {
-    votes_.noPkUserNoFaYanToClient(message);
-}
-
-void GameLogicEngine::changWaiFaYanToClient(const ParsedMessage& message) {
-    votes_.changWaiFaYanToClient(message);
-}
-
-void GameLogicEngine::heiTianSyncToPlayer(const ParsedMessage& message) {
-    night_.heiTianSyncToPlayer(message);
-}
-
-void GameLogicEngine::zevEduPiaoToClient(const ParsedMessage& message) {
-    night_.zevEduPiaoToClient(message);
-}
-
-void GameLogicEngine::yanRenPiaoToClient(const ParsedMessage& message) {
-    night_.yanRenPiaoToClient(message);
-}
-
-void GameLogicEngine::chaRenChairCardToClient(const ParsedMessage& message) {
-    night_.chaRenChairCardToClient(message);
-}
-
-void GameLogicEngine::sayBaoFeiSyncIdToPlayer(const ParsedMessage& message) {
-    night_.sayBaoFeiSyncIdToPlayer(message);
-}
-
-void GameLogicEngine::serverGameStateToClient(const ParsedMessage& message) {
-    night_.serverGameStateToClient(message);
-}
-
-void GameLogicEngine::getServerInjectInfo(const ParsedMessage& message) {
-    night_.getServerInjectInfo(message);
-}
-
-void GameLogicEngine::touPiaoTimeToPlayer(const ParsedMessage& message) {
-    votes_.touPiaoTimeToPlayer(message);
-}
-
-void GameLogicEngine::pkInfoToClient(const ParsedMessage& message) {
-    votes_.pkInfoToClient(message);
-}
-
-void GameLogicEngine::serverPKChairIdToClient(const ParsedMessage& message) {
-    votes_.serverPKChairIdToClient(message);
-}
-
-void GameLogicEngine::setGameStateMessageToClient(const ParsedMessage& message) {
-    votes_.setGameStateMessageToClient(message);
-}
-
-void GameLogicEngine::presentToPlayer(const ParsedMessage& message) {
-    gifts_.presentToPlayer(message);
-}
-
-void GameLogicEngine::biaoQingToPlayer(const ParsedMessage& message) {
-    emotes_.biaoQingToPlayer(message);
-}
-
-void GameLogicEngine::moFaUserMoneyToPlayer(const ParsedMessage& message) {
-    emotes_.moFaUserMoneyToPlayer(message);
-}
-
-void GameLogicEngine::requestKickToPlayer(const ParsedMessage& message) {
-    kicks_.requestKickToPlayer(message);
-}
-
-void GameLogicEngine::userPropose(const ParsedMessage& message) {
-    marriage_.userPropose(message);
-}
-
-void GameLogicEngine::userMarrySuccess(const ParsedMessage& message) {
-    marriage_.userMarrySuccess(message);
-}
-
 void GameLogicEngine::kickPlayerByUserName(const std::string& kickUserName) {
     try {
         kicks_.kickPlayerByUserName(kickUserName);
@@ -571,18 +333,6 @@ std::vector<std::string> GameLogicEngine::getAllPlayerInfoList() const {
     return gifts_.getAllPlayerInfoList();
 }
 
-void GameLogicEngine::tablePlayerInfomationToClient(const ParsedMessage& message) {
-    seats_.applySnapshot(message);
-}
-
-void GameLogicEngine::playerAgreeStartGameMessage(const ParsedMessage& message) {
-    seats_.playerAgreeStartGameMessage(message);
-}
-
-void GameLogicEngine::serverSendPangGuanZheInfoClient(const ParsedMessage& message) {
-    seats_.serverSendPangGuanZheInfoClient(message);
-}
-
 void GameLogicEngine::playerEnterTableMsg(const ParsedMessage& message) {
     addPresenceLine(message.field(kArrivingUserName), "进入房间");
 }
@@ -590,19 +340,12 @@ void GameLogicEngine::playerEnterTableMsg(const ParsedMessage& message) {
 void GameLogicEngine::addPresenceLine(std::string_view userName, std::string_view action) {
     const std::string name =
         util::ChatUtil::getChatToFilter(util::ChatUtil::getChatStrToHtml(userName));
-    gamePane().addChatText("<p><font size=\"+1\" color=\"#00d8ff\">【信息】：" + name +
-                           std::string(action) + "</font></p>");
-}
-
-void GameLogicEngine::keep(const ParsedMessage& message) {
-    if (lastMessages_.size() == kKeptMessages) {
-        lastMessages_.pop_front();
-    }
-    lastMessages_.push_back(message);
+    context_.screen().addChatText("<p><font size=\"+1\" color=\"#00d8ff\">【信息】：" + name +
+                                  std::string(action) + "</font></p>");
 }
 
 bool GameLogicEngine::isOwn(const ParsedMessage& message) const {
-    return myUserEntity_ && message.wholeNumber(kLeavingUserId) == myUserEntity_->getUid();
+    return context_.isMe(message.wholeNumber(kLeavingUserId));
 }
 
 bool GameLogicEngine::takeLeaving(const ParsedMessage& message, bool announce) {
@@ -624,22 +367,23 @@ void GameLogicEngine::playerOutTableToClient(const ParsedMessage& message) {
 }
 
 bool GameLogicEngine::seesShopLeaving() const {
-    const int uid = myUserEntity_ ? myUserEntity_->getUid() : 0;
-    return userTableEntity_.getGameStart() == 0 || userTableEntity_.getChairCard() == "0" ||
-           !userTableEntity_.isWanJia(uid) || userTableEntity_.getSiWang() == 1;
+    const auto& table = context_.table();
+    return table.getGameStart() == 0 || table.getChairCard() == "0" ||
+           !table.isWanJia(context_.myUid()) || table.getSiWang() == 1;
 }
 
 void GameLogicEngine::playerOutTableGoToDaoJuShangChengToClient(const ParsedMessage& message) {
     if (!takeLeaving(message, seesShopLeaving())) {
         return;
     }
-    myUserEntity_->setTableId(userTableEntity_.getTableId());
+    context_.player().setTableId(context_.table().getTableId());
     leaveTable();
     dispatchEvent(util::DefinitionEventName::GOTODAOJUSHANGCHENG);
 }
 
 void GameLogicEngine::leaveTable() {
-    phaseClocks_.stopAllTimer();
+    tableRoutes_.clear();
+    context_.clocks().stopAllTimer();
     // Cues of this table must not go on announcing it in the lobby.
     soundTimeHelper_.stopQueue();
     inGame_ = false;
@@ -648,11 +392,11 @@ void GameLogicEngine::leaveTable() {
 
 void GameLogicEngine::closeNetConnect() {
     try {
-        if (voiceRoom_) {
-            voiceRoom_->closeNetConnect();
+        if (const auto& voice = context_.voice()) {
+            voice->closeNetConnect();
         }
-        phaseClocks_.stopSayTimerHandler();
-        auto& screen = gamePane();
+        context_.clocks().stopSayTimerHandler();
+        auto& screen = context_.screen();
         screen.removePlayerBigImages();
         screen.showVideoBGPic();
     } catch (const std::exception& error) {
@@ -663,42 +407,43 @@ void GameLogicEngine::closeNetConnect() {
 void GameLogicEngine::clickOpenMusicBtn() {
     startGameBGMusicFlg_ = true;
     soundTimeHelper_.startPlayBGMusic();
-    gamePane().showBgMusic(true);
+    context_.screen().showBgMusic(true);
 }
 
 void GameLogicEngine::clickCloseMusicBtn() {
     startGameBGMusicFlg_ = false;
     soundTimeHelper_.closePlayBGMusic();
-    gamePane().showBgMusic(false);
+    context_.screen().showBgMusic(false);
 }
 
-void GameLogicEngine::setMessage(const std::string& text) {
-    common::PublicCommonUICollection::setPrompt(text);
+void GameLogicEngine::setMessage(const std::string& text) const {
+    if (services_.prompt) {
+        services_.prompt(text);
+    }
 }
 
 void GameLogicEngine::clickTuiChuGameBtn() {
     sendXmlToServer(socketdata::SendXmlHelper::buildClientTuiChuXml(
-        std::to_string(userTableEntity_.getTableId()),
-        std::to_string(myUserEntity_ ? myUserEntity_->getUid() : 0),
-        std::to_string(userTableEntity_.getChairId()),
-        entity::GameSyncEntity::written(gameSyncEntity_.getTuiChuSyncId())));
+        context_.tableIdText(), std::to_string(context_.myUid()),
+        std::to_string(context_.table().getChairId()),
+        entity::GameSyncEntity::written(context_.tokens().getTuiChuSyncId())));
 }
 
 void GameLogicEngine::clickXiaoLaBaBtn() {
-    speakers_.sendXiaoLaBaInfo(gamePane().getChatText());
+    speakers_.sendXiaoLaBaInfo(context_.screen().getChatText());
 }
 
 void GameLogicEngine::clickNightXiaoLaBaBtn() {
-    gamePane().setChatType(3);
+    context_.screen().setChatType(3);
     clickXiaoLaBaBtn();
 }
 
 void GameLogicEngine::clickRoomLabaBtn() {
-    speakers_.sendXiaoLaBaInfo(gamePane().getTextRoomChat());
+    speakers_.sendXiaoLaBaInfo(context_.screen().getTextRoomChat());
 }
 
 void GameLogicEngine::clickDaLaBaBtn() {
-    speakers_.sendDaLaBaInfo(gamePane().getChatText());
+    speakers_.sendDaLaBaInfo(context_.screen().getChatText());
 }
 
 void GameLogicEngine::clickMsgQDBtnPic() {
@@ -710,7 +455,7 @@ void GameLogicEngine::sendXmlToServer(const std::string& xml) {
     if (!gameSocket_) {
         return;
     }
-    const int delaySeconds = myUserEntity_ ? myUserEntity_->getDelaytime() : 0;
+    const int delaySeconds = context_.me() ? context_.me()->getDelaytime() : 0;
     if (delaySeconds <= 0) {
         gameSocket_->sendXmlToServer(xml);
         return;
@@ -726,10 +471,10 @@ void GameLogicEngine::tanChuMessToPlayer(const std::string&, const std::string& 
     if (!filterList_.checkFilter(filterId)) {
         return;
     }
-    if (!myUserEntity_ || util::NumberText::leadingInt(userId) != myUserEntity_->getUid()) {
+    if (!context_.isMe(util::NumberText::leadingInt(userId))) {
         return;
     }
-    auto& screen = gamePane();
+    auto& screen = context_.screen();
     switch (PopUpText::classify(text)) {
         case PopUpText::Kind::CheckRecorded:
             screen.removeYanRenPicAndSelPic();
@@ -754,7 +499,7 @@ void GameLogicEngine::tanChuMessToPlayer(const std::string&, const std::string& 
             break;
     }
     if (const auto shown = PopUpText::shownText(text); !shown.empty()) {
-        common::PublicCommonUICollection::setPrompt(shown);
+        setMessage(std::string(shown));
     }
 }
 
@@ -769,15 +514,16 @@ void GameLogicEngine::addAnnouncementChat(const std::string& html) {
 
 void GameLogicEngine::taskUserChangeToClient(int userId, int win, int charm) {
     for (int chairId = 0; chairId < entity::UserTableEntity::SEATS; ++chairId) {
-        if (userTableEntity_.getUidByChairId(chairId) == userId && userId != 0) {
-            userTableEntity_.setWinByChairId(chairId, win);
-            userTableEntity_.setCharmByChairId(chairId, charm);
+        auto& table = context_.table();
+        if (table.getUidByChairId(chairId) == userId && userId != 0) {
+            table.setWinByChairId(chairId, win);
+            table.setCharmByChairId(chairId, charm);
         }
     }
 }
 
 void GameLogicEngine::showGameOverMsgDiaUI(const std::string& html) {
-    gamePane().showGameOverMsgDiaUI(html);
+    context_.screen().showGameOverMsgDiaUI(html);
 }
 
 }  // namespace zado::userplayer

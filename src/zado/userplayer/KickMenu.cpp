@@ -2,21 +2,19 @@
 
 namespace zado::userplayer {
 
-KickMenu::KickMenu(entity::UserTableEntity& table, const std::shared_ptr<entity::UserEntity>& me,
-                   const std::shared_ptr<ui::table::TableScreen>& screen)
-    : TablePart(table, me, screen) {}
+KickMenu::KickMenu(TableContext& context) : context_(context) {}
 
 void KickMenu::clickFangZhuKickPic() {
     // A spectator is never the owner, also while the table has none.
-    const int chairId = table_.getChairId();
-    if (chairId != -1 && chairId == table_.getFangZhu() && waiting()) {
-        screen().showFZKickDiaUI(kOwnerKickMode);
+    const int chairId = context_.table().getChairId();
+    if (chairId != -1 && chairId == context_.table().getFangZhu() && context_.waiting()) {
+        context_.screen().showFZKickDiaUI(kOwnerKickMode);
     }
 }
 
 void KickMenu::clickKickPlayerPic() {
-    if (waiting()) {
-        screen().showFZKickDiaUI(kVoteKickMode);
+    if (context_.waiting()) {
+        context_.screen().showFZKickDiaUI(kVoteKickMode);
     }
 }
 

@@ -11,8 +11,6 @@ namespace zado::userplayer {
 
 namespace {
 
-platform::VoiceDevices* installedDevices = nullptr;
-
 using Status = platform::RtmpClient::Status;
 using ErrorKind = platform::RtmpClient::ErrorKind;
 
@@ -30,14 +28,6 @@ std::string_view codeOf(ErrorKind kind) {
 }
 
 }  // namespace
-
-void RtmpVoiceRoom::setVoiceDevices(platform::VoiceDevices* devices) {
-    installedDevices = devices;
-}
-
-platform::VoiceDevices* RtmpVoiceRoom::voiceDevices() {
-    return installedDevices;
-}
 
 std::string RtmpVoiceRoom::roomUrl(const std::string& mediaServer, const std::string& project,
                                    const std::string& tableId) {

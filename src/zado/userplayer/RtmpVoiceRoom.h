@@ -23,18 +23,7 @@ public:
     static constexpr const char* kConnectVersion = "1.00";
     static constexpr const char* kClearStreamMethod = "clearUserNetStream";
 
-    // What the room reads and drives; the references are the engine's own fields, which
-    // outlive the room.
-    struct Context {
-        const std::shared_ptr<entity::UserEntity>& player;
-        const std::shared_ptr<ui::table::TableScreen>& screen;
-        std::function<void(const std::string&)> prompt;
-    };
-
-    // The devices of the running client, which every new engine's room uses (none: the room
-    // never connects).
-    static void setVoiceDevices(platform::VoiceDevices* devices);
-    static platform::VoiceDevices* voiceDevices();
+    using Context = VoiceRoomContext;
 
     static std::string roomUrl(const std::string& mediaServer, const std::string& project,
                                const std::string& tableId);

@@ -30,29 +30,23 @@ const SeatActions::Choice kTouPiao{&SendXmlHelper::buildClientTouPiaoXml,
 
 }  // namespace
 
-SeatActions::SeatActions(entity::UserTableEntity& table, const GameSyncEntity& tokens,
-                         const std::shared_ptr<entity::UserEntity>& me,
-                         const std::shared_ptr<ui::table::TableScreen>& screen, Send send,
-                         Prompt prompt)
-    : TablePart(table, me, screen),
-      tokens_(tokens),
-      send_(std::move(send)),
-      prompt_(std::move(prompt)) {}
+SeatActions::SeatActions(TableContext& context) : context_(context) {}
 
 void SeatActions::chooseSeat(const Choice& choice) {
-    auto& pane = screen();
+    auto& pane = context_.screen();
     const int chosen = pane.getClickRenWuChairId();
     pane.setAllClickFlgFalse();
     if (chosen == -1) {
         return;
     }
-    if (table_.getUidByChairId(chosen) == 0) {
-        prompt_("该座位无人，请选择玩家！");
+    if (context_.table().getUidByChairId(chosen) == 0) {
+        context_.prompt("该座位无人，请选择玩家！");
         return;
     }
-    send_(choice.build(std::to_string(table_.getTableId()), std::to_string(table_.getChairId()),
-                       std::to_string(myUid()), std::to_string(chosen),
-                       GameSyncEntity::written((tokens_.*choice.token)())));
+    context_.send(choice.build(std::to_string(context_.table().getTableId()),
+                               std::to_string(context_.table().getChairId()),
+                               std::to_string(context_.myUid()), std::to_string(chosen),
+                               GameSyncEntity::written((context_.tokens().*choice.token)())));
 }
 
 void SeatActions::clickZevEduPic() {
@@ -76,10 +70,11 @@ void SeatActions::clickTouPiaoPic() {
 }
 
 void SeatActions::clickLeftBaoFeiPic() {
-    screen().setAllClickFlgFalse();
-    send_(SendXmlHelper::buildClientBaoFeiXml(
-        std::to_string(table_.getTableId()), std::to_string(table_.getChairId()),
-        std::to_string(myUid()), GameSyncEntity::written(tokens_.getBaoFeiSyncId())));
+    context_.screen().setAllClickFlgFalse();
+    context_.send(SendXmlHelper::buildClientBaoFeiXml(
+        std::to_string(context_.table().getTableId()),
+        std::to_string(context_.table().getChairId()), std::to_string(context_.myUid()),
+        GameSyncEntity::written(context_.tokens().getBaoFeiSyncId())));
 }
 
 }  // namespace zado::userplayer

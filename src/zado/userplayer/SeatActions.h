@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "zado/entity/GameSyncEntity.h"
-#include "zado/userplayer/TablePart.h"
+#include "zado/userplayer/TableContext.h"
 
 namespace zado::userplayer {
 
@@ -13,11 +13,9 @@ namespace zado::userplayer {
 // snipe, the day's vote, and the killer's self-exposure. Each sends its action with the last
 // token the server handed out for it; the buttons come and go with the server's syncs and
 // answers, and the server judges every action, so a tap is sent again as often as it comes.
-class SeatActions : public TablePart {
+class SeatActions {
 public:
-    SeatActions(entity::UserTableEntity& table, const entity::GameSyncEntity& tokens,
-                const std::shared_ptr<entity::UserEntity>& me,
-                const std::shared_ptr<ui::table::TableScreen>& screen, Send send, Prompt prompt);
+    explicit SeatActions(TableContext& context);
 
     void clickZevEduPic();
     void clickYanRenPic();
@@ -32,9 +30,7 @@ public:
 private:
     void chooseSeat(const Choice& choice);
 
-    const entity::GameSyncEntity& tokens_;
-    Send send_;
-    Prompt prompt_;
+    TableContext& context_;
 };
 
 }  // namespace zado::userplayer

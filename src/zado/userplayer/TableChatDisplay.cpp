@@ -88,34 +88,48 @@ std::string textLine(std::string_view seatLabel, std::string_view nickname, std:
 
 }  // namespace
 
-TableChatDisplay::TableChatDisplay(const entity::UserTableEntity& table,
-                                   const std::shared_ptr<entity::UserEntity>& me,
-                                   RequiredScreen screen, UnreadTeamBadge& badge)
-    : table_(table), me_(me), screen_(screen), badge_(badge) {}
+TableChatDisplay::TableChatDisplay(TableContext& context, UnreadTeamBadge& badge)
+    : context_(context), badge_(badge) {}
+
+std::span<const TableRow<TableChatDisplay>> TableChatDisplay::rows(bool voiceVariant) {
+    using D = TableChatDisplay;
+    static const TableRow<D> voiceRows[] = {
+        {"ServerChat", &D::playerSendChatMessageToAllPlayer},
+        {"ServerTeamChat", &D::playerSendTeamChatMessageToPlayer},
+    };
+    static const TableRow<D> textRows[] = {
+        {"ServerChat", &D::textPlayerSendChatMessageToAllPlayer},
+        {"ServerTeamChat", &D::textPlayerSendTeamChatMessageToPlayer},
+    };
+    if (voiceVariant) {
+        return voiceRows;
+    }
+    return textRows;
+}
 
 bool TableChatDisplay::ownOut() const {
-    return table_.getSiWang() == 1;
+    return context_.table().getSiWang() == 1;
 }
 
 bool TableChatDisplay::ownSeated() const {
-    return me_ && table_.isWanJia(me_->getUid());
+    return context_.me() && context_.table().isWanJia(context_.me()->getUid());
 }
 
 bool TableChatDisplay::ownSpeaking() const {
-    return me_ && table_.getSayUserId() == me_->getUid();
+    return context_.me() && context_.table().getSayUserId() == context_.me()->getUid();
 }
 
 void TableChatDisplay::popOverSender(const ParsedMessage& message, std::size_t seatField,
                                      std::size_t textField) {
     const int seat = util::NumberText::leadingInt(message.field(seatField));
     if (entity::UserTableEntity::isSeat(seat)) {
-        screen_.get().setChairChatPopText(seat,
-                                          ChatUtil::getChatToFilter(message.rawField(textField)));
+        context_.screen().setChairChatPopText(
+            seat, ChatUtil::getChatToFilter(message.rawField(textField)));
     }
 }
 
 void TableChatDisplay::countTeamLine(const ParsedMessage& message) {
-    if (message.field(kTeamSeat) != std::to_string(table_.getChairId())) {
+    if (message.field(kTeamSeat) != std::to_string(context_.table().getChairId())) {
         badge_.addNoReadTeamChatCount();
     }
 }
@@ -125,7 +139,7 @@ void TableChatDisplay::playerSendChatMessageToAllPlayer(const ParsedMessage& mes
     const std::string name = ChatUtil::getChatToFilter(message.field(kVoiceName));
     const std::string nickname = shownNickname(message.field(kVoiceNickname), true);
     const std::string_view kind = message.field(kVoiceKind);
-    auto& screen = screen_.get();
+    auto& screen = context_.screen();
     if (kind == kSystemMarker) {
         screen.addChatText(
             ChatLineMarkup::paragraph(kSystemBlue, "【信息】： " + text, kVoiceSize));
@@ -137,7 +151,7 @@ void TableChatDisplay::playerSendChatMessageToAllPlayer(const ParsedMessage& mes
         std::string_view colon;
         if (ownOut()) {
             colon = ownSpeaking() ? "" : "：";
-        } else if (!table_.isInit() && !ownSeated()) {
+        } else if (!context_.table().isInit() && !ownSeated()) {
             colon = ":";
         }
         if (!colon.empty()) {
@@ -168,13 +182,13 @@ void TableChatDisplay::textPlayerSendChatMessageToAllPlayer(const ParsedMessage&
     const std::string nickname = shownNickname(message.field(kTextNickname), true);
     const std::string seatLabel = ChatUtil::getChatStrToHtml(message.field(kTextSeatLabel));
     const std::string_view gmFlag = message.field(kTextGm);
-    auto& screen = screen_.get();
+    auto& screen = context_.screen();
     if (text.starts_with(kSystemMarker) && (gmFlag == "1" || name.empty())) {
         screen.addChatText(ChatLineMarkup::paragraph(kTextSystemBlue, text, kTextSize));
         return;
     }
     if (text.starts_with(kOutMarker)) {
-        if (ownOut() || (!table_.isInit() && !ownSeated())) {
+        if (ownOut() || (!context_.table().isInit() && !ownSeated())) {
             screen.addChatText(textLine(seatLabel, nickname, name, kWhite, text));
         }
         return;
@@ -184,14 +198,14 @@ void TableChatDisplay::textPlayerSendChatMessageToAllPlayer(const ParsedMessage&
 }
 
 void TableChatDisplay::playerSendTeamChatMessageToPlayer(const ParsedMessage& message) {
-    if (message.field(kTeamCard) != table_.getChairCard()) {
+    if (message.field(kTeamCard) != context_.table().getChairCard()) {
         return;
     }
     const TeamText team = splitTeamText(message.field(kTeamText));
     const std::string sender = std::string(team.sender) + ":";
     const std::string line = ChatLineMarkup::paragraph(
         {{kTeamGreen, "【团队】"}, {kTeamGreen, sender}, {kTeamGreen, team.content}}, kVoiceSize);
-    auto& screen = screen_.get();
+    auto& screen = context_.screen();
     screen.addTeamChatText(line);
     screen.addChatText(line);
     popOverSender(message, kTeamSeat, kTeamText);
@@ -208,9 +222,9 @@ void TableChatDisplay::textPlayerSendTeamChatMessageToPlayer(const ParsedMessage
     const std::string line = textLine(seatLabel, shownNickname(message.field(kTeamNickname), false),
                                       name, kWhite, team.content);
     const std::string_view card = message.field(kTeamCard);
-    auto& screen = screen_.get();
+    auto& screen = context_.screen();
     if (!ownOut() && ownSeated()) {
-        if (card == table_.getChairCard()) {
+        if (card == context_.table().getChairCard()) {
             screen.addTeamChatText(line);
             screen.addChatText(line);
             popOverSender(message, kTeamSeat, kTeamText);
@@ -237,13 +251,13 @@ void TableChatDisplay::setLaBaMsg(const std::string& type, const std::string& te
     } else {
         return;
     }
-    auto& screen = screen_.get();
+    auto& screen = context_.screen();
     screen.addChatText(line);
     screen.addLaBaMsgText(line);
 }
 
 void TableChatDisplay::addAnnouncementChat(const std::string& html) {
-    screen_.get().addChatText(html);
+    context_.screen().addChatText(html);
 }
 
 }  // namespace zado::userplayer

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "zado/entity/UserEntity.h"
 #include "zado/entity/UserTableEntity.h"
 #include "zado/socketdata/ParsedMessage.h"
-#include "zado/userplayer/RequiredScreen.h"
+#include "zado/userplayer/TableContext.h"
+#include "zado/userplayer/TableRow.h"
 #include "zado/userplayer/UnreadTeamBadge.h"
 
 namespace zado::userplayer {
@@ -19,9 +21,10 @@ namespace zado::userplayer {
 // shows the masked text as the player wrote it.
 class TableChatDisplay {
 public:
-    TableChatDisplay(const entity::UserTableEntity& table,
-                     const std::shared_ptr<entity::UserEntity>& me, RequiredScreen screen,
-                     UnreadTeamBadge& badge);
+    TableChatDisplay(TableContext& context, UnreadTeamBadge& badge);
+
+    // The kinds of table message this part takes, in the variant's form.
+    static std::span<const TableRow<TableChatDisplay>> rows(bool voiceVariant);
 
     // "ServerChat" and "ServerTeamChat" of each variant.
     void playerSendChatMessageToAllPlayer(const socketdata::ParsedMessage& message);
@@ -43,9 +46,7 @@ private:
     // A team line from a seat other than the own one counts as unread.
     void countTeamLine(const socketdata::ParsedMessage& message);
 
-    const entity::UserTableEntity& table_;
-    const std::shared_ptr<entity::UserEntity>& me_;
-    RequiredScreen screen_;
+    TableContext& context_;
     UnreadTeamBadge& badge_;
 };
 

@@ -38,10 +38,6 @@ constexpr int kLastWords = 2;
 constexpr int kPkDebate = 3;
 constexpr int kOutsideDebate = 4;
 
-bool voiceVariant() {
-    return util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin";
-}
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -106,18 +102,9 @@ bool isDecimal(std::string_view text) {
 
 }  // namespace
 
-TableChatRules::TableChatRules(entity::UserTableEntity& table,
-                               const std::shared_ptr<entity::UserEntity>& me, RequiredScreen screen,
-                               PhaseClocks& clocks, TableSpeakers& speakers, Send send,
-                               Prompt prompt, KickByName kickByName)
-    : table_(table),
-      me_(me),
-      screen_(screen),
-      clocks_(clocks),
-      speakers_(speakers),
-      send_(std::move(send)),
-      prompt_(std::move(prompt)),
-      kickByName_(std::move(kickByName)) {}
+TableChatRules::TableChatRules(TableContext& context, TableSpeakers& speakers,
+                               KickByName kickByName)
+    : context_(context), speakers_(speakers), kickByName_(std::move(kickByName)) {}
 
 bool TableChatRules::isNumberText(std::string_view text) {
     text = withoutBlanks(text);
@@ -136,66 +123,66 @@ bool TableChatRules::isNumberText(std::string_view text) {
 }
 
 int TableChatRules::uid() const {
-    return me_ ? me_->getUid() : 0;
+    return context_.me() ? context_.me()->getUid() : 0;
 }
 
 bool TableChatRules::seated() const {
-    return table_.isWanJia(uid());
+    return context_.table().isWanJia(uid());
 }
 
 bool TableChatRules::out() const {
-    return table_.getSiWang() == 1;
+    return context_.table().getSiWang() == 1;
 }
 
 bool TableChatRules::running() const {
-    return table_.getGameStart() == 1;
+    return context_.table().getGameStart() == 1;
 }
 
 bool TableChatRules::speaking() const {
-    return table_.getSayUserId() > 0 && table_.getSayUserId() == uid();
+    return context_.table().getSayUserId() > 0 && context_.table().getSayUserId() == uid();
 }
 
 bool TableChatRules::inTeam() const {
-    const std::string& card = table_.getChairCard();
+    const std::string& card = context_.table().getChairCard();
     return card == "1" || card == "2";
 }
 
 bool TableChatRules::hasCardWithoutTeam() const {
     constexpr std::array<std::string_view, 7> cards = {"0", "3", "4", "5", "6", "7", "8"};
-    return std::find(cards.begin(), cards.end(), table_.getChairCard()) != cards.end();
+    return std::find(cards.begin(), cards.end(), context_.table().getChairCard()) != cards.end();
 }
 
 void TableChatRules::clickChatSendBtn() {
-    if (voiceVariant()) {
+    if (context_.voiceVariant()) {
         clickYuyinChatSendBtn();
     } else {
-        sendTextChat(screen_.get().getChatText());
+        sendTextChat(context_.screen().getChatText());
     }
 }
 
 void TableChatRules::playerTableChatContextEnter() {
-    if (!screen_.get().getChatText().empty()) {
+    if (!context_.screen().getChatText().empty()) {
         clickChatSendBtn();
     }
 }
 
 void TableChatRules::clickNightChatSendBtn() {
-    screen_.get().setChatType(kTeamChat);
+    context_.screen().setChatType(kTeamChat);
     clickChatSendBtn();
 }
 
 void TableChatRules::playerNightTableChatContextEnter() {
-    if (!screen_.get().getChatText().empty()) {
+    if (!context_.screen().getChatText().empty()) {
         clickNightChatSendBtn();
     }
 }
 
 void TableChatRules::clickRoomChatBtn() {
-    sendTextChat(screen_.get().getTextRoomChat());
+    sendTextChat(context_.screen().getTextRoomChat());
 }
 
 void TableChatRules::clickQuickChatCellEvent() {
-    if (voiceVariant()) {
+    if (context_.voiceVariant()) {
         clickYuyinChatSendBtn();
     } else {
         clickRoomChatBtn();
@@ -203,64 +190,65 @@ void TableChatRules::clickQuickChatCellEvent() {
 }
 
 void TableChatRules::clickLiShiJiLuBtn() {
-    screen_.get().showLiShiJiLu(kTableChat);
+    context_.screen().showLiShiJiLu(kTableChat);
 }
 
 void TableChatRules::clickTeamMsgBtn() {
-    screen_.get().showTeamMsg(kTeamChat);
+    context_.screen().showTeamMsg(kTeamChat);
 }
 
 void TableChatRules::clickLaBaMsgBtnPic() {
-    screen_.get().showLaBaMsg();
+    context_.screen().showLaBaMsg();
 }
 
 void TableChatRules::clickYouXiJinChengMsgBtn() {
-    screen_.get().showYouXiJinChengMsg();
+    context_.screen().showYouXiJinChengMsg();
 }
 
 bool TableChatRules::kickCommand(const std::string& text, int refusingTable) {
     if (!text.starts_with(kKickCommand) || text.size() <= kKickCommand.size()) {
         return false;
     }
-    if (table_.getTableId() != refusingTable) {
+    if (context_.table().getTableId() != refusingTable) {
         kickByName_(text.substr(kKickCommand.size()));
-        screen_.get().initInputChatText();
+        context_.screen().initInputChatText();
     }
     return true;
 }
 
 void TableChatRules::deliver(const std::string& xml) {
-    screen_.get().initInputChatText();
-    table_.setChatFlag(false);
-    clocks_.startChatTimerHandler();
-    send_(xml);
+    context_.screen().initInputChatText();
+    context_.table().setChatFlag(false);
+    context_.clocks().startChatTimerHandler();
+    context_.send(xml);
 }
 
 void TableChatRules::sendTableChat(const std::string& text) {
     deliver(socketdata::SendXmlHelper::buildClientChatMessageXml(
-        std::to_string(table_.getTableId()), std::to_string(table_.getChairId()),
-        std::to_string(uid()), text));
+        std::to_string(context_.table().getTableId()),
+        std::to_string(context_.table().getChairId()), std::to_string(uid()), text));
 }
 
 void TableChatRules::sendTeamChat(const std::string& text) {
     deliver(socketdata::SendXmlHelper::buildClientTeamChatMessageXml(
-        std::to_string(table_.getTableId()), table_.getChairCard(),
-        std::to_string(table_.getChairId()), std::to_string(uid()), text));
+        std::to_string(context_.table().getTableId()), context_.table().getChairCard(),
+        std::to_string(context_.table().getChairId()), std::to_string(uid()), text));
 }
 
 void TableChatRules::sendSpectatorLine(const std::string& text) {
-    const std::string line = "(旁观)" + (me_ ? me_->getUsername() : std::string()) + ":" + text;
+    const std::string line =
+        "(旁观)" + (context_.me() ? context_.me()->getUsername() : std::string()) + ":" + text;
     deliver(socketdata::SendXmlHelper::buildClientTeamChatMessageXml(
-        std::to_string(table_.getTableId()), "-1", "-1", std::to_string(uid()), line));
+        std::to_string(context_.table().getTableId()), "-1", "-1", std::to_string(uid()), line));
 }
 
 void TableChatRules::logLine(const std::string& text) {
-    screen_.get().addChatText(ChatLineMarkup::paragraph("#ffff00", text, "+3"));
+    context_.screen().addChatText(ChatLineMarkup::paragraph("#ffff00", text, "+3"));
 }
 
 void TableChatRules::clickYuyinChatSendBtn() {
-    const std::string text = screen_.get().getChatText();
-    switch (screen_.get().getChatType()) {
+    const std::string text = context_.screen().getChatText();
+    switch (context_.screen().getChatType()) {
         case kTableChat:
             voiceTableChat(text);
             break;
@@ -279,11 +267,11 @@ void TableChatRules::voiceTableChat(const std::string& text) {
     if (kickCommand(text, kVoiceNoKickTable) || text.empty()) {
         return;
     }
-    if (!table_.getChatFlag()) {
-        prompt_(kTooFast);
+    if (!context_.table().getChatFlag()) {
+        context_.prompt(kTooFast);
     } else if (running() && seated() && !out() && !isNumberText(text) && !speaking()) {
         // Players in play only count aloud while another speaks.
-        prompt_(kNumbersOnly);
+        context_.prompt(kNumbersOnly);
     } else {
         sendTableChat(text);
     }
@@ -293,12 +281,12 @@ void TableChatRules::voiceTeamChat(const std::string& text) {
     if (text.empty()) {
         return;
     }
-    if (!table_.getChatFlag()) {
-        prompt_(kTooFast);
+    if (!context_.table().getChatFlag()) {
+        context_.prompt(kTooFast);
     } else if (inTeam()) {
-        sendTeamChat(std::to_string(table_.getChairId() + 1) + "号:" + text);
+        sendTeamChat(std::to_string(context_.table().getChairId() + 1) + "号:" + text);
     } else {
-        prompt_(kNoTeam);
+        context_.prompt(kNoTeam);
     }
 }
 
@@ -306,17 +294,17 @@ void TableChatRules::voiceSpeaker(const std::string& text) {
     if (text.empty()) {
         return;
     }
-    if (!me_ || me_->getMoney() < kSmallSpeakerBeans) {
-        prompt_(kTooFewBeans);
-    } else if (!table_.getChatFlag()) {
-        prompt_(kTooFast);
+    if (!context_.me() || context_.me()->getMoney() < kSmallSpeakerBeans) {
+        context_.prompt(kTooFewBeans);
+    } else if (!context_.table().getChatFlag()) {
+        context_.prompt(kTooFast);
     } else {
         speakers_.awaitSmallSpeakerConfirm(text);
     }
 }
 
 void TableChatRules::sendTextChat(const std::string& text) {
-    switch (screen_.get().getChatType()) {
+    switch (context_.screen().getChatType()) {
         case kTableChat:
             textTableChat(text);
             break;
@@ -333,7 +321,7 @@ void TableChatRules::textTableChat(const std::string& text) {
     if (kickCommand(text, kTextNoKickTable) || text.empty()) {
         return;
     }
-    if (!table_.getChatFlag()) {
+    if (!context_.table().getChatFlag()) {
         logLine(kTooFast);
         return;
     }
@@ -354,10 +342,10 @@ void TableChatRules::textTableChat(const std::string& text) {
         }
         return;
     }
-    const int phase = table_.getTianFlag();
+    const int phase = context_.table().getTianFlag();
     if (phase == kNight) {
         logLine(kNightNoPublic);
-    } else if (table_.getPublicChatFlag()) {
+    } else if (context_.table().getPublicChatFlag()) {
         sendTableChat(text);
     } else if (phase == kLastWords) {
         logLine("玩家出局留言时间，不能进行公共聊天!");
@@ -372,22 +360,22 @@ void TableChatRules::textTeamChat(const std::string& text) {
     if (text.empty()) {
         return;
     }
-    if (!table_.getChatFlag()) {
-        prompt_(kTooFast);
+    if (!context_.table().getChatFlag()) {
+        context_.prompt(kTooFast);
         return;
     }
-    const bool lastWords = table_.getTianFlag() == kLastWords && speaking();
+    const bool lastWords = context_.table().getTianFlag() == kLastWords && speaking();
     if (inTeam() && !out()) {
-        sendTeamChat("(" + std::to_string(table_.getChairId() + 1) + "号)" +
-                     (me_ ? me_->getUsername() : std::string()) + ":" + text);
+        sendTeamChat("(" + std::to_string(context_.table().getChairId() + 1) + "号)" +
+                     (context_.me() ? context_.me()->getUsername() : std::string()) + ":" + text);
     } else if (inTeam() || (running() && (!seated() || out()))) {
         if (lastWords) {
-            prompt_(kLastWordsNoTeam);
+            context_.prompt(kLastWordsNoTeam);
         } else {
             sendSpectatorLine(text);
         }
     } else if (hasCardWithoutTeam() || !running()) {
-        prompt_(kNoTeam);
+        context_.prompt(kNoTeam);
     }
 }
 

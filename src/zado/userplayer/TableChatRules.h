@@ -7,7 +7,7 @@
 #include "zado/entity/UserEntity.h"
 #include "zado/entity/UserTableEntity.h"
 #include "zado/userplayer/PhaseClocks.h"
-#include "zado/userplayer/RequiredScreen.h"
+#include "zado/userplayer/TableContext.h"
 #include "zado/userplayer/TableSpeakers.h"
 
 namespace zado::userplayer {
@@ -19,14 +19,10 @@ namespace zado::userplayer {
 // prefixes added.
 class TableChatRules {
 public:
-    using Send = std::function<void(const std::string&)>;
-    using Prompt = std::function<void(const std::string&)>;
     // The name after "-kick ".
     using KickByName = std::function<void(const std::string&)>;
 
-    TableChatRules(entity::UserTableEntity& table, const std::shared_ptr<entity::UserEntity>& me,
-                   RequiredScreen screen, PhaseClocks& clocks, TableSpeakers& speakers, Send send,
-                   Prompt prompt, KickByName kickByName);
+    TableChatRules(TableContext& context, TableSpeakers& speakers, KickByName kickByName);
 
     // The send button and Enter of the active input.
     void clickChatSendBtn();
@@ -77,13 +73,8 @@ private:
     // A civilian or one of the other roles that form no team.
     bool hasCardWithoutTeam() const;
 
-    entity::UserTableEntity& table_;
-    const std::shared_ptr<entity::UserEntity>& me_;
-    RequiredScreen screen_;
-    PhaseClocks& clocks_;
+    TableContext& context_;
     TableSpeakers& speakers_;
-    Send send_;
-    Prompt prompt_;
     KickByName kickByName_;
 };
 

@@ -3,13 +3,24 @@
 #include <stdexcept>
 #include <utility>
 
+#include "zado/socketdata/SyncTokens.h"
+#include "zado/util/ApplicationConst.h"
+
 namespace zado::userplayer {
 
-TableContext::TableContext(entity::UserTableEntity& table,
-                           const std::shared_ptr<entity::UserEntity>& me,
-                           const std::shared_ptr<ui::table::TableScreen>& screen, Send send,
-                           Prompt prompt)
-    : table_(table), me_(me), screen_(screen), send_(std::move(send)), prompt_(std::move(prompt)) {}
+TableContext::TableContext(std::shared_ptr<ui::table::TableScreen> screen, Actions actions,
+                           PhaseClocks::Reactions reactions)
+    : screen_(std::move(screen)),
+      actions_(std::move(actions)),
+      clocks_(table_, screen_, std::move(reactions)) {}
+
+bool TableContext::voiceVariant() {
+    return util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin";
+}
+
+bool TableContext::textVariant() {
+    return util::ApplicationConst::ENTER_ZADO_TYPE == "text";
+}
 
 entity::UserEntity& TableContext::player() const {
     if (!me_) {
@@ -23,6 +34,20 @@ ui::table::TableScreen& TableContext::screen() const {
         throw std::logic_error("the table screen was not built");
     }
     return *screen_;
+}
+
+bool TableContext::inPlay() const {
+    return table_.getChairId() != -1 && table_.getChairCard() != "-1" && table_.getSiWang() == 0;
+}
+
+int TableContext::ownSeat() const {
+    return myUid() == 0 ? -1 : table_.getChairIdByUid(myUid());
+}
+
+std::string TableContext::ownSeatToken(const socketdata::ParsedMessage& sync) const {
+    const int seat = table_.getChairId();
+    return entity::UserTableEntity::isSeat(seat) ? socketdata::SyncTokens::atSeat(sync, seat)
+                                                 : "-1";
 }
 
 bool TableContext::owner() const {

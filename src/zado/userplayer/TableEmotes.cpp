@@ -39,6 +39,14 @@ constexpr std::array<TableEmotes::Emote, 24> kEmotes{{
 
 }  // namespace
 
+std::span<const TableRow<TableEmotes>> TableEmotes::rows() {
+    static const TableRow<TableEmotes> table[] = {
+        {"ServerBiaoQingMessage", &TableEmotes::biaoQingToPlayer},
+        {"ServerMoFaUserMoney", &TableEmotes::moFaUserMoneyToPlayer},
+    };
+    return table;
+}
+
 std::span<const TableEmotes::Emote> TableEmotes::emotes() {
     return kEmotes;
 }
@@ -84,7 +92,7 @@ void TableEmotes::clickEmote(const Emote& emote) {
             return;
         }
         context_.table().setMofaSendFlag(false);
-        clocks_.startMoFaSendTimerHandler();
+        context_.clocks().startMoFaSendTimerHandler();
     }
     send(emote, paid);
     screen.removeMoFaOptionUI();
@@ -101,7 +109,7 @@ void TableEmotes::biaoQingToPlayer(const ParsedMessage& message) {
     const int seat = message.wholeNumber(kEmoteSeat);
     const std::string_view code = message.field(kEmoteCode);
     // The code names the animation to download, so only the known ones play.
-    if (!TableContext::isSeat(seat) || !EmoteRules::isKnown(code)) {
+    if (!entity::UserTableEntity::isSeat(seat) || !EmoteRules::isKnown(code)) {
         return;
     }
     context_.screen().playBiaoQing(seat, context_.player().getCDNUrl(), std::string(code));

@@ -7,6 +7,7 @@
 #include "zado/ui/table/TableScreen.h"
 #include "zado/userplayer/PhaseClocks.h"
 #include "zado/userplayer/TableContext.h"
+#include "zado/userplayer/TableRow.h"
 
 namespace zado::userplayer {
 
@@ -26,7 +27,10 @@ public:
     // The picker's 24 buttons, paid first, then moon, sun and detective.
     static std::span<const Emote> emotes();
 
-    TableEmotes(TableContext& context, PhaseClocks& clocks) : context_(context), clocks_(clocks) {}
+    explicit TableEmotes(TableContext& context) : context_(context) {}
+
+    // The kinds of table message this part takes.
+    static std::span<const TableRow<TableEmotes>> rows();
 
     // The menu's magic entry: the picker opens on its ordinary tab with the player's grade.
     void clickMoFaPic();
@@ -42,7 +46,6 @@ private:
     void send(const Emote& emote, bool paid);
 
     TableContext& context_;
-    PhaseClocks& clocks_;
 };
 
 }  // namespace zado::userplayer

@@ -22,23 +22,27 @@ constexpr std::size_t kResultText = 3;
 // Field of "ShowPlayerShenFenInfo".
 constexpr std::size_t kRoleList = 2;
 
-bool voiceVariant() {
-    return util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin";
-}
-
 std::size_t ofSeat(std::size_t block, int seat) {
     return block + static_cast<std::size_t>(seat);
 }
 
 }  // namespace
 
-TableGameRound::TableGameRound(entity::UserTableEntity& table,
-                               const std::shared_ptr<entity::UserEntity>& me, RequiredScreen screen,
-                               PhaseClocks& clocks, Hooks hooks)
-    : table_(table), me_(me), screen_(screen), clocks_(clocks), hooks_(std::move(hooks)) {}
+TableGameRound::TableGameRound(TableContext& context, Hooks hooks)
+    : context_(context), hooks_(std::move(hooks)) {}
+
+std::span<const TableRow<TableGameRound>> TableGameRound::rows() {
+    static const TableRow<TableGameRound> table[] = {
+        {"ServerGameStart", &TableGameRound::playerGameStartToClient},
+        {"ServerGameOver", &TableGameRound::playerGameOverMessToClient},
+        {"ServerGameResultMess", &TableGameRound::gameResultMessToPlayer},
+        {"ShowPlayerShenFenInfo", &TableGameRound::showPlayerShenFenInfo},
+    };
+    return table;
+}
 
 void TableGameRound::zeroRoleCounters() {
-    auto& screen = screen_.get();
+    auto& screen = context_.screen();
     screen.setJingChaNumText("0");
     screen.setShaShouNumText("0");
     screen.setPingMinNumText("0");
@@ -51,17 +55,17 @@ void TableGameRound::zeroRoleCounters() {
 }
 
 void TableGameRound::playerGameStartToClient(const ParsedMessage&) {
-    table_.setGameStart(1);
-    table_.setTianFlag(-1);
-    table_.setPkPlayerChairId("");
-    auto& screen = screen_.get();
+    context_.table().setGameStart(1);
+    context_.table().setTianFlag(-1);
+    context_.table().setPkPlayerChairId("");
+    auto& screen = context_.screen();
     screen.removeAllShenFen();
     screen.removeAllFangZhu();
-    screen.initChatText(me_ ? me_->getRequestURL() : "");
+    screen.initChatText(context_.me() ? context_.me()->getRequestURL() : "");
     screen.showKickPlayerUnableBtn();
     screen.showMoFaDisabledPic();
     screen.removeLeftDownBtn();
-    if (voiceVariant()) {
+    if (context_.voiceVariant()) {
         screen.showQieMaiSelPic();
         hooks_.showFaYanAndPaiMaiBtn();
     } else {
@@ -70,29 +74,29 @@ void TableGameRound::playerGameStartToClient(const ParsedMessage&) {
         zeroRoleCounters();
     }
     for (int seat = 0; seat < entity::UserTableEntity::SEATS; ++seat) {
-        if (table_.getUidByChairId(seat) == 0) {
+        if (context_.table().getUidByChairId(seat) == 0) {
             screen.setChairBG(seat);
         }
     }
 }
 
 void TableGameRound::takeOwnTotals(const ParsedMessage& message) {
-    if (!me_) {
+    if (!context_.me()) {
         return;
     }
     // The user ids compare as texts: "0012" is not the player 12.
-    const std::string own = std::to_string(me_->getUid());
+    const std::string own = std::to_string(context_.me()->getUid());
     for (int seat = 0; seat < entity::UserTableEntity::SEATS; ++seat) {
         if (message.field(ofSeat(kOverUserIds, seat)) == own) {
-            me_->setWin(message.wholeNumber(ofSeat(kOverWins, seat)));
-            me_->setLose(message.wholeNumber(ofSeat(kOverLosses, seat)));
+            context_.me()->setWin(message.wholeNumber(ofSeat(kOverWins, seat)));
+            context_.me()->setLose(message.wholeNumber(ofSeat(kOverLosses, seat)));
             return;
         }
     }
 }
 
 void TableGameRound::emptyTiles() {
-    auto& screen = screen_.get();
+    auto& screen = context_.screen();
     for (int seat = 0; seat < entity::UserTableEntity::SEATS; ++seat) {
         screen.setInitRenWuByIndex(seat);
         screen.setChairBG(seat);
@@ -100,19 +104,19 @@ void TableGameRound::emptyTiles() {
 }
 
 void TableGameRound::playerGameOverMessToClient(const ParsedMessage& message) {
-    auto& screen = screen_.get();
+    auto& screen = context_.screen();
     screen.removeAllPresent();
     screen.removeAllShenFen();
-    const bool voice = voiceVariant();
+    const bool voice = context_.voiceVariant();
     if (!voice) {
         zeroRoleCounters();
         screen.showStartGameDisBtnPic();
     }
     screen.removeLeftDownBtn();
     takeOwnTotals(message);
-    clocks_.stopAllTimer();
-    table_.initTableEntity();
-    table_.setGameStart(0);
+    context_.clocks().stopAllTimer();
+    context_.table().initTableEntity();
+    context_.table().setGameStart(0);
     screen.setGameRoomBG(0);
     screen.removeAllRenWuBtn();
     if (voice) {
@@ -122,9 +126,9 @@ void TableGameRound::playerGameOverMessToClient(const ParsedMessage& message) {
     for (int seat = 0; seat < entity::UserTableEntity::SEATS; ++seat) {
         screen.removeRenWuBGUI(seat);
     }
-    table_.setTianFlag(-1);
+    context_.table().setTianFlag(-1);
     screen.showMoFaPic();
-    if (me_ && me_->getNeiShiPin() == 1) {
+    if (context_.me() && context_.me()->getNeiShiPin() == 1) {
         if (voice) {
             screen.showQieMaiPic();
         }
@@ -140,15 +144,16 @@ void TableGameRound::playerGameOverMessToClient(const ParsedMessage& message) {
 
 void TableGameRound::gameResultMessToPlayer(const ParsedMessage& message) {
     const std::string_view text = message.field(kResultText);
-    if (!me_ || message.wholeNumber(kResultUserId) != me_->getUid() || text.empty()) {
+    if (!context_.me() || message.wholeNumber(kResultUserId) != context_.me()->getUid() ||
+        text.empty()) {
         return;
     }
-    screen_.get().showGameOverMsgDiaUI(std::string(text));
+    context_.screen().showGameOverMsgDiaUI(std::string(text));
 }
 
 void TableGameRound::showPlayerShenFenInfo(const ParsedMessage& message) {
     const std::string_view list = message.field(kRoleList);
-    auto& screen = screen_.get();
+    auto& screen = context_.screen();
     std::size_t start = 0;
     while (start <= list.size()) {
         const std::size_t end = std::min(list.find(',', start), list.size());

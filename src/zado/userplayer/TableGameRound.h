@@ -2,13 +2,15 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "zado/entity/UserEntity.h"
 #include "zado/entity/UserTableEntity.h"
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/userplayer/PhaseClocks.h"
-#include "zado/userplayer/RequiredScreen.h"
+#include "zado/userplayer/TableContext.h"
+#include "zado/userplayer/TableRow.h"
 
 namespace zado::userplayer {
 
@@ -25,8 +27,10 @@ public:
         std::function<void()> refreshSeats;
     };
 
-    TableGameRound(entity::UserTableEntity& table, const std::shared_ptr<entity::UserEntity>& me,
-                   RequiredScreen screen, PhaseClocks& clocks, Hooks hooks);
+    TableGameRound(TableContext& context, Hooks hooks);
+
+    // The kinds of table message this part takes.
+    static std::span<const TableRow<TableGameRound>> rows();
 
     // "ServerGameStart".
     void playerGameStartToClient(const socketdata::ParsedMessage& message);
@@ -43,10 +47,7 @@ private:
     // The tiles of the last game give way to empty chairs, as the table state now has them.
     void emptyTiles();
 
-    entity::UserTableEntity& table_;
-    const std::shared_ptr<entity::UserEntity>& me_;
-    RequiredScreen screen_;
-    PhaseClocks& clocks_;
+    TableContext& context_;
     Hooks hooks_;
 };
 

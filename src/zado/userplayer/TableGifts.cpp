@@ -19,6 +19,13 @@ constexpr std::size_t kPresentAfterPlay = 5;
 
 }  // namespace
 
+std::span<const TableRow<TableGifts>> TableGifts::rows() {
+    static const TableRow<TableGifts> table[] = {
+        {"ServerPresent", &TableGifts::presentToPlayer},
+    };
+    return table;
+}
+
 void TableGifts::clickPresentBtn() {
     auto& screen = context_.screen();
     const auto& me = context_.player();
@@ -64,7 +71,7 @@ void TableGifts::presentToPlayer(const ParsedMessage& message) {
     const int seat = message.wholeNumber(kPresentSeat);
     const std::string_view giftId = message.field(kPresentId);
     // The gift id names the animation to download and its store entry.
-    if (!TableContext::isSeat(seat) || !GiftRules::isGiftId(giftId)) {
+    if (!entity::UserTableEntity::isSeat(seat) || !GiftRules::isGiftId(giftId)) {
         return;
     }
     context_.screen().playPresentMC(seat, context_.player().getCDNUrl(), std::string(giftId),

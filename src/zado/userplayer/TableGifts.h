@@ -1,10 +1,12 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/userplayer/TableContext.h"
+#include "zado/userplayer/TableRow.h"
 
 namespace zado::userplayer {
 
@@ -15,6 +17,9 @@ namespace zado::userplayer {
 class TableGifts {
 public:
     explicit TableGifts(TableContext& context) : context_(context) {}
+
+    // The kinds of table message this part takes.
+    static std::span<const TableRow<TableGifts>> rows();
 
     // The gift button: the picker opens with the selected seat as the recipient, if any.
     void clickPresentBtn();

@@ -57,9 +57,16 @@ bool hasVersion(int tableId, bool (*byId)(int), std::string_view version) {
 
 }  // namespace
 
-TableJudge::TableJudge(const entity::UserTableEntity& table, RequiredScreen screen,
-                       UnreadTeamBadge& badge, QueueCue queueCue)
-    : table_(table), screen_(screen), badge_(badge), queueCue_(std::move(queueCue)) {}
+TableJudge::TableJudge(TableContext& context, UnreadTeamBadge& badge)
+    : context_(context), badge_(badge) {}
+
+std::span<const TableRow<TableJudge>> TableJudge::rows() {
+    static const TableRow<TableJudge> table[] = {
+        {"ServerFaGuanMess", &TableJudge::playerFaGuanSayToClient},
+        {"JingShaMinCountMess", &TableJudge::jingShaMinCountMessageToClient},
+    };
+    return table;
+}
 
 int TableJudge::tableVersion(int tableId) {
     using util::ZadoTextGameConst;
@@ -78,7 +85,7 @@ int TableJudge::tableVersion(int tableId) {
 void TableJudge::playerFaGuanSayToClient(const ParsedMessage& message) {
     const std::string text(message.field(2));
     const std::string line = std::string(kJudgePrefix) + text;
-    auto& screen = screen_.get();
+    auto& screen = context_.screen();
     screen.addFaGuanChatText(line);
     screen.addSystemTeamChatText(line);
     if (const auto at = text.find(kKnockedOut); at != std::string::npos) {
@@ -95,7 +102,7 @@ void TableJudge::playerFaGuanSayToClient(const ParsedMessage& message) {
         } else if (phrase.effect == Effect::ClearActionButtons) {
             screen.removeAllRenWuBtn();
         }
-        queueCue_(std::string(phrase.cue));
+        context_.cue(std::string(phrase.cue));
         return;
     }
 }
@@ -109,8 +116,9 @@ void TableJudge::announceKnockedOut(const std::string& text, std::size_t fragmen
         const std::size_t end = named.find(separator, start);
         const std::string_view piece = named.substr(start, end - start);
         const std::size_t seatEnd = piece.find("号");
-        queueCue_("BeiSha" +
-                  std::string(seatEnd == std::string_view::npos ? "" : piece.substr(0, seatEnd)));
+        context_.cue("BeiSha" + std::string(seatEnd == std::string_view::npos
+                                                ? ""
+                                                : piece.substr(0, seatEnd)));
         if (end == std::string_view::npos) {
             return;
         }
@@ -122,12 +130,12 @@ void TableJudge::jingShaMinCountMessageToClient(const ParsedMessage& message) {
     const auto count = [&message](std::size_t position) {
         return std::string(message.field(position));
     };
-    auto& screen = screen_.get();
+    auto& screen = context_.screen();
     screen.clearSFNumText();
     screen.setJingChaNumText(count(kDetectives));
     screen.setShaShouNumText(count(kKillers));
     screen.setPingMinNumText(count(kCivilians));
-    const int version = tableVersion(table_.getTableId());
+    const int version = tableVersion(context_.table().getTableId());
     if (version == 3 || version == 4) {
         screen.setYNumText(count(kDoctors));
         screen.setJJNumText(count(kSnipers));

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "zado/entity/UserTableEntity.h"
 #include "zado/socketdata/ParsedMessage.h"
-#include "zado/userplayer/RequiredScreen.h"
+#include "zado/userplayer/TableContext.h"
+#include "zado/userplayer/TableRow.h"
 #include "zado/userplayer/UnreadTeamBadge.h"
 
 namespace zado::userplayer {
@@ -14,11 +16,10 @@ namespace zado::userplayer {
 // fixed phrases among them are announced by their cues. Also the role counters of the table.
 class TableJudge {
 public:
-    // Appends a cue to the engine's announcement queue and starts the queue.
-    using QueueCue = std::function<void(const std::string&)>;
+    TableJudge(TableContext& context, UnreadTeamBadge& badge);
 
-    TableJudge(const entity::UserTableEntity& table, RequiredScreen screen, UnreadTeamBadge& badge,
-               QueueCue queueCue);
+    // The kinds of table message this part takes.
+    static std::span<const TableRow<TableJudge>> rows();
 
     // "ServerFaGuanMess".
     void playerFaGuanSayToClient(const socketdata::ParsedMessage& message);
@@ -31,10 +32,8 @@ public:
 private:
     void announceKnockedOut(const std::string& text, std::size_t fragmentAt);
 
-    const entity::UserTableEntity& table_;
-    RequiredScreen screen_;
+    TableContext& context_;
     UnreadTeamBadge& badge_;
-    QueueCue queueCue_;
 };
 
 }  // namespace zado::userplayer

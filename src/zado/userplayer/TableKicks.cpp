@@ -14,6 +14,13 @@ constexpr std::size_t kRequestUserId = 3;
 
 }  // namespace
 
+std::span<const TableRow<TableKicks>> TableKicks::rows() {
+    static const TableRow<TableKicks> table[] = {
+        {"ServerRequestKick", &TableKicks::requestKickToPlayer},
+    };
+    return table;
+}
+
 void TableKicks::clickQieMaiPic() {
     auto& table = context_.table();
     if (!context_.redDiamond() || !context_.waiting()) {
@@ -24,7 +31,7 @@ void TableKicks::clickQieMaiPic() {
         return;
     }
     table.setQieMaiFlag(false);
-    clocks_.startQieMaiTimerHandler();
+    context_.clocks().startQieMaiTimerHandler();
     context_.send(SendXmlHelper::buildClientQieMaiXml(context_.tableIdText(), context_.uidText()));
 }
 
@@ -49,7 +56,7 @@ void TableKicks::kickPlayerByUserName(const std::string& kickUserName) {
     }
     if (!owner) {
         table.setKickFlag(false);
-        clocks_.startKickTimerHandler();
+        context_.clocks().startKickTimerHandler();
     }
     context_.send(SendXmlHelper::buildClientKickByNameXml(context_.tableIdText(),
                                                           context_.uidText(), kickUserName));
@@ -57,7 +64,7 @@ void TableKicks::kickPlayerByUserName(const std::string& kickUserName) {
 
 void TableKicks::requestKickToPlayer(const socketdata::ParsedMessage& message) {
     context_.table().setKickFlag(false);
-    clocks_.startKickTimerHandler();
+    context_.clocks().startKickTimerHandler();
     context_.screen().showKickRequestForm(std::string(message.field(kRequestUserId)),
                                           std::string(message.field(kRequestText)));
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/userplayer/PhaseClocks.h"
 #include "zado/userplayer/TableContext.h"
+#include "zado/userplayer/TableRow.h"
 
 namespace zado::userplayer {
 
@@ -15,7 +17,10 @@ namespace zado::userplayer {
 // The server judges every request again; these checks only spare it the hopeless ones.
 class TableKicks {
 public:
-    TableKicks(TableContext& context, PhaseClocks& clocks) : context_(context), clocks_(clocks) {}
+    explicit TableKicks(TableContext& context) : context_(context) {}
+
+    // The kinds of table message this part takes.
+    static std::span<const TableRow<TableKicks>> rows();
 
     // "ClickQieMaiPic": the player confirmed the microphone cut's notice.
     void clickQieMaiPic();
@@ -39,7 +44,6 @@ private:
     void kickChosenAndClose();
 
     TableContext& context_;
-    PhaseClocks& clocks_;
 };
 
 }  // namespace zado::userplayer

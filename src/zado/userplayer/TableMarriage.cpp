@@ -15,6 +15,14 @@ constexpr std::size_t kPartnerB = 2;
 
 }  // namespace
 
+std::span<const TableRow<TableMarriage>> TableMarriage::rows() {
+    static const TableRow<TableMarriage> table[] = {
+        {"UserPropose", &TableMarriage::userPropose},
+        {"UserMarrySuccess", &TableMarriage::userMarrySuccess},
+    };
+    return table;
+}
+
 void TableMarriage::userPropose(const socketdata::ParsedMessage& message) {
     context_.screen().showUserProposeNotice(std::string(message.field(kProposerName)));
 }

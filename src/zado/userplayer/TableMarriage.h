@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/userplayer/TableContext.h"
+#include "zado/userplayer/TableRow.h"
 
 namespace zado::userplayer {
 
@@ -10,6 +12,9 @@ namespace zado::userplayer {
 class TableMarriage {
 public:
     explicit TableMarriage(TableContext& context) : context_(context) {}
+
+    // The kinds of table message this part takes.
+    static std::span<const TableRow<TableMarriage>> rows();
 
     // "UserPropose": the box opens for the proposer.
     void userPropose(const socketdata::ParsedMessage& message);

@@ -51,40 +51,50 @@ const NightRole* nightRoleOf(std::string_view card) {
 
 }  // namespace
 
-TableNight::TableNight(entity::UserTableEntity& table, GameSyncEntity& tokens,
-                       const std::shared_ptr<entity::UserEntity>& me,
-                       const std::shared_ptr<ui::table::TableScreen>& screen, PhaseClocks& clocks,
-                       UnreadTeamBadge& badge)
-    : TablePart(table, me, screen), tokens_(tokens), clocks_(clocks), badge_(badge) {}
+TableNight::TableNight(TableContext& context, UnreadTeamBadge& badge)
+    : context_(context), badge_(badge) {}
+
+std::span<const TableRow<TableNight>> TableNight::rows() {
+    static const TableRow<TableNight> table[] = {
+        {"ServerHeiTianSync", &TableNight::heiTianSyncToPlayer},
+        {"ServerZevEduPiao", &TableNight::zevEduPiaoToClient},
+        {"ServerYanRenPiao", &TableNight::yanRenPiaoToClient},
+        {"ServerChaRenChairCard", &TableNight::chaRenChairCardToClient},
+        {"ServerBaoFeiSyncId", &TableNight::sayBaoFeiSyncIdToPlayer},
+        {"ServerGameState", &TableNight::serverGameStateToClient},
+        {"InjectInfo", &TableNight::getServerInjectInfo},
+    };
+    return table;
+}
 
 void TableNight::heiTianSyncToPlayer(const ParsedMessage& message) {
-    table_.setTianFlag(0);
-    clocks_.setPlayXunMen(true);
-    clocks_.setToupiaoRepeat(kNightTicks);
-    clocks_.startTouPiaoTimer(kNightTicks);
-    auto& pane = screen();
+    context_.table().setTianFlag(0);
+    context_.clocks().setPlayXunMen(true);
+    context_.clocks().setToupiaoRepeat(kNightTicks);
+    context_.clocks().startTouPiaoTimer(kNightTicks);
+    auto& pane = context_.screen();
     pane.showTime();
     pane.removeAllLaba();
     pane.removeAllRenWuBtn();
-    const NightRole* role = nightRoleOf(table_.getChairCard());
-    if (role == nullptr || !inPlay()) {
+    const NightRole* role = nightRoleOf(context_.table().getChairCard());
+    if (role == nullptr || !context_.inPlay()) {
         return;
     }
-    (tokens_.*role->keep)(ownSeatToken(message));
+    (context_.tokens().*role->keep)(context_.ownSeatToken(message));
     if (!role->sniper || message.field(kSniperFlag) == kSniperMayShoot) {
-        pane.showBtnByChairId(std::string(role->buttons), ownSeat(), "");
+        pane.showBtnByChairId(std::string(role->buttons), context_.ownSeat(), "");
     }
 }
 
 void TableNight::teamHint(const ParsedMessage& message, std::string_view card, Hint hint) {
-    if (table_.getChairCard() != card) {
+    if (context_.table().getChairCard() != card) {
         return;
     }
-    if (message.field(kSuggester) != std::to_string(table_.getChairId())) {
+    if (message.field(kSuggester) != std::to_string(context_.table().getChairId())) {
         badge_.addNoReadTeamChatCount();
     }
     const std::string line = hint(message.wholeNumber(kSuggester), message.wholeNumber(kSuggested));
-    auto& pane = screen();
+    auto& pane = context_.screen();
     pane.addChaShaTeamChatText(line);
     pane.addChatText("<p><font size=\"+1\" color=\"#05cd2a\">" + line + "</font></p>");
 }
@@ -98,35 +108,36 @@ void TableNight::yanRenPiaoToClient(const ParsedMessage& message) {
 }
 
 void TableNight::chaRenChairCardToClient(const ParsedMessage& message) {
-    if (table_.getChairCard() != kDetective) {
+    if (context_.table().getChairCard() != kDetective) {
         return;
     }
     badge_.addNoReadTeamChatCount();
     const std::string line = socketdata::JudgeLines::checkResult(message.wholeNumber(kCheckedSeat),
                                                                  message.field(kCheckedCard));
-    auto& pane = screen();
+    auto& pane = context_.screen();
     pane.addSystemTeamChatText(line);
     pane.addFaGuanChatText(line);
 }
 
 void TableNight::sayBaoFeiSyncIdToPlayer(const ParsedMessage& message) {
-    if (isMe(message.wholeNumber(kBaoFeiUser))) {
-        tokens_.setBaoFeiSyncId(std::string(message.field(kBaoFeiToken)));
+    if (context_.isMe(message.wholeNumber(kBaoFeiUser))) {
+        context_.tokens().setBaoFeiSyncId(std::string(message.field(kBaoFeiToken)));
     }
 }
 
 void TableNight::serverGameStateToClient(const ParsedMessage& message) {
     const std::string_view state = message.field(kDayOrNight);
     if (state == "baitian") {
-        screen().setGameRoomBG(0);
-    } else if (state == "heitian" && table_.getSiWang() == 0 && table_.isWanJia(myUid())) {
+        context_.screen().setGameRoomBG(0);
+    } else if (state == "heitian" && context_.table().getSiWang() == 0 &&
+               context_.table().isWanJia(context_.myUid())) {
         // Players out and spectators keep watching by day.
-        screen().setGameRoomBG(1);
+        context_.screen().setGameRoomBG(1);
     }
 }
 
 void TableNight::getServerInjectInfo(const ParsedMessage& message) {
-    auto& pane = screen();
+    auto& pane = context_.screen();
     pane.removeAllKongZhenPic();
     for (const int seat : socketdata::SeatLists::injectedSeats(message.field(kInjectedSeats))) {
         if (entity::UserTableEntity::isSeat(seat)) {

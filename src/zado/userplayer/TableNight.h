@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "zado/entity/GameSyncEntity.h"
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/userplayer/PhaseClocks.h"
-#include "zado/userplayer/TablePart.h"
+#include "zado/userplayer/TableContext.h"
+#include "zado/userplayer/TableRow.h"
 #include "zado/userplayer/UnreadTeamBadge.h"
 
 namespace zado::userplayer {
@@ -14,12 +16,12 @@ namespace zado::userplayer {
 // The night: its clock, the role buttons a living role holder gets with the token of his seat,
 // the hints the killers and the detectives pass in their team, the detective's check result,
 // the self-exposure token, the day and night background and the doctor's injection marks.
-class TableNight : public TablePart {
+class TableNight {
 public:
-    TableNight(entity::UserTableEntity& table, entity::GameSyncEntity& tokens,
-               const std::shared_ptr<entity::UserEntity>& me,
-               const std::shared_ptr<ui::table::TableScreen>& screen, PhaseClocks& clocks,
-               UnreadTeamBadge& badge);
+    TableNight(TableContext& context, UnreadTeamBadge& badge);
+
+    // The kinds of table message this part takes.
+    static std::span<const TableRow<TableNight>> rows();
 
     // "ServerHeiTianSync".
     void heiTianSyncToPlayer(const socketdata::ParsedMessage& message);
@@ -43,8 +45,7 @@ private:
     using Hint = std::string (*)(int suggester, int suggested);
     void teamHint(const socketdata::ParsedMessage& message, std::string_view card, Hint hint);
 
-    entity::GameSyncEntity& tokens_;
-    PhaseClocks& clocks_;
+    TableContext& context_;
     UnreadTeamBadge& badge_;
 };
 

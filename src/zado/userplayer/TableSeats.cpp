@@ -61,34 +61,30 @@ std::string seatLabel(int seat) {
 
 }  // namespace
 
-TableSeats::TableSeats(UserTableEntity& table, const entity::GameSyncEntity& syncTokens,
-                       const std::shared_ptr<entity::UserEntity>& me,
-                       const std::shared_ptr<ui::table::TableScreen>& screen, Send send)
-    : table_(table), syncTokens_(syncTokens), me_(me), screen_(screen), send_(std::move(send)) {}
+TableSeats::TableSeats(TableContext& context) : context_(context) {}
 
-ui::table::TableScreen& TableSeats::screen() const {
-    if (!screen_) {
-        throw std::logic_error("the table screen was not built");
-    }
-    return *screen_;
-}
-
-bool TableSeats::textVariant() const {
-    return util::ApplicationConst::ENTER_ZADO_TYPE == "text";
+std::span<const TableRow<TableSeats>> TableSeats::rows() {
+    static const TableRow<TableSeats> table[] = {
+        {"TPlayerInfo", &TableSeats::applySnapshot},
+        {"STPlayerInfo", &TableSeats::applySnapshot},
+        {"PlayerAgreeStartGameMessage", &TableSeats::playerAgreeStartGameMessage},
+        {"SendPangGuanZheInfo", &TableSeats::serverSendPangGuanZheInfoClient},
+    };
+    return table;
 }
 
 std::string TableSeats::myUidText() const {
-    return me_ ? std::to_string(me_->getUid()) : std::string();
+    return context_.me() ? std::to_string(context_.me()->getUid()) : std::string();
 }
 
 void TableSeats::applySnapshot(const ParsedMessage& message) {
     const auto snapshot = socketdata::TableSnapshot::from(message);
-    auto& pane = screen();
+    auto& pane = context_.screen();
     if (snapshot.gameRunning) {
         pane.showQieMaiSelPic();
         pane.showKickPlayerUnableBtn();
         pane.showMoFaDisabledPic();
-        if (textVariant()) {
+        if (context_.textVariant()) {
             pane.removeStartGameBtn();
             pane.removeStartGameDisableBtn();
         }
@@ -96,15 +92,17 @@ void TableSeats::applySnapshot(const ParsedMessage& message) {
         pane.showMoFaPic();
     }
     for (int seat = 0; seat < kSeats; ++seat) {
-        table_.setUidByChairId(seat, util::NumberText::leadingInt(snapshot.userIds[seat]));
+        context_.table().setUidByChairId(seat,
+                                         util::NumberText::leadingInt(snapshot.userIds[seat]));
     }
     const int speaker = util::NumberText::leadingInt(snapshot.speakerUserId);
-    table_.setSayPlayerName(snapshot.speakerName);
-    table_.setSayUserId(speaker);
-    table_.setSayPlayer(speaker);
-    table_.setGameStart(snapshot.gameRunning ? 1 : 0);
-    table_.setTianShu(snapshot.day);
-    const int ownSeatIndex = me_ ? table_.getChairIdByUid(me_->getUid()) : -1;
+    context_.table().setSayPlayerName(snapshot.speakerName);
+    context_.table().setSayUserId(speaker);
+    context_.table().setSayPlayer(speaker);
+    context_.table().setGameStart(snapshot.gameRunning ? 1 : 0);
+    context_.table().setTianShu(snapshot.day);
+    const int ownSeatIndex =
+        context_.me() ? context_.table().getChairIdByUid(context_.me()->getUid()) : -1;
     for (int seat = 0; seat < kSeats; ++seat) {
         if (snapshot.occupied(seat)) {
             fillSeat(*snapshot.records[seat], seat, snapshot.userIds[seat] == myUidText(),
@@ -115,7 +113,7 @@ void TableSeats::applySnapshot(const ParsedMessage& message) {
     }
     if (snapshot.gameRunning) {
         for (int seat = 0; seat < kSeats; ++seat) {
-            if (table_.getUidByChairId(seat) == 0) {
+            if (context_.table().getUidByChairId(seat) == 0) {
                 pane.setChairBG(seat);
             }
         }
@@ -127,43 +125,44 @@ void TableSeats::applySnapshot(const ParsedMessage& message) {
 
 void TableSeats::fillSeat(const socketdata::SeatRecord& record, int seat, bool own,
                           int ownSeatIndex) {
-    table_.setUserNameByChairId(seat, record.name);
-    table_.setWinByChairId(seat, record.wins);
-    table_.setLoseByChairId(seat, record.losses);
-    table_.setCharmByChairId(seat, record.charm);
-    table_.setLagerPicByChairId(seat, record.bigPicture);
-    table_.setFamilyNicknameByChairId(seat, record.familyNickname);
-    table_.setSpouseNameByChairId(seat, record.spouseName);
-    table_.setYuanXingByChairId(baseFigure(record.figure), seat);
-    auto& pane = screen();
-    pane.setRenWuMessage(me_ ? me_->getCDNUrl() : std::string(), seat, record.name, record.roleCard,
-                         record.out ? 1 : 0, record.figure, gradeOf(record.wins, record.losses),
-                         record.familyNickname, record.moderatorMark, ownSeatIndex);
+    context_.table().setUserNameByChairId(seat, record.name);
+    context_.table().setWinByChairId(seat, record.wins);
+    context_.table().setLoseByChairId(seat, record.losses);
+    context_.table().setCharmByChairId(seat, record.charm);
+    context_.table().setLagerPicByChairId(seat, record.bigPicture);
+    context_.table().setFamilyNicknameByChairId(seat, record.familyNickname);
+    context_.table().setSpouseNameByChairId(seat, record.spouseName);
+    context_.table().setYuanXingByChairId(baseFigure(record.figure), seat);
+    auto& pane = context_.screen();
+    pane.setRenWuMessage(context_.me() ? context_.me()->getCDNUrl() : std::string(), seat,
+                         record.name, record.roleCard, record.out ? 1 : 0, record.figure,
+                         gradeOf(record.wins, record.losses), record.familyNickname,
+                         record.moderatorMark, ownSeatIndex);
     if (own) {
-        table_.setChairId(seat);
-        table_.setSiWang(record.out ? 1 : 0);
-        table_.setChairCard(record.roleCard);
+        context_.table().setChairId(seat);
+        context_.table().setSiWang(record.out ? 1 : 0);
+        context_.table().setChairCard(record.roleCard);
         pane.showShenFen(record.roleCard);
     }
 }
 
 void TableSeats::emptySeat(int seat) {
-    table_.setUserNameByChairId(seat, std::nullopt);
-    auto& pane = screen();
+    context_.table().setUserNameByChairId(seat, std::nullopt);
+    auto& pane = context_.screen();
     pane.setInitRenWuByIndex(seat);
     pane.removePresent(seat);
-    if (table_.getGameStart() == 1) {
+    if (context_.table().getGameStart() == 1) {
         pane.removeRenWuChairByIndex(seat);
     }
 }
 
 void TableSeats::revealCards() {
-    const std::string& card = table_.getChairCard();
+    const std::string& card = context_.table().getChairCard();
     if ((card == "0" || card == "3" || card == "4") &&
-        UserTableEntity::isSeat(table_.getChairId())) {
-        screen().showCard(table_.getChairId(), false);
+        UserTableEntity::isSeat(context_.table().getChairId())) {
+        context_.screen().showCard(context_.table().getChairId(), false);
     } else if (card == "1" || card == "2") {
-        screen().showAllCard(card, false);
+        context_.screen().showAllCard(card, false);
     }
 }
 
@@ -171,11 +170,11 @@ void TableSeats::rosterRefresh(std::string_view spectators) {
     std::vector<std::string> kickList;
     std::string names;
     for (int seat = 0; seat < kSeats; ++seat) {
-        if (table_.getUidByChairId(seat) == 0) {
+        if (context_.table().getUidByChairId(seat) == 0) {
             continue;
         }
-        const std::string name = table_.getUserNameByChairId(seat).value_or("");
-        kickList.push_back(table_.getFamilyNicknameByChairId(seat) + "," + name + "," +
+        const std::string name = context_.table().getUserNameByChairId(seat).value_or("");
+        kickList.push_back(context_.table().getFamilyNicknameByChairId(seat) + "," + name + "," +
                            seatLabel(seat));
         names += names.empty() ? name : "," + name;
     }
@@ -184,19 +183,19 @@ void TableSeats::rosterRefresh(std::string_view spectators) {
         names += names.empty() ? std::string(spectatorNames) : "," + std::string(spectatorNames);
     }
     util::SaveData::userNameList = names;
-    auto& pane = screen();
+    auto& pane = context_.screen();
     pane.setFZKickList(kickList, std::string(spectators));
     pane.setPangGuanZheList(std::string(spectatorNames));
 }
 
 bool TableSeats::checkFangZhuInfo(int ownerSeat) const {
-    return waiting() && ownerSeat != -1 && table_.getChairId() == ownerSeat;
+    return context_.waiting() && ownerSeat != -1 && context_.table().getChairId() == ownerSeat;
 }
 
 bool TableSeats::dealFangZhuInfo(int ownerSeat) {
-    table_.setFangZhu(ownerSeat);
-    auto& pane = screen();
-    if (waiting() && UserTableEntity::isSeat(ownerSeat)) {
+    context_.table().setFangZhu(ownerSeat);
+    auto& pane = context_.screen();
+    if (context_.waiting() && UserTableEntity::isSeat(ownerSeat)) {
         pane.showFangZhuByIndex(ownerSeat);
     } else {
         pane.removeAllFangZhu();
@@ -204,14 +203,14 @@ bool TableSeats::dealFangZhuInfo(int ownerSeat) {
     const bool owner = checkFangZhuInfo(ownerSeat);
     if (owner) {
         pane.showFangZhuKickPic();
-        if (textVariant()) {
+        if (context_.textVariant()) {
             pane.showStartGameBtnPic();
         }
     } else {
         pane.showFangZhuKickSelPic();
-        if (textVariant() && waiting()) {
+        if (context_.textVariant() && context_.waiting()) {
             pane.showStartGameDisBtnPic();
-        } else if (textVariant()) {
+        } else if (context_.textVariant()) {
             pane.removeStartGameBtn();
             pane.removeStartGameDisableBtn();
         }
@@ -226,25 +225,26 @@ void TableSeats::playerAgreeStartGameMessage(const ParsedMessage& message) {
     if (UserTableEntity::isSeat(seat)) {
         int ownSeatIndex = -1;
         if (message.field(kSitUid) == myUidText()) {
-            table_.setChairId(seat);
+            context_.table().setChairId(seat);
             ownSeatIndex = seat;
         }
         const std::string name(message.field(kSitName));
         const std::string family(message.field(kSitFamily));
         const std::string figure(message.field(kSitFigure));
-        table_.setUidByChairId(seat, message.wholeNumber(kSitUid));
-        table_.setUserNameByChairId(seat, name);
-        table_.setWinByChairId(seat, message.wholeNumber(kSitWins));
-        table_.setLoseByChairId(seat, message.wholeNumber(kSitLosses));
-        table_.setEscapeByChairId(seat, message.wholeNumber(kSitEscapes));
-        table_.setCharmByChairId(seat, message.wholeNumber(kSitCharm));
-        table_.setLagerPicByChairId(seat, std::string(message.field(kSitBigPicture)));
-        table_.setFamilyNicknameByChairId(seat, family);
-        table_.setSpouseNameByChairId(seat, std::string(message.field(kSitSpouse)));
-        table_.setYuanXingByChairId(baseFigure(figure), seat);
-        screen().setRenWuMessageFirstSitDown(
-            me_ ? me_->getCDNUrl() : std::string(), seat, name, "-1", message.wholeNumber(kSitOut),
-            figure, gradeOf(message.wholeNumber(kSitWins), message.wholeNumber(kSitLosses)), family,
+        context_.table().setUidByChairId(seat, message.wholeNumber(kSitUid));
+        context_.table().setUserNameByChairId(seat, name);
+        context_.table().setWinByChairId(seat, message.wholeNumber(kSitWins));
+        context_.table().setLoseByChairId(seat, message.wholeNumber(kSitLosses));
+        context_.table().setEscapeByChairId(seat, message.wholeNumber(kSitEscapes));
+        context_.table().setCharmByChairId(seat, message.wholeNumber(kSitCharm));
+        context_.table().setLagerPicByChairId(seat, std::string(message.field(kSitBigPicture)));
+        context_.table().setFamilyNicknameByChairId(seat, family);
+        context_.table().setSpouseNameByChairId(seat, std::string(message.field(kSitSpouse)));
+        context_.table().setYuanXingByChairId(baseFigure(figure), seat);
+        context_.screen().setRenWuMessageFirstSitDown(
+            context_.me() ? context_.me()->getCDNUrl() : std::string(), seat, name, "-1",
+            message.wholeNumber(kSitOut), figure,
+            gradeOf(message.wholeNumber(kSitWins), message.wholeNumber(kSitLosses)), family,
             std::string(message.field(kSitModerator)), ownSeatIndex);
     }
     rosterRefresh(message.field(kSitSpectators));
@@ -259,21 +259,21 @@ void TableSeats::playerLeft(const ParsedMessage& message, bool own) {
     const int uid = message.wholeNumber(kLeftUid);
     int seat = -1;
     for (int k = 0; k < kSeats; ++k) {
-        if (table_.getUidByChairId(k) == uid) {
+        if (context_.table().getUidByChairId(k) == uid) {
             seat = k;
         }
     }
-    if (seat != -1 && waiting()) {
+    if (seat != -1 && context_.waiting()) {
         resetLeftSeat(seat);
     }
     if (own) {
         if (seat != -1) {
-            table_.setUidByChairId(seat, 0);
+            context_.table().setUidByChairId(seat, 0);
         }
         return;
     }
-    if (seat != -1 && waiting()) {
-        table_.setUidByChairId(seat, 0);
+    if (seat != -1 && context_.waiting()) {
+        context_.table().setUidByChairId(seat, 0);
     }
     rosterRefresh(message.field(kLeftSpectators));
     dealFangZhuInfo(socketdata::TableSnapshot::ownerSeatOf(message.field(kLeftOwner)));
@@ -282,17 +282,17 @@ void TableSeats::playerLeft(const ParsedMessage& message, bool own) {
 void TableSeats::resetLeftSeat(int seat) {
     // A screen failing here must not keep the player's leaving from being taken.
     try {
-        auto& pane = screen();
+        auto& pane = context_.screen();
         pane.removePresent(seat);
         pane.removeRenWuBGUI(seat);
-        table_.setWinByChairId(seat, 0);
-        table_.setLoseByChairId(seat, 0);
-        table_.setEscapeByChairId(seat, 0);
-        table_.setCharmByChairId(seat, 0);
-        table_.setLagerPicByChairId(seat, "");
-        table_.setFamilyNicknameByChairId(seat, "");
-        table_.setSpouseNameByChairId(seat, "");
-        table_.setUserNameByChairId(seat, std::nullopt);
+        context_.table().setWinByChairId(seat, 0);
+        context_.table().setLoseByChairId(seat, 0);
+        context_.table().setEscapeByChairId(seat, 0);
+        context_.table().setCharmByChairId(seat, 0);
+        context_.table().setLagerPicByChairId(seat, "");
+        context_.table().setFamilyNicknameByChairId(seat, "");
+        context_.table().setSpouseNameByChairId(seat, "");
+        context_.table().setUserNameByChairId(seat, std::nullopt);
         pane.setInitRenWuByIndex(seat);
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "table engine: the seat reset failed: " << error.what());
@@ -300,21 +300,21 @@ void TableSeats::resetLeftSeat(int seat) {
 }
 
 void TableSeats::clickSitDown() {
-    if (!waiting() || table_.getChairId() != -1) {
+    if (!context_.waiting() || context_.table().getChairId() != -1) {
         return;
     }
-    const int seat = screen().getViewChairId();
+    const int seat = context_.screen().getViewChairId();
     if (!UserTableEntity::isSeat(seat)) {
         return;
     }
-    send_(socketdata::SendXmlHelper::buildClientAgreeStartXml(
-        std::to_string(table_.getTableId()), myUidText(), std::to_string(seat),
-        entity::GameSyncEntity::written(syncTokens_.getZbSyncId())));
+    context_.send(socketdata::SendXmlHelper::buildClientAgreeStartXml(
+        std::to_string(context_.table().getTableId()), myUidText(), std::to_string(seat),
+        entity::GameSyncEntity::written(context_.tokens().getZbSyncId())));
 }
 
 void TableSeats::clickStartGameBtn() {
-    send_(socketdata::SendXmlHelper::buildClientFangZhuStartGameXml(
-        std::to_string(table_.getTableId()), myUidText()));
+    context_.send(socketdata::SendXmlHelper::buildClientFangZhuStartGameXml(
+        std::to_string(context_.table().getTableId()), myUidText()));
 }
 
 }  // namespace zado::userplayer

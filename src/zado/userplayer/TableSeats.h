@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,8 @@
 #include "zado/entity/UserTableEntity.h"
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/socketdata/SeatRecord.h"
-#include "zado/ui/table/TableScreen.h"
+#include "zado/userplayer/TableContext.h"
+#include "zado/userplayer/TableRow.h"
 
 namespace zado::userplayer {
 
@@ -20,11 +22,10 @@ namespace zado::userplayer {
 // that the kick-by-name check searches.
 class TableSeats {
 public:
-    using Send = std::function<void(const std::string&)>;
+    explicit TableSeats(TableContext& context);
 
-    TableSeats(entity::UserTableEntity& table, const entity::GameSyncEntity& syncTokens,
-               const std::shared_ptr<entity::UserEntity>& me,
-               const std::shared_ptr<ui::table::TableScreen>& screen, Send send);
+    // The kinds of table message this part takes.
+    static std::span<const TableRow<TableSeats>> rows();
 
     // "TPlayerInfo" and "STPlayerInfo": the whole table. A seat record short of parts reads the
     // missing ones as empty, and the snapshot goes on with the next seat.
@@ -48,20 +49,13 @@ public:
     void clickStartGameBtn();
 
 private:
-    bool waiting() const { return table_.getGameStart() == 0; }
-    bool textVariant() const;
     std::string myUidText() const;
-    ui::table::TableScreen& screen() const;
     void fillSeat(const socketdata::SeatRecord& record, int seat, bool own, int ownSeatIndex);
     void emptySeat(int seat);
     void revealCards();
     void resetLeftSeat(int seat);
 
-    entity::UserTableEntity& table_;
-    const entity::GameSyncEntity& syncTokens_;
-    const std::shared_ptr<entity::UserEntity>& me_;
-    const std::shared_ptr<ui::table::TableScreen>& screen_;
-    Send send_;
+    TableContext& context_;
 };
 
 }  // namespace zado::userplayer

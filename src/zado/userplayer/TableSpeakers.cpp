@@ -58,38 +58,22 @@ const TableSpeakers::Speaker* bigSpeaker() {
 
 }  // namespace
 
-TableSpeakers::TableSpeakers(entity::UserTableEntity& table,
-                             const std::shared_ptr<entity::UserEntity>& me,
-                             const std::shared_ptr<ui::table::TableScreen>& screen,
-                             PhaseClocks& clocks, Send send, Prompt prompt)
-    : table_(table),
-      me_(me),
-      screen_(screen),
-      clocks_(clocks),
-      send_(std::move(send)),
-      prompt_(std::move(prompt)) {}
-
-ui::table::TableScreen& TableSpeakers::screen() const {
-    if (!screen_) {
-        throw std::logic_error("the table screen was not built");
-    }
-    return *screen_;
-}
+TableSpeakers::TableSpeakers(TableContext& context) : context_(context) {}
 
 double TableSpeakers::balance() const {
-    return me_ ? me_->getMoney() : 0;
+    return context_.me() ? context_.me()->getMoney() : 0;
 }
 
 bool TableSpeakers::check(const Speaker& speaker, const std::string& text) {
     if (text.empty()) {
-        prompt_(kNoText);
+        context_.prompt(kNoText);
     } else if (balance() < speaker.leastBalance) {
-        prompt_(speaker.tooFewBeans(balance()));
-    } else if (!table_.getChatFlag()) {
-        prompt_(kTooFast);
+        context_.prompt(speaker.tooFewBeans(balance()));
+    } else if (!context_.table().getChatFlag()) {
+        context_.prompt(kTooFast);
     } else {
         laBaChatStr_ = text;
-        speaker.openBox(screen());
+        speaker.openBox(context_.screen());
         return true;
     }
     return false;
@@ -105,34 +89,35 @@ void TableSpeakers::sendDaLaBaInfo(const std::string& text) {
 
 void TableSpeakers::awaitSmallSpeakerConfirm(const std::string& text) {
     laBaChatStr_ = text;
-    screen().showLaBaMsgDiaUI("小喇叭全服喊话，每次消费10个金豆。");
+    context_.screen().showLaBaMsgDiaUI("小喇叭全服喊话，每次消费10个金豆。");
 }
 
 void TableSpeakers::confirm(const Speaker& speaker, const std::string& message) {
-    auto& pane = screen();
+    auto& pane = context_.screen();
     speaker.closeBox(pane);
     // The balance may have dropped since the request; the chat rate is not asked again.
     if (balance() < speaker.leastBalance) {
-        prompt_(speaker.tooFewAtConfirm);
+        context_.prompt(speaker.tooFewAtConfirm);
         return;
     }
-    table_.setChatFlag(false);
-    clocks_.startChatTimerHandler();
+    context_.table().setChatFlag(false);
+    context_.clocks().startChatTimerHandler();
     pane.initInputChatText();
     if (!laBaChatStr_.empty()) {
-        send_(message);
+        context_.send(message);
     }
 }
 
 void TableSpeakers::clickDiaXiaoLaBaBtnPic() {
-    confirm(*smallSpeaker(), socketdata::SendXmlHelper::buildClientLaBaXml(
-                                 me_ ? std::to_string(me_->getUid()) : "", laBaChatStr_));
+    confirm(*smallSpeaker(),
+            socketdata::SendXmlHelper::buildClientLaBaXml(
+                context_.me() ? std::to_string(context_.me()->getUid()) : "", laBaChatStr_));
 }
 
 void TableSpeakers::clickDiaDaLaBaBtnPic() {
-    confirm(*bigSpeaker(),
-            socketdata::SendXmlHelper::buildClientDaLaBaXml(
-                me_ ? me_->getUsername() : "", me_ ? me_->getPwd() : "", laBaChatStr_));
+    confirm(*bigSpeaker(), socketdata::SendXmlHelper::buildClientDaLaBaXml(
+                               context_.me() ? context_.me()->getUsername() : "",
+                               context_.me() ? context_.me()->getPwd() : "", laBaChatStr_));
 }
 
 }  // namespace zado::userplayer

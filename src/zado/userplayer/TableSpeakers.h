@@ -7,7 +7,7 @@
 #include "zado/entity/UserEntity.h"
 #include "zado/entity/UserTableEntity.h"
 #include "zado/ui/table/TableScreen.h"
-#include "zado/userplayer/PhaseClocks.h"
+#include "zado/userplayer/TableContext.h"
 
 namespace zado::userplayer {
 
@@ -16,12 +16,7 @@ namespace zado::userplayer {
 // confirm box; only the OK, with the beans checked again, sends it. The server charges the beans.
 class TableSpeakers {
 public:
-    using Send = std::function<void(const std::string&)>;
-    using Prompt = std::function<void(const std::string&)>;
-
-    TableSpeakers(entity::UserTableEntity& table, const std::shared_ptr<entity::UserEntity>& me,
-                  const std::shared_ptr<ui::table::TableScreen>& screen, PhaseClocks& clocks,
-                  Send send, Prompt prompt);
+    explicit TableSpeakers(TableContext& context);
 
     void sendXiaoLaBaInfo(const std::string& text);
     void sendDaLaBaInfo(const std::string& text);
@@ -44,12 +39,7 @@ private:
     double balance() const;
     ui::table::TableScreen& screen() const;
 
-    entity::UserTableEntity& table_;
-    const std::shared_ptr<entity::UserEntity>& me_;
-    const std::shared_ptr<ui::table::TableScreen>& screen_;
-    PhaseClocks& clocks_;
-    Send send_;
-    Prompt prompt_;
+    TableContext& context_;
     std::string laBaChatStr_;
 };
 

@@ -1,5 +1,8 @@
 #include "zado/userplayer/TableSpeech.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <utility>
 
 #include "zado/socketdata/JudgeLines.h"
@@ -49,28 +52,44 @@ int seatOf(const ParsedMessage& message) {
 
 }  // namespace
 
-TableSpeech::TableSpeech(entity::UserTableEntity& table, entity::GameSyncEntity& tokens,
-                         const std::shared_ptr<entity::UserEntity>& me,
-                         const std::shared_ptr<ui::table::TableScreen>& screen, PhaseClocks& clocks,
-                         const std::shared_ptr<VoiceRoom>& voice, Send send, Cue cue, Prompt prompt)
-    : TablePart(table, me, screen),
-      tokens_(tokens),
-      clocks_(clocks),
-      voice_(voice),
-      send_(std::move(send)),
-      cue_(std::move(cue)),
-      prompt_(std::move(prompt)) {}
+TableSpeech::TableSpeech(TableContext& context) : context_(context) {}
+
+std::span<const TableRow<TableSpeech>> TableSpeech::rows(bool voiceVariant) {
+    using S = TableSpeech;
+    // Last words come with the voice or in writing.
+    static const TableRow<S> voiceRows[] = {
+        {"ServerSyncId", &S::playerSyncIdToClient},
+        {"ServerNoStartGameFaYan", &S::playerNoStartGameFaYanToClient},
+        {"ServerSayNameAndPaiMai", &S::playerSayNameAndPaiMaiToClient},
+        {"ServerNoStartGamePaiMaiName", &S::gamePaiMaiNameToPlayer},
+        {"ServerOverSay", &S::playerOverSayToClient},
+        {"ServerSayUserId", &S::sayUserIdToPlayer},
+        {"SSayPic", &S::sayPlayerPic},
+        {"ServerBaiTianFaYan", &S::baiTianFaYanToClient},
+        {"ServerYiYan", &S::yiYanToClient},
+    };
+    static const auto textRows = [] {
+        std::array<TableRow<S>, std::size(voiceRows)> rows;
+        std::copy(std::begin(voiceRows), std::end(voiceRows), rows.begin());
+        rows.back().handler = &S::yiYanToTextClient;
+        return rows;
+    }();
+    if (voiceVariant) {
+        return voiceRows;
+    }
+    return textRows;
+}
 
 void TableSpeech::withVoice(const std::function<void(VoiceRoom&)>& step) const {
-    if (voice_) {
-        step(*voice_);
+    if (context_.voice()) {
+        step(*context_.voice());
     }
 }
 
 void TableSpeech::showFaYanAndPaiMaiBtn() {
-    auto& pane = screen();
-    const bool speaking = isMe(table_.getSayUserId());
-    if (!waiting()) {
+    auto& pane = context_.screen();
+    const bool speaking = context_.isMe(context_.table().getSayUserId());
+    if (!context_.waiting()) {
         pane.showDisPaiMaiFaYanPic();
         if (speaking) {
             pane.showJieShuFaYanPic();
@@ -81,7 +100,8 @@ void TableSpeech::showFaYanAndPaiMaiBtn() {
         pane.showJieShuFaYanPic();
         return;
     }
-    const int place = me_ ? table_.getMyPaiMaiIndex(me_->getUsername()) : -1;
+    const int place =
+        context_.me() ? context_.table().getMyPaiMaiIndex(context_.me()->getUsername()) : -1;
     if (place >= 0) {
         pane.showPaiMaiCount(place + 1);
         pane.showJieShuPaiMaiPic();
@@ -91,16 +111,16 @@ void TableSpeech::showFaYanAndPaiMaiBtn() {
 }
 
 void TableSpeech::playerSyncIdToClient(const ParsedMessage& message) {
-    table_.setGameStart(message.wholeNumber(kSyncGameState));
-    tokens_.setZbSyncId(std::string(message.field(kSyncSitDown)));
-    tokens_.setKaiShiFaYanSyncId(std::string(message.field(kSyncJoinQueue)));
-    tokens_.setTuiChuSyncId(std::string(message.field(kSyncLeave)));
+    context_.table().setGameStart(message.wholeNumber(kSyncGameState));
+    context_.tokens().setZbSyncId(std::string(message.field(kSyncSitDown)));
+    context_.tokens().setKaiShiFaYanSyncId(std::string(message.field(kSyncJoinQueue)));
+    context_.tokens().setTuiChuSyncId(std::string(message.field(kSyncLeave)));
     showFaYanAndPaiMaiBtn();
-    auto& pane = screen();
-    if (waiting()) {
+    auto& pane = context_.screen();
+    if (context_.waiting()) {
         pane.showPaiMaiFaYanPic();
         pane.showMoFaPic();
-        if (me_ && me_->getNeiShiPin() == 1) {
+        if (context_.me() && context_.me()->getNeiShiPin() == 1) {
             pane.showQieMaiPic();
             pane.showKickPlayerPic();
         }
@@ -113,8 +133,8 @@ void TableSpeech::playerSyncIdToClient(const ParsedMessage& message) {
 }
 
 void TableSpeech::keepEndSpeechToken(int speaker, std::string_view token) {
-    if (isMe(speaker)) {
-        tokens_.setJieShuFaYanSyncId(std::string(token));
+    if (context_.isMe(speaker)) {
+        context_.tokens().setJieShuFaYanSyncId(std::string(token));
     }
 }
 
@@ -122,44 +142,44 @@ void TableSpeech::playerNoStartGameFaYanToClient(const ParsedMessage& message) {
     const int speaker = message.wholeNumber(kQueueSpeaker);
     keepEndSpeechToken(speaker, message.field(kQueueEndToken));
     const std::string liveName(message.field(kQueueLiveName));
-    table_.setSayUserId(speaker);
-    table_.setLiveName(liveName);
-    table_.setPaiMaiNameStr(message.field(kQueueNames));
-    clocks_.startSayTimerHandler();
-    auto& pane = screen();
+    context_.table().setSayUserId(speaker);
+    context_.table().setLiveName(liveName);
+    context_.table().setPaiMaiNameStr(message.field(kQueueNames));
+    context_.clocks().startSayTimerHandler();
+    auto& pane = context_.screen();
     pane.showTime();
     showFaYanAndPaiMaiBtn();
     pane.setGameSayUserNameText(std::string(message.field(kQueueSpeakerName)),
                                 std::string(message.field(kQueueFamily)));
     pane.setGamePaiMaiNameText(std::string(message.field(kQueueNames)));
-    switchStreams(liveName, isMe(speaker));
-    if (isMe(speaker) && waiting()) {
+    switchStreams(liveName, context_.isMe(speaker));
+    if (context_.isMe(speaker) && context_.waiting()) {
         pane.showJieShuFaYanPic();
     }
 }
 
 void TableSpeech::playerSayNameAndPaiMaiToClient(const ParsedMessage& message) {
-    table_.setPaiMaiNameStr(message.field(kSayQueue));
+    context_.table().setPaiMaiNameStr(message.field(kSayQueue));
     showFaYanAndPaiMaiBtn();
-    auto& pane = screen();
+    auto& pane = context_.screen();
     pane.setGameSayUserNameText(std::string(message.field(kSayName)),
                                 std::string(message.field(kSayFamily)));
     pane.setGamePaiMaiNameText(std::string(message.field(kSayQueue)));
 }
 
 void TableSpeech::gamePaiMaiNameToPlayer(const ParsedMessage& message) {
-    table_.setPaiMaiNameStr(message.field(kPaiMaiNames));
+    context_.table().setPaiMaiNameStr(message.field(kPaiMaiNames));
     showFaYanAndPaiMaiBtn();
-    screen().setGamePaiMaiNameText(std::string(message.field(kPaiMaiNames)));
+    context_.screen().setGamePaiMaiNameText(std::string(message.field(kPaiMaiNames)));
 }
 
 void TableSpeech::playerOverSayToClient(const ParsedMessage& message) {
-    auto& pane = screen();
-    if (isMe(message.wholeNumber(kOverSayUser))) {
+    auto& pane = context_.screen();
+    if (context_.isMe(message.wholeNumber(kOverSayUser))) {
         // The player still holds the floor here, so he sees his end-speech look once more.
         showFaYanAndPaiMaiBtn();
         withVoice([](VoiceRoom& voice) { voice.closePublicVideo(); });
-        if (waiting()) {
+        if (context_.waiting()) {
             pane.showPaiMaiFaYanPic();
         } else {
             pane.removeFaYanBtn();
@@ -168,26 +188,26 @@ void TableSpeech::playerOverSayToClient(const ParsedMessage& message) {
     pane.removeTime();
     pane.removePlayerBigImages();
     pane.showVideoBGPic();
-    clocks_.stopSayTimerHandler();
-    table_.setSayUserId(0);
+    context_.clocks().stopSayTimerHandler();
+    context_.table().setSayUserId(0);
 }
 
 void TableSpeech::sayUserIdToPlayer(const ParsedMessage& message) {
-    table_.setLiveName(std::string(message.field(kRoomLiveName)));
+    context_.table().setLiveName(std::string(message.field(kRoomLiveName)));
     connectVoiceRoom();
-    if (!isMe(message.wholeNumber(kAddressed))) {
+    if (!context_.isMe(message.wholeNumber(kAddressed))) {
         return;
     }
-    screen().showVideoBGPic();
+    context_.screen().showVideoBGPic();
     if (const int speaker = message.wholeNumber(kRoomSpeaker); speaker != 0) {
-        table_.setSayUserId(speaker);
+        context_.table().setSayUserId(speaker);
     }
 }
 
 void TableSpeech::sayPlayerPic(const ParsedMessage& message) {
-    const auto address =
-        socketdata::PictureAddress::resolve(me_ ? me_->getCDNUrl() : "", message.field(kPicture));
-    auto& pane = screen();
+    const auto address = socketdata::PictureAddress::resolve(
+        context_.me() ? context_.me()->getCDNUrl() : "", message.field(kPicture));
+    auto& pane = context_.screen();
     if (address) {
         pane.showPlayerBigImages(*address);
     } else {
@@ -196,25 +216,25 @@ void TableSpeech::sayPlayerPic(const ParsedMessage& message) {
 }
 
 void TableSpeech::startGameTurn(int speaker, const std::string& liveName) {
-    table_.setLiveName(liveName);
-    table_.setSayUserId(speaker);
-    clocks_.startSayTimerHandler();
-    screen().showTime();
+    context_.table().setLiveName(liveName);
+    context_.table().setSayUserId(speaker);
+    context_.clocks().startSayTimerHandler();
+    context_.screen().showTime();
     showFaYanAndPaiMaiBtn();
 }
 
 void TableSpeech::announceTurn(int seat, const std::string& line, const std::string& cue) {
-    auto& pane = screen();
+    auto& pane = context_.screen();
     pane.addFaGuanChatText(line);
     pane.addSystemTeamChatText(line);
     pane.setGameSayUserNameText(seatLabel(seat), "");
-    cue_(cue);
+    context_.cue(cue);
 }
 
 void TableSpeech::markSpeaker(int seat) {
     // A seat the table does not have is named in the lines but marks nothing.
     if (entity::UserTableEntity::isSeat(seat)) {
-        screen().showLaBaByIndex(seat);
+        context_.screen().showLaBaByIndex(seat);
     }
 }
 
@@ -229,12 +249,12 @@ void TableSpeech::switchStreams(const std::string& liveName, bool ownTurn) {
 }
 
 void TableSpeech::baiTianFaYanToClient(const ParsedMessage& message) {
-    auto& pane = screen();
+    auto& pane = context_.screen();
     pane.removeAllRenWuBtn();
     const int speaker = message.wholeNumber(kTurnSpeaker);
     const int seat = seatOf(message);
     keepEndSpeechToken(speaker, message.field(kTurnEndToken));
-    if (isMe(speaker)) {
+    if (context_.isMe(speaker)) {
         pane.removeFaYanBtn();
         pane.showJieShuFaYanPic();
     }
@@ -243,12 +263,12 @@ void TableSpeech::baiTianFaYanToClient(const ParsedMessage& message) {
     markSpeaker(seat);
     announceTurn(seat, socketdata::JudgeLines::speakingTurn(seat),
                  socketdata::JudgeLines::speakingCue(seat));
-    switchStreams(liveName, isMe(speaker));
+    switchStreams(liveName, context_.isMe(speaker));
 }
 
 void TableSpeech::beginOwnLastWords() {
-    table_.setSiWang(1);
-    screen().showTeamChatTitleById(-1);
+    context_.table().setSiWang(1);
+    context_.screen().showTeamChatTitleById(-1);
 }
 
 void TableSpeech::yiYanToClient(const ParsedMessage& message) {
@@ -257,12 +277,12 @@ void TableSpeech::yiYanToClient(const ParsedMessage& message) {
     keepEndSpeechToken(speaker, message.field(kTurnEndToken));
     const std::string liveName(message.field(kTurnLiveName));
     startGameTurn(speaker, liveName);
-    auto& pane = screen();
+    auto& pane = context_.screen();
     pane.removeAllRenWuBtn();
     markSpeaker(seat);
     announceTurn(seat, socketdata::JudgeLines::lastWordsVoice(seat), kLastWordsCue);
-    switchStreams(liveName, isMe(speaker));
-    if (!isMe(speaker)) {
+    switchStreams(liveName, context_.isMe(speaker));
+    if (!context_.isMe(speaker)) {
         return;
     }
     beginOwnLastWords();
@@ -272,75 +292,76 @@ void TableSpeech::yiYanToClient(const ParsedMessage& message) {
 }
 
 void TableSpeech::yiYanToTextClient(const ParsedMessage& message) {
-    table_.setTianFlag(kLastWordsPhase);
+    context_.table().setTianFlag(kLastWordsPhase);
     const int speaker = message.wholeNumber(kTurnSpeaker);
     const int seat = seatOf(message);
-    table_.setSayUserId(speaker);
-    clocks_.startYiYanTimerHandler();
-    auto& pane = screen();
+    context_.table().setSayUserId(speaker);
+    context_.clocks().startYiYanTimerHandler();
+    auto& pane = context_.screen();
     pane.showTime();
     pane.removeAllRenWuBtn();
     announceTurn(seat, socketdata::JudgeLines::lastWordsText(seat), kLastWordsCue);
-    if (isMe(speaker)) {
+    if (context_.isMe(speaker)) {
         beginOwnLastWords();
     } else {
         // Only the players already out may go on talking in public.
-        table_.setPublicChatFlag(table_.getSiWang() == 1);
+        context_.table().setPublicChatFlag(context_.table().getSiWang() == 1);
     }
     pane.setGameRoomBG(0);
 }
 
 void TableSpeech::clickPaiMaiFaYanPic() {
-    const bool crowded = waiting() && table_.getPlayerNumber() >= kCrowdedQueuePlayers &&
-                         !(me_ && me_->getNeiShiPin() == kFreeOfCrowdedQueue) &&
-                         table_.getTableId() <= kCrowdedQueueLastTable;
+    const bool crowded = context_.waiting() &&
+                         context_.table().getPlayerNumber() >= kCrowdedQueuePlayers &&
+                         !(context_.me() && context_.me()->getNeiShiPin() == kFreeOfCrowdedQueue) &&
+                         context_.table().getTableId() <= kCrowdedQueueLastTable;
     if (crowded) {
-        prompt_("已经有15位以上的玩家坐下，并且您不是红钻玩家，请不要排麦了。");
+        context_.prompt("已经有15位以上的玩家坐下，并且您不是红钻玩家，请不要排麦了。");
         return;
     }
-    send_(socketdata::SendXmlHelper::buildClientKaiShiFaYanXml(
-        std::to_string(table_.getTableId()), std::to_string(myUid()),
-        entity::GameSyncEntity::written(tokens_.getKaiShiFaYanSyncId())));
+    context_.send(socketdata::SendXmlHelper::buildClientKaiShiFaYanXml(
+        std::to_string(context_.table().getTableId()), std::to_string(context_.myUid()),
+        entity::GameSyncEntity::written(context_.tokens().getKaiShiFaYanSyncId())));
 }
 
 void TableSpeech::clickRefreshBtn() {
-    screen().showRefreshDisBtn();
+    context_.screen().showRefreshDisBtn();
     connectVoiceRoom();
 }
 
 void TableSpeech::connectVoiceRoom() {
     withVoice([this](VoiceRoom& voice) {
-        voice.connectMediaServer(table_.getTableId(), table_.getLiveName());
+        voice.connectMediaServer(context_.table().getTableId(), context_.table().getLiveName());
     });
 }
 
 void TableSpeech::clickJieShuFaYanPic(bool fromControl) {
-    const bool speaking = isMe(table_.getSayUserId());
+    const bool speaking = context_.isMe(context_.table().getSayUserId());
     if (!speaking && !fromControl) {
         return;
     }
     if (speaking) {
-        clocks_.stopSayTimerHandler();
-        table_.setSayUserId(0);
+        context_.clocks().stopSayTimerHandler();
+        context_.table().setSayUserId(0);
     }
-    if (waiting()) {
-        screen().showPaiMaiFaYanPic();
+    if (context_.waiting()) {
+        context_.screen().showPaiMaiFaYanPic();
     }
-    send_(socketdata::SendXmlHelper::buildClientJieShuFaYanXml(
-        std::to_string(table_.getTableId()), std::to_string(myUid()),
-        entity::GameSyncEntity::written(tokens_.getJieShuFaYanSyncId())));
+    context_.send(socketdata::SendXmlHelper::buildClientJieShuFaYanXml(
+        std::to_string(context_.table().getTableId()), std::to_string(context_.myUid()),
+        entity::GameSyncEntity::written(context_.tokens().getJieShuFaYanSyncId())));
     if (!speaking) {
         return;
     }
     withVoice([](VoiceRoom& voice) { voice.closePublicVideo(); });
-    auto& pane = screen();
+    auto& pane = context_.screen();
     pane.removeTime();
     pane.removePlayerBigImages();
     pane.showVideoBGPic();
     pane.removeAllLaba();
     withVoice([this](VoiceRoom& voice) {
         if (voice.isConnected()) {
-            voice.clearUserNetStream(table_.getLiveName());
+            voice.clearUserNetStream(context_.table().getLiveName());
         }
     });
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "zado/entity/GameSyncEntity.h"
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/userplayer/PhaseClocks.h"
-#include "zado/userplayer/TablePart.h"
+#include "zado/userplayer/TableContext.h"
+#include "zado/userplayer/TableRow.h"
 #include "zado/userplayer/VoiceRoom.h"
 
 namespace zado::userplayer {
@@ -16,12 +18,12 @@ namespace zado::userplayer {
 // last words. Each turn sets the speaker, runs the speech clock, shows the speaker and the own
 // speaking and queue buttons, and switches the voice streams: everybody plays the speaker, the
 // speaker publishes. The player joins and leaves the queue and ends his own turn from here.
-class TableSpeech : public TablePart {
+class TableSpeech {
 public:
-    TableSpeech(entity::UserTableEntity& table, entity::GameSyncEntity& tokens,
-                const std::shared_ptr<entity::UserEntity>& me,
-                const std::shared_ptr<ui::table::TableScreen>& screen, PhaseClocks& clocks,
-                const std::shared_ptr<VoiceRoom>& voice, Send send, Cue cue, Prompt prompt);
+    explicit TableSpeech(TableContext& context);
+
+    // The kinds of table message this part takes, in the variant's form.
+    static std::span<const TableRow<TableSpeech>> rows(bool voiceVariant);
 
     // "ServerSyncId": whether a game runs, and the tokens for a seat, the queue and leaving.
     void playerSyncIdToClient(const socketdata::ParsedMessage& message);
@@ -69,12 +71,7 @@ private:
     void beginOwnLastWords();
     void keepEndSpeechToken(int speaker, std::string_view token);
 
-    entity::GameSyncEntity& tokens_;
-    PhaseClocks& clocks_;
-    const std::shared_ptr<VoiceRoom>& voice_;
-    Send send_;
-    Cue cue_;
-    Prompt prompt_;
+    TableContext& context_;
 };
 
 }  // namespace zado::userplayer

@@ -27,11 +27,20 @@ enum Phase : int {
 
 }  // namespace
 
-TableVotes::TableVotes(entity::UserTableEntity& table, entity::GameSyncEntity& tokens,
-                       const std::shared_ptr<entity::UserEntity>& me,
-                       const std::shared_ptr<ui::table::TableScreen>& screen, PhaseClocks& clocks,
-                       Cue cue)
-    : TablePart(table, me, screen), tokens_(tokens), clocks_(clocks), cue_(std::move(cue)) {}
+TableVotes::TableVotes(TableContext& context) : context_(context) {}
+
+std::span<const TableRow<TableVotes>> TableVotes::rows() {
+    static const TableRow<TableVotes> table[] = {
+        {"ServerTouPiaoTimeSync", &TableVotes::touPiaoTimeToPlayer},
+        {"ServerPkInfo", &TableVotes::pkInfoToClient},
+        {"ServerPKChairId", &TableVotes::serverPKChairIdToClient},
+        {"ServerBaiTianGongGongFaYan", &TableVotes::baiTianGongGongFaYanToClient},
+        {"ServerNoPkUserNoFaYan", &TableVotes::noPkUserNoFaYanToClient},
+        {"ServerChangWaiFaYan", &TableVotes::changWaiFaYanToClient},
+        {"BackWanJiaGameState", &TableVotes::setGameStateMessageToClient},
+    };
+    return table;
+}
 
 std::string TableVotes::debateSeats(std::string_view list) {
     const std::vector<int> seats = socketdata::SeatLists::debateSeats(list);
@@ -48,73 +57,73 @@ std::string TableVotes::debateSeats(std::string_view list) {
 }
 
 void TableVotes::touPiaoTimeToPlayer(const ParsedMessage& message) {
-    clocks_.setPlayXunMen(false);
-    const int ticks = textVariant() ? kTextVoteTicks : kVoiceVoteTicks;
-    clocks_.setToupiaoRepeat(ticks);
-    clocks_.startTouPiaoTimer(ticks);
-    auto& pane = screen();
+    context_.clocks().setPlayXunMen(false);
+    const int ticks = context_.textVariant() ? kTextVoteTicks : kVoiceVoteTicks;
+    context_.clocks().setToupiaoRepeat(ticks);
+    context_.clocks().startTouPiaoTimer(ticks);
+    auto& pane = context_.screen();
     pane.showTime();
     pane.removeAllLaba();
-    if (!inPlay()) {
+    if (!context_.inPlay()) {
         // Players out and spectators leave the debaters for the next player in play.
         return;
     }
-    tokens_.setTouPiaoSyncId(ownSeatToken(message));
-    pane.showBtnByChairId("tp", ownSeat(), table_.getPkPlayerChairId());
-    table_.setPkPlayerChairId("");
+    context_.tokens().setTouPiaoSyncId(context_.ownSeatToken(message));
+    pane.showBtnByChairId("tp", context_.ownSeat(), context_.table().getPkPlayerChairId());
+    context_.table().setPkPlayerChairId("");
 }
 
 void TableVotes::pkInfoToClient(const ParsedMessage& message) {
-    screen().showPkMC(debateSeats(message.field(kDebateList)));
+    context_.screen().showPkMC(debateSeats(message.field(kDebateList)));
 }
 
 void TableVotes::serverPKChairIdToClient(const ParsedMessage& message) {
     const std::string seats = debateSeats(message.field(kDebateList));
-    table_.setPkPlayerChairId(seats);
-    screen().hidePkMC(seats);
+    context_.table().setPkPlayerChairId(seats);
+    context_.screen().hidePkMC(seats);
 }
 
 void TableVotes::baiTianGongGongFaYanToClient(const ParsedMessage& message) {
-    auto& pane = screen();
+    auto& pane = context_.screen();
     pane.removeAllRenWuBtn();
-    table_.setPublicChatFlag(true);
-    table_.setSayUserId(message.wholeNumber(kFreeSpeaker));
-    table_.setTianFlag(kFreeSpeech);
-    clocks_.startSayTimerHandler(kFreeSpeechTicks);
+    context_.table().setPublicChatFlag(true);
+    context_.table().setSayUserId(message.wholeNumber(kFreeSpeaker));
+    context_.table().setTianFlag(kFreeSpeech);
+    context_.clocks().startSayTimerHandler(kFreeSpeechTicks);
     pane.showTime();
     pane.addFaGuanChatText(std::string(socketdata::JudgeLines::FREE_SPEECH));
-    cue_("ZiYouFaYan");
+    context_.cue("ZiYouFaYan");
 }
 
 void TableVotes::startDebateClock() {
-    clocks_.startPKTimerHandler();
-    screen().showTime();
+    context_.clocks().startPKTimerHandler();
+    context_.screen().showTime();
 }
 
 void TableVotes::noPkUserNoFaYanToClient(const ParsedMessage& message) {
     startDebateClock();
     if (message.field(kMaySpeak) == "false") {
-        table_.setPublicChatFlag(false);
-        table_.setTianFlag(kDebate);
+        context_.table().setPublicChatFlag(false);
+        context_.table().setTianFlag(kDebate);
     }
 }
 
 void TableVotes::changWaiFaYanToClient(const ParsedMessage& message) {
     startDebateClock();
     if (message.field(kMaySpeak) == "true") {
-        table_.setPublicChatFlag(true);
+        context_.table().setPublicChatFlag(true);
         return;
     }
-    table_.setPublicChatFlag(false);
-    table_.setTianFlag(kOutsideDebate);
+    context_.table().setPublicChatFlag(false);
+    context_.table().setTianFlag(kOutsideDebate);
 }
 
 void TableVotes::setGameStateMessageToClient(const ParsedMessage& message) {
-    table_.setTianFlag(message.wholeNumber(kPhase));
+    context_.table().setTianFlag(message.wholeNumber(kPhase));
     // Last words, debate and outside debate each keep some players quiet.
     const std::string_view phase = message.field(kPhase);
     if (phase == "2" || phase == "3" || phase == "4") {
-        table_.setPublicChatFlag(false);
+        context_.table().setPublicChatFlag(false);
     }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "zado/entity/GameSyncEntity.h"
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/userplayer/PhaseClocks.h"
-#include "zado/userplayer/TablePart.h"
+#include "zado/userplayer/TableContext.h"
+#include "zado/userplayer/TableRow.h"
 
 namespace zado::userplayer {
 
@@ -14,11 +16,12 @@ namespace zado::userplayer {
 // the server named them, the free speech of everybody, the debate and the outside debate, and
 // the phase the server sets. The phase and the public-chat gate kept here are what the text
 // variant's chat rules read.
-class TableVotes : public TablePart {
+class TableVotes {
 public:
-    TableVotes(entity::UserTableEntity& table, entity::GameSyncEntity& tokens,
-               const std::shared_ptr<entity::UserEntity>& me,
-               const std::shared_ptr<ui::table::TableScreen>& screen, PhaseClocks& clocks, Cue cue);
+    explicit TableVotes(TableContext& context);
+
+    // The kinds of table message this part takes.
+    static std::span<const TableRow<TableVotes>> rows();
 
     // "ServerTouPiaoTimeSync".
     void touPiaoTimeToPlayer(const socketdata::ParsedMessage& message);
@@ -44,9 +47,7 @@ public:
 private:
     void startDebateClock();
 
-    entity::GameSyncEntity& tokens_;
-    PhaseClocks& clocks_;
-    Cue cue_;
+    TableContext& context_;
 };
 
 }  // namespace zado::userplayer

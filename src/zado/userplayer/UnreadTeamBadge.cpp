@@ -3,9 +3,9 @@
 namespace zado::userplayer {
 
 void UnreadTeamBadge::addNoReadTeamChatCount() {
-    const std::string& card = table_.getChairCard();
-    if (table_.getSiWang() == 0 && (card == "1" || card == "2")) {
-        screen_.get().addNoReadTeamChatCount();
+    const std::string& card = context_.table().getChairCard();
+    if (context_.table().getSiWang() == 0 && (card == "1" || card == "2")) {
+        context_.screen().addNoReadTeamChatCount();
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "zado/entity/UserTableEntity.h"
-#include "zado/userplayer/RequiredScreen.h"
+#include "zado/userplayer/TableContext.h"
 
 namespace zado::userplayer {
 
@@ -9,14 +8,12 @@ namespace zado::userplayer {
 // killer or a detective still in play is counted for.
 class UnreadTeamBadge {
 public:
-    UnreadTeamBadge(const entity::UserTableEntity& table, RequiredScreen screen)
-        : table_(table), screen_(screen) {}
+    explicit UnreadTeamBadge(TableContext& context) : context_(context) {}
 
     void addNoReadTeamChatCount();
 
 private:
-    const entity::UserTableEntity& table_;
-    RequiredScreen screen_;
+    TableContext& context_;
 };
 
 }  // namespace zado::userplayer

@@ -1,8 +1,21 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "zado/entity/UserEntity.h"
+#include "zado/ui/table/TableScreen.h"
+
 namespace zado::userplayer {
+
+// What a table's voice room reads and drives; the references are the engine's own fields, which
+// outlive the room.
+struct VoiceRoomContext {
+    const std::shared_ptr<entity::UserEntity>& player;
+    const std::shared_ptr<ui::table::TableScreen>& screen;
+    std::function<void(const std::string&)> prompt;
+};
 
 // What the table engine asks of the table's voice room. Stream names are stems: the room adds
 // "_" and the table id itself. Without an open link each operation has no effect and reports

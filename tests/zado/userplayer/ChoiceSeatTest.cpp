@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -47,10 +48,6 @@ TEST_F(ChoiceSeatTest, TheLobbysKindsAreRoutedFromTheHandOverUntilTheControllerG
     for (const auto& row : userplayer::AccountNotices::rows()) {
         kinds.emplace_back(row.kind);
     }
-    for (const auto kind : GameLogicEngine::tableKinds()) {
-        kinds.emplace_back(kind);
-    }
-    ASSERT_EQ(kinds.size(), 22u + 47u);
     ASSERT_EQ(std::set<std::string>(kinds.begin(), kinds.end()).size(), kinds.size());
     for (const auto& kind : kinds) {
         EXPECT_FALSE(routes.handles(kind)) << kind << " before the hand-over";
@@ -448,6 +445,23 @@ TEST_F(ChoiceSeatTest, EachLoginReplyBuildsANewEngineAndTheOldOneLeavesWithItsTa
     EXPECT_TRUE(isChild(engine()));
     deliver({"PlayerOutTable", "9", "42", "me", "", "-1", "out"});
     EXPECT_TRUE(isChild(*shell->shellView));
+}
+
+TEST_F(ChoiceSeatTest, ATableScreenThatFailsToBuildIsToldAndTheLobbyStays) {
+    tables.tableScreen = [](auto) -> std::shared_ptr<ui::table::TableScreen> {
+        throw std::runtime_error("no table art");
+    };
+    rebuildChoiceSeat();
+    handOver();
+    sink->sent.clear();
+    deliver({"SitDownTable", "7", "房间一"});
+    EXPECT_TRUE(promptShows(ChoiceSeat::TABLE_FAILED_TEXT));
+    EXPECT_FALSE(engine().getInGame());
+    EXPECT_FALSE(isChild(engine()));
+    EXPECT_TRUE(isChild(*shell->shellView));
+    EXPECT_TRUE(isChild(*choiceSeat->bottomFunctionUI()));
+    EXPECT_FALSE(routes.handles("ServerChat")) << "no table kinds without a table";
+    EXPECT_TRUE(sink->sent.empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/loop/EventLoop.h"
 #include "support/RecordingTableScreen.h"
 #include "zado/common/PublicCommonUICollection.h"
+#include "zado/socketdata/MessageRoutes.h"
 #include "zado/ui/shell/MessageSimUI.h"
 #include "zado/userplayer/GameLogicEngine.h"
 
@@ -44,8 +45,14 @@ protected:
     std::shared_ptr<entity::UserEntity> user = std::make_shared<entity::UserEntity>();
     std::shared_ptr<testsupport::RecordingTableScreen> screen =
         std::make_shared<testsupport::RecordingTableScreen>();
+    socketdata::MessageRoutes routes;
     // The notices write nothing to the server.
-    GameLogicEngine engine{nullptr, screen};
+    GameLogicEngine engine{routes, nullptr,
+                           TableServices{.tableScreen = [this](auto) { return screen; },
+                                         .prompt =
+                                             [](const std::string& text) {
+                                                 common::PublicCommonUICollection::setPrompt(text);
+                                             }}};
 };
 
 TEST_F(GameLogicEngineNoticesTest, PopUpTextsRemoveTheirButtonsAndShowTheirPrompt) {

@@ -96,10 +96,10 @@ TEST_F(GameLogicEngineTest, LeavingStopsTheClocksAndOnlyAPlainLeavingBringsTheLo
         engine().startGame("36", "文字房", user);
         engine().phaseClocks().startYiYanTimerHandler();
         // Someone else leaving changes nothing of the player's.
-        engine().gameDateHelper(ParsedMessage({c.kind, "36", "7", "b", "", "-1", "f1"}));
+        deliver(ParsedMessage({c.kind, "36", "7", "b", "", "-1", "f1"}));
         EXPECT_TRUE(engine().getInGame());
         screen->calls.clear();
-        engine().gameDateHelper(ParsedMessage({c.kind, "36", "42", "me", "", "-1", "f2"}));
+        deliver(ParsedMessage({c.kind, "36", "42", "me", "", "-1", "f2"}));
         EXPECT_FALSE(engine().getInGame());
         EXPECT_EQ(backs, c.backs);
         EXPECT_EQ(user->getTableId(), c.recordedTableId);
@@ -165,7 +165,7 @@ TEST_F(GameLogicEngineTest, HalfwayThroughAVoiceNightTheNightCuePlays) {
 TEST_F(GameLogicEngineTest, OnlyTheLastMessagesAreKept) {
     engine().startGame("7", "房间", user);
     for (std::size_t i = 0; i < GameLogicEngine::kKeptMessages + 10; ++i) {
-        engine().gameDateHelper(ParsedMessage({"ServerChat", std::to_string(i)}));
+        deliver(ParsedMessage({"ServerChat", std::to_string(i)}));
     }
     ASSERT_EQ(engine().lastMessages().size(), GameLogicEngine::kKeptMessages);
     EXPECT_EQ(engine().lastMessages().front().field(1), "10");
@@ -343,12 +343,22 @@ TEST_F(EngineDispatchTest, AnEmptyFilterIdNeverActsAndForgottenIdsActAgain) {
     EXPECT_TRUE(sink->sent.empty());
 }
 
-TEST_F(EngineDispatchTest, EveryTableKindHasItsRowAndNoKindTwice) {
-    const auto kinds = GameLogicEngine::tableKinds();
-    EXPECT_EQ(kinds.size(), 47U);
-    std::vector<std::string_view> sorted(kinds.begin(), kinds.end());
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+TEST_F(EngineDispatchTest, TheTablesKindsAreRoutedFromTheEntryUntilTheOwnLeaving) {
+    const auto routed = [this] { return routes.kinds(); };
+    engine();
+    EXPECT_TRUE(routed().empty()) << "no table yet";
+    atTable();
+    const auto atTheTable = routed();
+    for (const std::string_view kind :
+         {"PlayerOutTable", "TPlayerInfo", "ServerChat", "ServerYiYan", "ServerPresent", "SPPic"}) {
+        EXPECT_TRUE(routes.handles(kind)) << kind;
+    }
+    deliver({"PlayerOutTable", "36", "7", "b", "", "-1", "f1"});
+    EXPECT_EQ(routed(), atTheTable) << "another's leaving";
+    deliver({"PlayerOutTable", "36", "42", "me", "", "-1", "f2"});
+    EXPECT_TRUE(routed().empty()) << "the own leaving";
+    atTable();
+    EXPECT_EQ(routed(), atTheTable) << "the next table";
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class GameLogicEngineVoiceTest : public testsupport::EngineFixture {
 protected:
     GameLogicEngineVoiceTest() {
         util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
-        RtmpVoiceRoom::setVoiceDevices(&devices);
+        voiceDevices = &devices;
         user->setMediaServerUrl("media.example");
         user->setProjectname("zadoProject");
     }

@@ -294,7 +294,7 @@ TEST_F(TableChatDisplayTest, TheBubbleShowsTheMaskedTextAsThePlayerWroteIt) {
                 message.append(field == 2 ? "9" : "0");
             }
         }
-        engine().gameDateHelper(message);
+        deliver(message);
         EXPECT_EQ(screen->callsOf("setChairChatPopText"), Calls{"setChairChatPopText(9, a&b ***)"});
         ASSERT_EQ(screen->callsOf("addChatText").size(), 1U);
         EXPECT_NE(screen->callsOf("addChatText")[0].find("a&amp;b ***"), std::string::npos);

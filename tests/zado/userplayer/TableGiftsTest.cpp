@@ -78,7 +78,8 @@ TEST_F(TableGiftsTest, ThePasswordNeverReachesTheLogNotEvenWhenTheWriteFails) {
     platform::Log::setThreshold(platform::LogLevel::Debug);
     // The real game socket, its connection lost.
     userplayer::GameLogicEngine engine(
-        std::make_shared<main::GameSocket>(std::make_unique<platform::ScriptedSocket>()), screen);
+        routes, std::make_shared<main::GameSocket>(std::make_unique<platform::ScriptedSocket>()),
+        services());
     engine.startGame("36", "房间", user);
     engine.userTableEntity().setUidByChairId(5, 7);
     engine.userTableEntity().setUserNameByChairId(5, std::string("bob"));

@@ -8,7 +8,9 @@
 #include "platform/http/ScriptedHttpClient.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ShellFixture.h"
+#include "zado/common/PublicCommonUICollection.h"
 #include "zado/main/web/WebRequestPoster.h"
+#include "zado/socketdata/MessageRoutes.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/table/GamePane.h"
 #include "zado/userplayer/GameLogicEngine.h"
@@ -17,7 +19,7 @@
 namespace zado::ui::table {
 namespace {
 
-using common::util::StaticHttpClientContainer;
+using ::common::util::StaticHttpClientContainer;
 using socketdata::SendXmlHelper;
 using tablechat::MoFaOptionUI;
 using tablechat::PresentOptionUI;
@@ -52,7 +54,14 @@ protected:
         user->setCDNUrl("http://cdn.test");
         user->setWin(5000);
         user->setMoney(10);
-        engine = std::make_shared<userplayer::GameLogicEngine>(sink, pane);
+        engine = std::make_shared<userplayer::GameLogicEngine>(
+            routes, sink,
+            userplayer::TableServices{.tableScreen = [this](auto) { return pane; },
+                                      .prompt =
+                                          [](const std::string& text) {
+                                              zado::common::PublicCommonUICollection::setPrompt(
+                                                  text);
+                                          }});
         stage.addChild(engine);
         engine->startGame("36", "房间", user);
         auto& table = engine->userTableEntity();
@@ -95,6 +104,7 @@ protected:
     platform::ScriptedHttpClient http;
     main::WebRequestPoster poster{http};
     std::shared_ptr<GamePane> pane = std::make_shared<GamePane>(nullptr, nullptr, &poster);
+    socketdata::MessageRoutes routes;
     std::shared_ptr<testsupport::RecordingMessageSink> sink =
         std::make_shared<testsupport::RecordingMessageSink>();
     std::shared_ptr<entity::UserEntity> user = std::make_shared<entity::UserEntity>();

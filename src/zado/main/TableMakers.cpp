@@ -1,0 +1,42 @@
+#include "zado/main/TableMakers.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "zado/common/PublicCommonUICollection.h"
+#include "zado/ui/table/GamePane.h"
+#include "zado/userplayer/ChoiceSeat.h"
+#include "zado/userplayer/RtmpVoiceRoom.h"
+
+namespace zado::main {
+
+userplayer::TableServices TableMakers::services(WebRequestPoster* poster,
+                                                platform::VoiceDevices* voices) {
+    using userplayer::ChoiceSeat;
+    return {
+        .tableScreen =
+            [poster](std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
+                const auto& gpuUI = ChoiceSeat::gameGpuUI;
+                return std::make_shared<ui::table::GamePane>(
+                    std::move(renWuUtil), gpuUI ? gpuUI->getGameChatPane() : nullptr, poster);
+            },
+        .voiceRoom = [voices](userplayer::VoiceRoomContext context)
+            -> std::shared_ptr<userplayer::VoiceRoom> {
+            if (voices == nullptr) {
+                return nullptr;
+            }
+            return std::make_shared<userplayer::RtmpVoiceRoom>(std::move(context), voices);
+        },
+        .prompt =
+            [](const std::string& text) { common::PublicCommonUICollection::setPrompt(text); },
+        .blockGpuTouches =
+            [] {
+                if (const auto& holder = ChoiceSeat::gameGpuUI) {
+                    holder->addShape();
+                }
+            },
+    };
+}
+
+}  // namespace zado::main

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/voice/VoiceDevices.h"
+#include "zado/main/web/WebRequestPoster.h"
+#include "zado/userplayer/TableServices.h"
+
+namespace zado::main {
+
+// The running client's table services: the real table screen, whose gift picker asks the web
+// service through the poster (none without one) and whose room-chat logs show through the GPU
+// holder's chat pane, the voice room on the client's devices, the shared prompt and the GPU
+// holder's touch blocker.
+class TableMakers {
+public:
+    static userplayer::TableServices services(WebRequestPoster* poster,
+                                              platform::VoiceDevices* voices);
+};
+
+}  // namespace zado::main

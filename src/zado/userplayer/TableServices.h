@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "killrw/RenWuUtil.h"
+#include "zado/ui/table/TableScreen.h"
+#include "zado/userplayer/VoiceRoom.h"
+
+namespace zado::userplayer {
+
+// What the shell hands each table engine: the maker of its table screen, the maker of its
+// voice room, the shared prompt and the GPU layer's touch blocker. A maker may be absent: the
+// engine then has no screen (and cannot open a table) or no voice.
+struct TableServices {
+    // Builds the table screen with the figure catalogue holder; throws when it cannot.
+    std::function<std::shared_ptr<ui::table::TableScreen>(std::shared_ptr<killrw::RenWuUtil>)>
+        tableScreen = {};
+    // The voice variant's room for a table; none when the client has no voice devices.
+    std::function<std::shared_ptr<VoiceRoom>(VoiceRoomContext)> voiceRoom = {};
+    std::function<void(const std::string&)> prompt = {};
+    // The table list below on the GPU layer takes no touches while a table shows.
+    std::function<void()> blockGpuTouches = {};
+};
+
+}  // namespace zado::userplayer
