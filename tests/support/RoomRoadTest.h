@@ -134,7 +134,7 @@ protected:
     main::GpuTouchBlocker gpuTouchBlocker;
     main::GameSocketSession session{state, shell, shell, shell, layers, sockets};
     platform::ScriptedHttpClient http;
-    main::WebRequestPoster poster{http};
+    web::WebRequestPoster poster{http};
     // What builds each lobby controller's shell; none while it is empty.
     userplayer::ChoiceSeat::LobbyShellFactory lobbyShells;
     main::LobbyHandOver handOver{
@@ -143,7 +143,7 @@ protected:
         shell,
         shell,
         {layers, session, gpuTouchBlocker, poster,
-         [this](auto renWuUtil) -> std::shared_ptr<userplayer::LobbyShell> {
+         [this](auto renWuUtil) -> std::shared_ptr<ui::lobby::LobbyShell> {
              return lobbyShells ? lobbyShells(renWuUtil) : nullptr;
          },
          main::TableMakers::services(&poster, nullptr)}};

@@ -11,7 +11,7 @@
 
 namespace zado::main {
 
-userplayer::TableServices TableMakers::services(WebRequestPoster* poster,
+userplayer::TableServices TableMakers::services(web::WebRequestPoster* poster,
                                                 platform::VoiceDevices* voices) {
     using userplayer::ChoiceSeat;
     return {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/voice/VoiceDevices.h"
-#include "zado/main/web/WebRequestPoster.h"
+#include "zado/web/WebRequestPoster.h"
 #include "zado/userplayer/TableServices.h"
 
 namespace zado::main {
@@ -12,7 +12,7 @@ namespace zado::main {
 // holder's touch blocker.
 class TableMakers {
 public:
-    static userplayer::TableServices services(WebRequestPoster* poster,
+    static userplayer::TableServices services(web::WebRequestPoster* poster,
                                               platform::VoiceDevices* voices);
 };
 

@@ -15,11 +15,11 @@
 #include "zado/socketdata/MessageSink.h"
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/ui/lobby/GameGpuUI.h"
+#include "zado/ui/lobby/LobbyShell.h"
 #include "zado/ui/shell/BottomFunctionUI.h"
 #include "zado/ui/shell/EventInfoObject.h"
 #include "zado/ui/shell/MsgDiaUI.h"
 #include "zado/userplayer/AccountNotices.h"
-#include "zado/userplayer/LobbyShell.h"
 #include "zado/userplayer/TableEntryCheck.h"
 #include "zado/userplayer/TableServices.h"
 
@@ -58,9 +58,7 @@ public:
     static constexpr double TABLE_LA_BA_WIDTH = 480;
     static constexpr double LOBBY_LA_BA_WIDTH = 710;
 
-    // Builds the lobby shell with the figure catalogue holder; none when it gives none.
-    using LobbyShellFactory =
-        std::function<std::shared_ptr<LobbyShell>(std::shared_ptr<killrw::RenWuUtil>)>;
+    using LobbyShellFactory = ui::lobby::LobbyShellFactory;
 
     // The GPU view holder shared by every lobby controller and the table, made once.
     static inline std::shared_ptr<ui::lobby::GameGpuUI> gameGpuUI;
@@ -114,10 +112,12 @@ public:
     // The tab bar, now with the personal tab, shown with its lobby tab selected.
     void showBottomFunctionUI();
     ui::shell::BottomFunctionUI* bottomFunctionUI() const { return bottomFunctionUI_.get(); }
-    const std::shared_ptr<LobbyShell>& lobbyShell() const { return lobbyShell_; }
+    const std::shared_ptr<ui::lobby::LobbyShell>& lobbyShell() const { return lobbyShell_; }
 
     // The catalogue's table strings under "chairStatus" + table id, as the server sent them.
-    const LobbyShell::ChairStatusData& allTableStatusData() const { return allTableStatusData_; }
+    const ui::lobby::LobbyShell::ChairStatusData& allTableStatusData() const {
+        return allTableStatusData_;
+    }
 
     // The grade check of a chosen table in the voice and in the text variant: a refusal as a
     // prompt, or the question in enterRoomInfo and "ShowEnterGameRoomInfo".
@@ -175,14 +175,14 @@ private:
     std::shared_ptr<killrw::RenWuUtil> renWuUtil_;
     TableServices tables_;
     std::shared_ptr<socketdata::MessageSink> gameSocket_;
-    std::shared_ptr<LobbyShell> lobbyShell_;
+    std::shared_ptr<ui::lobby::LobbyShell> lobbyShell_;
     bool lobbyShellFailed_ = false;
     std::shared_ptr<ui::shell::BottomFunctionUI> bottomFunctionUI_;
     std::shared_ptr<GameLogicEngine> gameLogicEngine_;
     std::shared_ptr<ui::shell::MsgDiaUI> msgDiaUI_;
     // The account's kinds of message: they reach the lobby in every state, also at a table.
     AccountNotices accountNotices_;
-    LobbyShell::ChairStatusData allTableStatusData_;
+    ui::lobby::LobbyShell::ChairStatusData allTableStatusData_;
     std::vector<platform::Subscription> routeRows_;
     platform::Subscription catalogueWatch_;
     platform::Subscription lobbyFailure_;

@@ -9,12 +9,12 @@
 #include "support/RecordingMessageSink.h"
 #include "support/ShellFixture.h"
 #include "zado/common/PublicCommonUICollection.h"
-#include "zado/main/web/WebRequestPoster.h"
 #include "zado/socketdata/MessageRoutes.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/table/GamePane.h"
 #include "zado/userplayer/GameLogicEngine.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::ui::table {
 namespace {
@@ -102,7 +102,7 @@ protected:
     }
 
     platform::ScriptedHttpClient http;
-    main::WebRequestPoster poster{http};
+    web::WebRequestPoster poster{http};
     std::shared_ptr<GamePane> pane = std::make_shared<GamePane>(nullptr, nullptr, &poster);
     socketdata::MessageRoutes routes;
     std::shared_ptr<testsupport::RecordingMessageSink> sink =
