@@ -183,6 +183,16 @@ TEST_F(TableScreenWiringTest, EachControlReachesTheEngine) {
          },
          {SendXmlHelper::buildClientZevEduPiaoXml("36", "2", "42", "5", "zevEdu")},
          nullptr},
+        {"self-zado button",
+         "yuyin",
+         "android",
+         [&] {
+             inGame();
+             pane->showBtnByChairId("sr", 2, "");
+             return tapOn(*pane->seat(2).actionBtn(ActionBtn::ZiSha));
+         },
+         {SendXmlHelper::buildClientZevEduPiaoXml("36", "2", "42", "2", "zevEdu")},
+         nullptr},
         {"check button",
          "yuyin",
          "android",
