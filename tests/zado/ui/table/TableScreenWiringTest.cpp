@@ -15,13 +15,13 @@
 #include "platform/http/ScriptedHttpClient.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ShellFixture.h"
-#include "zado/main/web/WebRequestPoster.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/table/GamePane.h"
 #include "zado/userplayer/GameLogicEngine.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/DefinitionEventName.h"
 #include "zado/util/SaveData.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::ui::table {
 namespace {
@@ -108,7 +108,7 @@ protected:
         return view->parent() != nullptr;
     }
     platform::ScriptedHttpClient http;
-    main::WebRequestPoster poster{http};
+    web::WebRequestPoster poster{http};
     std::shared_ptr<testsupport::RecordingMessageSink> sink =
         std::make_shared<testsupport::RecordingMessageSink>();
     std::shared_ptr<entity::UserEntity> user = std::make_shared<entity::UserEntity>();
