@@ -10,70 +10,41 @@
 #include <utility>
 #include <vector>
 
-#include "common/util/StaticHttpClientContainer.h"
 #include "platform/display/ViewFinder.h"
-#include "platform/http/ScriptedHttpClient.h"
-#include "support/RecordingMessageSink.h"
-#include "support/ShellFixture.h"
+#include "support/RealTableFixture.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/table/GamePane.h"
 #include "zado/userplayer/GameLogicEngine.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/DefinitionEventName.h"
 #include "zado/util/SaveData.h"
-#include "zado/web/WebRequestPoster.h"
 
 namespace zado::ui::table {
 namespace {
 
-using common::util::StaticHttpClientContainer;
 using socketdata::SendXmlHelper;
 using ActionBtn = YouXiRenWuUI::ActionBtn;
 using Calls = std::vector<std::string>;
 using Events = TableScreen::Events;
 
-constexpr const char* kWebUrl = "http://web.test";
 constexpr const char* kFigure = "0;1;2;3;4;5;6;7;8;9;0;11;12;13;14;15;4";
 constexpr const char* kCatalogue =
     "<root><GamePresent><id>3</id><type>1</type></GamePresent>"
     "<GamePresent><id>8</id><type>1</type></GamePresent></root>";
 
-// The player "neo" (uid 42) at seat 2 of table 36, which waits for its game; "bob" (uid 7) at
-// seat 5 with a figure and a card.
-class TableScreenWiringTest : public ShellFixture {
+// Bob has a figure and a card, neo owns the table and may kick him.
+class TableScreenWiringTest : public testsupport::RealTableFixture {
 protected:
     TableScreenWiringTest() {
-        StaticHttpClientContainer::setHttpClient(&http);
-        user->setUid(42);
-        user->setUsername("neo");
-        user->setPwd("secret");
-        user->setUrl(kWebUrl);
         user->setMoney(100);
         util::SaveData::userNameList = "neo,bob";
     }
-    ~TableScreenWiringTest() override { StaticHttpClientContainer::setHttpClient(nullptr); }
 
     void enter(const std::string& variant, const std::string& clientType) {
-        if (engine) {
-            stage.removeChild(engine.get());
-        }
-        util::ApplicationConst::ENTER_ZADO_TYPE = variant;
-        util::ApplicationConst::CLIENTTYPE = clientType;
-        pane = std::make_shared<GamePane>(nullptr, nullptr, &poster);
-        engine = std::make_shared<userplayer::GameLogicEngine>(sink, pane);
-        stage.addChild(engine);
-        engine->startGame("36", "房间", user);
-        auto& table = engine->userTableEntity();
-        table.setGameStart(0);
-        table.setChairId(2);
-        table.setFangZhu(2);
-        table.setUidByChairId(2, 42);
-        table.setUserNameByChairId(2, "neo");
-        table.setUidByChairId(5, 7);
-        table.setUserNameByChairId(5, "bob");
+        RealTableFixture::enter(variant, clientType);
+        engine->userTableEntity().setFangZhu(2);
         pane->setRenWuMessage("", 5, "bob", "0", 0, kFigure, 3, "", "0", 2);
         pane->setFZKickList({",bob,6号"}, "");
-        sink->sent.clear();
     }
     ::testing::AssertionResult tapNamed(std::string_view name) {
         return testsupport::TestFinger::tap(stage, name);
@@ -83,8 +54,20 @@ protected:
         pane->showFZKickDiaUI(mode);
         return tapOn(*pane->parts().kickDialog()->list().rows()[0]);
     }
-    // The seat 5's button of the role code, tapped.
+    // A running game with a token for each seat action.
+    void inGame() {
+        engine->userTableEntity().setGameStart(1);
+        auto& tokens = engine->gameSyncEntity();
+        tokens.setZevEduSyncId("zevEdu");
+        tokens.setYanRenSyncId("yanRen");
+        tokens.setZhaZhenSyncId("zhaZhen");
+        tokens.setJuJiSyncId("juJi");
+        tokens.setTouPiaoSyncId("touPiao");
+        tokens.setBaoFeiSyncId("baoFei");
+    }
+    // In the game, the seat 5's button of the role code, tapped.
     ::testing::AssertionResult tapSeatAction(const char* code, ActionBtn btn) {
+        inGame();
         pane->showBtnByChairId(code, 2, "");
         return tapOn(*pane->seat(5).actionBtn(btn));
     }
@@ -107,13 +90,6 @@ protected:
     bool shown(const std::shared_ptr<platform::DisplayObject>& view) const {
         return view->parent() != nullptr;
     }
-    platform::ScriptedHttpClient http;
-    web::WebRequestPoster poster{http};
-    std::shared_ptr<testsupport::RecordingMessageSink> sink =
-        std::make_shared<testsupport::RecordingMessageSink>();
-    std::shared_ptr<entity::UserEntity> user = std::make_shared<entity::UserEntity>();
-    std::shared_ptr<GamePane> pane;
-    std::shared_ptr<userplayer::GameLogicEngine> engine;
 };
 
 TEST_F(TableScreenWiringTest, EachControlReachesTheEngine) {
@@ -128,15 +104,11 @@ TEST_F(TableScreenWiringTest, EachControlReachesTheEngine) {
         std::function<bool()> shows;
     };
     const auto redDiamond = [this] { user->setNeiShiPin(1); };
-    const auto inGame = [this] {
-        engine->userTableEntity().setGameStart(1);
-        auto& tokens = engine->gameSyncEntity();
-        tokens.setZevEduSyncId("zevEdu");
-        tokens.setYanRenSyncId("yanRen");
-        tokens.setZhaZhenSyncId("zhaZhen");
-        tokens.setJuJiSyncId("juJi");
-        tokens.setTouPiaoSyncId("touPiao");
-        tokens.setBaoFeiSyncId("baoFei");
+    const auto seatAction = [this](const char* control, const char* code, ActionBtn btn,
+                                   std::string sent) {
+        return Row{control,           "yuyin",
+                   "android",         [this, code, btn] { return tapSeatAction(code, btn); },
+                   {std::move(sent)}, nullptr};
     };
     const std::string kickBob = SendXmlHelper::buildClientKickByNameXml("36", "42", "bob");
     const std::vector<Row> rows = {
@@ -174,15 +146,8 @@ TEST_F(TableScreenWiringTest, EachControlReachesTheEngine) {
          },
          {kickBob},
          nullptr},
-        {"zado button",
-         "yuyin",
-         "android",
-         [&] {
-             inGame();
-             return tapSeatAction("sr", ActionBtn::ZevEdu);
-         },
-         {SendXmlHelper::buildClientZevEduPiaoXml("36", "2", "42", "5", "zevEdu")},
-         nullptr},
+        seatAction("zado button", "sr", ActionBtn::ZevEdu,
+                   SendXmlHelper::buildClientZevEduPiaoXml("36", "2", "42", "5", "zevEdu")),
         {"self-zado button",
          "yuyin",
          "android",
@@ -193,42 +158,14 @@ TEST_F(TableScreenWiringTest, EachControlReachesTheEngine) {
          },
          {SendXmlHelper::buildClientZevEduPiaoXml("36", "2", "42", "2", "zevEdu")},
          nullptr},
-        {"check button",
-         "yuyin",
-         "android",
-         [&] {
-             inGame();
-             return tapSeatAction("yr", ActionBtn::YanRen);
-         },
-         {SendXmlHelper::buildClientYanRenPiaoXml("36", "2", "42", "5", "yanRen")},
-         nullptr},
-        {"bomb button",
-         "yuyin",
-         "android",
-         [&] {
-             inGame();
-             return tapSeatAction("jr", ActionBtn::ZhaZhen);
-         },
-         {SendXmlHelper::buildClientZhaZhenPiaoXml("36", "2", "42", "5", "zhaZhen")},
-         nullptr},
-        {"snipe button",
-         "yuyin",
-         "android",
-         [&] {
-             inGame();
-             return tapSeatAction("jj", ActionBtn::AnSha);
-         },
-         {SendXmlHelper::buildClientJuJiPiaoXml("36", "2", "42", "5", "juJi")},
-         nullptr},
-        {"vote button",
-         "yuyin",
-         "android",
-         [&] {
-             inGame();
-             return tapSeatAction("tp", ActionBtn::TouPiao);
-         },
-         {SendXmlHelper::buildClientTouPiaoXml("36", "2", "42", "5", "touPiao")},
-         nullptr},
+        seatAction("check button", "yr", ActionBtn::YanRen,
+                   SendXmlHelper::buildClientYanRenPiaoXml("36", "2", "42", "5", "yanRen")),
+        seatAction("bomb button", "jr", ActionBtn::ZhaZhen,
+                   SendXmlHelper::buildClientZhaZhenPiaoXml("36", "2", "42", "5", "zhaZhen")),
+        seatAction("snipe button", "jj", ActionBtn::AnSha,
+                   SendXmlHelper::buildClientJuJiPiaoXml("36", "2", "42", "5", "juJi")),
+        seatAction("vote button", "tp", ActionBtn::TouPiao,
+                   SendXmlHelper::buildClientTouPiaoXml("36", "2", "42", "5", "touPiao")),
         {"self-exposure button",
          "yuyin",
          "android",
