@@ -24,7 +24,7 @@ protected:
     static constexpr const char* kWebUrl = "http://web.test";
 
     RealTableFixture() {
-        common::util::StaticHttpClientContainer::setHttpClient(&http);
+        ::common::util::StaticHttpClientContainer::setHttpClient(&http);
         user->setUid(42);
         user->setUsername("neo");
         user->setPwd("secret");
@@ -32,7 +32,7 @@ protected:
         user->setCDNUrl("http://cdn.test");
     }
     ~RealTableFixture() override {
-        common::util::StaticHttpClientContainer::setHttpClient(nullptr);
+        ::common::util::StaticHttpClientContainer::setHttpClient(nullptr);
     }
 
     // A new screen and engine of the variant and client type, on the stage and at the table.
@@ -46,9 +46,11 @@ protected:
         engine = std::make_shared<userplayer::GameLogicEngine>(
             routes, sink,
             userplayer::TableServices{.tableScreen = [this](auto) { return pane; },
-                                      .prompt = [](const std::string& text) {
-                                          zado::common::PublicCommonUICollection::setPrompt(text);
-                                      }});
+                                      .prompt =
+                                          [](const std::string& text) {
+                                              zado::common::PublicCommonUICollection::setPrompt(
+                                                  text);
+                                          }});
         stage.addChild(engine);
         engine->startGame("36", "房间", user);
         auto& table = engine->userTableEntity();

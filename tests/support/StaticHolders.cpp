@@ -2,34 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "common/util/ApplicationConst.h"
-#include "common/util/StaticGpuPaneContainer.h"
-#include "common/util/StaticHttpClientContainer.h"
-#include "zado/common/PublicCommonEntity.h"
-#include "zado/common/PublicCommonUICollection.h"
-#include "zado/sound/NwSoundHelper.h"
-#include "zado/userplayer/ChoiceSeat.h"
-#include "zado/util/ApplicationConst.h"
-#include "zado/util/SaveData.h"
-#include "zado/util/URLUtil.h"
-#include "zado/util/ZadoGameConst.h"
-#include "zado/util/ZadoTextGameConst.h"
+#include "zado/util/StaticReset.h"
 
 namespace zado::testsupport {
 
 void StaticHolders::resetAll() {
-    util::ApplicationConst::reset();
-    ::common::util::ApplicationConst::reset();
-    util::ZadoGameConst::reset();
-    util::ZadoTextGameConst::reset();
-    util::SaveData::reset();
-    util::URLUtil::setBrowser(nullptr);
-    sound::NwSoundHelper::setSoundPlayer(nullptr);
-    ::common::util::StaticHttpClientContainer::setHttpClient(nullptr);
-    common::PublicCommonUICollection::reset();
-    common::PublicCommonEntity::reset();
-    ::common::util::StaticGpuPaneContainer::reset();
-    userplayer::ChoiceSeat::reset();
+    util::StaticReset::resetAll();
 }
 
 namespace {

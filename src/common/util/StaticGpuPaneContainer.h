@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/ui/GpuPane.h"
+#include "zado/util/StaticReset.h"
 
 namespace common::util {
 
@@ -14,5 +15,8 @@ public:
 
     static void reset() { Gpu_Pane.reset(); }
 };
+
+// Back to the start-up state between tests.
+inline const zado::util::StaticReset::Registration kGpuPaneReset{&StaticGpuPaneContainer::reset};
 
 }  // namespace common::util

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/http/HttpClient.h"
+#include "zado/util/StaticReset.h"
 
 namespace common::util {
 
@@ -15,5 +16,9 @@ public:
 private:
     static inline platform::HttpClient* http_ = nullptr;
 };
+
+// Back to the start-up state between tests.
+inline const zado::util::StaticReset::Registration kHttpClientReset{
+    [] { StaticHttpClientContainer::setHttpClient(nullptr); }};
 
 }  // namespace common::util

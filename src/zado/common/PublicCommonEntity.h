@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "zado/entity/UserEntity.h"
+#include "zado/util/StaticReset.h"
 
 namespace zado::common {
 
@@ -19,5 +20,8 @@ public:
 private:
     static inline std::shared_ptr<entity::UserEntity> myUserEntity;
 };
+
+// Back to the start-up state between tests.
+inline const zado::util::StaticReset::Registration kOwnRecordReset{&PublicCommonEntity::reset};
 
 }  // namespace zado::common

@@ -1,5 +1,7 @@
 #include "zado/common/PublicCommonUICollection.h"
 
+#include "zado/util/StaticReset.h"
+
 #include <utility>
 
 namespace zado::common {
@@ -89,5 +91,8 @@ void PublicCommonUICollection::reset() {
     Common_LA_BA_UI.reset();
     commonAskForm.reset();
 }
+
+// Back to the start-up state between tests.
+const util::StaticReset::Registration kSharedDialogsReset{&PublicCommonUICollection::reset};
 
 }  // namespace zado::common

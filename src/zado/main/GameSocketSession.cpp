@@ -56,10 +56,11 @@ void GameSocketSession::addShellRoutes() {
                                        [this](const ParsedMessage&) { gmKickSaveObject(); }));
     shellRoutes_.push_back(
         routes_.add("ServerGMKickMsg", [this](const ParsedMessage&) { gmKick(); }));
-    shellRoutes_.push_back(routes_.add(
-        "GMMsg", [this](const ParsedMessage& message) { gmMsg(std::string(message.field(1))); }));
+    shellRoutes_.push_back(routes_.add("GMMsg", [this](const ParsedMessage& message) {
+        gmMsg(std::string(message.field("c0")));
+    }));
     shellRoutes_.push_back(routes_.add("YiDiLoginMsg", [this](const ParsedMessage& message) {
-        getYiDiLoginMsg(message.field(1));
+        getYiDiLoginMsg(message.field("userId"));
     }));
 }
 

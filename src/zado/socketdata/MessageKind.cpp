@@ -45,6 +45,22 @@ bool MessageKind::wantsName(std::string_view element) const {
     return contains(names_, element);
 }
 
+std::optional<std::size_t> MessageKind::position(std::string_view element) const {
+    if (numberedCount_ > 0) {
+        if (!isNumberedField(element)) {
+            return std::nullopt;
+        }
+        std::size_t index = 0;
+        std::from_chars(element.data() + 1, element.data() + element.size(), index);
+        return index + 1;
+    }
+    const auto found = std::find(names_.begin(), names_.end(), element);
+    if (found == names_.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - names_.begin()) + 1;
+}
+
 bool MessageKind::isChatLike(std::string_view element, bool voiceVariant) const {
     return contains(voiceVariant ? chatLikeInVoice_ : chatLikeInText_, element);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     // How many fields a complete message of the kind has.
     std::size_t fieldCount() const { return numberedCount_ > 0 ? numberedCount_ : names_.size(); }
     bool isChatLike(std::string_view element, bool voiceVariant) const;
+    // Where the field of that element name stands in a message of the kind, counted from 1;
+    // none when the kind has no such field.
+    std::optional<std::size_t> position(std::string_view element) const;
     bool hasChatLikeFields() const { return !chatLikeInVoice_.empty() || !chatLikeInText_.empty(); }
 
 private:

@@ -1,5 +1,9 @@
 #include "zado/socketdata/ParsedMessage.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "zado/socketdata/XmlDataHelper.h"
 #include "zado/util/NumberText.h"
 
 namespace zado::socketdata {
@@ -31,6 +35,14 @@ std::string_view ParsedMessage::rawField(std::size_t position) const {
         }
     }
     return field(position);
+}
+
+std::size_t ParsedMessage::positionOf(std::string_view name) const {
+    const std::optional<std::size_t> position = XmlDataHelper::fieldPosition(kind(), name);
+    if (!position) {
+        throw std::logic_error(std::string(kind()) + " has no field " + std::string(name));
+    }
+    return *position;
 }
 
 std::string_view ParsedMessage::item(std::size_t index) const {

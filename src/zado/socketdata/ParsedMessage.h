@@ -10,7 +10,8 @@
 namespace zado::socketdata {
 
 // One incoming message: its kind and the values of its fields in the order the server sent
-// them. Handlers take fields by position, counted from 1; a position past the end is absent and
+// them, which is the order the kind catalogue lists them in. Handlers take fields by the
+// catalogue's name for them, or by position counted from 1; a field past the end is absent and
 // reads as the empty text, or as 0 where a number is wanted. The texts live in one buffer owned
 // by the message; the views it hands out are valid while it lives.
 class ParsedMessage {
@@ -39,6 +40,16 @@ public:
     std::int32_t wholeNumber(std::size_t position) const;
     // The field as a decimal number that may have a fraction, 0 when it is none.
     double number(std::size_t position) const;
+
+    // The field the kind catalogue names so: "userId", or "c2" of a kind whose fields are
+    // numbered c0, c1 and on. A name the catalogue does not give the message's kind throws
+    // std::logic_error, so a misspelt name fails the first message that reads it.
+    std::string_view field(std::string_view name) const { return field(positionOf(name)); }
+    std::string_view rawField(std::string_view name) const { return rawField(positionOf(name)); }
+    std::int32_t wholeNumber(std::string_view name) const { return wholeNumber(positionOf(name)); }
+    double number(std::string_view name) const { return number(positionOf(name)); }
+    // Where the field of that name stands, as the catalogue has it.
+    std::size_t positionOf(std::string_view name) const;
 
     // The kind, then the fields, as texts of their own.
     std::vector<std::string> items() const;

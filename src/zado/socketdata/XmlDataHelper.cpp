@@ -195,6 +195,12 @@ std::size_t XmlDataHelper::filterIdPosition(std::string_view kind, bool voiceVar
     return voiceVariant ? known->row->filterIdInVoice : known->row->filterIdInText;
 }
 
+std::optional<std::size_t> XmlDataHelper::fieldPosition(std::string_view kind,
+                                                        std::string_view name) {
+    const KnownKind* known = findKind(kind);
+    return known == nullptr ? std::nullopt : known->kind.position(name);
+}
+
 std::vector<std::string_view> XmlDataHelper::knownKinds() {
     std::vector<std::string_view> kinds;
     for (const KnownKind& known : catalogue().kinds) {

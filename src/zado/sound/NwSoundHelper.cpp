@@ -4,6 +4,7 @@
 
 #include "platform/log/Log.h"
 #include "zado/sound/CueTable.h"
+#include "zado/util/StaticReset.h"
 
 namespace zado::sound {
 
@@ -52,5 +53,9 @@ void NwSoundHelper::stopAllSound() {
     }
     trackChannel_ = {};
 }
+
+// Back to the start-up state between tests.
+const util::StaticReset::Registration kSoundPlayerReset{
+    [] { NwSoundHelper::setSoundPlayer(nullptr); }};
 
 }  // namespace zado::sound

@@ -40,22 +40,22 @@ constexpr std::array<AccountNotices::Row, 16> kRows = {{
 }};
 
 // Amounts as sent: the empty text and a text that holds no number read as 0.
-double amount(const ParsedMessage& message, std::size_t position) {
-    return NumberText::toReal(message.field(position));
+double amount(const ParsedMessage& message, std::string_view name) {
+    return NumberText::toReal(message.field(name));
 }
 
-int count(const ParsedMessage& message, std::size_t position) {
-    return NumberText::toInt32(amount(message, position));
+int count(const ParsedMessage& message, std::string_view name) {
+    return NumberText::toInt32(amount(message, name));
 }
 
-std::string text(const ParsedMessage& message, std::size_t position) {
-    return std::string(message.field(position));
+std::string text(const ParsedMessage& message, std::string_view name) {
+    return std::string(message.field(name));
 }
 
 // The lobby's banner is plain text: it shows what the player typed, masked on that text, where
 // the table's chat shows the escaped form as HTML.
-std::string plainLine(const ParsedMessage& message, std::size_t position) {
-    return util::ChatUtil::getChatToFilter(message.rawField(position));
+std::string plainLine(const ParsedMessage& message, std::string_view name) {
+    return util::ChatUtil::getChatToFilter(message.rawField(name));
 }
 
 }  // namespace
@@ -65,9 +65,9 @@ std::span<const AccountNotices::Row> AccountNotices::rows() {
 }
 
 entity::UserEntity* AccountNotices::ownRecord(const ParsedMessage& message,
-                                              std::size_t userIdPosition) const {
+                                              std::string_view userIdField) const {
     auto* record = this->record();
-    return record && message.wholeNumber(userIdPosition) == record->getUid() ? record : nullptr;
+    return record && message.wholeNumber(userIdField) == record->getUid() ? record : nullptr;
 }
 
 TableNotices* AccountNotices::tableInGame() const {
@@ -76,22 +76,22 @@ TableNotices* AccountNotices::tableInGame() const {
 }
 
 void AccountNotices::tanChuMessToPlayer(const ParsedMessage& message) {
-    if (!ownRecord(message, 2)) {
+    if (!ownRecord(message, "c1")) {
         return;
     }
-    if (PopUpText::shownByLobby(PopUpText::classify(message.field(3)))) {
-        PublicCommonUICollection::setPrompt(message.field(3));
+    if (PopUpText::shownByLobby(PopUpText::classify(message.field("c2")))) {
+        PublicCommonUICollection::setPrompt(message.field("c2"));
         return;
     }
     if (auto* engine = tableInGame()) {
-        engine->tanChuMessToPlayer(text(message, 1), text(message, 2), text(message, 3),
-                                   text(message, 4));
+        engine->tanChuMessToPlayer(text(message, "c0"), text(message, "c1"), text(message, "c2"),
+                                   text(message, "c3"));
     }
 }
 
 void AccountNotices::userMessage(const ParsedMessage& message) {
     if (!tableInGame()) {
-        PublicCommonUICollection::setPrompt(message.field(2));
+        PublicCommonUICollection::setPrompt(message.field("c1"));
     }
 }
 
@@ -109,8 +109,8 @@ void AccountNotices::storeBeans(const ParsedMessage& message,
                                 void (entity::UserEntity::*store)(double),
                                 double (entity::UserEntity::*stored)() const,
                                 void (ui::lobby::LobbyShell::*show)(double)) {
-    if (auto* record = ownRecord(message, 1)) {
-        (record->*store)(amount(message, 2));
+    if (auto* record = ownRecord(message, "c0")) {
+        (record->*store)(amount(message, "c1"));
         if (auto* lobbyShell = shell()) {
             (lobbyShell->*show)((record->*stored)());
         }
@@ -118,14 +118,14 @@ void AccountNotices::storeBeans(const ParsedMessage& message,
 }
 
 void AccountNotices::changeUserInfo(const ParsedMessage& message) {
-    auto* record = ownRecord(message, 1);
+    auto* record = ownRecord(message, "c0");
     if (!record) {
         return;
     }
-    record->setMoney(amount(message, 3));
-    record->setWin(count(message, 4));
-    record->setLose(count(message, 5));
-    record->setEscapeNum(count(message, 6));
+    record->setMoney(amount(message, "c2"));
+    record->setWin(count(message, "c3"));
+    record->setLose(count(message, "c4"));
+    record->setEscapeNum(count(message, "c5"));
     if (auto* lobbyShell = shell()) {
         lobbyShell->setMoneyText(record->getMoney());
         lobbyShell->setLobbyGrade(record->getScore());
@@ -133,8 +133,8 @@ void AccountNotices::changeUserInfo(const ParsedMessage& message) {
 }
 
 void AccountNotices::playerLaBa(const ParsedMessage& message) {
-    const std::string line = text(message, 1);
-    std::string nickname = text(message, 2);
+    const std::string line = text(message, "c0");
+    std::string nickname = text(message, "c1");
     if (!nickname.empty()) {
         nickname += "-";
     }
@@ -142,23 +142,23 @@ void AccountNotices::playerLaBa(const ParsedMessage& message) {
         engine->setLaBaMsg(kSmallLaBa, line, nickname);
     }
     PublicCommonUICollection::setLaBaMessage(
-        LobbyNotices::smallLoudspeaker(plainLine(message, 1), message.field(2)));
+        LobbyNotices::smallLoudspeaker(plainLine(message, "c0"), message.field("c1")));
 }
 
 void AccountNotices::playerDaLaBa(const ParsedMessage& message) {
-    const std::string line = text(message, 2);
+    const std::string line = text(message, "c1");
     if (auto* engine = table()) {
-        engine->setLaBaMsg(kBigLaBa, line, text(message, 1));
+        engine->setLaBaMsg(kBigLaBa, line, text(message, "c0"));
     }
     PublicCommonUICollection::setLaBaMessage(
-        LobbyNotices::bigLoudspeakerBanner(plainLine(message, 2)));
+        LobbyNotices::bigLoudspeakerBanner(plainLine(message, "c1")));
 }
 
 void AccountNotices::getAnnouncementChat(const ParsedMessage& message) {
     if (auto* engine = tableInGame()) {
         // Server markup for the chat view: taken as it comes.
-        engine->addAnnouncementChat("<p><font size=\"+1\" color=\"#00d8ff\">" + text(message, 1) +
-                                    "</font></p>");
+        engine->addAnnouncementChat("<p><font size=\"+1\" color=\"#00d8ff\">" +
+                                    text(message, "c0") + "</font></p>");
     }
 }
 
@@ -172,29 +172,30 @@ void AccountNotices::figureFinish(const ParsedMessage&) {
 
 void AccountNotices::joinOrLeaveFamily(const ParsedMessage& message) {
     // The lobby builds no family screen, so the prompt is all there is to show.
-    PublicCommonUICollection::setPrompt(LobbyNotices::familyChange(message.field(1)));
+    PublicCommonUICollection::setPrompt(LobbyNotices::familyChange(message.field("c0")));
 }
 
 void AccountNotices::taskUserChangeToClient(const ParsedMessage& message) {
-    if (auto* record = ownRecord(message, 1)) {
-        record->setWin(count(message, 2));
+    if (auto* record = ownRecord(message, "c0")) {
+        record->setWin(count(message, "c1"));
         if (auto* lobbyShell = shell()) {
             lobbyShell->setLobbyGrade(record->getScore());
             lobbyShell->updateWoDeTongJi(std::to_string(record->getWin()),
-                                         std::to_string(record->getLose()), text(message, 3),
-                                         text(message, 4));
+                                         std::to_string(record->getLose()), text(message, "c2"),
+                                         text(message, "c3"));
             lobbyShell->setMyRW(*record);
         }
     }
     if (auto* engine = table()) {
-        engine->taskUserChangeToClient(message.wholeNumber(1), count(message, 2),
-                                       count(message, 4));
+        engine->taskUserChangeToClient(message.wholeNumber("c0"), count(message, "c1"),
+                                       count(message, "c3"));
     }
 }
 
 void AccountNotices::userTakingPetInfoToClient(const ParsedMessage& message) {
     auto* record = this->record();
-    const auto pet = LobbyNotices::petString(message.field(1), message.field(2));
+    const auto pet =
+        LobbyNotices::petString(message.field("userPetId"), message.field("petClothing"));
     if (!record || !pet) {
         return;
     }
@@ -207,7 +208,7 @@ void AccountNotices::userTakingPetInfoToClient(const ParsedMessage& message) {
 
 void AccountNotices::getUserLargePic(const ParsedMessage& message) {
     if (auto* record = this->record()) {
-        record->setLargePic(text(message, 1));
+        record->setLargePic(text(message, "largePic"));
         showDialogPic();
     }
 }

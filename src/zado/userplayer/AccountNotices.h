@@ -61,9 +61,9 @@ public:
     void showDialogPic();
 
 private:
-    // The record, when the message's user id at that position is the player's own.
+    // The record, when the message's user id in that field is the player's own.
     entity::UserEntity* ownRecord(const socketdata::ParsedMessage& message,
-                                  std::size_t userIdPosition) const;
+                                  std::string_view userIdField) const;
     entity::UserEntity* record() const { return lobby_.record ? lobby_.record() : nullptr; }
     ui::lobby::LobbyShell* shell() const { return lobby_.shell ? lobby_.shell() : nullptr; }
     TableNotices* table() const { return lobby_.table ? lobby_.table() : nullptr; }

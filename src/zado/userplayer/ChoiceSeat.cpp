@@ -19,6 +19,7 @@
 #include "zado/userplayer/TableEntryCheck.h"
 #include "zado/util/DefinitionEventName.h"
 #include "zado/util/GradeCount.h"
+#include "zado/util/StaticReset.h"
 
 namespace zado::userplayer {
 
@@ -208,11 +209,12 @@ void ChoiceSeat::fourChairStatusDataOver(const ParsedMessage& message) {
 
 void ChoiceSeat::storeTableStrings(const ParsedMessage& message, int strings) {
     // Wide enough that no group id of the server overflows.
-    const long long firstTable = 4LL * message.wholeNumber(1) + 1;
+    const long long firstTable = 4LL * message.wholeNumber("groupId") + 1;
     for (int k = 0; k < strings; ++k) {
         // Tables no room holds are never read; a server that sends them cannot grow the store.
         if (const long long tableId = firstTable + k; tableId >= 1 && tableId <= MAX_TABLE_ID) {
-            allTableStatusData_[chairStatusKey(tableId)] = std::string(message.field(2 + k));
+            allTableStatusData_[chairStatusKey(tableId)] =
+                std::string(message.field("tableStr" + std::to_string(k)));
         }
     }
 }
@@ -221,7 +223,7 @@ void ChoiceSeat::showTableList(const ParsedMessage& message) {
     if (!lobbyShell_ || lobbyShell_->getInitFlag()) {
         return;
     }
-    lobbyShell_->setGameAllTableMessageInfo(message.wholeNumber(5), allTableStatusData_,
+    lobbyShell_->setGameAllTableMessageInfo(message.wholeNumber("count"), allTableStatusData_,
                                             userEntity_ ? userEntity_->getRequestURL() : "");
     lobbyShell_->setInitFlag(true);
     showGpuHolder();
@@ -245,8 +247,8 @@ void ChoiceSeat::showGpuHolder() {
 
 void ChoiceSeat::tableChoiceMessageInfoToClient(const ParsedMessage& message) {
     if (lobbyShell_) {
-        lobbyShell_->setTableChoiceMessageInfo(message.wholeNumber(1),
-                                               std::string(message.field(2)));
+        lobbyShell_->setTableChoiceMessageInfo(message.wholeNumber("tableId"),
+                                               std::string(message.field("tableData")));
     }
 }
 
@@ -257,7 +259,7 @@ void ChoiceSeat::ipRestrictionFailToClient(const ParsedMessage&) {
 
 void ChoiceSeat::maxUserMessage(const ParsedMessage& message) {
     if (!inGame()) {
-        PublicCommonUICollection::setPrompt(message.field(1));
+        PublicCommonUICollection::setPrompt(message.field("tableId"));
     }
 }
 
@@ -276,8 +278,8 @@ void ChoiceSeat::sitDownTable(const ParsedMessage& message) {
         gameGpuUI->showGameLogicGpuUI();
     }
     try {
-        gameLogicEngine_->startGame(std::string(message.field(1)), std::string(message.field(2)),
-                                    userEntity_);
+        gameLogicEngine_->startGame(std::string(message.field("tableId")),
+                                    std::string(message.field("gameRoomIdStr")), userEntity_);
     } catch (const std::exception& error) {
         // A table that cannot be shown would hold the player on an empty screen.
         ZADO_LOG(Warning, "lobby: the table could not be opened: " << error.what());
@@ -434,5 +436,8 @@ void ChoiceSeat::sendXmlToServer(const std::string& xml) {
         gameSocket_->sendXmlToServer(xml);
     }
 }
+
+// Back to the start-up state between tests.
+const util::StaticReset::Registration kGpuHolderReset{&ChoiceSeat::reset};
 
 }  // namespace zado::userplayer

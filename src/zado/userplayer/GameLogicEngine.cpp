@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -26,9 +27,9 @@ using socketdata::ParsedMessage;
 using Events = ui::table::TableScreen::Events;
 
 // The fields of both leaving messages and of the arrival.
-constexpr std::size_t kLeavingUserId = 2;
-constexpr std::size_t kLeavingUserName = 3;
-constexpr std::size_t kArrivingUserName = 2;
+constexpr std::string_view kLeavingUserId = "userId";
+constexpr std::string_view kLeavingUserName = "userName";
+constexpr std::string_view kArrivingUserName = "c1";
 
 // Halfway through a night of the voice variant.
 constexpr std::string_view kNightCue = "XunMengChaRen";

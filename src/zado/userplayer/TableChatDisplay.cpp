@@ -1,5 +1,7 @@
 #include "zado/userplayer/TableChatDisplay.h"
 
+#include <string_view>
+
 #include "zado/ui/tablechat/ChatLineMarkup.h"
 #include "zado/util/ChatUtil.h"
 #include "zado/util/NumberText.h"
@@ -32,21 +34,21 @@ constexpr std::string_view kGmRed = "#FF0000";
 constexpr std::string_view kTextChatBlue = "#99d7eb";
 
 // Fields of "ServerChat" and "ServerTeamChat".
-constexpr std::size_t kSenderSeat = 2;
-constexpr std::size_t kVoiceKind = 3;
-constexpr std::size_t kVoiceName = 4;
-constexpr std::size_t kVoiceGm = 5;
-constexpr std::size_t kVoiceText = 6;
-constexpr std::size_t kVoiceNickname = 7;
-constexpr std::size_t kTextText = 3;
-constexpr std::size_t kTextNickname = 4;
-constexpr std::size_t kTextGm = 5;
-constexpr std::size_t kTextName = 6;
-constexpr std::size_t kTextSeatLabel = 7;
-constexpr std::size_t kTeamCard = 2;
-constexpr std::size_t kTeamSeat = 3;
-constexpr std::size_t kTeamText = 4;
-constexpr std::size_t kTeamNickname = 5;
+constexpr std::string_view kSenderSeat = "c1";
+constexpr std::string_view kVoiceKind = "c2";
+constexpr std::string_view kVoiceName = "c3";
+constexpr std::string_view kVoiceGm = "c4";
+constexpr std::string_view kVoiceText = "c5";
+constexpr std::string_view kVoiceNickname = "c6";
+constexpr std::string_view kTextText = "c2";
+constexpr std::string_view kTextNickname = "c3";
+constexpr std::string_view kTextGm = "c4";
+constexpr std::string_view kTextName = "c5";
+constexpr std::string_view kTextSeatLabel = "c6";
+constexpr std::string_view kTeamCard = "c1";
+constexpr std::string_view kTeamSeat = "c2";
+constexpr std::string_view kTeamText = "c3";
+constexpr std::string_view kTeamNickname = "c4";
 
 std::string withDash(std::string nickname) {
     if (!nickname.empty()) {
@@ -119,8 +121,8 @@ bool TableChatDisplay::ownSpeaking() const {
     return context_.me() && context_.table().getSayUserId() == context_.me()->getUid();
 }
 
-void TableChatDisplay::popOverSender(const ParsedMessage& message, std::size_t seatField,
-                                     std::size_t textField) {
+void TableChatDisplay::popOverSender(const ParsedMessage& message, std::string_view seatField,
+                                     std::string_view textField) {
     const int seat = util::NumberText::leadingInt(message.field(seatField));
     if (entity::UserTableEntity::isSeat(seat)) {
         context_.screen().setChairChatPopText(

@@ -41,8 +41,8 @@ private:
     bool ownSeated() const;
     bool ownSpeaking() const;
     // The bubble over the sender's seat: the chat field as sent, masked.
-    void popOverSender(const socketdata::ParsedMessage& message, std::size_t seatField,
-                       std::size_t textField);
+    void popOverSender(const socketdata::ParsedMessage& message, std::string_view seatField,
+                       std::string_view textField);
     // A team line from a seat other than the own one counts as unread.
     void countTeamLine(const socketdata::ParsedMessage& message);
 

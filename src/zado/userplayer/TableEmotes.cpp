@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "zado/socketdata/EmoteRules.h"
 #include "zado/socketdata/SendXmlHelper.h"
@@ -17,10 +18,10 @@ using socketdata::ParsedMessage;
 using Screen = ui::table::TableScreen;
 
 // The fields of "ServerBiaoQingMessage" and "ServerMoFaUserMoney".
-constexpr std::size_t kEmoteSeat = 2;
-constexpr std::size_t kEmoteCode = 4;
-constexpr std::size_t kMoneyUserId = 3;
-constexpr std::size_t kMoneyBalance = 4;
+constexpr std::string_view kEmoteSeat = "c1";
+constexpr std::string_view kEmoteCode = "c3";
+constexpr std::string_view kMoneyUserId = "c2";
+constexpr std::string_view kMoneyBalance = "c3";
 
 constexpr std::array<TableEmotes::Emote, 24> kEmotes{{
     {&Screen::getMoFaGanTan, "YuanYuanBQ", true}, {&Screen::getMoFaJiuMing, "JiuMingYaBQ"},

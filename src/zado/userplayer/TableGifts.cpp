@@ -1,6 +1,7 @@
 #include "zado/userplayer/TableGifts.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "zado/socketdata/GiftRules.h"
 #include "zado/socketdata/SendXmlHelper.h"
@@ -13,9 +14,9 @@ using socketdata::GiftRules;
 using socketdata::ParsedMessage;
 
 // The fields of "ServerPresent".
-constexpr std::size_t kPresentSeat = 2;
-constexpr std::size_t kPresentId = 3;
-constexpr std::size_t kPresentAfterPlay = 5;
+constexpr std::string_view kPresentSeat = "c1";
+constexpr std::string_view kPresentId = "c2";
+constexpr std::string_view kPresentAfterPlay = "c4";
 
 }  // namespace
 

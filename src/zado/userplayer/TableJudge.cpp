@@ -38,16 +38,16 @@ constexpr std::array<Phrase, 7> kPhrases = {{
 }};
 
 // Fields of "JingShaMinCountMess".
-constexpr std::size_t kDetectives = 2;
-constexpr std::size_t kKillers = 3;
-constexpr std::size_t kCivilians = 4;
-constexpr std::size_t kDoctors = 5;
-constexpr std::size_t kSnipers = 6;
-constexpr std::size_t kAnnounce = 7;
-constexpr std::size_t kOldMen = 9;
-constexpr std::size_t kButterflies = 10;
-constexpr std::size_t kAngels = 11;
-constexpr std::size_t kDevils = 12;
+constexpr std::string_view kDetectives = "c1";
+constexpr std::string_view kKillers = "c2";
+constexpr std::string_view kCivilians = "c3";
+constexpr std::string_view kDoctors = "c4";
+constexpr std::string_view kSnipers = "c5";
+constexpr std::string_view kAnnounce = "c6";
+constexpr std::string_view kOldMen = "c8";
+constexpr std::string_view kButterflies = "c9";
+constexpr std::string_view kAngels = "c10";
+constexpr std::string_view kDevils = "c11";
 
 bool hasVersion(int tableId, bool (*byId)(int), std::string_view version) {
     using util::ZadoTextGameConst;
@@ -83,7 +83,7 @@ int TableJudge::tableVersion(int tableId) {
 }
 
 void TableJudge::playerFaGuanSayToClient(const ParsedMessage& message) {
-    const std::string text(message.field(2));
+    const std::string text(message.field("c1"));
     const std::string line = std::string(kJudgePrefix) + text;
     auto& screen = context_.screen();
     screen.addFaGuanChatText(line);
@@ -127,8 +127,8 @@ void TableJudge::announceKnockedOut(const std::string& text, std::size_t fragmen
 }
 
 void TableJudge::jingShaMinCountMessageToClient(const ParsedMessage& message) {
-    const auto count = [&message](std::size_t position) {
-        return std::string(message.field(position));
+    const auto count = [&message](std::string_view name) {
+        return std::string(message.field(name));
     };
     auto& screen = context_.screen();
     screen.clearSFNumText();

@@ -1,5 +1,7 @@
 #include "zado/userplayer/TableKicks.h"
 
+#include <string_view>
+
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/util/SaveData.h"
 
@@ -9,8 +11,8 @@ namespace {
 using socketdata::SendXmlHelper;
 
 // The fields of "ServerRequestKick".
-constexpr std::size_t kRequestText = 2;
-constexpr std::size_t kRequestUserId = 3;
+constexpr std::string_view kRequestText = "c1";
+constexpr std::string_view kRequestUserId = "c2";
 
 }  // namespace
 

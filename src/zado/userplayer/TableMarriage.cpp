@@ -1,6 +1,7 @@
 #include "zado/userplayer/TableMarriage.h"
 
 #include <string>
+#include <string_view>
 
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/util/ChatUtil.h"
@@ -9,9 +10,9 @@ namespace zado::userplayer {
 namespace {
 
 // The fields of "UserPropose" and "UserMarrySuccess".
-constexpr std::size_t kProposerName = 2;
-constexpr std::size_t kPartnerA = 1;
-constexpr std::size_t kPartnerB = 2;
+constexpr std::string_view kProposerName = "c1";
+constexpr std::string_view kPartnerA = "c0";
+constexpr std::string_view kPartnerB = "c1";
 
 }  // namespace
 

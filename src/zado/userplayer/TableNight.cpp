@@ -1,6 +1,7 @@
 #include "zado/userplayer/TableNight.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "zado/socketdata/JudgeLines.h"
@@ -13,12 +14,15 @@ namespace {
 using entity::GameSyncEntity;
 using socketdata::ParsedMessage;
 
-constexpr std::size_t kSniperFlag = 18;
-enum HintField : std::size_t { kSuggester = 2, kSuggested };
-enum CheckField : std::size_t { kCheckedSeat = 2, kCheckedCard };
-enum BaoFeiField : std::size_t { kBaoFeiUser = 2, kBaoFeiToken };
-constexpr std::size_t kDayOrNight = 2;
-constexpr std::size_t kInjectedSeats = 2;
+constexpr std::string_view kSniperFlag = "c17";
+constexpr std::string_view kSuggester = "c1";
+constexpr std::string_view kSuggested = "c2";
+constexpr std::string_view kCheckedSeat = "c1";
+constexpr std::string_view kCheckedCard = "c2";
+constexpr std::string_view kBaoFeiUser = "c1";
+constexpr std::string_view kBaoFeiToken = "c2";
+constexpr std::string_view kDayOrNight = "c1";
+constexpr std::string_view kInjectedSeats = "c1";
 
 constexpr std::string_view kKiller = "1";
 constexpr std::string_view kDetective = "2";

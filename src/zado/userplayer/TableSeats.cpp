@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,29 +24,27 @@ using socketdata::ParsedMessage;
 constexpr int kSeats = UserTableEntity::SEATS;
 
 // The sit-down message's fields.
-enum SitDown : std::size_t {
-    kSitUid = 2,
-    kSitSeat,
-    kSitName,
-    kSitWins,
-    kSitLosses,
-    kSitEscapes,
-    kSitOut,
-    kSitFigure,
-    kSitCharm,
-    kSitBigPicture,
-    kSitFamily,
-    kSitSpouse,
-    kSitSpectators,
-    kSitOwner,
-    kSitModerator = 17,
-};
+constexpr std::string_view kSitUid = "c1";
+constexpr std::string_view kSitSeat = "c2";
+constexpr std::string_view kSitName = "c3";
+constexpr std::string_view kSitWins = "c4";
+constexpr std::string_view kSitLosses = "c5";
+constexpr std::string_view kSitEscapes = "c6";
+constexpr std::string_view kSitOut = "c7";
+constexpr std::string_view kSitFigure = "c8";
+constexpr std::string_view kSitCharm = "c9";
+constexpr std::string_view kSitBigPicture = "c10";
+constexpr std::string_view kSitFamily = "c11";
+constexpr std::string_view kSitSpouse = "c12";
+constexpr std::string_view kSitSpectators = "c13";
+constexpr std::string_view kSitOwner = "c14";
+constexpr std::string_view kSitModerator = "c16";
 
 // The leaving messages' fields.
-constexpr std::size_t kLeftUid = 2;
-constexpr std::size_t kLeftSpectators = 4;
-constexpr std::size_t kLeftOwner = 5;
-constexpr std::size_t kSpectatorsOnly = 2;
+constexpr std::string_view kLeftUid = "userId";
+constexpr std::string_view kLeftSpectators = "panGuanName";
+constexpr std::string_view kLeftOwner = "fangZhu";
+constexpr std::string_view kSpectatorsOnly = "c1";
 
 int baseFigure(std::string_view figure) {
     return util::NumberText::leadingInt(figure.substr(0, figure.find(';')));

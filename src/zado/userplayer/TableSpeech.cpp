@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "zado/socketdata/JudgeLines.h"
@@ -15,22 +16,30 @@ namespace {
 
 using socketdata::ParsedMessage;
 
-enum SyncIdField : std::size_t { kSyncGameState = 3, kSyncSitDown, kSyncJoinQueue, kSyncLeave };
-enum QueueTurnField : std::size_t {
-    kQueueSpeaker = 2,
-    kQueueSpeakerName,
-    kQueueNames,
-    kQueueLiveName,
-    kQueueEndToken,
-    kQueueFamily = 8,
-};
-enum SayNameField : std::size_t { kSayName = 2, kSayQueue, kSayFamily = 5 };
-constexpr std::size_t kPaiMaiNames = 2;
-constexpr std::size_t kOverSayUser = 2;
-enum SayUserIdField : std::size_t { kAddressed = 2, kRoomSpeaker, kRoomLiveName };
-constexpr std::size_t kPicture = 3;
+constexpr std::string_view kSyncGameState = "c2";
+constexpr std::string_view kSyncSitDown = "c3";
+constexpr std::string_view kSyncJoinQueue = "c4";
+constexpr std::string_view kSyncLeave = "c5";
+constexpr std::string_view kQueueSpeaker = "c1";
+constexpr std::string_view kQueueSpeakerName = "c2";
+constexpr std::string_view kQueueNames = "c3";
+constexpr std::string_view kQueueLiveName = "c4";
+constexpr std::string_view kQueueEndToken = "c5";
+constexpr std::string_view kQueueFamily = "c7";
+constexpr std::string_view kSayName = "c1";
+constexpr std::string_view kSayQueue = "c2";
+constexpr std::string_view kSayFamily = "c4";
+constexpr std::string_view kPaiMaiNames = "c1";
+constexpr std::string_view kOverSayUser = "c1";
+constexpr std::string_view kAddressed = "c1";
+constexpr std::string_view kRoomSpeaker = "c2";
+constexpr std::string_view kRoomLiveName = "c3";
+constexpr std::string_view kPicture = "c2";
 // The day turn and both kinds of last words.
-enum GameTurnField : std::size_t { kTurnSpeaker = 2, kTurnSeat, kTurnLiveName, kTurnEndToken };
+constexpr std::string_view kTurnSpeaker = "c1";
+constexpr std::string_view kTurnSeat = "c2";
+constexpr std::string_view kTurnLiveName = "c3";
+constexpr std::string_view kTurnEndToken = "c4";
 
 // A crowded waiting table: from this many seated players the queue is for red diamonds only,
 // on the tables up to kCrowdedQueueLastTable.

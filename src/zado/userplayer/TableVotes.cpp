@@ -1,6 +1,7 @@
 #include "zado/userplayer/TableVotes.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,10 +15,10 @@ namespace {
 
 using socketdata::ParsedMessage;
 
-constexpr std::size_t kDebateList = 2;
-constexpr std::size_t kFreeSpeaker = 2;
-constexpr std::size_t kMaySpeak = 2;
-constexpr std::size_t kPhase = 2;
+constexpr std::string_view kDebateList = "c1";
+constexpr std::string_view kFreeSpeaker = "c1";
+constexpr std::string_view kMaySpeak = "c1";
+constexpr std::string_view kPhase = "c1";
 
 enum Phase : int {
     kFreeSpeech = 1,

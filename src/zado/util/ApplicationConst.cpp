@@ -1,5 +1,7 @@
 #include "zado/util/ApplicationConst.h"
 
+#include "zado/util/StaticReset.h"
+
 namespace zado::util {
 
 void ApplicationConst::reset() {
@@ -13,5 +15,8 @@ void ApplicationConst::reset() {
     ENTER_ZADO_TYPE.clear();
     SHOW_INFO_URL = "yuyin";
 }
+
+// Back to the start-up state between tests.
+const util::StaticReset::Registration kApplicationConstReset{&ApplicationConst::reset};
 
 }  // namespace zado::util

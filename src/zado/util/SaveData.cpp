@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/log/Log.h"
+#include "zado/util/StaticReset.h"
 
 namespace zado::util {
 
@@ -240,5 +241,8 @@ bool SaveData::userNameListHas(const std::string& name) {
         rest.remove_prefix(comma + 1);
     }
 }
+
+// Back to the start-up state between tests.
+const util::StaticReset::Registration kSaveDataReset{&SaveData::reset};
 
 }  // namespace zado::util

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/StaticReset.h"
 #include "zado/util/TableIdRange.h"
 
 namespace zado::util {
@@ -266,5 +267,8 @@ void ZadoGameConst::reset() {
     SIZE_NUM = 1;
     FAMILY_TABLE_ARR.clear();
 }
+
+// Back to the start-up state between tests.
+const util::StaticReset::Registration kZadoGameConstReset{&ZadoGameConst::reset};
 
 }  // namespace zado::util

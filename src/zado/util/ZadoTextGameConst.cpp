@@ -1,5 +1,6 @@
 #include "zado/util/ZadoTextGameConst.h"
 
+#include "zado/util/StaticReset.h"
 #include "zado/util/TableIdRange.h"
 
 namespace zado::util {
@@ -103,5 +104,8 @@ int ZadoTextGameConst::getTableId(int roomNumber) {
 void ZadoTextGameConst::reset() {
     FAMILY_TABLE_ARR.clear();
 }
+
+// Back to the start-up state between tests.
+const util::StaticReset::Registration kZadoTextGameConstReset{&ZadoTextGameConst::reset};
 
 }  // namespace zado::util

@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/RoomRoadTest.h"
+#include "zado/socketdata/XmlDataHelper.h"
 #include "zado/userplayer/GameLogicEngine.h"
 #include "zado/userplayer/PhaseClocks.h"
 #include "zado/util/ApplicationConst.h"
@@ -286,6 +290,23 @@ protected:
         return engine.userTableEntity().getSayUserId() == 5;
     }
 };
+
+TEST_F(SessionAtTableTest, EveryRoutedKindIsParsedAndEveryParsedKindIsRoutedOrDroppedOnPurpose) {
+    // Parsed and dropped: no part of this client takes them.
+    const std::set<std::string_view> droppedOnPurpose = {
+        "LogoutInfo", "LoginEveryInfo", "TenUserListMessage", "LobbyChatToEveryPlayer"};
+    seatWithRunningSpeech();
+    const auto parsed = socketdata::XmlDataHelper::knownKinds();
+    const std::set<std::string_view> parsedKinds(parsed.begin(), parsed.end());
+    ASSERT_EQ(parsedKinds.size(), parsed.size());
+    for (const std::string& kind : session.routes().kinds()) {
+        EXPECT_EQ(parsedKinds.count(kind), 1U) << kind << " is routed but never parsed";
+    }
+    for (const std::string_view kind : parsed) {
+        EXPECT_NE(session.routes().handles(kind), droppedOnPurpose.count(kind) == 1)
+            << kind << " must be routed or listed as dropped, not both";
+    }
+}
 
 TEST_F(SessionAtTableTest, TheCloseKickAndBanRoadsCloseTheTablesVoiceRoom) {
     struct Case {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,33 @@ TEST_F(XmlDataHelperTest, EveryKindYieldsItsWantedFieldsInOrderAndSkipsOthers) {
         EXPECT_EQ(parse(text), expected) << entry.kind;
     }
     EXPECT_EQ(kinds.size(), 78u);
+}
+
+TEST_F(XmlDataHelperTest, EveryFieldReadsByItsCatalogueNameAndAnyOtherNameThrows) {
+    for (const KindFields& entry : kAllKinds) {
+        Items items{entry.kind};
+        for (std::size_t i = 0; i < entry.fields.size(); ++i) {
+            items.push_back("v" + std::to_string(i));
+        }
+        const ParsedMessage message(items);
+        for (std::size_t i = 0; i < entry.fields.size(); ++i) {
+            EXPECT_EQ(message.field(entry.fields[i]), items[i + 1]) << entry.kind;
+        }
+        const std::string past = "c" + std::to_string(entry.fields.size());
+        EXPECT_THROW(static_cast<void>(message.field(past)), std::logic_error) << entry.kind;
+    }
+    const ParsedMessage leaving({"PlayerOutTable", "7", "42", "bob"});
+    EXPECT_EQ(leaving.wholeNumber("userId"), 42);
+    EXPECT_EQ(leaving.field("fangZhu"), "") << "a field the message lacks reads empty";
+    for (const char* misspelt : {"userID", "userid", "c1", ""}) {
+        EXPECT_THROW(static_cast<void>(leaving.field(misspelt)), std::logic_error) << misspelt;
+    }
+    const ParsedMessage chat({"ServerChat", "7", "1"});
+    for (const char* misspelt : {"c01", "c7", "c", "tableId"}) {
+        EXPECT_THROW(static_cast<void>(chat.field(misspelt)), std::logic_error) << misspelt;
+    }
+    EXPECT_THROW(static_cast<void>(ParsedMessage({"NoSuchKind", "1"}).field("c0")),
+                 std::logic_error);
 }
 
 TEST_F(XmlDataHelperTest, NoMessageForUnparsableOrUnknownTexts) {

@@ -137,7 +137,6 @@ private:
     void removeTipContent();
     // Text variant: the bottom tabs and the log at position 1 follow history or team.
     void showBottomTab(bool team);
-    void copyToInputs(const std::string& text, bool skipRoomBarAtNight);
 
     platform::Sprite& screen_;
     std::function<void()> raiseOwnRole_;
