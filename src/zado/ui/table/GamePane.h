@@ -9,7 +9,6 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/Subscription.h"
-#include "zado/main/web/WebRequestPoster.h"
 #include "zado/ui/lobby/GameChatGpuPane.h"
 #include "zado/ui/shell/ConfirmForm.h"
 #include "zado/ui/shell/LoaderBigImages.h"
@@ -23,6 +22,7 @@
 #include "zado/ui/table/YouXiRenWuUI.h"
 #include "zado/ui/tablechat/MoFaOptionUI.h"
 #include "zado/ui/tablechat/PresentOptionUI.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::ui::table {
 
@@ -46,7 +46,7 @@ public:
     // without one has no gift picker, and its gift operations do nothing.
     explicit GamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
                       std::shared_ptr<lobby::GameChatGpuPane> chatPane = nullptr,
-                      main::WebRequestPoster* poster = nullptr);
+                      web::WebRequestPoster* poster = nullptr);
     std::string className() const override { return "GamePane"; }
 
     // --- Frame, day and night ---
@@ -179,11 +179,11 @@ public:
     void showRefreshDisBtn() override { parts_->menu()->showRefreshBtn(1); }
     void showQieMaiPic() override { parts_->menu()->showQieMaiBtn(); }
     void showQieMaiSelPic() override { parts_->menu()->showQieMaiUnableBtn(); }
-    void showKickPlayerPic() override { parts_->menu()->showKickPlayerBtn(); }
+    void showKickPlayerPic() override;
     void showKickPlayerUnableBtn() override { parts_->menu()->showKickPlayerUnableBtn(); }
     void showMoFaPic() override { parts_->menu()->showMoFaBtn(); }
     void showMoFaDisabledPic() override { parts_->menu()->showMoFaUnableBtn(); }
-    void showFangZhuKickPic() override { parts_->menu()->showFangZhuKickBtn(); }
+    void showFangZhuKickPic() override;
     void showFangZhuKickSelPic() override { parts_->menu()->showFangZhuKickUnableBtn(); }
     void showBgMusic(bool on) override { parts_->menu()->showBgMusic(on); }
     void removeAllShenFen() override { parts_->removeAllShenFen(); }
@@ -382,7 +382,7 @@ private:
     void buildTextBand();
     void buildChatPanels();
     void buildOwnRoleAndPickers();
-    void buildGiftPicker(main::WebRequestPoster* poster);
+    void buildGiftPicker(web::WebRequestPoster* poster);
     void initDiaUI();
 
     // The seat tile, or nullptr for a number outside 0 to 15.
@@ -394,6 +394,8 @@ private:
     void removeBtnEverywhere(YouXiRenWuUI::ActionBtn btn);
     void walkPkList(const std::string& pkPlayer, void (YouXiRenWuUI::*step)());
     void clickRenWu(int seat, const platform::TouchEvent& event);
+    // Avoid-kick and wedding tables of the variant's catalogue, where nobody is kicked.
+    bool isKickFreeTable() const;
     void viewRenWuDialog(int seat);
     void clickMsgQDBtnPic();
     void setQueueButtons(bool speaking, bool join, bool leave, bool disabled);

@@ -8,11 +8,11 @@
 #include "platform/http/ScriptedHttpClient.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ShellFixture.h"
-#include "zado/main/web/WebRequestPoster.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/table/GamePane.h"
 #include "zado/userplayer/GameLogicEngine.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::ui::table {
 namespace {
@@ -93,7 +93,7 @@ protected:
     }
 
     platform::ScriptedHttpClient http;
-    main::WebRequestPoster poster{http};
+    web::WebRequestPoster poster{http};
     std::shared_ptr<GamePane> pane = std::make_shared<GamePane>(nullptr, nullptr, &poster);
     std::shared_ptr<testsupport::RecordingMessageSink> sink =
         std::make_shared<testsupport::RecordingMessageSink>();
@@ -160,6 +160,15 @@ TEST_F(GamePanePickersTest, AGiftChosenThroughTheRecipientListGoesToTheServer) {
     EXPECT_EQ(sink->sent, std::vector<std::string>{SendXmlHelper::buildClientSongLiWuXml(
                               "36", "42", "neo", "secret", "5", "8")});
     EXPECT_FALSE(pickerShown());
+}
+
+TEST_F(GamePanePickersTest, ATapOnASeatWithANameMakesItsPlayerTheGiftsRecipient) {
+    pane->setRenWuMessage("", 5, "bob", "-1", 0, "", 3, "", "0", -1);
+    ASSERT_TRUE(tapOn(pane->seat(3)));
+    EXPECT_EQ(picker().accepterText().text(), "") << "an empty chair names nobody";
+    ASSERT_TRUE(tapOn(pane->seat(5)));
+    EXPECT_EQ(picker().accepterText().text(), "bob");
+    EXPECT_EQ(pane->getSelNumber(), "5");
 }
 
 TEST_F(GamePanePickersTest, AScreenWithoutAPosterHasNoPickerAndItsGiftOperationsDoNothing) {
