@@ -30,6 +30,19 @@ TableStatus TableStatus::parse(std::string_view text) {
     return {readCount(parts.at(1)), readCount(parts.at(2)), std::string(parts.at(3))};
 }
 
+std::optional<std::string_view> TableStatus::keptPart(std::string_view text) {
+    constexpr int kReadFields = 4;
+    std::size_t end = 0;
+    for (int field = 0; field < kReadFields && end != std::string_view::npos; ++field) {
+        end = text.find(',', field == 0 ? 0 : end + 1);
+    }
+    const std::string_view kept = text.substr(0, end);
+    if (kept.size() > kStringCeiling) {
+        return std::nullopt;
+    }
+    return kept;
+}
+
 std::string TableStatus::label() const {
     if (day != 0) {
         return "第" + std::to_string(day) + "天";
