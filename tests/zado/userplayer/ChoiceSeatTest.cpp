@@ -156,8 +156,8 @@ TEST_F(ChoiceSeatTest, TableStringsAreKeptOnlyAsFarAsTheirReadFieldsAndNeverOver
     const std::string junk(100000, '7');
     const std::string longOwner = "5,0,3," + junk;
     deliver({"FourChairStatusData", "0", "0,1,2,-1," + junk, "0,0,0,-1", longOwner, junk});
-    const LobbyShell::ChairStatusData expected = {{"chairStatus1", "0,1,2,-1"},
-                                                  {"chairStatus2", "0,0,0,-1"}};
+    const ui::lobby::LobbyShell::ChairStatusData expected = {{"chairStatus1", "0,1,2,-1"},
+                                                             {"chairStatus2", "0,0,0,-1"}};
     EXPECT_EQ(choiceSeat->allTableStatusData(), expected);
     // A table's string that grows overlong drops what was kept of it.
     deliver({"FourChairStatusData", "0", junk, "", "", ""});
