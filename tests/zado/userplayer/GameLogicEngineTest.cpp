@@ -19,6 +19,8 @@
 namespace zado::userplayer {
 namespace {
 
+using Events = ui::table::TableScreen::Events;
+
 using socketdata::ParsedMessage;
 using socketdata::SendXmlHelper;
 using Names = std::vector<std::string_view>;
@@ -95,9 +97,13 @@ TEST_F(GameLogicEngineTest, LeavingStopsTheClocksAndOnlyAPlainLeavingBringsTheLo
                                               [&backs] { ++backs; });
         engine().startGame("36", "文字房", user);
         engine().phaseClocks().startYiYanTimerHandler();
-        // Someone else leaving changes nothing of the player's.
-        engine().gameDateHelper(ParsedMessage({c.kind, "36", "7", "b", "", "-1", "f1"}));
-        EXPECT_TRUE(engine().getInGame());
+        // Someone else leaving changes nothing of the player's, nor does an id that only
+        // reads as the player's number.
+        for (const std::string other : {"7", "0042", "42.0", " 42"}) {
+            engine().gameDateHelper(
+                ParsedMessage({c.kind, "36", other, "b", "", "-1", "f1" + other}));
+            EXPECT_TRUE(engine().getInGame()) << other;
+        }
         screen->calls.clear();
         engine().gameDateHelper(ParsedMessage({c.kind, "36", "42", "me", "", "-1", "f2"}));
         EXPECT_FALSE(engine().getInGame());
@@ -224,10 +230,10 @@ TEST_F(GameLogicEngineTest, TheMenusMusicEntriesTurnTheSwitchAndTheRememberedTra
     atTable();
     // With the switch off the vote's cue plays alone and only remembers its track.
     sound::NwSoundHelper::playSound("KaiShiTouPiao", false);
-    screen->dispatchEvent("ClickOpenMusicBtnEvent");
+    screen->dispatchEvent(Events::kMusicOnTapped);
     EXPECT_TRUE(engine().startGameBGMusicFlg());
     EXPECT_EQ(sounds.playingNames(), (std::vector<std::string>{"KaiShiTouPiao", "TouPiaoBGSound"}));
-    screen->dispatchEvent("ClickCloseMusicBtnEvent");
+    screen->dispatchEvent(Events::kMusicOffTapped);
     EXPECT_FALSE(engine().startGameBGMusicFlg());
     EXPECT_EQ(sounds.playingNames(), std::vector<std::string>{"KaiShiTouPiao"});
     EXPECT_EQ(screen->callsOf("showBgMusic"),

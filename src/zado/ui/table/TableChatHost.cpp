@@ -6,6 +6,7 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/log/Log.h"
 #include "zado/ui/shell/DialogParts.h"
+#include "zado/ui/table/TableScreen.h"
 #include "zado/ui/tablechat/ChatLineMarkup.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/ZadoGameConst.h"
@@ -118,8 +119,12 @@ void TableChatHost::listen() {
 }
 
 void TableChatHost::placeHints() {
-    screen_.addChild(huadongTip_);
-    screen_.addChild(teamMsgTip_);
+    // One place in the screen's stacking order for both hints, so that the message hint adds
+    // no child that would move the screen's later insertions.
+    cornerHints_->setName("cornerHints");
+    cornerHints_->addChild(huadongTip_);
+    cornerHints_->addChild(teamMsgTip_);
+    screen_.addChild(cornerHints_);
 }
 
 void TableChatHost::placeBottomLog() {
@@ -144,7 +149,7 @@ void TableChatHost::placeRoomChat() {
 
 void TableChatHost::addChatText(const std::string& html) {
     bottomLog_->setChatText(html);
-    roomChat_->addChatText(tablechat::ChatEntry{html});
+    roomChat_->addChatText(tablechat::ChatEntry{html, true});
 }
 
 void TableChatHost::addTeamChatText(const std::string& html) {
@@ -417,7 +422,7 @@ void TableChatHost::clickQuickChatCellEvent() {
         inputBar_->setInputChatText(phrase);
     }
     try {
-        screen_.dispatchEvent(kQuickChatCellEvent);
+        screen_.dispatchEvent(TableScreen::Events::kQuickPhrasePicked);
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "quick phrase: " << error.what());
     }
