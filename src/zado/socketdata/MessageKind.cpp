@@ -45,16 +45,8 @@ bool MessageKind::wantsName(std::string_view element) const {
     return contains(names_, element);
 }
 
-std::optional<std::size_t> MessageKind::position(std::string_view element) const {
-    if (numberedCount_ > 0) {
-        if (!isNumberedField(element)) {
-            return std::nullopt;
-        }
-        std::size_t index = 0;
-        std::from_chars(element.data() + 1, element.data() + element.size(), index);
-        return index + 1;
-    }
-    const auto found = std::find(names_.begin(), names_.end(), element);
+std::optional<std::size_t> MessageKind::namedPosition(std::string_view name) const {
+    const auto found = std::find(names_.begin(), names_.end(), name);
     if (found == names_.end()) {
         return std::nullopt;
     }

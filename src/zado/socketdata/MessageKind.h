@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "zado/socketdata/FieldName.h"
+
 namespace zado::socketdata {
 
 // Which field elements one incoming kind wants and which of them are chat-like, that is, pass
@@ -24,29 +26,24 @@ public:
     // How many fields a complete message of the kind has.
     std::size_t fieldCount() const { return numberedCount_ > 0 ? numberedCount_ : names_.size(); }
     bool isChatLike(std::string_view element, bool voiceVariant) const;
-    // Where the field of that element name stands in a message of the kind, counted from 1;
-    // none when the kind has no such field.
-    std::optional<std::size_t> position(std::string_view element) const;
+    // Where the field of that name stands in a message of the kind, counted from 1; none when
+    // the kind has no such field. Inline: handlers read their fields by name.
+    std::optional<std::size_t> position(const FieldName& field) const {
+        if (numberedCount_ > 0) {
+            const std::size_t index = field.index();
+            return index < numberedCount_ ? std::optional<std::size_t>(index + 1) : std::nullopt;
+        }
+        return namedPosition(field.text());
+    }
     bool hasChatLikeFields() const { return !chatLikeInVoice_.empty() || !chatLikeInText_.empty(); }
 
 private:
     static std::vector<std::string_view> splitNames(std::string_view names);
     bool isNumberedField(std::string_view element) const {
-        // Exactly "c" and a decimal index without leading zeros: "c05" is no field.
-        if (element.size() < 2 || element.size() > 4 || element.front() != 'c' ||
-            (element[1] == '0' && element.size() > 2)) {
-            return false;
-        }
-        std::size_t index = 0;
-        for (const char digit : element.substr(1)) {
-            if (digit < '0' || digit > '9') {
-                return false;
-            }
-            index = index * 10 + static_cast<std::size_t>(digit - '0');
-        }
-        return index < numberedCount_;
+        return FieldName::numberedIndex(element) < numberedCount_;
     }
     bool wantsName(std::string_view element) const;
+    std::optional<std::size_t> namedPosition(std::string_view name) const;
 
     // Kinds that name their fields c0, c1, ...: how many they want; 0 for named fields.
     std::size_t numberedCount_ = 0;

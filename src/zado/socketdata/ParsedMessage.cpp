@@ -3,13 +3,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "zado/socketdata/MessageKind.h"
 #include "zado/socketdata/XmlDataHelper.h"
 #include "zado/util/NumberText.h"
 
 namespace zado::socketdata {
 
 ParsedMessage::ParsedMessage(std::string_view kind, std::size_t expectedFields,
-                             std::size_t expectedBytes) {
+                             std::size_t expectedBytes, const MessageKind* catalogued)
+    : catalogued_(catalogued) {
     texts_.reserve(kind.size() + expectedBytes);
     ends_.reserve(expectedFields + 1);
     append(kind);
@@ -37,10 +39,12 @@ std::string_view ParsedMessage::rawField(std::size_t position) const {
     return field(position);
 }
 
-std::size_t ParsedMessage::positionOf(std::string_view name) const {
-    const std::optional<std::size_t> position = XmlDataHelper::fieldPosition(kind(), name);
+std::size_t ParsedMessage::positionOf(const FieldName& name) const {
+    const std::optional<std::size_t> position = catalogued_ != nullptr
+                                                    ? catalogued_->position(name)
+                                                    : XmlDataHelper::fieldPosition(kind(), name);
     if (!position) {
-        throw std::logic_error(std::string(kind()) + " has no field " + std::string(name));
+        throw std::logic_error(std::string(kind()) + " has no field " + std::string(name.text()));
     }
     return *position;
 }

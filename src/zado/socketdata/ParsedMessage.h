@@ -7,7 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "zado/socketdata/FieldName.h"
+
 namespace zado::socketdata {
+
+class MessageKind;
 
 // One incoming message: its kind and the values of its fields in the order the server sent
 // them, which is the order the kind catalogue lists them in. Handlers take fields by the
@@ -16,8 +20,10 @@ namespace zado::socketdata {
 // by the message; the views it hands out are valid while it lives.
 class ParsedMessage {
 public:
-    // Starts a message of that kind; the sizes are hints for what follows.
-    ParsedMessage(std::string_view kind, std::size_t expectedFields, std::size_t expectedBytes);
+    // Starts a message of that kind; the sizes are hints for what follows. The parser hands
+    // in the kind's catalogue entry, which the reads by name then use.
+    ParsedMessage(std::string_view kind, std::size_t expectedFields, std::size_t expectedBytes,
+                  const MessageKind* catalogued = nullptr);
     // Element 0 of the items is the kind, then the fields.
     explicit ParsedMessage(const std::vector<std::string>& items);
 
@@ -44,17 +50,20 @@ public:
     // The field the kind catalogue names so: "userId", or "c2" of a kind whose fields are
     // numbered c0, c1 and on. A name the catalogue does not give the message's kind throws
     // std::logic_error, so a misspelt name fails the first message that reads it.
-    std::string_view field(std::string_view name) const { return field(positionOf(name)); }
-    std::string_view rawField(std::string_view name) const { return rawField(positionOf(name)); }
-    std::int32_t wholeNumber(std::string_view name) const { return wholeNumber(positionOf(name)); }
-    double number(std::string_view name) const { return number(positionOf(name)); }
+    std::string_view field(const FieldName& name) const { return field(positionOf(name)); }
+    std::string_view rawField(const FieldName& name) const { return rawField(positionOf(name)); }
+    std::int32_t wholeNumber(const FieldName& name) const { return wholeNumber(positionOf(name)); }
+    double number(const FieldName& name) const { return number(positionOf(name)); }
     // Where the field of that name stands, as the catalogue has it.
-    std::size_t positionOf(std::string_view name) const;
+    std::size_t positionOf(const FieldName& name) const;
 
     // The kind, then the fields, as texts of their own.
     std::vector<std::string> items() const;
 
-    bool operator==(const ParsedMessage&) const = default;
+    // The same kind and fields, however the message was made.
+    bool operator==(const ParsedMessage& other) const {
+        return texts_ == other.texts_ && ends_ == other.ends_ && asSent_ == other.asSent_;
+    }
 
 private:
     std::string_view item(std::size_t index) const;
@@ -64,6 +73,8 @@ private:
     std::vector<std::size_t> ends_;
     // The texts as sent of the treated fields, by position; a message has few of them.
     std::vector<std::pair<std::size_t, std::string>> asSent_;
+    // The kind's catalogue entry when the parser made the message; looked up by name otherwise.
+    const MessageKind* catalogued_ = nullptr;
 };
 
 }  // namespace zado::socketdata

@@ -196,7 +196,7 @@ std::size_t XmlDataHelper::filterIdPosition(std::string_view kind, bool voiceVar
 }
 
 std::optional<std::size_t> XmlDataHelper::fieldPosition(std::string_view kind,
-                                                        std::string_view name) {
+                                                        const FieldName& name) {
     const KnownKind* known = findKind(kind);
     return known == nullptr ? std::nullopt : known->kind.position(name);
 }
@@ -213,7 +213,8 @@ std::optional<ParsedMessage> XmlDataHelper::collectFields(platform::XmlNode root
                                                           const MessageKind& kind) const {
     const bool chatLike = kind.hasChatLikeFields();
     const bool voice = chatLike && inVoiceVariant();
-    ParsedMessage message(root.name(), kind.fieldCount(), kind.fieldCount() * kTypicalFieldBytes);
+    ParsedMessage message(root.name(), kind.fieldCount(), kind.fieldCount() * kTypicalFieldBytes,
+                          &kind);
     root.forEachGrandchildElement([&](std::string_view name, std::string_view value) {
         if (!kind.wants(name)) {
             return;

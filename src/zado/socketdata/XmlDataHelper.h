@@ -29,7 +29,7 @@ public:
     static std::size_t filterIdPosition(std::string_view kind, bool voiceVariant);
     // Where the catalogue puts the field of that name in a message of the kind, counted from 1
     // as ParsedMessage counts; none for an unknown kind or a name the kind does not have.
-    static std::optional<std::size_t> fieldPosition(std::string_view kind, std::string_view name);
+    static std::optional<std::size_t> fieldPosition(std::string_view kind, const FieldName& name);
     // Every kind the parser knows, in the catalogue's order.
     static std::vector<std::string_view> knownKinds();
 

@@ -217,8 +217,9 @@ void ChoiceSeat::storeTableStrings(const ParsedMessage& message, int strings) {
         if (tableId < 1 || tableId > MAX_TABLE_ID) {
             continue;
         }
+        const std::string name = "tableStr" + std::to_string(k);
         if (const auto kept =
-                socketdata::TableStatus::keptPart(message.field("tableStr" + std::to_string(k)))) {
+                socketdata::TableStatus::keptPart(message.field(std::string_view(name)))) {
             allTableStatusData_[chairStatusKey(tableId)] = std::string(*kept);
         } else {
             ZADO_LOG(Debug, "lobby: table " << tableId << " has an overlong string, shown empty");

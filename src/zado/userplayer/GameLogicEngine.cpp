@@ -27,9 +27,9 @@ using socketdata::ParsedMessage;
 using Events = ui::table::TableScreen::Events;
 
 // The fields of both leaving messages and of the arrival.
-constexpr std::string_view kLeavingUserId = "userId";
-constexpr std::string_view kLeavingUserName = "userName";
-constexpr std::string_view kArrivingUserName = "c1";
+constexpr socketdata::FieldName kLeavingUserId = "userId";
+constexpr socketdata::FieldName kLeavingUserName = "userName";
+constexpr socketdata::FieldName kArrivingUserName = "c1";
 
 // Halfway through a night of the voice variant.
 constexpr std::string_view kNightCue = "XunMengChaRen";

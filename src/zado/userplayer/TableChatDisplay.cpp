@@ -34,21 +34,21 @@ constexpr std::string_view kGmRed = "#FF0000";
 constexpr std::string_view kTextChatBlue = "#99d7eb";
 
 // Fields of "ServerChat" and "ServerTeamChat".
-constexpr std::string_view kSenderSeat = "c1";
-constexpr std::string_view kVoiceKind = "c2";
-constexpr std::string_view kVoiceName = "c3";
-constexpr std::string_view kVoiceGm = "c4";
-constexpr std::string_view kVoiceText = "c5";
-constexpr std::string_view kVoiceNickname = "c6";
-constexpr std::string_view kTextText = "c2";
-constexpr std::string_view kTextNickname = "c3";
-constexpr std::string_view kTextGm = "c4";
-constexpr std::string_view kTextName = "c5";
-constexpr std::string_view kTextSeatLabel = "c6";
-constexpr std::string_view kTeamCard = "c1";
-constexpr std::string_view kTeamSeat = "c2";
-constexpr std::string_view kTeamText = "c3";
-constexpr std::string_view kTeamNickname = "c4";
+constexpr socketdata::FieldName kSenderSeat = "c1";
+constexpr socketdata::FieldName kVoiceKind = "c2";
+constexpr socketdata::FieldName kVoiceName = "c3";
+constexpr socketdata::FieldName kVoiceGm = "c4";
+constexpr socketdata::FieldName kVoiceText = "c5";
+constexpr socketdata::FieldName kVoiceNickname = "c6";
+constexpr socketdata::FieldName kTextText = "c2";
+constexpr socketdata::FieldName kTextNickname = "c3";
+constexpr socketdata::FieldName kTextGm = "c4";
+constexpr socketdata::FieldName kTextName = "c5";
+constexpr socketdata::FieldName kTextSeatLabel = "c6";
+constexpr socketdata::FieldName kTeamCard = "c1";
+constexpr socketdata::FieldName kTeamSeat = "c2";
+constexpr socketdata::FieldName kTeamText = "c3";
+constexpr socketdata::FieldName kTeamNickname = "c4";
 
 std::string withDash(std::string nickname) {
     if (!nickname.empty()) {
@@ -121,8 +121,9 @@ bool TableChatDisplay::ownSpeaking() const {
     return context_.me() && context_.table().getSayUserId() == context_.me()->getUid();
 }
 
-void TableChatDisplay::popOverSender(const ParsedMessage& message, std::string_view seatField,
-                                     std::string_view textField) {
+void TableChatDisplay::popOverSender(const ParsedMessage& message,
+                                     const socketdata::FieldName& seatField,
+                                     const socketdata::FieldName& textField) {
     const int seat = util::NumberText::leadingInt(message.field(seatField));
     if (entity::UserTableEntity::isSeat(seat)) {
         context_.screen().setChairChatPopText(

@@ -41,8 +41,9 @@ private:
     bool ownSeated() const;
     bool ownSpeaking() const;
     // The bubble over the sender's seat: the chat field as sent, masked.
-    void popOverSender(const socketdata::ParsedMessage& message, std::string_view seatField,
-                       std::string_view textField);
+    void popOverSender(const socketdata::ParsedMessage& message,
+                       const socketdata::FieldName& seatField,
+                       const socketdata::FieldName& textField);
     // A team line from a seat other than the own one counts as unread.
     void countTeamLine(const socketdata::ParsedMessage& message);
 

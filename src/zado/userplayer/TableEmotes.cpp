@@ -18,10 +18,10 @@ using socketdata::ParsedMessage;
 using Screen = ui::table::TableScreen;
 
 // The fields of "ServerBiaoQingMessage" and "ServerMoFaUserMoney".
-constexpr std::string_view kEmoteSeat = "c1";
-constexpr std::string_view kEmoteCode = "c3";
-constexpr std::string_view kMoneyUserId = "c2";
-constexpr std::string_view kMoneyBalance = "c3";
+constexpr socketdata::FieldName kEmoteSeat = "c1";
+constexpr socketdata::FieldName kEmoteCode = "c3";
+constexpr socketdata::FieldName kMoneyUserId = "c2";
+constexpr socketdata::FieldName kMoneyBalance = "c3";
 
 constexpr std::array<TableEmotes::Emote, 24> kEmotes{{
     {&Screen::getMoFaGanTan, "YuanYuanBQ", true}, {&Screen::getMoFaJiuMing, "JiuMingYaBQ"},

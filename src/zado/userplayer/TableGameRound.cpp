@@ -17,10 +17,10 @@ constexpr std::size_t kOverUserIds = 2;
 constexpr std::size_t kOverWins = 18;
 constexpr std::size_t kOverLosses = 34;
 // Fields of "ServerGameResultMess".
-constexpr std::string_view kResultUserId = "c1";
-constexpr std::string_view kResultText = "c2";
+constexpr socketdata::FieldName kResultUserId = "c1";
+constexpr socketdata::FieldName kResultText = "c2";
 // Field of "ShowPlayerShenFenInfo".
-constexpr std::string_view kRoleList = "c1";
+constexpr socketdata::FieldName kRoleList = "c1";
 
 std::size_t ofSeat(std::size_t block, int seat) {
     return block + static_cast<std::size_t>(seat);

@@ -14,9 +14,9 @@ using socketdata::GiftRules;
 using socketdata::ParsedMessage;
 
 // The fields of "ServerPresent".
-constexpr std::string_view kPresentSeat = "c1";
-constexpr std::string_view kPresentId = "c2";
-constexpr std::string_view kPresentAfterPlay = "c4";
+constexpr socketdata::FieldName kPresentSeat = "c1";
+constexpr socketdata::FieldName kPresentId = "c2";
+constexpr socketdata::FieldName kPresentAfterPlay = "c4";
 
 }  // namespace
 

@@ -38,16 +38,16 @@ constexpr std::array<Phrase, 7> kPhrases = {{
 }};
 
 // Fields of "JingShaMinCountMess".
-constexpr std::string_view kDetectives = "c1";
-constexpr std::string_view kKillers = "c2";
-constexpr std::string_view kCivilians = "c3";
-constexpr std::string_view kDoctors = "c4";
-constexpr std::string_view kSnipers = "c5";
-constexpr std::string_view kAnnounce = "c6";
-constexpr std::string_view kOldMen = "c8";
-constexpr std::string_view kButterflies = "c9";
-constexpr std::string_view kAngels = "c10";
-constexpr std::string_view kDevils = "c11";
+constexpr socketdata::FieldName kDetectives = "c1";
+constexpr socketdata::FieldName kKillers = "c2";
+constexpr socketdata::FieldName kCivilians = "c3";
+constexpr socketdata::FieldName kDoctors = "c4";
+constexpr socketdata::FieldName kSnipers = "c5";
+constexpr socketdata::FieldName kAnnounce = "c6";
+constexpr socketdata::FieldName kOldMen = "c8";
+constexpr socketdata::FieldName kButterflies = "c9";
+constexpr socketdata::FieldName kAngels = "c10";
+constexpr socketdata::FieldName kDevils = "c11";
 
 bool hasVersion(int tableId, bool (*byId)(int), std::string_view version) {
     using util::ZadoTextGameConst;
@@ -127,7 +127,7 @@ void TableJudge::announceKnockedOut(const std::string& text, std::size_t fragmen
 }
 
 void TableJudge::jingShaMinCountMessageToClient(const ParsedMessage& message) {
-    const auto count = [&message](std::string_view name) {
+    const auto count = [&message](const socketdata::FieldName& name) {
         return std::string(message.field(name));
     };
     auto& screen = context_.screen();

@@ -11,8 +11,8 @@ namespace {
 using socketdata::SendXmlHelper;
 
 // The fields of "ServerRequestKick".
-constexpr std::string_view kRequestText = "c1";
-constexpr std::string_view kRequestUserId = "c2";
+constexpr socketdata::FieldName kRequestText = "c1";
+constexpr socketdata::FieldName kRequestUserId = "c2";
 
 }  // namespace
 

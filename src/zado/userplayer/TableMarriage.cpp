@@ -10,9 +10,9 @@ namespace zado::userplayer {
 namespace {
 
 // The fields of "UserPropose" and "UserMarrySuccess".
-constexpr std::string_view kProposerName = "c1";
-constexpr std::string_view kPartnerA = "c0";
-constexpr std::string_view kPartnerB = "c1";
+constexpr socketdata::FieldName kProposerName = "c1";
+constexpr socketdata::FieldName kPartnerA = "c0";
+constexpr socketdata::FieldName kPartnerB = "c1";
 
 }  // namespace
 

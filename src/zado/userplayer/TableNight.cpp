@@ -14,15 +14,15 @@ namespace {
 using entity::GameSyncEntity;
 using socketdata::ParsedMessage;
 
-constexpr std::string_view kSniperFlag = "c17";
-constexpr std::string_view kSuggester = "c1";
-constexpr std::string_view kSuggested = "c2";
-constexpr std::string_view kCheckedSeat = "c1";
-constexpr std::string_view kCheckedCard = "c2";
-constexpr std::string_view kBaoFeiUser = "c1";
-constexpr std::string_view kBaoFeiToken = "c2";
-constexpr std::string_view kDayOrNight = "c1";
-constexpr std::string_view kInjectedSeats = "c1";
+constexpr socketdata::FieldName kSniperFlag = "c17";
+constexpr socketdata::FieldName kSuggester = "c1";
+constexpr socketdata::FieldName kSuggested = "c2";
+constexpr socketdata::FieldName kCheckedSeat = "c1";
+constexpr socketdata::FieldName kCheckedCard = "c2";
+constexpr socketdata::FieldName kBaoFeiUser = "c1";
+constexpr socketdata::FieldName kBaoFeiToken = "c2";
+constexpr socketdata::FieldName kDayOrNight = "c1";
+constexpr socketdata::FieldName kInjectedSeats = "c1";
 
 constexpr std::string_view kKiller = "1";
 constexpr std::string_view kDetective = "2";

@@ -24,27 +24,27 @@ using socketdata::ParsedMessage;
 constexpr int kSeats = UserTableEntity::SEATS;
 
 // The sit-down message's fields.
-constexpr std::string_view kSitUid = "c1";
-constexpr std::string_view kSitSeat = "c2";
-constexpr std::string_view kSitName = "c3";
-constexpr std::string_view kSitWins = "c4";
-constexpr std::string_view kSitLosses = "c5";
-constexpr std::string_view kSitEscapes = "c6";
-constexpr std::string_view kSitOut = "c7";
-constexpr std::string_view kSitFigure = "c8";
-constexpr std::string_view kSitCharm = "c9";
-constexpr std::string_view kSitBigPicture = "c10";
-constexpr std::string_view kSitFamily = "c11";
-constexpr std::string_view kSitSpouse = "c12";
-constexpr std::string_view kSitSpectators = "c13";
-constexpr std::string_view kSitOwner = "c14";
-constexpr std::string_view kSitModerator = "c16";
+constexpr socketdata::FieldName kSitUid = "c1";
+constexpr socketdata::FieldName kSitSeat = "c2";
+constexpr socketdata::FieldName kSitName = "c3";
+constexpr socketdata::FieldName kSitWins = "c4";
+constexpr socketdata::FieldName kSitLosses = "c5";
+constexpr socketdata::FieldName kSitEscapes = "c6";
+constexpr socketdata::FieldName kSitOut = "c7";
+constexpr socketdata::FieldName kSitFigure = "c8";
+constexpr socketdata::FieldName kSitCharm = "c9";
+constexpr socketdata::FieldName kSitBigPicture = "c10";
+constexpr socketdata::FieldName kSitFamily = "c11";
+constexpr socketdata::FieldName kSitSpouse = "c12";
+constexpr socketdata::FieldName kSitSpectators = "c13";
+constexpr socketdata::FieldName kSitOwner = "c14";
+constexpr socketdata::FieldName kSitModerator = "c16";
 
 // The leaving messages' fields.
-constexpr std::string_view kLeftUid = "userId";
-constexpr std::string_view kLeftSpectators = "panGuanName";
-constexpr std::string_view kLeftOwner = "fangZhu";
-constexpr std::string_view kSpectatorsOnly = "c1";
+constexpr socketdata::FieldName kLeftUid = "userId";
+constexpr socketdata::FieldName kLeftSpectators = "panGuanName";
+constexpr socketdata::FieldName kLeftOwner = "fangZhu";
+constexpr socketdata::FieldName kSpectatorsOnly = "c1";
 
 int baseFigure(std::string_view figure) {
     return util::NumberText::leadingInt(figure.substr(0, figure.find(';')));

@@ -16,30 +16,30 @@ namespace {
 
 using socketdata::ParsedMessage;
 
-constexpr std::string_view kSyncGameState = "c2";
-constexpr std::string_view kSyncSitDown = "c3";
-constexpr std::string_view kSyncJoinQueue = "c4";
-constexpr std::string_view kSyncLeave = "c5";
-constexpr std::string_view kQueueSpeaker = "c1";
-constexpr std::string_view kQueueSpeakerName = "c2";
-constexpr std::string_view kQueueNames = "c3";
-constexpr std::string_view kQueueLiveName = "c4";
-constexpr std::string_view kQueueEndToken = "c5";
-constexpr std::string_view kQueueFamily = "c7";
-constexpr std::string_view kSayName = "c1";
-constexpr std::string_view kSayQueue = "c2";
-constexpr std::string_view kSayFamily = "c4";
-constexpr std::string_view kPaiMaiNames = "c1";
-constexpr std::string_view kOverSayUser = "c1";
-constexpr std::string_view kAddressed = "c1";
-constexpr std::string_view kRoomSpeaker = "c2";
-constexpr std::string_view kRoomLiveName = "c3";
-constexpr std::string_view kPicture = "c2";
+constexpr socketdata::FieldName kSyncGameState = "c2";
+constexpr socketdata::FieldName kSyncSitDown = "c3";
+constexpr socketdata::FieldName kSyncJoinQueue = "c4";
+constexpr socketdata::FieldName kSyncLeave = "c5";
+constexpr socketdata::FieldName kQueueSpeaker = "c1";
+constexpr socketdata::FieldName kQueueSpeakerName = "c2";
+constexpr socketdata::FieldName kQueueNames = "c3";
+constexpr socketdata::FieldName kQueueLiveName = "c4";
+constexpr socketdata::FieldName kQueueEndToken = "c5";
+constexpr socketdata::FieldName kQueueFamily = "c7";
+constexpr socketdata::FieldName kSayName = "c1";
+constexpr socketdata::FieldName kSayQueue = "c2";
+constexpr socketdata::FieldName kSayFamily = "c4";
+constexpr socketdata::FieldName kPaiMaiNames = "c1";
+constexpr socketdata::FieldName kOverSayUser = "c1";
+constexpr socketdata::FieldName kAddressed = "c1";
+constexpr socketdata::FieldName kRoomSpeaker = "c2";
+constexpr socketdata::FieldName kRoomLiveName = "c3";
+constexpr socketdata::FieldName kPicture = "c2";
 // The day turn and both kinds of last words.
-constexpr std::string_view kTurnSpeaker = "c1";
-constexpr std::string_view kTurnSeat = "c2";
-constexpr std::string_view kTurnLiveName = "c3";
-constexpr std::string_view kTurnEndToken = "c4";
+constexpr socketdata::FieldName kTurnSpeaker = "c1";
+constexpr socketdata::FieldName kTurnSeat = "c2";
+constexpr socketdata::FieldName kTurnLiveName = "c3";
+constexpr socketdata::FieldName kTurnEndToken = "c4";
 
 // A crowded waiting table: from this many seated players the queue is for red diamonds only,
 // on the tables up to kCrowdedQueueLastTable.

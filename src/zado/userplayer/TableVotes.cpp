@@ -15,10 +15,10 @@ namespace {
 
 using socketdata::ParsedMessage;
 
-constexpr std::string_view kDebateList = "c1";
-constexpr std::string_view kFreeSpeaker = "c1";
-constexpr std::string_view kMaySpeak = "c1";
-constexpr std::string_view kPhase = "c1";
+constexpr socketdata::FieldName kDebateList = "c1";
+constexpr socketdata::FieldName kFreeSpeaker = "c1";
+constexpr socketdata::FieldName kMaySpeak = "c1";
+constexpr socketdata::FieldName kPhase = "c1";
 
 enum Phase : int {
     kFreeSpeech = 1,
