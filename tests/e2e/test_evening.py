@@ -442,17 +442,54 @@ class TextEveningTest(EveningTestCase):
 
 
 class DemoTableTest(EveningTestCase):
-    """The table that ./scripts/run --demo-table offers a player alone."""
+    """The tables that ./scripts/run --demo-table offers a player alone; the server plays their
+    games at a fraction of their time (the phases would take the clients' clocks' lengths)."""
 
     accounts = None
     table_id = "1"
     room_button = "text1Btn"
+    server_arguments = ["--time-scale", "0.003", "--seed", "11"]
 
     def table_scenario(self) -> Path:
         return Path(__file__).resolve().parents[2] / "tools" / "testserver" / "scenarios" / "demo-table.json"
 
+    def alice(self) -> Player:
+        return Player(self.client, {"userName": "alice", "passWord": "alice123", "userId": 10001})
+
+    def test_a_voice_table_starts_by_itself_once_the_player_sits(self):
+        self.room_button = "select1Btn"
+        alice = self.alice()
+        self.enter_table(alice)
+        self.wait_sent([alice], "STPlayerInfo")
+        shown = self.table_text(alice)
+        self.assertIn("alice", shown)
+        self.assertTrue(any(f"Bot{seat}" in shown for seat in range(1, 9)), "scripted players fill the table")
+        self.assertEqual([], [entry["refused"] for entry in self.game_entries() if "refused" in entry])
+
+    def test_one_player_plays_two_games_in_a_row_against_scripted_players(self):
+        alice = self.alice()
+        self.assertEqual(self.table_id, self.enter_table(alice))
+        alice.client.advance(300)
+        deals = []
+        for game in (1, 2):
+            alice.client.tap("startGameBtn")
+            self.server.wait_for_message("ClientFangZhuStartGame", {"userId": alice.uid})
+            self.wait_sent([alice], "ServerGameStart", game)
+            self.wait_sent([alice], "ServerGameOver", game)
+            reveals = [entry["raw"] for entry in self.server.received()["sent"]
+                       if kind_of(entry["raw"]) == "ShowPlayerShenFenInfo"]
+            deals.append(reveals[-1])
+            self.assertIsNotNone(alice.client.dump().find(GAME_OVER_BOX), "the result box shows")
+            alice.client.tap(GAME_OVER_OK)
+            self.pump([alice], 500)
+        over = [entry for entry in self.game_entries() if "gameOver" in entry]
+        self.assertEqual(2, len(over))
+        self.assertEqual([[], []], [entry["problems"] for entry in over])
+        self.assertNotEqual(deals[0], deals[1], "every game deals the roles anew")
+        self.assertWireClean()
+
     def test_one_player_starts_a_game_against_seven_scripted_players(self):
-        alice = Player(self.client, {"userName": "alice", "passWord": "alice123", "userId": 10001})
+        alice = self.alice()
         self.assertEqual(self.table_id, self.enter_table(alice))
         alice.client.advance(300)
         alice.client.tap("startGameBtn")
