@@ -109,9 +109,9 @@ class EveningTestCase(LobbyHallTestCase):
         finally:
             self.client = kept
 
-    def enter_table(self, player: Player) -> str:
-        """The player logs in, chooses the room, takes the hall's first table and asks for its
-        players; gives the table's id."""
+    def enter_table(self, player: Player, table_name: str | None = None) -> str:
+        """The player logs in, chooses the room, takes the hall's first table (or the row of the
+        table of that name) and asks for its players; gives the table's id."""
         with self.driving(player) as client:
             self.log_in(player.name, player.password)
             for _ in range(50):
@@ -125,11 +125,30 @@ class EveningTestCase(LobbyHallTestCase):
                 if rows(self.gpu()):
                     break
             client.advance(1000)
-            self.tap_row(TABLE_ROW)
+            if table_name is None:
+                self.table_name = rows(self.gpu())[TABLE_ROW][0]
+                self.tap_row(TABLE_ROW)
+            else:
+                client.tap(x=150, y=self.scroll_to_row(table_name))
+                client.advance(100)
             self.confirm()
         table_id = self.server.wait_for_message("UserSelectGameTable", {"uid": player.uid}).field("tableId")
         self.server.wait_for_message("GetTableMessagePlayer", {"tableId": table_id, "uid": player.uid})
         return table_id
+
+    def scroll_to_row(self, table_name: str) -> float:
+        """Swipes the hall's list on until the table's row shows whole; gives the middle of the row."""
+        for _ in range(40):
+            for renderer in self.gpu().walk():
+                if renderer.cls != "TableItemRenderer":
+                    continue
+                name = next((child.text for child in renderer.walk() if child.name == "tableName"), "")
+                # A row cut off at the list's edges is swiped on first.
+                if name == table_name and 240 <= renderer.y and renderer.y + renderer.height <= 1060:
+                    return renderer.y + renderer.height / 2
+            self.client.drag(150, 900, 150, 500)
+            self.client.advance(2000)
+        raise AssertionError(f"{table_name} is not in the hall's list")
 
     def seat_the_evening(self) -> list[Player]:
         """All eight players at the table, in seats 0 to 7 in the order they came."""
@@ -227,7 +246,8 @@ class EveningTestCase(LobbyHallTestCase):
     def watch(self, players: list[Player]) -> Player:
         """The ninth client enters the running table and becomes its spectator, who sees the eight."""
         watcher = self.player(WATCHER)
-        self.assertEqual(self.table_id, self.enter_table(watcher))
+        # The hall lists the table as playing now, among the other running tables.
+        self.assertEqual(self.table_id, self.enter_table(watcher, self.table_name))
         self.pump([watcher], 300)
         self.assertIn("TPlayerInfo", self.sent_to(watcher))
         self.assertNotIn("STPlayerInfo", self.sent_to(watcher), "a spectator sees no cards")
