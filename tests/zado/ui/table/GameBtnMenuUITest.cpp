@@ -25,6 +25,8 @@ protected:
         ZadoGameConst::SIZE_X_IOS = 0.5;
         ZadoGameConst::SIZE_Y_IOS = 0.5;
         auto menu = stage.addChild(std::make_shared<GameBtnMenuUI>());
+        // Where the table screen puts it, so that every entry lies on the screen.
+        menu->setPosition(5, std::string_view(variant) == "yuyin" ? 1045 : 505);
         for (const char* event : {GameBtnMenuUI::kPangGuanZheEvent, GameBtnMenuUI::kPaiMaiInfoEvent,
                                   GameBtnMenuUI::kQieMaiEvent, GameBtnMenuUI::kCloseMusicEvent,
                                   GameBtnMenuUI::kOpenMusicEvent, GameBtnMenuUI::kCloseEvent}) {
