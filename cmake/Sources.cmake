@@ -26,7 +26,7 @@ set_property(SOURCE ${ZADO_SRC}/platform/art/AssetsLocator.cpp APPEND PROPERTY
     COMPILE_DEFINITIONS ZADO_BUILT_IN_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
     ZADO_INSTALLED_ASSETS_FROM_BIN="${ZADO_ASSETS_FROM_BIN}")
 
-set(ZADO_MODEL_DIRS zado/util zado/entity zado/socketdata)
+set(ZADO_MODEL_DIRS zado/util zado/entity zado/socketdata zado/web)
 set(ZADO_MODEL_SOURCES)
 foreach(dir ${ZADO_MODEL_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ZADO_SRC}/${dir}/*.cpp)

@@ -13,10 +13,10 @@
 #include "platform/display/LineBreaks.h"
 #include "platform/xml/XmlDocument.h"
 #include "platform/xml/XmlNode.h"
-#include "zado/main/web/NamedEnvelope.h"
-#include "zado/main/web/WebReply.h"
 #include "zado/socketdata/OutgoingXml.h"
 #include "zado/socketdata/SendXmlHelper.h"
+#include "zado/web/NamedEnvelope.h"
+#include "zado/web/WebReply.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ void checkOutgoingXml(FuzzedDataProvider& input) {
 
 void checkNamedEnvelope(FuzzedDataProvider& input) {
     const std::vector<Field> fields = fuzzedFields(input);
-    zado::main::NamedEnvelope envelope("login");
+    zado::web::NamedEnvelope envelope("login");
     for (const Field& field : fields) {
         if (field.form == Form::Cdata) {
             envelope.cdata(field.name, field.value);
@@ -121,13 +121,13 @@ void checkNamedEnvelope(FuzzedDataProvider& input) {
             envelope.text(field.name, field.value);
         }
     }
-    const zado::main::WebReply reply(envelope.body());
+    const zado::web::WebReply reply(envelope.body());
     zado::fuzz::require(reply.isReadable() && reply.rootName() == "ROOT");
     const platform::XmlNode group = reply.root().firstChild();
     zado::fuzz::require(group.name() == "login" && !group.nextSibling());
     requireFields(group, fields, [](const Field& field) {
         return field.form == Form::Cdata ? arrived(field.value)
-                                         : arrived(zado::main::NamedEnvelope::sentText(
+                                         : arrived(zado::web::NamedEnvelope::sentText(
                                                OutgoingXml::carriedText(field.value)));
     });
 }

@@ -11,11 +11,11 @@
 #include "zado/main/AfterLoginSync.h"
 #include "zado/main/LoginRoad.h"
 #include "zado/main/ShellState.h"
-#include "zado/main/roles/ShellFeedback.h"
-#include "zado/main/web/WebRequestPoster.h"
+#include "zado/roles/ShellFeedback.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/SaveData.h"
 #include "zado/util/ZadoGameConst.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ using zado::util::SaveData;
 // Enough for the road's seven requests and a few catalogue pages.
 constexpr std::size_t kMaxReplies = 12;
 
-class SilentFeedback final : public ShellFeedback {
+class SilentFeedback final : public zado::roles::ShellFeedback {
 public:
     void setMessage(const std::string&) override {}
     void setSysMessage(const std::string&) override {}
@@ -65,7 +65,7 @@ private:
     platform::MemoryStores stores_;
     platform::MemoryCredentialStore credentials_;
     platform::ScriptedHttpClient http_;
-    WebRequestPoster poster_{http_};
+    zado::web::WebRequestPoster poster_{http_};
     SilentFeedback feedback_;
     ShellState state_;
     AfterLoginSync sync_{state_, poster_, feedback_,

@@ -11,14 +11,15 @@
 #include "zado/main/PersonalInfoReply.h"
 #include "zado/main/ServiceInfoRequest.h"
 #include "zado/main/ShellState.h"
-#include "zado/main/web/ReplyFields.h"
-#include "zado/main/web/ReplyWalk.h"
-#include "zado/main/web/WebReply.h"
 #include "zado/util/GameConfigUtil.h"
+#include "zado/web/ReplyFields.h"
+#include "zado/web/ReplyWalk.h"
+#include "zado/web/WebReply.h"
 
 namespace {
 
 using namespace zado::main;
+using namespace zado::web;
 
 // The value that the row walk keeps for a name: the last one of all groups.
 std::optional<std::string> lastEntry(const std::vector<ReplyWalk::Entry>& entries,

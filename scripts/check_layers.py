@@ -2,7 +2,9 @@
 """Fails when a source file includes a higher layer or when source folders include each other.
 
 Layers, lowest first: platform, model, game, app. A file may include its own layer and the
-layers below it. A folder is the directory of a file; an include of "a/b/C.h" from a file in
+layers below it. Inside the game layer the zado code keeps its own order, lowest first: shared
+widgets and dialogs, screens, controllers, the shell; a file there may include its own rung
+and the rungs below it. A folder is the directory of a file; an include of "a/b/C.h" from a file in
 x/y is an edge x/y -> a/b, and any cycle of such edges is an error unless it is listed below.
 
 Usage: check_layers.py [source-root]   (default: the repository's src folder)
@@ -22,7 +24,21 @@ LAYER_OF_FOLDER_PREFIX = [
     ("zado/util", "model"),
     ("zado/entity", "model"),
     ("zado/socketdata", "model"),
+    ("zado/web", "model"),
     ("app", "app"),
+]
+
+GAME_RUNG_NAMES = ["shared widgets and dialogs", "screens", "controllers", "shell"]
+
+# The rungs of the zado game code; the longest matching prefix decides, so a new screen folder
+# under zado/ui is a screen and a new folder elsewhere under zado is shared until it is placed.
+# Game folders outside zado (the channel kit, the figure drawing) keep to the layers only.
+GAME_RUNG_OF_FOLDER_PREFIX = [
+    ("zado", "shared widgets and dialogs"),
+    ("zado/ui", "screens"),
+    ("zado/ui/shell", "shared widgets and dialogs"),
+    ("zado/userplayer", "controllers"),
+    ("zado/main", "shell"),
 ]
 
 # Cycles we live with for now; each names the folders that include each other.
@@ -55,6 +71,13 @@ def layer_of(folder):
         if in_folder(folder, prefix):
             return layer
     return "game"
+
+
+def game_rung_of(folder):
+    """The folder's rung inside the game layer, or None for a folder that has none."""
+    found = [(prefix, rung) for prefix, rung in GAME_RUNG_OF_FOLDER_PREFIX
+             if in_folder(folder, prefix)]
+    return max(found, key=lambda entry: len(entry[0]))[1] if found else None
 
 
 def included_folder(root, source, text, quoted, top_folders):
@@ -99,7 +122,17 @@ def upward_includes(includes):
         own, theirs = layer_of(folder), layer_of(include.folder)
         if LAYER_NAMES.index(theirs) > LAYER_NAMES.index(own):
             errors.append(f"{include.where()}: the {own} layer may not include the {theirs} layer")
+        elif own == theirs == "game":
+            errors += upward_in_game(include, game_rung_of(folder), game_rung_of(include.folder))
     return errors
+
+
+def upward_in_game(include, own, theirs):
+    if own is None or theirs is None:
+        return []
+    if GAME_RUNG_NAMES.index(theirs) <= GAME_RUNG_NAMES.index(own):
+        return []
+    return [f"{include.where()}: the game layer's {own} may not include its {theirs}"]
 
 
 def shortest_path(edges, start, goal):

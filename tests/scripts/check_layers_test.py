@@ -40,6 +40,15 @@ class LayerCheckTest(unittest.TestCase):
             self.assertIn(part, errors)
         return errors
 
+    def assert_include_fails_alone(self, path, allowed, include, error):
+        """In a tree of its own, path's allowed include passes and its include on line 3 fails."""
+        with self.subTest(path=path, include=include):
+            self.tearDown()
+            self.fresh_tree()
+            self.write(include[1:-1])
+            self.write(path, allowed, include)
+            self.assert_fails_with(f"src/{path}:3: includes \"{include[1:-1]}\"", error)
+
     def test_includes_down_the_layers_pass(self):
         self.write("platform/loop/EventLoop.h", "<vector>", '"Timer.h"')
         self.write("platform/loop/Timer.h")
@@ -59,23 +68,43 @@ class LayerCheckTest(unittest.TestCase):
             ("killrw/Room.cpp", '"app/zado/Options.h"', "game", "app"),
         ]
         for path, include, lower, higher in cases:
-            with self.subTest(path=path, include=include):
-                self.tearDown()
-                self.fresh_tree()
-                self.write(include[1:-1])
-                self.write(path, '"platform/loop/Timer.h"', include)
-                self.assert_fails_with(f"src/{path}:3: includes \"{include[1:-1]}\"",
-                                       f"the {lower} layer may not include the {higher} layer")
+            self.assert_include_fails_alone(path, '"platform/loop/Timer.h"', include,
+                                            f"the {lower} layer may not include the {higher} layer")
+
+    def test_the_game_code_includes_down_its_rungs(self):
+        self.write("zado/ui/shell/Dialog.h", '"zado/common/Prompt.h"', '"killrw/Figure.h"')
+        self.write("zado/common/Prompt.h", '"zado/roles/Feedback.h"')
+        self.write("zado/ui/lobby/Hall.h", '"zado/ui/shell/Dialog.h"', '"zado/web/Poster.h"')
+        self.write("zado/ui/table/Pane.h", '"zado/ui/lobby/Hall.h"', '"zado/roles/Feedback.h"')
+        self.write("zado/ui/wardrobe/Closet.h", '"zado/ui/table/Pane.h"')
+        self.write("zado/userplayer/Engine.h", '"zado/ui/table/Pane.h"', '"zado/sound/Cue.h"')
+        self.write("zado/main/Shell.h", '"zado/userplayer/Engine.h"', '"zado/ui/shell/Dialog.h"')
+        self.write("killrw/Figure.h", '"common/ui/Panel.h"')
+        self.assertEqual(self.check(), (0, ""))
+
+    def test_an_upward_include_inside_the_game_code_fails(self):
+        cases = [
+            ("zado/ui/table/Pane.cpp", '"zado/userplayer/Engine.h"', "screens", "controllers"),
+            ("zado/ui/wardrobe/Closet.cpp", '"zado/userplayer/Seat.h"', "screens", "controllers"),
+            ("zado/ui/lobby/Hall.cpp", '"zado/main/LoginRoad.h"', "screens", "shell"),
+            ("zado/ui/shell/Dialog.cpp", '"zado/ui/lobby/Hall.h"',
+             "shared widgets and dialogs", "screens"),
+            ("zado/roles/Feedback.h", '"zado/main/MainZov.h"', "shared widgets and dialogs", "shell"),
+            ("zado/userplayer/Engine.cpp", '"zado/main/Shell.h"', "controllers", "shell"),
+        ]
+        for path, include, lower, higher in cases:
+            self.assert_include_fails_alone(path, '"zado/ui/shell/Dialog.h"', include,
+                                            f"the game layer's {lower} may not include its {higher}")
 
     def test_folders_including_each_other_fail_with_every_edge(self):
-        self.write("zado/main/Shell.cpp", '"zado/main/Shell.h"', '"zado/userplayer/Seat.h"')
-        self.write("zado/main/Road.cpp", '"zado/userplayer/Seat.h"')
-        self.write("zado/userplayer/Seat.cpp", '"zado/main/Shell.h"')
+        self.write("zado/ui/lobby/Hall.cpp", '"zado/ui/lobby/Hall.h"', '"zado/ui/table/Seat.h"')
+        self.write("zado/ui/lobby/Road.cpp", '"zado/ui/table/Seat.h"')
+        self.write("zado/ui/table/Seat.cpp", '"zado/ui/lobby/Hall.h"')
         errors = self.assert_fails_with()
         self.assertEqual(errors.splitlines(), [
-            "folder cycle: src/zado/main -> src/zado/userplayer -> src/zado/main",
-            '  src/zado/main/Road.cpp:2: includes "zado/userplayer/Seat.h" (and 1 more)',
-            '  src/zado/userplayer/Seat.cpp:2: includes "zado/main/Shell.h"',
+            "folder cycle: src/zado/ui/lobby -> src/zado/ui/table -> src/zado/ui/lobby",
+            '  src/zado/ui/lobby/Hall.cpp:3: includes "zado/ui/table/Seat.h" (and 1 more)',
+            '  src/zado/ui/table/Seat.cpp:2: includes "zado/ui/lobby/Hall.h"',
         ])
 
     def test_a_longer_cycle_is_reported_once(self):

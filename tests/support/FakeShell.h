@@ -7,10 +7,10 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "zado/main/ShellState.h"
-#include "zado/main/roles/ChannelHooks.h"
-#include "zado/main/roles/ShellDialogs.h"
-#include "zado/main/roles/ShellNavigation.h"
-#include "zado/main/roles/SocketRoad.h"
+#include "zado/roles/ChannelHooks.h"
+#include "zado/roles/ShellDialogs.h"
+#include "zado/roles/ShellNavigation.h"
+#include "zado/roles/SocketRoad.h"
 
 namespace zado::testsupport {
 
@@ -23,10 +23,10 @@ namespace zado::testsupport {
 // "quitApplication", "tearDownLobby", "removeRoomTypeScreen", "backLogin",
 // "serviceUrlChanged:URL", "continueAfterServiceInfo", "channelBack", "channelAntiAddiction",
 // "channelSetUid:ID", "channelReturnedToLogin", "channelBackKey".
-class FakeShell final : public main::ShellDialogs,
-                        public main::ShellNavigation,
-                        public main::SocketRoad,
-                        public main::ChannelHooks {
+class FakeShell final : public roles::ShellDialogs,
+                        public roles::ShellNavigation,
+                        public roles::SocketRoad,
+                        public roles::ChannelHooks {
 public:
     void setMessage(const std::string& text) override { log("prompt:" + text); }
     void setSysMessage(const std::string& text) override { log("sys:" + text); }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
-#include "zado/userplayer/LobbyShell.h"
+#include "zado/ui/lobby/LobbyShell.h"
 
 namespace zado::testsupport {
 
@@ -14,7 +14,7 @@ namespace zado::testsupport {
 // "socket", "user", "tab:TYPE", "grade:SCORE", "initFlag:0|1", "allTables:COUNT:REQUEST_URL",
 // "row:TABLE_ID:TEXT", "money:N", "silver:N", "tongJi:WIN:LOSE:KNOWN:CHARM", "myRW:UID",
 // "pet:BODY:CDN:PET", "pic:URL". The catalogue handed over last is kept whole.
-class RecordingLobbyShell final : public userplayer::LobbyShell {
+class RecordingLobbyShell final : public ui::lobby::LobbyShell {
 public:
     std::shared_ptr<platform::DisplayObject> view() override { return shellView; }
     void setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSocket) override {

@@ -7,8 +7,8 @@
 #include "platform/store/MemoryStores.h"
 #include "support/FakeShell.h"
 #include "zado/main/ShellState.h"
-#include "zado/main/web/WebRequestPoster.h"
 #include "zado/util/SaveData.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::testsupport {
 
@@ -30,7 +30,7 @@ public:
     platform::MemoryStores stores;
     platform::MemoryCredentialStore credentials;
     platform::ScriptedHttpClient http;
-    main::WebRequestPoster poster{http};
+    web::WebRequestPoster poster{http};
     FakeShell shell;
     main::ShellState state;
 };

@@ -19,9 +19,10 @@ constexpr const char* kRegistered = "注册成功，点击登录进入游戏。"
 
 }  // namespace
 
-AccountRegistration::AccountRegistration(ShellState& state, WebRequestPoster& poster,
-                                         ShellDialogs& dialogs, ShellNavigation& navigation,
-                                         ChannelHooks& channelHooks)
+AccountRegistration::AccountRegistration(ShellState& state, web::WebRequestPoster& poster,
+                                         roles::ShellDialogs& dialogs,
+                                         roles::ShellNavigation& navigation,
+                                         roles::ChannelHooks& channelHooks)
     : state_(state),
       poster_(poster),
       dialogs_(dialogs),
@@ -138,7 +139,7 @@ void AccountRegistration::registerAccount() {
 void AccountRegistration::registerGameServerComplete(const std::string& body) {
     const auto code = RegistrationRequest::replyCode(body);
     if (!code) {
-        dialogs_.setMessage(ShellFeedback::kUnreadableReplyText);
+        dialogs_.setMessage(roles::ShellFeedback::kUnreadableReplyText);
         return;
     }
     if (*code == RegistrationRequest::kSuccess) {
@@ -151,7 +152,7 @@ void AccountRegistration::registerGameServerComplete(const std::string& body) {
 }
 
 void AccountRegistration::registerGameServerError() {
-    dialogs_.setMessage(ShellFeedback::kNetworkFailureText);
+    dialogs_.setMessage(roles::ShellFeedback::kNetworkFailureText);
     state_.submitToWeb = false;
 }
 

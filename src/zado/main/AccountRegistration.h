@@ -8,11 +8,11 @@
 #include "platform/loop/Subscription.h"
 #include "zado/main/ServiceInfoRequest.h"
 #include "zado/main/ShellState.h"
-#include "zado/main/roles/ChannelHooks.h"
-#include "zado/main/roles/ShellDialogs.h"
-#include "zado/main/roles/ShellNavigation.h"
-#include "zado/main/web/WebRequestPoster.h"
+#include "zado/roles/ChannelHooks.h"
+#include "zado/roles/ShellDialogs.h"
+#include "zado/roles/ShellNavigation.h"
 #include "zado/ui/shell/LoginInRegisterAndriodUI.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::main {
 
@@ -21,8 +21,9 @@ namespace zado::main {
 // its outcome. Registration never logs in; a success fills the login screen instead.
 class AccountRegistration {
 public:
-    AccountRegistration(ShellState& state, WebRequestPoster& poster, ShellDialogs& dialogs,
-                        ShellNavigation& navigation, ChannelHooks& channelHooks);
+    AccountRegistration(ShellState& state, web::WebRequestPoster& poster,
+                        roles::ShellDialogs& dialogs, roles::ShellNavigation& navigation,
+                        roles::ChannelHooks& channelHooks);
 
     // Opens the form (made on the first opening) above the shell's backdrop.
     void clickRegisterBtn();
@@ -51,10 +52,10 @@ private:
     void registrationSucceeded();
 
     ShellState& state_;
-    WebRequestPoster& poster_;
-    ShellDialogs& dialogs_;
-    ShellNavigation& navigation_;
-    ChannelHooks& channelHooks_;
+    web::WebRequestPoster& poster_;
+    roles::ShellDialogs& dialogs_;
+    roles::ShellNavigation& navigation_;
+    roles::ChannelHooks& channelHooks_;
     std::shared_ptr<ui::shell::LoginInRegisterAndriodUI> form_;
     platform::Subscription zhuceListener_;
     platform::Subscription closeListener_;

@@ -1,12 +1,12 @@
 #include "zado/main/AfterLoginSync.h"
 
 #include "platform/log/Log.h"
-#include "zado/main/web/WebReply.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/Edition.h"
 #include "zado/util/NumberText.h"
 #include "zado/util/SaveData.h"
 #include "zado/util/ZadoGameConst.h"
+#include "zado/web/WebReply.h"
 
 namespace zado::main {
 
@@ -30,8 +30,8 @@ int wholeNumber(std::string_view text) {
 
 }  // namespace
 
-AfterLoginSync::AfterLoginSync(ShellState& state, WebRequestPoster& poster, ShellFeedback& feedback,
-                               Hooks hooks)
+AfterLoginSync::AfterLoginSync(ShellState& state, web::WebRequestPoster& poster,
+                               roles::ShellFeedback& feedback, Hooks hooks)
     : state_(state), poster_(poster), feedback_(feedback), hooks_(std::move(hooks)) {}
 
 void AfterLoginSync::selectGameType() {
@@ -50,7 +50,7 @@ void AfterLoginSync::selectGameType() {
 
 void AfterLoginSync::checkIOSUserZadoDaoJu() {
     poster_.post(state_.serveUrl, kPropsCheckPath,
-                 NamedEnvelope("login")
+                 web::NamedEnvelope("login")
                      .text("userName", state_.userName)
                      .text("passWord", state_.passWord)
                      .text("gameName", ApplicationConst::GAMENAME)
@@ -60,7 +60,7 @@ void AfterLoginSync::checkIOSUserZadoDaoJu() {
 
 void AfterLoginSync::loginDORLZadoGame() {
     poster_.post(state_.serveUrl, kHallLoginPath,
-                 NamedEnvelope("login")
+                 web::NamedEnvelope("login")
                      .cdata("userName", state_.userName)
                      .cdata("passWord", state_.passWord));
 }
@@ -68,10 +68,10 @@ void AfterLoginSync::loginDORLZadoGame() {
 void AfterLoginSync::sendGetZadoUpdateResourceInfoToServer() {
     poster_.post(
         state_.serveUrl, kResourceVersionPath,
-        NamedEnvelope("login").text("checkVersion",
-                                    SaveData::getUpdateZadoGameResourceVersion().value_or("0")),
+        web::NamedEnvelope("login").text(
+            "checkVersion", SaveData::getUpdateZadoGameResourceVersion().value_or("0")),
         [this](const std::string& reply) { sendGetZadoRenWuUpdateResourceInfoComplete(reply); },
-        [this] { failed(ShellFeedback::kNetworkFailureText); });
+        [this] { failed(roles::ShellFeedback::kNetworkFailureText); });
 }
 
 void AfterLoginSync::sendGetZadoRenWuUpdateResourceInfoComplete(const std::string& replyText) {
@@ -81,12 +81,12 @@ void AfterLoginSync::sendGetZadoRenWuUpdateResourceInfoComplete(const std::strin
     pendingRenWuVersion_.reset();
 
     // A reply that breaks off part-way is used as far as it was read.
-    const WebReply reply(replyText, WebReply::OnBreak::KeepWhatWasRead);
+    const web::WebReply reply(replyText, web::WebReply::OnBreak::KeepWhatWasRead);
     if (!reply.isWhole()) {
         ZADO_LOG(Debug, "resource version: reply breaks off, read as far as it goes");
     }
     // listWalk meets the list groups in the same document order as this walk.
-    const std::vector<ReplyWalk::List> lists = ReplyWalk::listWalk(reply);
+    const std::vector<web::ReplyWalk::List> lists = web::ReplyWalk::listWalk(reply);
     auto nextList = lists.begin();
     for (const platform::XmlNode element : reply.root().children()) {
         if (!element.isElement() || !element.hasChildren()) {
@@ -98,15 +98,15 @@ void AfterLoginSync::sendGetZadoRenWuUpdateResourceInfoComplete(const std::strin
         if (name == "info") {
             for (const platform::XmlNode item : element.children()) {
                 if (item.isElement() && item.name() == "c" && item.hasChildren()) {
-                    SaveData::clearZadoGameResource(WebReply::getNodeValue(item));
+                    SaveData::clearZadoGameResource(web::WebReply::getNodeValue(item));
                 }
             }
         } else if (name == "maxCheckVersion") {
-            SaveData::saveUpdateZadoGameResourceVersion(WebReply::getNodeValue(element));
+            SaveData::saveUpdateZadoGameResourceVersion(web::WebReply::getNodeValue(element));
         } else if (name == "checkRenWuVersion") {
-            pendingRenWuVersion_ = WebReply::getNodeValue(element);
+            pendingRenWuVersion_ = web::WebReply::getNodeValue(element);
         } else if (name == "updateRenWuJspCount") {
-            updatejspcount_ = wholeNumber(WebReply::getNodeValue(element));
+            updatejspcount_ = wholeNumber(web::WebReply::getNodeValue(element));
         } else if (list != lists.end() && list->name == "YiFu") {
             yiFu.insert(yiFu.end(), list->items.begin(), list->items.end());
         } else if (list != lists.end() && list->name == "TaoZhuang") {
@@ -142,11 +142,11 @@ void AfterLoginSync::sendGetZadoRenWuIOSToServer(const std::string& num) {
     feedback_.setSysMessage("正在更新服装信息" + std::to_string(page) + "/" +
                             std::to_string(updatejspcount_) + ",请稍等");
     poster_.post(
-        state_.serveUrl, kCataloguePagePath, NamedEnvelope("login").text("num", num),
+        state_.serveUrl, kCataloguePagePath, web::NamedEnvelope("login").text("num", num),
         [this, firstPage](const std::string& reply) {
             sendGetZadoRenWuIOSToServerComplete(reply, firstPage);
         },
-        [this] { failed(ShellFeedback::kNetworkFailureText); });
+        [this] { failed(roles::ShellFeedback::kNetworkFailureText); });
 }
 
 void AfterLoginSync::sendGetZadoRenWuIOSToServerComplete(const std::string& replyText,
@@ -163,14 +163,14 @@ void AfterLoginSync::sendGetZadoRenWuIOSToServerComplete(const std::string& repl
         abandonFetch("more bytes than a page may hold");
         return;
     }
-    const WebReply reply(replyText);
+    const web::WebReply reply(replyText);
     if (!reply.isReadable()) {
         abandonFetch("unreadable");
         return;
     }
     std::optional<std::string> next;
     std::size_t pageRows = 0;
-    for (const ReplyWalk::List& list : ReplyWalk::listWalk(reply)) {
+    for (const web::ReplyWalk::List& list : web::ReplyWalk::listWalk(reply)) {
         if (const auto position = FigureCatalogue::positionOf(list.name)) {
             for (const std::string& item : list.items) {
                 FigureCatalogue::Row row = FigureCatalogue::getRenWuInfo(item);
@@ -237,19 +237,19 @@ void AfterLoginSync::sendGetPalvexAllInforXMLToServer() {
 
 void AfterLoginSync::postOccupancy(const char* path, const char* waitingText) {
     poster_.post(
-        state_.serveUrl, path, NamedEnvelope("Zado").text("userName", state_.userName),
+        state_.serveUrl, path, web::NamedEnvelope("Zado").text("userName", state_.userName),
         [this](const std::string& reply) { sendGetAllInforXMLToServerComplete(reply); },
-        [this] { failed(ShellFeedback::kNetworkFailureText); });
+        [this] { failed(roles::ShellFeedback::kNetworkFailureText); });
     feedback_.setSysMessage(waitingText);
 }
 
 void AfterLoginSync::sendGetAllInforXMLToServerComplete(const std::string& replyText) {
-    const WebReply reply(replyText);
+    const web::WebReply reply(replyText);
     if (!reply.isReadable()) {
-        failed(ShellFeedback::kUnreadableReplyText);
+        failed(roles::ShellFeedback::kUnreadableReplyText);
         return;
     }
-    const RoomList rooms = ReplyWalk::rowEntries(reply);
+    const RoomList rooms = web::ReplyWalk::rowEntries(reply);
     if (hooks_.defaultMap) {
         hooks_.defaultMap(rooms);
     }
@@ -264,7 +264,7 @@ void AfterLoginSync::failed(const std::string& prompt) {
 void AfterLoginSync::abandonFetch(const char* reason) {
     renWuLocalArr_ = {};
     ZADO_LOG(Debug, "figure catalogue given up at page " << pagesReceived_ << ": " << reason);
-    failed(ShellFeedback::kUnreadableReplyText);
+    failed(roles::ShellFeedback::kUnreadableReplyText);
 }
 
 }  // namespace zado::main

@@ -8,9 +8,9 @@
 
 #include "zado/main/FigureCatalogue.h"
 #include "zado/main/ShellState.h"
-#include "zado/main/roles/ShellFeedback.h"
-#include "zado/main/web/ReplyWalk.h"
-#include "zado/main/web/WebRequestPoster.h"
+#include "zado/roles/ShellFeedback.h"
+#include "zado/web/ReplyWalk.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::main {
 
@@ -24,7 +24,7 @@ public:
 
 public:
     // Per room key ("zado1" ...), the players online, in reply order.
-    using RoomList = std::vector<ReplyWalk::Entry>;
+    using RoomList = std::vector<web::ReplyWalk::Entry>;
 
     struct Hooks {
         // The account has no figure yet: the first-figure screen, which asks for the
@@ -37,7 +37,7 @@ public:
     // A service address at which the version step is skipped and the catalogue fetched at once.
     static inline std::string ALTERNATE_SERVE_URL = "http://hall.zado.example";
 
-    AfterLoginSync(ShellState& state, WebRequestPoster& poster, ShellFeedback& feedback,
+    AfterLoginSync(ShellState& state, web::WebRequestPoster& poster, roles::ShellFeedback& feedback,
                    Hooks hooks);
 
     void selectGameType();
@@ -63,8 +63,8 @@ private:
     void abandonFetch(const char* reason);
 
     ShellState& state_;
-    WebRequestPoster& poster_;
-    ShellFeedback& feedback_;
+    web::WebRequestPoster& poster_;
+    roles::ShellFeedback& feedback_;
     Hooks hooks_;
     int updatejspcount_ = 0;
     FigureCatalogue::Lists renWuLocalArr_;

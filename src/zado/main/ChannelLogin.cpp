@@ -38,8 +38,8 @@ Id edition() {
 
 }  // namespace
 
-ChannelLogin::ChannelLogin(ShellState& state, ShellFeedback& feedback, ShellNavigation& navigation,
-                           SocketRoad& socketRoad)
+ChannelLogin::ChannelLogin(ShellState& state, roles::ShellFeedback& feedback,
+                           roles::ShellNavigation& navigation, roles::SocketRoad& socketRoad)
     : state_(state), feedback_(feedback), navigation_(navigation), socketRoad_(socketRoad) {}
 
 const std::shared_ptr<OstrelLoginUI>& ChannelLogin::loginScreen() {

@@ -9,10 +9,10 @@
 #include "common/channelevent/ChannelUtilReceiver.h"
 #include "platform/loop/Subscription.h"
 #include "zado/main/ShellState.h"
-#include "zado/main/roles/ChannelHooks.h"
-#include "zado/main/roles/ShellFeedback.h"
-#include "zado/main/roles/ShellNavigation.h"
-#include "zado/main/roles/SocketRoad.h"
+#include "zado/roles/ChannelHooks.h"
+#include "zado/roles/ShellFeedback.h"
+#include "zado/roles/ShellNavigation.h"
+#include "zado/roles/SocketRoad.h"
 #include "zado/ui/shell/OstrelLoginUI.h"
 #include "zado/ui/shell/RegisterForOstrelUI.h"
 
@@ -23,7 +23,8 @@ namespace zado::main {
 // account check and creation, the login teardown, the back button and the edition hooks in
 // the rest of the road. Only the utility of the current edition is ever called, and a step that
 // needs a utility not handed in does nothing.
-class ChannelLogin final : public ::common::channelevent::ChannelUtilReceiver, public ChannelHooks {
+class ChannelLogin final : public ::common::channelevent::ChannelUtilReceiver,
+                           public roles::ChannelHooks {
 public:
     using OstrelUtil = ::common::channelevent::OstrelExtensionUtil;
     using PalvexUtil = ::common::channelevent::PalvexExtensionUtil;
@@ -34,8 +35,8 @@ public:
     static constexpr const char* kConnecting = "正在连接服务器,请稍等";
     static constexpr const char* kFenwaSessionInvalid = "芬瓦账号失效，请重新登录游戏";
 
-    ChannelLogin(ShellState& state, ShellFeedback& feedback, ShellNavigation& navigation,
-                 SocketRoad& socketRoad);
+    ChannelLogin(ShellState& state, roles::ShellFeedback& feedback,
+                 roles::ShellNavigation& navigation, roles::SocketRoad& socketRoad);
 
     // The login screen of the channel edition (made once), with the nickname form kept unshown.
     const std::shared_ptr<ui::shell::OstrelLoginUI>& loginScreen();
@@ -101,9 +102,9 @@ private:
     void showConnectingMessage();
 
     ShellState& state_;
-    ShellFeedback& feedback_;
-    ShellNavigation& navigation_;
-    SocketRoad& socketRoad_;
+    roles::ShellFeedback& feedback_;
+    roles::ShellNavigation& navigation_;
+    roles::SocketRoad& socketRoad_;
     std::shared_ptr<ui::shell::OstrelLoginUI> loginScreen_;
     std::shared_ptr<ui::shell::RegisterForOstrelUI> nicknameForm_;
     std::shared_ptr<OstrelUtil> ostrel_;

@@ -1,9 +1,9 @@
 #include "zado/main/FirstFigureRoad.h"
 
-#include "zado/main/web/ReplyWalk.h"
-#include "zado/main/web/WebReply.h"
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/web/ReplyWalk.h"
+#include "zado/web/WebReply.h"
 
 namespace zado::main {
 
@@ -11,8 +11,8 @@ namespace {
 constexpr const char* kSavingText = "正在创建人物形象";
 }  // namespace
 
-FirstFigureRoad::FirstFigureRoad(ShellState& state, WebRequestPoster& poster,
-                                 ShellFeedback& feedback, AfterLoginSync& sync,
+FirstFigureRoad::FirstFigureRoad(ShellState& state, web::WebRequestPoster& poster,
+                                 roles::ShellFeedback& feedback, AfterLoginSync& sync,
                                  platform::DisplayObjectContainer& host)
     : state_(state), poster_(poster), feedback_(feedback), sync_(sync), host_(host) {}
 
@@ -51,7 +51,7 @@ void FirstFigureRoad::clickSubmitBtn() {
                               "_" + std::to_string(r.getBiZi()) + "_" + std::to_string(r.getZui()) +
                               "_" + std::to_string(r.getEr()) + "_" +
                               std::to_string(r.getTaoZhuang());
-    NamedEnvelope envelope("login");
+    web::NamedEnvelope envelope("login");
     envelope.text("a", state_.userName).text("b", state_.passWord);
     const bool mobile = util::ApplicationConst::CLIENTTYPE == "mobile";
     if (mobile) {
@@ -67,9 +67,9 @@ void FirstFigureRoad::clickSubmitBtn() {
 
 void FirstFigureRoad::registerFigureComplete(const std::string& replyText) {
     feedback_.removeSysMessage();
-    const WebReply reply(replyText);
-    ReplyFields fields{"flg"};
-    ReplyWalk::fieldWalk(reply, fields, "root");
+    const web::WebReply reply(replyText);
+    web::ReplyFields fields{"flg"};
+    web::ReplyWalk::fieldWalk(reply, fields, "root");
     if (fields.valueOr("flg", "") != "0") {
         return;
     }

@@ -8,9 +8,9 @@
 #include "platform/loop/Subscription.h"
 #include "zado/main/AfterLoginSync.h"
 #include "zado/main/ShellState.h"
-#include "zado/main/roles/ShellFeedback.h"
-#include "zado/main/web/WebRequestPoster.h"
+#include "zado/roles/ShellFeedback.h"
 #include "zado/ui/shell/RegisterFigureUI.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::main {
 
@@ -23,8 +23,9 @@ public:
     static constexpr const char* kPath = "/web/ZadoGame/RegisterFigure.do";
 
     // host: the container the screen is shown on, above everything it holds.
-    FirstFigureRoad(ShellState& state, WebRequestPoster& poster, ShellFeedback& feedback,
-                    AfterLoginSync& sync, platform::DisplayObjectContainer& host);
+    FirstFigureRoad(ShellState& state, web::WebRequestPoster& poster,
+                    roles::ShellFeedback& feedback, AfterLoginSync& sync,
+                    platform::DisplayObjectContainer& host);
 
     void showRegisterFigureUI();
     void removeRegisterFigureUI();
@@ -36,8 +37,8 @@ private:
     void registerFigureError();
 
     ShellState& state_;
-    WebRequestPoster& poster_;
-    ShellFeedback& feedback_;
+    web::WebRequestPoster& poster_;
+    roles::ShellFeedback& feedback_;
     AfterLoginSync& sync_;
     platform::DisplayObjectContainer& host_;
     std::shared_ptr<ui::shell::RegisterFigureUI> screen_;

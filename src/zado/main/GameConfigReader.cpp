@@ -6,8 +6,8 @@
 #include <tuple>
 #include <utility>
 
-#include "zado/main/web/ReplyWalk.h"
 #include "zado/util/NumberText.h"
+#include "zado/web/ReplyWalk.h"
 
 namespace zado::main {
 
@@ -38,11 +38,11 @@ constexpr std::array<std::pair<std::string_view, Setter>, 10> kElements = {{
 
 }  // namespace
 
-std::vector<GameConfig> GameConfigReader::read(const WebReply& reply) {
-    const ReplyFields blank =
-        std::apply([](const auto&... element) { return ReplyFields{element.first...}; }, kElements);
+std::vector<GameConfig> GameConfigReader::read(const web::WebReply& reply) {
+    const web::ReplyFields blank = std::apply(
+        [](const auto&... element) { return web::ReplyFields{element.first...}; }, kElements);
     std::vector<GameConfig> rows;
-    for (const ReplyFields& record : ReplyWalk::rowRecords(reply, blank)) {
+    for (const web::ReplyFields& record : web::ReplyWalk::rowRecords(reply, blank)) {
         GameConfig& row = rows.emplace_back();
         for (const auto& [name, set] : kElements) {
             if (auto value = record.get(name)) {

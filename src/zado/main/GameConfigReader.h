@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "zado/entity/GameConfig.h"
-#include "zado/main/web/WebReply.h"
+#include "zado/web/WebReply.h"
 
 namespace zado::main {
 
@@ -12,7 +12,7 @@ namespace zado::main {
 // field unset.
 class GameConfigReader {
 public:
-    static std::vector<entity::GameConfig> read(const WebReply& reply);
+    static std::vector<entity::GameConfig> read(const web::WebReply& reply);
 };
 
 }  // namespace zado::main

@@ -33,9 +33,10 @@ void guarded(const char* what, Step&& step) {
 
 }  // namespace
 
-GameSocketSession::GameSocketSession(ShellState& state, ShellDialogs& dialogs,
-                                     ShellNavigation& navigation, ChannelHooks& channelHooks,
-                                     ShellLayers& layers, platform::SocketFactory& sockets)
+GameSocketSession::GameSocketSession(ShellState& state, roles::ShellDialogs& dialogs,
+                                     roles::ShellNavigation& navigation,
+                                     roles::ChannelHooks& channelHooks, ShellLayers& layers,
+                                     platform::SocketFactory& sockets)
     : state_(state),
       dialogs_(dialogs),
       navigation_(navigation),

@@ -12,9 +12,9 @@
 #include "zado/main/GameSocket.h"
 #include "zado/main/ShellLayers.h"
 #include "zado/main/ShellState.h"
-#include "zado/main/roles/ChannelHooks.h"
-#include "zado/main/roles/ShellDialogs.h"
-#include "zado/main/roles/ShellNavigation.h"
+#include "zado/roles/ChannelHooks.h"
+#include "zado/roles/ShellDialogs.h"
+#include "zado/roles/ShellNavigation.h"
 #include "zado/socketdata/MessageRoutes.h"
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/socketdata/ReceiveBuffer.h"
@@ -57,9 +57,9 @@ public:
     static inline const std::string GM_KICK_TEXT = "由于您不遵守游戏规则，被GM请出游戏反省。";
     static inline const std::string BANNED_DEVICE_TEXT = "此设备已被禁止登录游戏。";
 
-    GameSocketSession(ShellState& state, ShellDialogs& dialogs, ShellNavigation& navigation,
-                      ChannelHooks& channelHooks, ShellLayers& layers,
-                      platform::SocketFactory& sockets);
+    GameSocketSession(ShellState& state, roles::ShellDialogs& dialogs,
+                      roles::ShellNavigation& navigation, roles::ChannelHooks& channelHooks,
+                      ShellLayers& layers, platform::SocketFactory& sockets);
     GameSocketSession(const GameSocketSession&) = delete;
     GameSocketSession& operator=(const GameSocketSession&) = delete;
 
@@ -132,9 +132,9 @@ private:
     void returnToLogin(const std::string& prompt);
 
     ShellState& state_;
-    ShellDialogs& dialogs_;
-    ShellNavigation& navigation_;
-    ChannelHooks& channelHooks_;
+    roles::ShellDialogs& dialogs_;
+    roles::ShellNavigation& navigation_;
+    roles::ChannelHooks& channelHooks_;
     ShellLayers& layers_;
     platform::SocketFactory& sockets_;
     std::shared_ptr<GameSocket> gameSocket_;

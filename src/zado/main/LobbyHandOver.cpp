@@ -6,9 +6,9 @@
 #include "platform/log/Log.h"
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/main/PersonalInfoReply.h"
-#include "zado/main/web/NamedEnvelope.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/DefinitionEventName.h"
+#include "zado/web/NamedEnvelope.h"
 
 namespace zado::main {
 
@@ -20,8 +20,9 @@ using util::ApplicationConst;
 
 }  // namespace
 
-LobbyHandOver::LobbyHandOver(ShellState& state, ShellDialogs& dialogs, ShellNavigation& navigation,
-                             ChannelHooks& channelHooks, Parts parts)
+LobbyHandOver::LobbyHandOver(ShellState& state, roles::ShellDialogs& dialogs,
+                             roles::ShellNavigation& navigation, roles::ChannelHooks& channelHooks,
+                             Parts parts)
     : state_(state),
       dialogs_(dialogs),
       navigation_(navigation),
@@ -101,7 +102,7 @@ void LobbyHandOver::sendGetPersonalInfo() {
     try {
         poster_.post(
             state_.serveUrl, PersonalInfoReply::kPath,
-            NamedEnvelope("login").text("a", state_.userName).text("b", state_.passWord),
+            web::NamedEnvelope("login").text("a", state_.userName).text("b", state_.passWord),
             [this](const std::string& reply) {
                 if (PersonalInfoReply::apply(reply, state_, *session_.userEntity())) {
                     showPersonalInfoUI();

@@ -6,11 +6,11 @@
 #include "zado/main/GameSocketSession.h"
 #include "zado/main/GpuTouchBlocker.h"
 #include "zado/main/ShellLayers.h"
-#include "zado/main/roles/ChannelHooks.h"
-#include "zado/main/roles/ShellDialogs.h"
-#include "zado/main/roles/ShellNavigation.h"
-#include "zado/main/web/WebRequestPoster.h"
+#include "zado/roles/ChannelHooks.h"
+#include "zado/roles/ShellDialogs.h"
+#include "zado/roles/ShellNavigation.h"
 #include "zado/ui/shell/EventInfoObject.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::main {
 
@@ -28,13 +28,14 @@ public:
         ShellLayers& layers;
         GameSocketSession& session;
         GpuTouchBlocker& gpuTouchBlocker;
-        WebRequestPoster& poster;
+        web::WebRequestPoster& poster;
         // Builds each lobby controller's shell; none leaves the lobby without one.
         userplayer::ChoiceSeat::LobbyShellFactory lobbyShells = {};
     };
 
-    LobbyHandOver(ShellState& state, ShellDialogs& dialogs, ShellNavigation& navigation,
-                  ChannelHooks& channelHooks, Parts parts);
+    LobbyHandOver(ShellState& state, roles::ShellDialogs& dialogs,
+                  roles::ShellNavigation& navigation, roles::ChannelHooks& channelHooks,
+                  Parts parts);
     LobbyHandOver(const LobbyHandOver&) = delete;
     LobbyHandOver& operator=(const LobbyHandOver&) = delete;
 
@@ -79,13 +80,13 @@ private:
     void startLobbyScreensOnce(userplayer::ChoiceSeat& choiceSeat);
 
     ShellState& state_;
-    ShellDialogs& dialogs_;
-    ShellNavigation& navigation_;
-    ChannelHooks& channelHooks_;
+    roles::ShellDialogs& dialogs_;
+    roles::ShellNavigation& navigation_;
+    roles::ChannelHooks& channelHooks_;
     ShellLayers& layers_;
     GameSocketSession& session_;
     GpuTouchBlocker& gpuTouchBlocker_;
-    WebRequestPoster& poster_;
+    web::WebRequestPoster& poster_;
     userplayer::ChoiceSeat::LobbyShellFactory lobbyShells_;
     platform::Subscription loggedIn_;
     std::vector<platform::Subscription> choiceSeatEvents_;

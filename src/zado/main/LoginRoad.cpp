@@ -2,11 +2,11 @@
 
 #include "platform/log/Log.h"
 #include "zado/main/GameConfigReader.h"
-#include "zado/main/web/WebReply.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/Edition.h"
 #include "zado/util/SaveData.h"
 #include "zado/util/StringUtil.h"
+#include "zado/web/WebReply.h"
 
 namespace zado::main {
 
@@ -22,8 +22,8 @@ constexpr const char* kLockedText = "账号已被锁定!";
 constexpr const char* kWrongPasswordText = "账号或密码错误!";
 }  // namespace
 
-LoginRoad::LoginRoad(ShellState& state, WebRequestPoster& poster, ShellFeedback& feedback,
-                     Hooks hooks)
+LoginRoad::LoginRoad(ShellState& state, web::WebRequestPoster& poster,
+                     roles::ShellFeedback& feedback, Hooks hooks)
     : state_(state), poster_(poster), feedback_(feedback), hooks_(std::move(hooks)) {}
 
 void LoginRoad::clickLoginBtn(const std::string& name, const std::string& password) {
@@ -87,7 +87,7 @@ void LoginRoad::login() {
     state_.submitToWeb = true;
     poster_.post(
         state_.serveUrl, kCheckUserPath,
-        NamedEnvelope("login")
+        web::NamedEnvelope("login")
             .text("userName", state_.userName)
             .text("passWord", state_.passWord)
             .text("gameName", ApplicationConst::GAMENAME)
@@ -103,9 +103,9 @@ void LoginRoad::refuse(const std::string& text) {
 }
 
 void LoginRoad::loginGameServerComplete(const std::string& replyText) {
-    const WebReply reply(replyText);
+    const web::WebReply reply(replyText);
     if (!reply.isReadable()) {
-        feedback_.showFailure(ShellFeedback::kUnreadableReplyText);
+        feedback_.showFailure(roles::ShellFeedback::kUnreadableReplyText);
         state_.clearGuards();
         return;
     }

@@ -6,8 +6,8 @@
 
 #include "zado/main/ServiceInfoRequest.h"
 #include "zado/main/ShellState.h"
-#include "zado/main/roles/ShellFeedback.h"
-#include "zado/main/web/WebRequestPoster.h"
+#include "zado/roles/ShellFeedback.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::main {
 
@@ -31,7 +31,8 @@ public:
         std::function<bool()> channelChecksUser;
     };
 
-    LoginRoad(ShellState& state, WebRequestPoster& poster, ShellFeedback& feedback, Hooks hooks);
+    LoginRoad(ShellState& state, web::WebRequestPoster& poster, roles::ShellFeedback& feedback,
+              Hooks hooks);
 
     // A login tap with what the screen's fields hold.
     void clickLoginBtn(const std::string& name, const std::string& password);
@@ -47,8 +48,8 @@ private:
     void refuse(const std::string& text);
 
     ShellState& state_;
-    WebRequestPoster& poster_;
-    ShellFeedback& feedback_;
+    web::WebRequestPoster& poster_;
+    roles::ShellFeedback& feedback_;
     Hooks hooks_;
 };
 

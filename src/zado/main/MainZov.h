@@ -22,13 +22,13 @@
 #include "zado/main/ShellDialogHost.h"
 #include "zado/main/ShellRoomRoads.h"
 #include "zado/main/ShellState.h"
-#include "zado/main/roles/ShellDialogs.h"
-#include "zado/main/roles/ShellNavigation.h"
-#include "zado/main/web/WebRequestPoster.h"
+#include "zado/roles/ShellDialogs.h"
+#include "zado/roles/ShellNavigation.h"
 #include "zado/ui/shell/LoginScreen.h"
 #include "zado/ui/shell/UpdateMessageSimUI.h"
 #include "zado/util/NativeApplicationUtils.h"
 #include "zado/util/ZadoGameConst.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::main {
 
@@ -42,9 +42,9 @@ namespace zado::main {
 // hands none of its parts out.
 class MainZov : public platform::Sprite,
                 public ::common::channelevent::ChannelUtilReceiver,
-                private ShellDialogs,
-                private ShellNavigation,
-                private SocketRoad {
+                private roles::ShellDialogs,
+                private roles::ShellNavigation,
+                private roles::SocketRoad {
 public:
     // What the entry object needs of the platform.
     struct Platform {
@@ -127,7 +127,7 @@ private:
     void forLoginScreen(const Action& action);
     void showRememberedAccount();
 
-    // ShellDialogs, through the shared dialogs once they are built.
+    // roles::ShellDialogs, through the shared dialogs once they are built.
     void setMessage(const std::string& text) override;
     void setSysMessage(const std::string& text) override;
     void removeSysMessage() override;
@@ -139,7 +139,7 @@ private:
     void showBackdrop() override;
     void removeBackdrop() override;
 
-    // ShellNavigation.
+    // roles::ShellNavigation.
     void addOnTop(const std::shared_ptr<platform::DisplayObject>& view) override;
     void removeFromDisplay(const platform::DisplayObject& view) override;
     void removeLoginScreens() override;
@@ -150,7 +150,7 @@ private:
     void requestRoomOccupancy() override { afterLoginSync_.sendOccupancyRequest(); }
     void quitApplication() override;
 
-    // SocketRoad, through the room roads once they are built.
+    // roles::SocketRoad, through the room roads once they are built.
     bool hasLobbyController() const override;
     void tearDownLobby() override;
     void removeRoomTypeScreen() override;
@@ -158,7 +158,7 @@ private:
 
     Platform platform_;
     ShellState state_;
-    WebRequestPoster poster_;
+    web::WebRequestPoster poster_;
     std::unique_ptr<ShellDialogHost> dialogs_;
     ChannelLogin channelLogin_{state_, *this, *this, *this};
     AfterLoginSync afterLoginSync_;

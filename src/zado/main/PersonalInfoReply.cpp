@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "zado/main/web/ReplyFields.h"
-#include "zado/main/web/ReplyWalk.h"
-#include "zado/main/web/WebReply.h"
 #include "zado/util/NumberText.h"
+#include "zado/web/ReplyFields.h"
+#include "zado/web/ReplyWalk.h"
+#include "zado/web/WebReply.h"
 
 namespace zado::main {
 
@@ -41,13 +41,13 @@ const std::array<std::pair<const char*, FigureSetter>, 17> kFigure = {{
 
 bool PersonalInfoReply::apply(const std::string& replyText, const ShellState& state,
                               entity::UserEntity& user) {
-    ReplyFields fields{
+    web::ReplyFields fields{
         "flg",       "Uid",    "Largepic",   "Yuanxing", "Faxing",  "Yanjing",      "Bizi",
         "Zui",       "Er",     "Yifu",       "Kuzi",     "Xie",     "Shipin",       "Neishipin",
         "Taozhuang", "Erhuan", "Xianglian",  "Weijin",   "Wenshen", "Beijing",      "win",
         "lose",      "Money",  "Silvercoin", "Crown",    "Petid",   "Putonclothing"};
-    const WebReply reply(replyText);
-    if (!ReplyWalk::fieldWalk(reply, fields, "root") || fields.get("flg") != "0") {
+    const web::WebReply reply(replyText);
+    if (!web::ReplyWalk::fieldWalk(reply, fields, "root") || fields.get("flg") != "0") {
         return false;
     }
     const auto whole = [&fields](const char* name) {

@@ -1,8 +1,8 @@
 #include "zado/main/RegistrationCheck.h"
 
 #include "platform/display/Utf8.h"
-#include "zado/main/web/NamedEnvelope.h"
 #include "zado/util/StringUtil.h"
+#include "zado/web/NamedEnvelope.h"
 
 namespace zado::main {
 namespace {
@@ -39,7 +39,7 @@ std::size_t RegistrationCheck::utf16Length(std::string_view utf8) {
 std::optional<std::string> RegistrationCheck::firstBrokenRule(const Input& input,
                                                               std::string_view clientType) {
     const std::string userName = util::StringUtil::trim(input.userName);
-    const std::string_view passWord = NamedEnvelope::sentText(input.passWord);
+    const std::string_view passWord = web::NamedEnvelope::sentText(input.passWord);
     if (userName.empty()) {
         return "请输入账号！";
     }
@@ -60,10 +60,10 @@ std::optional<std::string> RegistrationCheck::firstBrokenRule(const Input& input
         return "两次密码输入不一致！";
     }
     if (clientType == "android") {
-        if (NamedEnvelope::sentText(input.realName).empty()) {
+        if (web::NamedEnvelope::sentText(input.realName).empty()) {
             return "请输入真实姓名！";
         }
-        if (NamedEnvelope::sentText(input.cardNum).empty()) {
+        if (web::NamedEnvelope::sentText(input.cardNum).empty()) {
             return "请输入身份证号！";
         }
     }

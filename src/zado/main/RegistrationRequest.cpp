@@ -1,11 +1,11 @@
 #include "zado/main/RegistrationRequest.h"
 
-#include "zado/main/web/WebReply.h"
+#include "zado/web/WebReply.h"
 
 namespace zado::main {
 
-NamedEnvelope RegistrationRequest::envelope(const Account& account) {
-    NamedEnvelope envelope("register");
+web::NamedEnvelope RegistrationRequest::envelope(const Account& account) {
+    web::NamedEnvelope envelope("register");
     envelope.text("userName", account.userName)
         .text("passWord", account.passWord)
         .text("sex", account.sex)
@@ -16,7 +16,7 @@ NamedEnvelope RegistrationRequest::envelope(const Account& account) {
 }
 
 std::optional<std::string> RegistrationRequest::replyCode(const std::string& body) {
-    const WebReply reply(body);
+    const web::WebReply reply(body);
     if (!reply.isReadable()) {
         return std::nullopt;
     }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "zado/main/web/NamedEnvelope.h"
+#include "zado/web/NamedEnvelope.h"
 
 namespace zado::main {
 
@@ -23,7 +23,7 @@ public:
         std::string cardNum;
     };
 
-    static NamedEnvelope envelope(const Account& account);
+    static web::NamedEnvelope envelope(const Account& account);
     // The reply's "loginSuccess" code; nullopt when the reply cannot be read.
     static std::optional<std::string> replyCode(const std::string& body);
 };

@@ -19,8 +19,9 @@ using util::ZadoGameConst;
 
 }  // namespace
 
-RoomChoice::RoomChoice(ShellState& state, ShellFeedback& feedback, ShellNavigation& navigation,
-                       ChannelHooks& channelHooks, Parts parts)
+RoomChoice::RoomChoice(ShellState& state, roles::ShellFeedback& feedback,
+                       roles::ShellNavigation& navigation, roles::ChannelHooks& channelHooks,
+                       Parts parts)
     : state_(state),
       feedback_(feedback),
       navigation_(navigation),

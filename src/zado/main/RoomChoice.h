@@ -9,9 +9,9 @@
 #include "zado/main/LobbyHandOver.h"
 #include "zado/main/ShellLayers.h"
 #include "zado/main/ShellState.h"
-#include "zado/main/roles/ChannelHooks.h"
-#include "zado/main/roles/ShellFeedback.h"
-#include "zado/main/roles/ShellNavigation.h"
+#include "zado/roles/ChannelHooks.h"
+#include "zado/roles/ShellFeedback.h"
+#include "zado/roles/ShellNavigation.h"
 #include "zado/ui/shell/RoomTypeTable.h"
 
 namespace zado::main {
@@ -33,8 +33,8 @@ public:
         LobbyHandOver& handOver;
     };
 
-    RoomChoice(ShellState& state, ShellFeedback& feedback, ShellNavigation& navigation,
-               ChannelHooks& channelHooks, Parts parts);
+    RoomChoice(ShellState& state, roles::ShellFeedback& feedback,
+               roles::ShellNavigation& navigation, roles::ChannelHooks& channelHooks, Parts parts);
     RoomChoice(const RoomChoice&) = delete;
     RoomChoice& operator=(const RoomChoice&) = delete;
 
@@ -55,9 +55,9 @@ private:
     void chooseRoom(ui::shell::RoomTypeTable::Row row);
 
     ShellState& state_;
-    ShellFeedback& feedback_;
-    ShellNavigation& navigation_;
-    ChannelHooks& channelHooks_;
+    roles::ShellFeedback& feedback_;
+    roles::ShellNavigation& navigation_;
+    roles::ChannelHooks& channelHooks_;
     ShellLayers& layers_;
     GameSocketSession& session_;
     LobbyHandOver& handOver_;

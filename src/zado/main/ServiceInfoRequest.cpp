@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "zado/main/web/ReplyFields.h"
-#include "zado/main/web/ReplyWalk.h"
-#include "zado/main/web/WebReply.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/web/ReplyFields.h"
+#include "zado/web/ReplyWalk.h"
+#include "zado/web/WebReply.h"
 
 namespace zado::main {
 
@@ -25,9 +25,9 @@ bool ServiceInfoRequest::needed(const ShellState& state) {
     return state.serveUrl.empty() || state.CDNUrl.empty() || state.requestURL.empty();
 }
 
-NamedEnvelope ServiceInfoRequest::envelope() {
+web::NamedEnvelope ServiceInfoRequest::envelope() {
     using util::ApplicationConst;
-    NamedEnvelope envelope("register");
+    web::NamedEnvelope envelope("register");
     envelope.text("gameName", ApplicationConst::GAMENAME)
         .text("clientType", ApplicationConst::CLIENTTYPE)
         .text("gameVersion", ApplicationConst::GAMEVERSION);
@@ -35,17 +35,17 @@ NamedEnvelope ServiceInfoRequest::envelope() {
 }
 
 std::optional<ServiceInfoRequest::Reply> ServiceInfoRequest::read(const std::string& body) {
-    const WebReply reply(body);
+    const web::WebReply reply(body);
     if (!reply.isReadable()) {
         return std::nullopt;
     }
     // The row walk skips empty elements, so an address given empty keeps the old one.
-    ReplyFields fields{"serveUrl", "requestURL", "CDNUrl"};
-    ReplyWalk::rowWalk(reply, fields);
+    web::ReplyFields fields{"serveUrl", "requestURL", "CDNUrl"};
+    web::ReplyWalk::rowWalk(reply, fields);
     return Reply{fields.get("serveUrl"), fields.get("requestURL"), fields.get("CDNUrl")};
 }
 
-void ServiceInfoRequest::send(WebRequestPoster& poster, const std::string& serveUrl,
+void ServiceInfoRequest::send(web::WebRequestPoster& poster, const std::string& serveUrl,
                               std::function<void(const std::optional<Reply>&)> onReply,
                               std::function<void()> onFailure) {
     poster.post(

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "zado/main/ShellState.h"
-#include "zado/main/web/WebRequestPoster.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::main {
 
@@ -29,12 +29,12 @@ public:
     // Whether the service must be asked first: one of the three addresses is empty.
     static bool needed(const ShellState& state);
     // The "register" envelope with the game name, client type and version.
-    static NamedEnvelope envelope();
+    static web::NamedEnvelope envelope();
     // nullopt when the reply cannot be read.
     static std::optional<Reply> read(const std::string& body);
     // Posts the request to serveUrl; onReply gets the read reply (nullopt when unreadable),
     // onFailure runs when no reply came.
-    static void send(WebRequestPoster& poster, const std::string& serveUrl,
+    static void send(web::WebRequestPoster& poster, const std::string& serveUrl,
                      std::function<void(const std::optional<Reply>&)> onReply,
                      std::function<void()> onFailure);
 };

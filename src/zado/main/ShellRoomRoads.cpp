@@ -1,8 +1,28 @@
 #include "zado/main/ShellRoomRoads.h"
 
-#include "zado/userplayer/ScrollPaneLobbyShell.h"
+#include <memory>
+#include <utility>
+
+#include "zado/ui/lobby/ScrollPaneLobbyShell.h"
+#include "zado/userplayer/ChoiceSeat.h"
 
 namespace zado::main {
+
+namespace {
+
+// Every lobby controller's shell: the real lobby screens over the GPU view holder that the
+// lobby controllers and the table share.
+ui::lobby::LobbyShellFactory lobbyShells(web::WebRequestPoster& poster,
+                                         roles::ShellFeedback& feedback) {
+    return [&poster, &feedback](std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
+        userplayer::ChoiceSeat::initGameGpuUI();
+        return std::make_shared<ui::lobby::ScrollPaneLobbyShell>(
+            std::move(renWuUtil), userplayer::ChoiceSeat::gameGpuUI,
+            ui::lobby::ScrollPaneLobbyShell::screenMakers(poster, feedback));
+    };
+}
+
+}  // namespace
 
 ShellRoomRoads::ShellRoomRoads(Roles roles, Parts parts)
     : layers_(parts.shell),
@@ -10,7 +30,7 @@ ShellRoomRoads::ShellRoomRoads(Roles roles, Parts parts)
                parts.sockets),
       handOver_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks,
                 {layers_, session_, parts.gpuTouchBlocker, parts.poster,
-                 userplayer::ScrollPaneLobbyShell::factory(parts.poster, roles.dialogs)}),
+                 lobbyShells(parts.poster, roles.dialogs)}),
       roomChoice_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks,
                   {layers_, session_, handOver_}) {
     auto* askForm = &parts.askForm;

@@ -11,11 +11,11 @@
 #include "zado/main/LobbyHandOver.h"
 #include "zado/main/RoomChoice.h"
 #include "zado/main/ShellLayers.h"
-#include "zado/main/roles/ChannelHooks.h"
-#include "zado/main/roles/ShellDialogs.h"
-#include "zado/main/roles/ShellNavigation.h"
-#include "zado/main/web/WebRequestPoster.h"
+#include "zado/roles/ChannelHooks.h"
+#include "zado/roles/ShellDialogs.h"
+#include "zado/roles/ShellNavigation.h"
 #include "zado/ui/shell/CommonAskForm.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::main {
 
@@ -26,9 +26,9 @@ public:
     // The shell's roles as the roads use them.
     struct Roles {
         ShellState& state;
-        ShellDialogs& dialogs;
-        ShellNavigation& navigation;
-        ChannelHooks& channelHooks;
+        roles::ShellDialogs& dialogs;
+        roles::ShellNavigation& navigation;
+        roles::ChannelHooks& channelHooks;
     };
     struct Parts {
         // The display the room screens and the lobby controller are shown on.
@@ -36,7 +36,7 @@ public:
         platform::Stage& stage;
         platform::SocketFactory& sockets;
         GpuTouchBlocker& gpuTouchBlocker;
-        WebRequestPoster& poster;
+        web::WebRequestPoster& poster;
         ui::shell::CommonAskForm& askForm;
     };
 

@@ -4,7 +4,7 @@
 
 #include "zado/main/AccountRegistration.h"
 #include "zado/main/RegistrationRequest.h"
-#include "zado/main/roles/ShellFeedback.h"
+#include "zado/roles/ShellFeedback.h"
 
 namespace zado::main {
 
@@ -23,7 +23,7 @@ void WebAccountRegistrar::registerAccount(const std::string& serveUrl, const Acc
             const auto prompt = code ? AccountRegistration::refusalPrompt(*code) : std::nullopt;
             onRefused(prompt.value_or(kRefusedText));
         },
-        [onRefused] { onRefused(ShellFeedback::kNetworkFailureText); });
+        [onRefused] { onRefused(roles::ShellFeedback::kNetworkFailureText); });
 }
 
 }  // namespace zado::main

@@ -2,7 +2,7 @@
 
 #include "common/channelhost/GameAccountRegistrar.h"
 #include "platform/http/HttpClient.h"
-#include "zado/main/web/WebRequestPoster.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::main {
 
@@ -20,7 +20,7 @@ public:
 
 private:
     // Its own: destroying the registrar drops the registrations under way.
-    WebRequestPoster poster_;
+    web::WebRequestPoster poster_;
 };
 
 }  // namespace zado::main

@@ -97,18 +97,18 @@ void AccountNotices::userMessage(const ParsedMessage& message) {
 
 void AccountNotices::playerMoney(const ParsedMessage& message) {
     storeBeans(message, &entity::UserEntity::setMoney, &entity::UserEntity::getMoney,
-               &LobbyShell::setMoneyText);
+               &ui::lobby::LobbyShell::setMoneyText);
 }
 
 void AccountNotices::playerSilver(const ParsedMessage& message) {
     storeBeans(message, &entity::UserEntity::setSilver, &entity::UserEntity::getSilver,
-               &LobbyShell::setSilverText);
+               &ui::lobby::LobbyShell::setSilverText);
 }
 
 void AccountNotices::storeBeans(const ParsedMessage& message,
                                 void (entity::UserEntity::*store)(double),
                                 double (entity::UserEntity::*stored)() const,
-                                void (LobbyShell::*show)(double)) {
+                                void (ui::lobby::LobbyShell::*show)(double)) {
     if (auto* record = ownRecord(message, 1)) {
         (record->*store)(amount(message, 2));
         if (auto* lobbyShell = shell()) {

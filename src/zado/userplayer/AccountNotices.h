@@ -10,7 +10,7 @@
 #include "zado/entity/UserEntity.h"
 #include "zado/socketdata/MessageSink.h"
 #include "zado/socketdata/ParsedMessage.h"
-#include "zado/userplayer/LobbyShell.h"
+#include "zado/ui/lobby/LobbyShell.h"
 #include "zado/userplayer/TableNotices.h"
 
 namespace zado::userplayer {
@@ -25,7 +25,7 @@ public:
     // The parts of the lobby the handlers reach; each may answer none.
     struct Lobby {
         std::function<entity::UserEntity*()> record;
-        std::function<LobbyShell*()> shell;
+        std::function<ui::lobby::LobbyShell*()> shell;
         // The table engine, from the hand-over on.
         std::function<TableNotices*()> table;
     };
@@ -65,13 +65,14 @@ private:
     entity::UserEntity* ownRecord(const socketdata::ParsedMessage& message,
                                   std::size_t userIdPosition) const;
     entity::UserEntity* record() const { return lobby_.record ? lobby_.record() : nullptr; }
-    LobbyShell* shell() const { return lobby_.shell ? lobby_.shell() : nullptr; }
+    ui::lobby::LobbyShell* shell() const { return lobby_.shell ? lobby_.shell() : nullptr; }
     TableNotices* table() const { return lobby_.table ? lobby_.table() : nullptr; }
     TableNotices* tableInGame() const;
     // The own record's beans of one kind, then the lobby shell's counters of that kind.
     void storeBeans(const socketdata::ParsedMessage& message,
                     void (entity::UserEntity::*store)(double),
-                    double (entity::UserEntity::*stored)() const, void (LobbyShell::*show)(double));
+                    double (entity::UserEntity::*stored)() const,
+                    void (ui::lobby::LobbyShell::*show)(double));
 
     Lobby lobby_;
 };

@@ -11,17 +11,17 @@
 #include "platform/display/Sprite.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/UserEntity.h"
-#include "zado/main/web/WebRequestPoster.h"
 #include "zado/socketdata/MessageRoutes.h"
 #include "zado/socketdata/MessageSink.h"
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/ui/lobby/GameGpuUI.h"
+#include "zado/ui/lobby/LobbyShell.h"
 #include "zado/ui/shell/BottomFunctionUI.h"
 #include "zado/ui/shell/EventInfoObject.h"
 #include "zado/ui/shell/MsgDiaUI.h"
 #include "zado/userplayer/AccountNotices.h"
-#include "zado/userplayer/LobbyShell.h"
 #include "zado/userplayer/TableEntryCheck.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::userplayer {
 
@@ -56,9 +56,7 @@ public:
     static constexpr double TABLE_LA_BA_WIDTH = 480;
     static constexpr double LOBBY_LA_BA_WIDTH = 710;
 
-    // Builds the lobby shell with the figure catalogue holder; none when it gives none.
-    using LobbyShellFactory =
-        std::function<std::shared_ptr<LobbyShell>(std::shared_ptr<killrw::RenWuUtil>)>;
+    using LobbyShellFactory = ui::lobby::LobbyShellFactory;
 
     // The GPU view holder shared by every lobby controller and the table, made once.
     static inline std::shared_ptr<ui::lobby::GameGpuUI> gameGpuUI;
@@ -80,7 +78,7 @@ public:
     const std::shared_ptr<entity::UserEntity>& userEntity() const { return userEntity_; }
     const std::shared_ptr<killrw::RenWuUtil>& renWuUtil() const { return renWuUtil_; }
     // The web service's poster for the table screens built afterwards; it outlives them.
-    void setWebRequestPoster(main::WebRequestPoster* poster) { poster_ = poster; }
+    void setWebRequestPoster(web::WebRequestPoster* poster) { poster_ = poster; }
     // Forgets the GPU view holder (for tests).
     static void reset() { gameGpuUI.reset(); }
     // Builds the lobby screens: the lobby shell, then the controller's own tab bar, whose third
@@ -111,10 +109,12 @@ public:
     // The tab bar, now with the personal tab, shown with its lobby tab selected.
     void showBottomFunctionUI();
     ui::shell::BottomFunctionUI* bottomFunctionUI() const { return bottomFunctionUI_.get(); }
-    const std::shared_ptr<LobbyShell>& lobbyShell() const { return lobbyShell_; }
+    const std::shared_ptr<ui::lobby::LobbyShell>& lobbyShell() const { return lobbyShell_; }
 
     // The catalogue's table strings under "chairStatus" + table id, as the server sent them.
-    const LobbyShell::ChairStatusData& allTableStatusData() const { return allTableStatusData_; }
+    const ui::lobby::LobbyShell::ChairStatusData& allTableStatusData() const {
+        return allTableStatusData_;
+    }
 
     // The grade check of a chosen table in the voice and in the text variant: a refusal as a
     // prompt, or the question in enterRoomInfo and "ShowEnterGameRoomInfo".
@@ -172,16 +172,16 @@ private:
     std::string shownPage_;
     std::shared_ptr<entity::UserEntity> userEntity_;
     std::shared_ptr<killrw::RenWuUtil> renWuUtil_;
-    main::WebRequestPoster* poster_ = nullptr;
+    web::WebRequestPoster* poster_ = nullptr;
     std::shared_ptr<socketdata::MessageSink> gameSocket_;
-    std::shared_ptr<LobbyShell> lobbyShell_;
+    std::shared_ptr<ui::lobby::LobbyShell> lobbyShell_;
     bool lobbyShellFailed_ = false;
     std::shared_ptr<ui::shell::BottomFunctionUI> bottomFunctionUI_;
     std::shared_ptr<GameLogicEngine> gameLogicEngine_;
     std::shared_ptr<ui::shell::MsgDiaUI> msgDiaUI_;
     // The account's kinds of message: they reach the lobby in every state, also at a table.
     AccountNotices accountNotices_;
-    LobbyShell::ChairStatusData allTableStatusData_;
+    ui::lobby::LobbyShell::ChairStatusData allTableStatusData_;
     std::vector<platform::Subscription> routeRows_;
     platform::Subscription catalogueWatch_;
     platform::Subscription lobbyFailure_;

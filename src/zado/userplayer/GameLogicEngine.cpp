@@ -43,7 +43,7 @@ constexpr std::string_view kNightCue = "XunMengChaRen";
 // A screen that fails to build leaves the engine without one. The room-chat logs show through
 // the GPU chat holder of the table's GPU layer, when there is one.
 std::shared_ptr<ui::table::TableScreen> buildGamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                                                      main::WebRequestPoster* poster) {
+                                                      web::WebRequestPoster* poster) {
     try {
         const auto& gpuUI = ChoiceSeat::gameGpuUI;
         return std::make_shared<ui::table::GamePane>(
@@ -136,7 +136,7 @@ std::span<const std::string_view> GameLogicEngine::tableKinds() {
 
 GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSocket,
                                  std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                                 main::WebRequestPoster* poster)
+                                 web::WebRequestPoster* poster)
     : GameLogicEngine(std::move(gameSocket), buildGamePane(std::move(renWuUtil), poster)) {}
 
 GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSocket,

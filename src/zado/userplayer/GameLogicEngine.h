@@ -15,7 +15,6 @@
 #include "zado/entity/GameSyncEntity.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/entity/UserTableEntity.h"
-#include "zado/main/web/WebRequestPoster.h"
 #include "zado/socketdata/MessageSink.h"
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/sound/SoundTimeHelper.h"
@@ -44,6 +43,7 @@
 #include "zado/userplayer/TableVotes.h"
 #include "zado/userplayer/UnreadTeamBadge.h"
 #include "zado/userplayer/VoiceRoom.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::userplayer {
 
@@ -67,7 +67,7 @@ public:
     // through the poster, and there is none without one.
     GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSocket,
                     std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                    main::WebRequestPoster* poster = nullptr);
+                    web::WebRequestPoster* poster = nullptr);
     // Drives the given table screen; an absent one makes every step that needs it fail.
     GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSocket,
                     std::shared_ptr<ui::table::TableScreen> tableScreen);

@@ -175,7 +175,7 @@ TEST_F(AfterLoginSyncTest, AServerThatNamesANextPageForEverIsCutOff) {
     }
     EXPECT_EQ(shell.calls.back(), "sys-");
     EXPECT_EQ(shell.calls[shell.calls.size() - 2],
-              std::string("prompt:") + ShellFeedback::kUnreadableReplyText);
+              std::string("prompt:") + roles::ShellFeedback::kUnreadableReplyText);
     EXPECT_FALSE(state.submitToWeb);
     EXPECT_FALSE(SaveData::getRenWuLocalArr().has_value());
     EXPECT_FALSE(SaveData::getCheckRenWuVersion().has_value());
@@ -236,7 +236,7 @@ TEST_F(AfterLoginSyncTest, APageOrACataloguePastItsBoundIsGivenUpLikeAnUnreadabl
         EXPECT_EQ(http.requestCount(), requests) << c.what;
         ASSERT_GE(shell.calls.size(), 2u);
         EXPECT_EQ(shell.calls[shell.calls.size() - 2],
-                  std::string("prompt:") + ShellFeedback::kUnreadableReplyText)
+                  std::string("prompt:") + roles::ShellFeedback::kUnreadableReplyText)
             << c.what;
         EXPECT_EQ(shell.calls.back(), "sys-") << c.what;
         EXPECT_FALSE(state.submitToWeb) << c.what;

@@ -238,7 +238,7 @@ TEST_F(LobbyHandOverTest, ACatalogueThatDoesNotComeEndsTheLobbyOnAUsableRoomType
 }
 
 TEST_F(LobbyHandOverTest, ALobbyShellThatCannotBeBuiltEndsTheLobbyAfterTheHandOver) {
-    lobbyShells = [](auto) -> std::shared_ptr<userplayer::LobbyShell> {
+    lobbyShells = [](auto) -> std::shared_ptr<ui::lobby::LobbyShell> {
         throw std::runtime_error("no art");
     };
     enterLobby();

@@ -118,7 +118,7 @@ TEST_F(ChoiceSeatTest, TheCatalogueIsStoredByGroupAndBuildsTheListOnce) {
     deliver({"FourChairStatusData", "0", "0,1,", "0,2,", "0,3,", "0,4,"});
     deliver({"FourChairStatusData", "x", "1,0,", "", "", ""});
     deliver({"FourChairStatusDataOver", "1", "2,5,", "2,6,", "2,7,", "7"});
-    const LobbyShell::ChairStatusData expected = {
+    const ui::lobby::LobbyShell::ChairStatusData expected = {
         {"chairStatus1", "1,0,"}, {"chairStatus2", ""},     {"chairStatus3", ""},
         {"chairStatus4", ""},     {"chairStatus5", "2,5,"}, {"chairStatus6", "2,6,"},
         {"chairStatus7", "2,7,"}};
@@ -186,7 +186,8 @@ TEST_F(ChoiceSeatTest, AFailedLobbyBuildEndsTheLobbyInsteadOfLeavingItBlank) {
     noView->shellView.reset();
     const std::vector<Case> cases = {
         {"a shell that throws",
-         [](auto) -> std::shared_ptr<LobbyShell> { throw std::runtime_error("no art"); }, false},
+         [](auto) -> std::shared_ptr<ui::lobby::LobbyShell> { throw std::runtime_error("no art"); },
+         false},
         {"a shell without a view", [noView](auto) { return noView; }, false},
         {"a table list that throws", [this](auto) { return shell; }, true},
     };

@@ -1,8 +1,8 @@
 #include "zado/ui/lobby/PaiHangBangReader.h"
 
 #include "platform/xml/XmlNode.h"
-#include "zado/main/web/WebReply.h"
 #include "zado/util/NumberText.h"
+#include "zado/web/WebReply.h"
 
 namespace zado::ui::lobby {
 namespace {
@@ -18,7 +18,7 @@ entity::UserEntity readRow(const platform::XmlNode& row, const PaiHangBoard& boa
             continue;
         }
         const std::string_view name = field.name();
-        const std::string value = main::WebReply::getNodeValue(field);
+        const std::string value = web::WebReply::getNodeValue(field);
         if (name == "uid") {
             record.setUid(wholeNumber(value));
         } else if (name == "userName") {
@@ -40,10 +40,10 @@ entity::UserEntity readRow(const platform::XmlNode& row, const PaiHangBoard& boa
 
 std::optional<PaiMingRanking::PaiHangList> PaiHangBangReader::loadXml(const std::string& text,
                                                                       const PaiHangBoard& board) {
-    return loadXml(main::WebReply(text), board);
+    return loadXml(web::WebReply(text), board);
 }
 
-std::optional<PaiMingRanking::PaiHangList> PaiHangBangReader::loadXml(const main::WebReply& reply,
+std::optional<PaiMingRanking::PaiHangList> PaiHangBangReader::loadXml(const web::WebReply& reply,
                                                                       const PaiHangBoard& board) {
     if (!reply.isReadable() || reply.rootName() != "root" || !reply.root().hasChildren()) {
         return std::nullopt;

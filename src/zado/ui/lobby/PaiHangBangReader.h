@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "zado/main/web/WebReply.h"
 #include "zado/ui/lobby/PaiHangBoard.h"
 #include "zado/ui/lobby/PaiMingRanking.h"
+#include "zado/web/WebReply.h"
 
 namespace zado::ui::lobby {
 
@@ -17,7 +17,7 @@ public:
     // No list when the text is no XML, its root is not "root" or the root is empty.
     static std::optional<PaiMingRanking::PaiHangList> loadXml(const std::string& text,
                                                               const PaiHangBoard& board);
-    static std::optional<PaiMingRanking::PaiHangList> loadXml(const main::WebReply& reply,
+    static std::optional<PaiMingRanking::PaiHangList> loadXml(const web::WebReply& reply,
                                                               const PaiHangBoard& board);
 };
 

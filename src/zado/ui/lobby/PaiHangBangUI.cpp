@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "zado/main/web/NamedEnvelope.h"
-#include "zado/main/web/WebReply.h"
 #include "zado/ui/lobby/PaiHangBangReader.h"
+#include "zado/web/NamedEnvelope.h"
+#include "zado/web/WebReply.h"
 
 namespace zado::ui::lobby {
 
-PaiHangBangUI::PaiHangBangUI(main::WebRequestPoster& poster, main::ShellFeedback& dialogs)
+PaiHangBangUI::PaiHangBangUI(web::WebRequestPoster& poster, roles::ShellFeedback& dialogs)
     : poster_(poster), dialogs_(dialogs) {
     for (const PaiHangBoard& board : PaiHangBoard::all()) {
         if (platform::DisplayObject* button = pane_->getBoardButton(board.kind)) {
@@ -35,7 +35,7 @@ void PaiHangBangUI::sendBoardXml(const PaiHangBoard& board) {
     const std::string url = myUserEntity_ ? myUserEntity_->getUrl() : std::string();
     const std::weak_ptr<int> alive = alive_;
     poster_.post(
-        url, board.path(), main::NamedEnvelope(),
+        url, board.path(), web::NamedEnvelope(),
         [this, alive, &board](const std::string& reply) {
             if (!alive.expired()) {
                 boardComplete(board, reply);
@@ -49,11 +49,11 @@ void PaiHangBangUI::sendBoardXml(const PaiHangBoard& board) {
 }
 
 void PaiHangBangUI::boardComplete(const PaiHangBoard& board, const std::string& reply) {
-    const main::WebReply parsed(reply);
+    const web::WebReply parsed(reply);
     paiHangList_ = PaiHangBangReader::loadXml(parsed, board);
     // A body that is no whole XML is a failed request; an empty board is an answer.
     if (!parsed.isWhole()) {
-        dialogs_.showFailure(main::ShellFeedback::kUnreadableReplyText);
+        dialogs_.showFailure(roles::ShellFeedback::kUnreadableReplyText);
     } else {
         dialogs_.removeSysMessage();
     }

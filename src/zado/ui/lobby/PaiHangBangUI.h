@@ -8,11 +8,11 @@
 #include "platform/display/Sprite.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/UserEntity.h"
-#include "zado/main/roles/ShellFeedback.h"
-#include "zado/main/web/WebRequestPoster.h"
+#include "zado/roles/ShellFeedback.h"
 #include "zado/ui/lobby/PaiHangBangPane.h"
 #include "zado/ui/lobby/PaiHangBoard.h"
 #include "zado/ui/lobby/PaiMingRanking.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::ui::lobby {
 
@@ -27,7 +27,7 @@ public:
         PaiHangBangPane::CLOSE_PAI_HANG_BANG_EVENT;
     static constexpr const char* kBusyText = "正在获取列表.....";
 
-    PaiHangBangUI(main::WebRequestPoster& poster, main::ShellFeedback& dialogs);
+    PaiHangBangUI(web::WebRequestPoster& poster, roles::ShellFeedback& dialogs);
     std::string className() const override { return "PaiHangBangUI"; }
 
     // Keeps the player's record, whose service address the boards are asked at and whose
@@ -52,8 +52,8 @@ private:
     void boardComplete(const PaiHangBoard& board, const std::string& reply);
     void paiHangBangError();
 
-    main::WebRequestPoster& poster_;
-    main::ShellFeedback& dialogs_;
+    web::WebRequestPoster& poster_;
+    roles::ShellFeedback& dialogs_;
     std::shared_ptr<const entity::UserEntity> myUserEntity_;
     std::optional<PaiMingRanking::PaiHangList> paiHangList_;
     std::shared_ptr<PaiHangBangPane> pane_ = std::make_shared<PaiHangBangPane>();

@@ -13,7 +13,7 @@ namespace zado::ui::lobby {
 
 using util::DefinitionEventName;
 
-ShuJuTongJiUI::ShuJuTongJiUI(main::WebRequestPoster& poster, main::ShellFeedback& dialogs)
+ShuJuTongJiUI::ShuJuTongJiUI(web::WebRequestPoster& poster, roles::ShellFeedback& dialogs)
     : poster_(poster), dialogs_(dialogs) {
     addChild(pane_);
     closeListener_ = pane_->addEventListener(DefinitionEventName::CLOSE_MY_RECORD_EVENT, [this] {
@@ -84,7 +84,7 @@ void ShuJuTongJiUI::postAccount(std::string_view path, PwdForm pwdForm,
         return;
     }
     try {
-        main::NamedEnvelope envelope("game");
+        web::NamedEnvelope envelope("game");
         envelope.cdata("userName", userEntity_->getUsername());
         if (pwdForm == PwdForm::kCdata) {
             envelope.cdata("pwd", userEntity_->getPwd());

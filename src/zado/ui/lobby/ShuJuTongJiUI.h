@@ -7,9 +7,9 @@
 #include "platform/display/Sprite.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/UserEntity.h"
-#include "zado/main/roles/ShellFeedback.h"
-#include "zado/main/web/WebRequestPoster.h"
+#include "zado/roles/ShellFeedback.h"
 #include "zado/ui/lobby/ShuJuTongJiPane.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::ui::lobby {
 
@@ -26,7 +26,7 @@ public:
     static constexpr const char* kLiHunFailureText = "离婚失败。";
 
     // The shell's web poster and its prompt.
-    ShuJuTongJiUI(main::WebRequestPoster& poster, main::ShellFeedback& dialogs);
+    ShuJuTongJiUI(web::WebRequestPoster& poster, roles::ShellFeedback& dialogs);
     std::string className() const override { return "ShuJuTongJiUI"; }
 
     // Keeps the player's record and asks for the statistics; every opening calls it.
@@ -51,8 +51,8 @@ private:
                      void (ShuJuTongJiUI::*onFailure)() = nullptr);
     void liHunFailed();
 
-    main::WebRequestPoster& poster_;
-    main::ShellFeedback& dialogs_;
+    web::WebRequestPoster& poster_;
+    roles::ShellFeedback& dialogs_;
     std::shared_ptr<entity::UserEntity> userEntity_;
     std::shared_ptr<ShuJuTongJiPane> pane_ = std::make_shared<ShuJuTongJiPane>();
     // Replies may come after the lobby that built this screen is gone.

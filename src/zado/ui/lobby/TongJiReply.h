@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "zado/main/web/WebReply.h"
+#include "zado/web/WebReply.h"
 
 namespace zado::ui::lobby {
 
@@ -22,7 +22,7 @@ public:
         const std::function<void(std::string_view name, std::string_view value)>& visit) const;
 
 private:
-    main::WebReply reply_;
+    web::WebReply reply_;
 };
 
 }  // namespace zado::ui::lobby

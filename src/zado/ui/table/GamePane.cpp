@@ -112,7 +112,7 @@ bool isOn(const std::shared_ptr<platform::DisplayObject>& view,
 }  // namespace
 
 GamePane::GamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                   std::shared_ptr<lobby::GameChatGpuPane> chatPane, main::WebRequestPoster* poster)
+                   std::shared_ptr<lobby::GameChatGpuPane> chatPane, web::WebRequestPoster* poster)
     : voice_(util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin"),
       clientType_(util::ApplicationConst::CLIENTTYPE),
       renWuUtil_(std::move(renWuUtil)),
@@ -279,7 +279,7 @@ void GamePane::buildOwnRoleAndPickers() {
     place(parts_->roleName(), kShenFenTextX, kShenFenTextY);
 }
 
-void GamePane::buildGiftPicker(main::WebRequestPoster* poster) {
+void GamePane::buildGiftPicker(web::WebRequestPoster* poster) {
     if (poster == nullptr) {
         return;
     }

@@ -9,7 +9,6 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/Subscription.h"
-#include "zado/main/web/WebRequestPoster.h"
 #include "zado/ui/lobby/GameChatGpuPane.h"
 #include "zado/ui/shell/ConfirmForm.h"
 #include "zado/ui/shell/LoaderBigImages.h"
@@ -23,6 +22,7 @@
 #include "zado/ui/table/YouXiRenWuUI.h"
 #include "zado/ui/tablechat/MoFaOptionUI.h"
 #include "zado/ui/tablechat/PresentOptionUI.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::ui::table {
 
@@ -46,7 +46,7 @@ public:
     // without one has no gift picker, and its gift operations do nothing.
     explicit GamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
                       std::shared_ptr<lobby::GameChatGpuPane> chatPane = nullptr,
-                      main::WebRequestPoster* poster = nullptr);
+                      web::WebRequestPoster* poster = nullptr);
     std::string className() const override { return "GamePane"; }
 
     // --- Frame, day and night ---
@@ -382,7 +382,7 @@ private:
     void buildTextBand();
     void buildChatPanels();
     void buildOwnRoleAndPickers();
-    void buildGiftPicker(main::WebRequestPoster* poster);
+    void buildGiftPicker(web::WebRequestPoster* poster);
     void initDiaUI();
 
     // The seat tile, or nullptr for a number outside 0 to 15.

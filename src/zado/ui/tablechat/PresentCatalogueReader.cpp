@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "zado/main/web/WebReply.h"
 #include "zado/util/NumberText.h"
+#include "zado/web/WebReply.h"
 
 namespace zado::ui::tablechat {
 namespace {
@@ -40,7 +40,7 @@ void store(PresentItemsEntity& row, std::string_view name, std::string value) {
 
 std::vector<PresentItemsEntity> PresentCatalogueReader::read(const std::string& reply) {
     std::vector<PresentItemsEntity> rows;
-    const main::WebReply parsed(reply);
+    const web::WebReply parsed(reply);
     if (!parsed.isWhole() || parsed.rootName() != "root") {
         return rows;
     }
@@ -51,7 +51,7 @@ std::vector<PresentItemsEntity> PresentCatalogueReader::read(const std::string& 
         PresentItemsEntity& row = rows.emplace_back();
         for (const platform::XmlNode& field : group.children()) {
             if (field.isElement()) {
-                store(row, field.name(), main::WebReply::getNodeValue(field));
+                store(row, field.name(), web::WebReply::getNodeValue(field));
             }
         }
     }

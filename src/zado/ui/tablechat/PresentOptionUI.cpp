@@ -4,13 +4,13 @@
 #include <array>
 
 #include "platform/art/ArtLibrary.h"
-#include "zado/main/web/NamedEnvelope.h"
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/ui/shell/TransparentShelterUI.h"
 #include "zado/ui/tablechat/PresentCatalogueReader.h"
 #include "zado/util/ChatUtil.h"
 #include "zado/util/NumberText.h"
 #include "zado/util/ZadoGameConst.h"
+#include "zado/web/NamedEnvelope.h"
 
 namespace zado::ui::tablechat {
 namespace {
@@ -76,7 +76,7 @@ std::shared_ptr<platform::TextField> valueField(platform::DisplayObjectContainer
 
 }  // namespace
 
-PresentOptionUI::PresentOptionUI(main::WebRequestPoster& poster)
+PresentOptionUI::PresentOptionUI(web::WebRequestPoster& poster)
     : poster_(poster),
       accepterText_(DialogParts::lineText(kNameColour, kAccepterSize, platform::TextAlign::Left,
                                           kNameWidth, kNameHeight)),
@@ -181,7 +181,7 @@ void PresentOptionUI::simulateClickBtn() {
 
 void PresentOptionUI::sendXMLToServer(const std::string& webUrl) {
     const std::weak_ptr<int> alive = alive_;
-    poster_.post(webUrl, kPresentPath, main::NamedEnvelope(),
+    poster_.post(webUrl, kPresentPath, web::NamedEnvelope(),
                  [this, alive](const std::string& reply) {
                      if (!alive.expired()) {
                          catalogueArrived(reply);

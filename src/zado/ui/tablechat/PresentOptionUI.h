@@ -10,11 +10,11 @@
 #include "platform/display/TextField.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/PresentItemsEntity.h"
-#include "zado/main/web/WebRequestPoster.h"
 #include "zado/ui/tablechat/LoaderPresentUI.h"
 #include "zado/ui/tablechat/PictureTabRow.h"
 #include "zado/ui/tablechat/PresentItemForm.h"
 #include "zado/ui/tablechat/ViewPresentAccepterUI.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::ui::tablechat {
 
@@ -35,7 +35,7 @@ public:
     static constexpr int kTypes = 5;
     static constexpr int kStampType = 5;
 
-    explicit PresentOptionUI(main::WebRequestPoster& poster);
+    explicit PresentOptionUI(web::WebRequestPoster& poster);
     std::string className() const override { return "PresentOptionUI"; }
 
     void setHong(int hong) { hong_ = hong; }
@@ -89,7 +89,7 @@ private:
     void clearValues();
     std::shared_ptr<platform::DisplayObject> place(const std::string& symbol, double x, double y);
 
-    main::WebRequestPoster& poster_;
+    web::WebRequestPoster& poster_;
     std::shared_ptr<platform::DisplayObjectContainer> background_;
     std::vector<std::shared_ptr<platform::TextField>> values_;
     std::shared_ptr<platform::DisplayObject> accepterBtn_;

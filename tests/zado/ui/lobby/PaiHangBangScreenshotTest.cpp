@@ -14,10 +14,10 @@
 #include "platform/render/Renderer.h"
 #include "support/FakeShell.h"
 #include "support/ShellFixture.h"
-#include "zado/main/web/WebRequestPoster.h"
 #include "zado/ui/lobby/PaiHangBangUI.h"
 #include "zado/ui/lobby/PaimingListCellUI.h"
 #include "zado/ui/lobby/PaimingListUI.h"
+#include "zado/web/WebRequestPoster.h"
 
 using zado::ui::lobby::PaiHangBangPane;
 using zado::ui::lobby::PaiHangBangUI;
@@ -54,7 +54,7 @@ protected:
     }
 
     platform::ScriptedHttpClient http;
-    zado::main::WebRequestPoster poster{http};
+    zado::web::WebRequestPoster poster{http};
     zado::testsupport::FakeShell shell;
     platform::Renderer renderer{stage, kWidth, kHeight};
 };

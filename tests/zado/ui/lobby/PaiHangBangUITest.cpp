@@ -8,9 +8,9 @@
 #include "platform/http/ScriptedHttpClient.h"
 #include "support/FakeShell.h"
 #include "support/ShellFixture.h"
-#include "zado/main/web/WebRequestPoster.h"
 #include "zado/ui/lobby/PaiHangBangUI.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/web/WebRequestPoster.h"
 
 using zado::entity::UserEntity;
 using zado::ui::lobby::PaiHangBangPane;
@@ -85,7 +85,7 @@ protected:
     const PaimingListCellUI& cell(int i) { return *rows().pool().at(i); }
 
     platform::ScriptedHttpClient http;
-    zado::main::WebRequestPoster poster{http};
+    zado::web::WebRequestPoster poster{http};
     zado::testsupport::FakeShell shell;
     std::shared_ptr<UserEntity> me = std::make_shared<UserEntity>();
     std::shared_ptr<PaiHangBangUI> board = std::make_shared<PaiHangBangUI>(poster, shell);

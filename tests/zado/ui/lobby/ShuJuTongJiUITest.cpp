@@ -13,9 +13,9 @@
 #include "platform/xml/XmlDocument.h"
 #include "support/FakeShell.h"
 #include "support/ShellFixture.h"
-#include "zado/main/web/WebRequestPoster.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/DefinitionEventName.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::ui::lobby {
 namespace {
@@ -72,7 +72,7 @@ protected:
     }
 
     platform::ScriptedHttpClient http;
-    main::WebRequestPoster poster{http};
+    web::WebRequestPoster poster{http};
     testsupport::FakeShell shell;
     std::shared_ptr<entity::UserEntity> user = std::make_shared<entity::UserEntity>();
     std::shared_ptr<ShuJuTongJiUI> screen = std::make_shared<ShuJuTongJiUI>(poster, shell);

@@ -8,11 +8,11 @@
 #include "platform/http/ScriptedHttpClient.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ShellFixture.h"
-#include "zado/main/web/WebRequestPoster.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/table/GamePane.h"
 #include "zado/userplayer/GameLogicEngine.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::ui::table {
 namespace {
@@ -93,7 +93,7 @@ protected:
     }
 
     platform::ScriptedHttpClient http;
-    main::WebRequestPoster poster{http};
+    web::WebRequestPoster poster{http};
     std::shared_ptr<GamePane> pane = std::make_shared<GamePane>(nullptr, nullptr, &poster);
     std::shared_ptr<testsupport::RecordingMessageSink> sink =
         std::make_shared<testsupport::RecordingMessageSink>();

@@ -12,7 +12,6 @@
 #include "platform/http/ScriptedHttpClient.h"
 #include "platform/render/Renderer.h"
 #include "support/ShellFixture.h"
-#include "zado/main/web/WebRequestPoster.h"
 #include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/ui/tablechat/ChatLineMarkup.h"
 #include "zado/ui/tablechat/MoFaOptionUI.h"
@@ -21,6 +20,7 @@
 #include "zado/ui/tablechat/RoomChatUI.h"
 #include "zado/ui/tablechat/RoomNightChatUI.h"
 #include "zado/ui/tablechat/TableChatUI.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::ui::tablechat {
 namespace {
@@ -97,7 +97,7 @@ TEST_F(ChatScreenshotTest, TheNightPanelOverlayAndPickerDraw) {
 
 TEST_F(ChatScreenshotTest, TheGiftPickerShowsItsGiftsAndItsRecipientList) {
     platform::ScriptedHttpClient http;
-    main::WebRequestPoster poster{http};
+    web::WebRequestPoster poster{http};
     auto picker = stage.addChild(std::make_shared<PresentOptionUI>(poster));
     picker->setHong(1);
     picker->initUI();

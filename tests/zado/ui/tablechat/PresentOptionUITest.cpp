@@ -7,9 +7,9 @@
 #include "common/util/StaticHttpClientContainer.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "support/ShellFixture.h"
-#include "zado/main/web/WebRequestPoster.h"
 #include "zado/ui/tablechat/PresentCatalogueReader.h"
 #include "zado/ui/tablechat/PresentOptionUI.h"
+#include "zado/web/WebRequestPoster.h"
 
 using common::util::StaticHttpClientContainer;
 using zado::entity::PresentItemsEntity;
@@ -140,7 +140,7 @@ protected:
     std::string value(const char* name) const { return picker->valueText(name).text(); }
 
     platform::ScriptedHttpClient http;
-    zado::main::WebRequestPoster poster{http};
+    zado::web::WebRequestPoster poster{http};
     std::shared_ptr<PresentOptionUI> picker = std::make_shared<PresentOptionUI>(poster);
     std::vector<platform::Subscription> listeners;
     std::vector<std::string> events;

@@ -5,7 +5,7 @@
 
 #include "platform/display/DisplayObject.h"
 
-namespace zado::main {
+namespace zado::roles {
 
 // The moves between the shell's screens that the roads ask of the entry object: views on and
 // off its display, the login screens, the start of the web login, the occupancy request that
@@ -37,4 +37,4 @@ public:
     virtual void quitApplication() = 0;
 };
 
-}  // namespace zado::main
+}  // namespace zado::roles

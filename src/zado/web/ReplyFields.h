@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace zado::main {
+namespace zado::web {
 
 // The values that one reader takes from a reply, by element name (exact, case-sensitive). A
 // field that the reply does not carry stays unset, so each reader gives its own starting value.
@@ -25,4 +25,4 @@ private:
     std::map<std::string, std::optional<std::string>, std::less<>> values_;
 };
 
-}  // namespace zado::main
+}  // namespace zado::web

@@ -1,8 +1,8 @@
-#include "zado/main/web/ReplyFields.h"
+#include "zado/web/ReplyFields.h"
 
 #include <utility>
 
-namespace zado::main {
+namespace zado::web {
 
 ReplyFields::ReplyFields(std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) {
@@ -25,4 +25,4 @@ std::string ReplyFields::valueOr(std::string_view name, std::string_view fallbac
     return get(name).value_or(std::string(fallback));
 }
 
-}  // namespace zado::main
+}  // namespace zado::web

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace zado::main {
+namespace zado::roles {
 
 // The shell's road from the room-type screen into the lobby, as the login roads of the channel
 // editions end it: the lobby controller, the game socket and the screens between.
@@ -17,4 +17,4 @@ public:
     virtual void backLogin() = 0;
 };
 
-}  // namespace zado::main
+}  // namespace zado::roles

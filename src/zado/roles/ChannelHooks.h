@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace zado::main {
+namespace zado::roles {
 
 // The places where the channel editions step into the shell's roads. The roads call every hook
 // in every edition; the edition decides what, if anything, its channel utility does there.
@@ -28,4 +28,4 @@ public:
     virtual bool handleBackKey() = 0;
 };
 
-}  // namespace zado::main
+}  // namespace zado::roles

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace zado::main {
+namespace zado::web {
 
 // The XML body of a web request: the root "ROOT" holding nothing, or one group element whose
 // children are the request's fields in order. A text field is sent escaped and without its
@@ -35,4 +35,4 @@ private:
     std::string fields_;
 };
 
-}  // namespace zado::main
+}  // namespace zado::web

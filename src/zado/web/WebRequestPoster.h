@@ -8,9 +8,9 @@
 
 #include "platform/http/HttpClient.h"
 #include "platform/loop/Subscription.h"
-#include "zado/main/web/NamedEnvelope.h"
+#include "zado/web/NamedEnvelope.h"
 
-namespace zado::main {
+namespace zado::web {
 
 // Posts web requests: one POST of an XML body with the content type "text/xml" to the base
 // address followed by the path, sent once. Exactly one of the two handlers runs, once: the
@@ -45,4 +45,4 @@ private:
     std::uint64_t nextId_ = 1;
 };
 
-}  // namespace zado::main
+}  // namespace zado::web

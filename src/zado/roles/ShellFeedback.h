@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace zado::main {
+namespace zado::roles {
 
 // How the shell's roads speak to the player: the prompt that closes itself, and the system
 // message whose backdrop covers the screen until it is taken away.
@@ -25,4 +25,4 @@ public:
     void showNetworkFailure() { showFailure(kNetworkFailureText); }
 };
 
-}  // namespace zado::main
+}  // namespace zado::roles

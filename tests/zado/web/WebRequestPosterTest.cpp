@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "platform/http/ScriptedHttpClient.h"
-#include "zado/main/web/NamedEnvelope.h"
-#include "zado/main/web/WebRequestPoster.h"
+#include "zado/web/NamedEnvelope.h"
+#include "zado/web/WebRequestPoster.h"
 
 using platform::HttpErrorKind;
 using platform::ScriptedHttpClient;
-using zado::main::NamedEnvelope;
-using zado::main::WebRequestPoster;
+using zado::web::NamedEnvelope;
+using zado::web::WebRequestPoster;
 
 namespace {
 

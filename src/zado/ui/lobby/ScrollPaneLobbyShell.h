@@ -7,15 +7,14 @@
 
 #include "killrw/RenWuUtil.h"
 #include "platform/loop/Subscription.h"
-#include "zado/main/roles/ShellFeedback.h"
-#include "zado/main/web/WebRequestPoster.h"
+#include "zado/roles/ShellFeedback.h"
 #include "zado/ui/lobby/GameChoiceTableScrollPane.h"
 #include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/ui/lobby/LobbyScreenMakers.h"
-#include "zado/userplayer/ChoiceSeat.h"
-#include "zado/userplayer/LobbyShell.h"
+#include "zado/ui/lobby/LobbyShell.h"
+#include "zado/web/WebRequestPoster.h"
 
-namespace zado::userplayer {
+namespace zado::ui::lobby {
 
 // The lobby shell the controller drives, made of the real hall, personal panel, discover screen
 // and leaderboards. Beside the controller's operations it answers the shell's overlay events
@@ -24,17 +23,14 @@ namespace zado::userplayer {
 // takes the discover screen and the overlays away here; the controller does the rest.
 class ScrollPaneLobbyShell : public LobbyShell {
 public:
-    // The shells of every lobby controller, with the leaderboards asking through the poster
-    // and reporting through the feedback; both outlive the factory.
-    static ChoiceSeat::LobbyShellFactory factory(main::WebRequestPoster& poster,
-                                                 main::ShellFeedback& feedback);
-    // The real discover screen and leaderboards; the shop and the wardrobe as stand-ins.
-    static ui::lobby::LobbyScreenMakers screenMakers(main::WebRequestPoster& poster,
-                                                     main::ShellFeedback& feedback);
+    // The real discover screen and leaderboards, with the leaderboards asking through the
+    // poster and reporting through the feedback (both outlive the makers); the shop and the
+    // wardrobe as stand-ins.
+    static LobbyScreenMakers screenMakers(web::WebRequestPoster& poster,
+                                          roles::ShellFeedback& feedback);
 
     ScrollPaneLobbyShell(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                         std::shared_ptr<ui::lobby::GameGpuUI> gameGpuUI,
-                         ui::lobby::LobbyScreenMakers makers);
+                         std::shared_ptr<GameGpuUI> gameGpuUI, LobbyScreenMakers makers);
 
     std::shared_ptr<platform::DisplayObject> view() override { return pane_; }
     void setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSocket) override;
@@ -60,11 +56,10 @@ public:
     void setTableChoiceMessageInfo(int tableId, const std::string& tableChoiceMessage) override;
     int getSelTableId() const override { return pane_->getSelTableId(); }
 
-    const std::shared_ptr<ui::lobby::GameChoiceTableScrollPane>& pane() const { return pane_; }
+    const std::shared_ptr<GameChoiceTableScrollPane>& pane() const { return pane_; }
 
 private:
-    using Opening =
-        void (ui::lobby::GameChoiceTableScrollPane::*)(const std::shared_ptr<entity::UserEntity>&);
+    using Opening = void (GameChoiceTableScrollPane::*)(const std::shared_ptr<entity::UserEntity>&);
 
     // On the pane's event: the panel refreshed, then the step; a failure is dropped.
     void onEvent(const std::string& event, std::function<void()> step);
@@ -72,9 +67,9 @@ private:
     void refreshPanel();
     void leaveLobby();
 
-    std::shared_ptr<ui::lobby::GameChoiceTableScrollPane> pane_;
+    std::shared_ptr<GameChoiceTableScrollPane> pane_;
     std::shared_ptr<entity::UserEntity> myUserEntity_;
     std::vector<platform::Subscription> listening_;
 };
 
-}  // namespace zado::userplayer
+}  // namespace zado::ui::lobby

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "zado/main/web/ReplyFields.h"
-#include "zado/main/web/ReplyWalk.h"
-#include "zado/main/web/WebReply.h"
+#include "zado/web/ReplyFields.h"
+#include "zado/web/ReplyWalk.h"
+#include "zado/web/WebReply.h"
 
-using zado::main::ReplyFields;
-using zado::main::ReplyWalk;
-using zado::main::WebReply;
+using zado::web::ReplyFields;
+using zado::web::ReplyWalk;
+using zado::web::WebReply;
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "zado/main/web/NamedEnvelope.h"
+#include "zado/web/NamedEnvelope.h"
 
 #include "zado/socketdata/OutgoingXml.h"
 #include "zado/util/ChatUtil.h"
 
-namespace zado::main {
+namespace zado::web {
 namespace {
 
 // Only these four count as the white space that a text field drops at its ends.
@@ -68,4 +68,4 @@ void NamedEnvelope::closeField(std::string_view name) {
     fields_ += '>';
 }
 
-}  // namespace zado::main
+}  // namespace zado::web

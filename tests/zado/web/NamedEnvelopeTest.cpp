@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "zado/main/web/NamedEnvelope.h"
-#include "zado/main/web/WebReply.h"
+#include "zado/web/NamedEnvelope.h"
+#include "zado/web/WebReply.h"
 
-using zado::main::NamedEnvelope;
-using zado::main::WebReply;
+using zado::web::NamedEnvelope;
+using zado::web::WebReply;
 
 namespace {
 

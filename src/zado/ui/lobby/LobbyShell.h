@@ -1,14 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "killrw/RenWuUtil.h"
 #include "platform/display/DisplayObject.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/socketdata/MessageSink.h"
 
-namespace zado::userplayer {
+namespace zado::ui::lobby {
 
 // The lobby shell (GameChoiceTableScrollPane: the hall, the personal panel, the discover screen
 // and the overlays) as the lobby controller drives it. The controller shows the shell's view
@@ -55,4 +57,8 @@ public:
     virtual int getSelTableId() const = 0;
 };
 
-}  // namespace zado::userplayer
+// Builds the lobby shell with the figure catalogue holder; none when it gives none.
+using LobbyShellFactory =
+    std::function<std::shared_ptr<LobbyShell>(std::shared_ptr<killrw::RenWuUtil>)>;
+
+}  // namespace zado::ui::lobby

@@ -1,4 +1,4 @@
-#include "zado/userplayer/ScrollPaneLobbyShell.h"
+#include "zado/ui/lobby/ScrollPaneLobbyShell.h"
 
 #include <exception>
 #include <utility>
@@ -10,31 +10,20 @@
 #include "zado/ui/lobby/ShuJuTongJiUI.h"
 #include "zado/util/DefinitionEventName.h"
 
-namespace zado::userplayer {
+namespace zado::ui::lobby {
 
 namespace {
 
-using ui::lobby::GameChoiceTableScrollPane;
-using ui::lobby::LobbyScreenMakers;
 using util::DefinitionEventName;
 
 }  // namespace
 
-ChoiceSeat::LobbyShellFactory ScrollPaneLobbyShell::factory(main::WebRequestPoster& poster,
-                                                            main::ShellFeedback& feedback) {
-    return [&poster, &feedback](std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
-        ChoiceSeat::initGameGpuUI();
-        return std::make_shared<ScrollPaneLobbyShell>(std::move(renWuUtil), ChoiceSeat::gameGpuUI,
-                                                      screenMakers(poster, feedback));
-    };
-}
-
-LobbyScreenMakers ScrollPaneLobbyShell::screenMakers(main::WebRequestPoster& poster,
-                                                     main::ShellFeedback& feedback) {
+LobbyScreenMakers ScrollPaneLobbyShell::screenMakers(web::WebRequestPoster& poster,
+                                                     roles::ShellFeedback& feedback) {
     LobbyScreenMakers makers = LobbyScreenMakers::withStandIns();
-    makers.discover = [] { return std::make_shared<ui::lobby::DiscoverUI>(); };
+    makers.discover = [] { return std::make_shared<DiscoverUI>(); };
     makers.leaderboards = [&poster, &feedback] {
-        auto board = std::make_shared<ui::lobby::PaiHangBangUI>(poster, feedback);
+        auto board = std::make_shared<PaiHangBangUI>(poster, feedback);
         return LobbyScreenMakers::Overlay{
             board, [board = std::weak_ptr(board)](const LobbyScreenMakers::Record& record) {
                 if (const auto shown = board.lock()) {
@@ -43,8 +32,8 @@ LobbyScreenMakers ScrollPaneLobbyShell::screenMakers(main::WebRequestPoster& pos
             }};
     };
     makers.record = [&poster, &feedback] {
-        auto record = std::make_shared<ui::lobby::ShuJuTongJiUI>(poster, feedback);
-        const std::weak_ptr<ui::lobby::ShuJuTongJiUI> weak = record;
+        auto record = std::make_shared<ShuJuTongJiUI>(poster, feedback);
+        const std::weak_ptr<ShuJuTongJiUI> weak = record;
         return LobbyScreenMakers::RecordOverlay{
             record,
             [weak](const LobbyScreenMakers::Record& player) {
@@ -63,7 +52,7 @@ LobbyScreenMakers ScrollPaneLobbyShell::screenMakers(main::WebRequestPoster& pos
 }
 
 ScrollPaneLobbyShell::ScrollPaneLobbyShell(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                                           std::shared_ptr<ui::lobby::GameGpuUI> gameGpuUI,
+                                           std::shared_ptr<GameGpuUI> gameGpuUI,
                                            LobbyScreenMakers makers)
     : pane_(std::make_shared<GameChoiceTableScrollPane>(std::move(renWuUtil), std::move(gameGpuUI),
                                                         std::move(makers))) {
@@ -73,7 +62,7 @@ ScrollPaneLobbyShell::ScrollPaneLobbyShell(std::shared_ptr<killrw::RenWuUtil> re
                     &GameChoiceTableScrollPane::showWoDeXingXiang);
     opensWithRecord(DefinitionEventName::CLICKDAOJUSHANGCHENGBTN,
                     &GameChoiceTableScrollPane::showDaoJuShangCheng);
-    opensWithRecord(ui::lobby::DiscoverUI::CLICK_PAI_HANG_BTN_EVENT,
+    opensWithRecord(DiscoverUI::CLICK_PAI_HANG_BTN_EVENT,
                     &GameChoiceTableScrollPane::showPaiHangBang);
     onEvent(DefinitionEventName::CLICKSHOPUICLOSEBTN, [this] {
         refreshPanel();
@@ -83,7 +72,7 @@ ScrollPaneLobbyShell::ScrollPaneLobbyShell(std::shared_ptr<killrw::RenWuUtil> re
         refreshPanel();
         pane_->removeWoDeXingXiangUI();
     });
-    onEvent(ui::lobby::DiscoverUI::CLICK_SELECT_GAME_EVENT, [this] { leaveLobby(); });
+    onEvent(DiscoverUI::CLICK_SELECT_GAME_EVENT, [this] { leaveLobby(); });
 }
 
 void ScrollPaneLobbyShell::onEvent(const std::string& event, std::function<void()> step) {
@@ -105,12 +94,12 @@ void ScrollPaneLobbyShell::opensWithRecord(const std::string& event, Opening ope
 
 void ScrollPaneLobbyShell::refreshPanel() {
     if (myUserEntity_) {
-        ui::lobby::PersonalPanelRefresh::setMyRW(*pane_, *myUserEntity_);
+        PersonalPanelRefresh::setMyRW(*pane_, *myUserEntity_);
     }
 }
 
 void ScrollPaneLobbyShell::setMyRW(const entity::UserEntity& record) {
-    ui::lobby::PersonalPanelRefresh::setMyRW(*pane_, record);
+    PersonalPanelRefresh::setMyRW(*pane_, record);
 }
 
 void ScrollPaneLobbyShell::leaveLobby() {
@@ -146,4 +135,4 @@ void ScrollPaneLobbyShell::setTableChoiceMessageInfo(int tableId,
     pane_->setTableChoiceMessageInfo(tableId, tableChoiceMessage);
 }
 
-}  // namespace zado::userplayer
+}  // namespace zado::ui::lobby

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "zado/main/roles/ShellFeedback.h"
+#include "zado/roles/ShellFeedback.h"
 
-namespace zado::main {
+namespace zado::roles {
 
 // The entry object's shared dialogs as the roads use them, beyond the prompt and the system
 // message: the loudspeaker line, the ask form and the modal backdrop.
@@ -24,4 +24,4 @@ public:
     virtual void removeBackdrop() = 0;
 };
 
-}  // namespace zado::main
+}  // namespace zado::roles

@@ -1,4 +1,4 @@
-#include "zado/userplayer/ScrollPaneLobbyShell.h"
+#include "zado/ui/lobby/ScrollPaneLobbyShell.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,10 @@
 #include "zado/ui/lobby/DiscoverUI.h"
 #include "zado/util/DefinitionEventName.h"
 
-namespace zado::userplayer {
+namespace zado::ui::lobby {
 namespace {
 
-using ui::lobby::DiscoverUI;
-using ui::lobby::LobbyScreenMakers;
+using userplayer::ChoiceSeat;
 using util::DefinitionEventName;
 
 // The lobby controller with the real lobby shell; the discover screen and the leaderboards
@@ -91,4 +90,4 @@ TEST_F(ScrollPaneLobbyShellTest, SelectGameTakesTheLobbyScreensAwayAndLeavesTheL
 }
 
 }  // namespace
-}  // namespace zado::userplayer
+}  // namespace zado::ui::lobby

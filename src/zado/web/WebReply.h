@@ -7,7 +7,7 @@
 #include "platform/xml/XmlDocument.h"
 #include "platform/xml/XmlNode.h"
 
-namespace zado::main {
+namespace zado::web {
 
 // A reply of the web service, parsed: white-space-only text is dropped, all other text is read
 // exactly, entities and CDATA resolved. A body that is empty or gives no root is unreadable,
@@ -39,4 +39,4 @@ private:
     platform::XmlNode root_;
 };
 
-}  // namespace zado::main
+}  // namespace zado::web

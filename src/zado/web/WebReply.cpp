@@ -1,8 +1,8 @@
-#include "zado/main/web/WebReply.h"
+#include "zado/web/WebReply.h"
 
 #include <utility>
 
-namespace zado::main {
+namespace zado::web {
 
 WebReply::WebReply(std::string text, OnBreak onBreak)
     : document_(platform::XmlDocument::parseOwned(std::move(text), onBreak)),
@@ -19,4 +19,4 @@ std::string WebReply::getNodeValue(const platform::XmlNode& element) {
     return std::string(element.value());
 }
 
-}  // namespace zado::main
+}  // namespace zado::web

@@ -1,6 +1,6 @@
-#include "zado/main/web/ReplyWalk.h"
+#include "zado/web/ReplyWalk.h"
 
-namespace zado::main {
+namespace zado::web {
 
 template <typename OnField>
 void ReplyWalk::forEachRowField(const platform::XmlNode& group, OnField onField) {
@@ -73,4 +73,4 @@ std::vector<ReplyWalk::List> ReplyWalk::listWalk(const WebReply& reply) {
     return lists;
 }
 
-}  // namespace zado::main
+}  // namespace zado::web

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/xml/XmlNode.h"
-#include "zado/main/web/ReplyFields.h"
-#include "zado/main/web/WebReply.h"
+#include "zado/web/ReplyFields.h"
+#include "zado/web/WebReply.h"
 
-namespace zado::main {
+namespace zado::web {
 
 // The three ways a reply of the web service is read. No walk stops at its first match: where
 // an element occurs twice, the later one counts.
@@ -47,4 +47,4 @@ private:
     static void forEachRowField(const platform::XmlNode& group, OnField onField);
 };
 
-}  // namespace zado::main
+}  // namespace zado::web

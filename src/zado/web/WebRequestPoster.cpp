@@ -1,11 +1,11 @@
-#include "zado/main/web/WebRequestPoster.h"
+#include "zado/web/WebRequestPoster.h"
 
 #include <exception>
 #include <utility>
 
 #include "platform/log/Log.h"
 
-namespace zado::main {
+namespace zado::web {
 namespace {
 
 // A handler that throws must not take the loop down with it.
@@ -61,4 +61,4 @@ void WebRequestPoster::finish(std::uint64_t id) {
     pending_.erase(id);
 }
 
-}  // namespace zado::main
+}  // namespace zado::web
