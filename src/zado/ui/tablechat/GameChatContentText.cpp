@@ -34,6 +34,7 @@ void GameChatContentText::addHtmlText(const std::optional<ChatEntry>& entry) {
     }
     text_->appendHtmlText(entry->chatContent);
     ++count_;
+    lastEntry_ = *entry;
     scheduleScroll();
 }
 
