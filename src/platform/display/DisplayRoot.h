@@ -39,11 +39,15 @@ public:
     // Marks as changed every tracked view whose anchor or mask moved, was clipped otherwise,
     // or was shown or hidden since the last call; renderers call it before collecting changes.
     void refreshDependentViews();
+    // The tracked views below this root that are placed at an anchor, in no set order.
+    std::vector<DisplayObject*> anchoredViews() const;
 
     // The top-most view that takes a touch at a root point; the root itself when none does.
     DisplayObject* hitTarget(Point point);
     // Hit-tests one touch phase and dispatches Begin, Move, End, Over, Out and Tap.
     void dispatchTouch(TouchPhase phase, int touchId, Point point);
+    // A touch put down at from, moved to to and lifted there, with no tap at its end.
+    void dispatchDrag(int touchId, Point from, Point to);
 
 protected:
     // Runs before a Begin is dispatched, with the view it will reach.
@@ -86,6 +90,7 @@ private:
         Dependence dependence;
     };
     static Dependence dependenceOf(const DisplayObject& view);
+    void endTouch(int touchId, Point point, bool mayTap);
 
     std::vector<DependentView> dependentViews_;
 };

@@ -30,10 +30,11 @@ userplayer::TableServices TableMakers::services(web::WebRequestPoster* poster,
         },
         .prompt =
             [](const std::string& text) { common::PublicCommonUICollection::setPrompt(text); },
-        .blockGpuTouches =
+        .showTableGpuLayer =
             [] {
                 if (const auto& holder = ChoiceSeat::gameGpuUI) {
                     holder->addShape();
+                    holder->showGameLogicGpuUI();
                 }
             },
     };

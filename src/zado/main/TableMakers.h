@@ -9,7 +9,7 @@ namespace zado::main {
 // The running client's table services: the real table screen, whose gift picker asks the web
 // service through the poster (none without one) and whose room-chat logs show through the GPU
 // holder's chat pane, the voice room on the client's devices, the shared prompt and the GPU
-// holder's touch blocker.
+// holder's table form.
 class TableMakers {
 public:
     static userplayer::TableServices services(web::WebRequestPoster* poster,

@@ -286,10 +286,6 @@ void ChoiceSeat::sitDownTable(const ParsedMessage& message) {
         removeChild(lobbyShell_->view().get());
     }
     removeChild(bottomFunctionUI_.get());
-    // The table list must not stay on the GPU layer under the table.
-    if (gameGpuUI) {
-        gameGpuUI->showGameLogicGpuUI();
-    }
     try {
         gameLogicEngine_->startGame(std::string(message.field("tableId")),
                                     std::string(message.field("gameRoomIdStr")), userEntity_);

@@ -237,8 +237,8 @@ void GameLogicEngine::startGame(const std::string& tableId, const std::string& g
     intervalId_.reset();
     tableRoutes_.clear();
     auto& screen = context_.screen();
-    if (services_.blockGpuTouches) {
-        services_.blockGpuTouches();
+    if (services_.showTableGpuLayer) {
+        services_.showTableGpuLayer();
     }
     filterList_.clear();
     context_.setMe(std::move(myUserEntity));
