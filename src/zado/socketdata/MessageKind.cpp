@@ -53,8 +53,11 @@ std::optional<std::size_t> MessageKind::namedPosition(std::string_view name) con
     return static_cast<std::size_t>(found - names_.begin()) + 1;
 }
 
-bool MessageKind::isChatLike(std::string_view element, bool voiceVariant) const {
-    return contains(voiceVariant ? chatLikeInVoice_ : chatLikeInText_, element);
+bool MessageKind::isChatLike(std::string_view element,
+                             util::TableVariant::Catalogue catalogue) const {
+    return contains(
+        catalogue == util::TableVariant::Catalogue::Voice ? chatLikeInVoice_ : chatLikeInText_,
+        element);
 }
 
 }  // namespace zado::socketdata

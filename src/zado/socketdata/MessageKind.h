@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "zado/socketdata/FieldName.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::socketdata {
 
@@ -25,7 +26,7 @@ public:
     }
     // How many fields a complete message of the kind has.
     std::size_t fieldCount() const { return numberedCount_ > 0 ? numberedCount_ : names_.size(); }
-    bool isChatLike(std::string_view element, bool voiceVariant) const;
+    bool isChatLike(std::string_view element, util::TableVariant::Catalogue catalogue) const;
     // Where the field of that name stands in a message of the kind, counted from 1; none when
     // the kind has no such field. Inline: handlers read their fields by name.
     std::optional<std::size_t> position(const FieldName& field) const {

@@ -8,6 +8,7 @@
 #include "platform/xml/XmlNode.h"
 #include "zado/socketdata/MessageKind.h"
 #include "zado/socketdata/ParsedMessage.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::socketdata {
 
@@ -26,7 +27,8 @@ public:
 
     // The position of the filter id that the table engine's duplicate filter reads, 0 for a
     // kind that carries none. `ServerYiYan` has it at another place in each variant.
-    static std::size_t filterIdPosition(std::string_view kind, bool voiceVariant);
+    static std::size_t filterIdPosition(std::string_view kind,
+                                        util::TableVariant::Catalogue catalogue);
     // Where the catalogue puts the field of that name in a message of the kind, counted from 1
     // as ParsedMessage counts; none for an unknown kind or a name the kind does not have.
     static std::optional<std::size_t> fieldPosition(std::string_view kind, const FieldName& name);

@@ -18,6 +18,7 @@
 #include "zado/util/ChatUtil.h"
 #include "zado/util/DefinitionEventName.h"
 #include "zado/util/NumberText.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
 
@@ -88,8 +89,9 @@ GameLogicEngine::GameLogicEngine(socketdata::MessageRoutes& routes,
                  [this](const std::string& kickUserName) { kickPlayerByUserName(kickUserName); }) {
     setName("gameLogicEngine");
     // The text tables play their background tracks until the menu turns them off.
-    startGameBGMusicFlg_ = !TableContext::voiceVariant();
-    if (services_.voiceRoom && TableContext::voiceVariant()) {
+    const auto& variant = util::TableVariant::current();
+    startGameBGMusicFlg_ = !variant.voiceRoom;
+    if (services_.voiceRoom && variant.voiceRoom) {
         context_.setVoice(
             services_.voiceRoom({context_.me(), context_.screenView(),
                                  [this](const std::string& text) { setMessage(text); }}));
@@ -112,7 +114,7 @@ void GameLogicEngine::wireTableScreen() {
         auto& controls = *controls_;
         const std::string& client = util::ApplicationConst::CLIENTTYPE;
         const bool mobile = client == "mobile";
-        const bool text = util::ApplicationConst::ENTER_ZADO_TYPE == "text";
+        const auto& variant = util::TableVariant::current();
 
         controls.onTap(pane.getTuiChuGameBtn(), "clickTuiChuGameBtn",
                        [this] { clickTuiChuGameBtn(); });
@@ -121,7 +123,7 @@ void GameLogicEngine::wireTableScreen() {
             controls.onTap(pane.getNightXiaoLaBaBtn(), "clickNightXiaoLaBaBtn",
                            [this] { clickNightXiaoLaBaBtn(); });
         }
-        if (mobile && text) {
+        if (mobile && variant.bottomBarSpeaker) {
             controls.onTap(pane.getRoomLabaBtn(), "clickRoomLabaBtn",
                            [this] { clickRoomLabaBtn(); });
         }
@@ -143,7 +145,7 @@ void GameLogicEngine::wireTableScreen() {
         controls.onEvent(Events::kMusicOffTapped, [this] { clickCloseMusicBtn(); });
         controls.onEvent(Events::kMusicOnTapped, [this] { clickOpenMusicBtn(); });
 
-        if (text) {
+        if (variant.musicAtStart) {
             clickOpenMusicBtn();
         }
         wireChatControls(controls);
@@ -187,7 +189,7 @@ void GameLogicEngine::wireChatControls(TableControls& controls) {
             &TableChatRules::clickNightChatSendBtn);
         enter(pane.getNightInputChat(), "playerNightTableChatContextEnter",
               &TableChatRules::playerNightTableChatContextEnter);
-        if (!TableContext::voiceVariant()) {
+        if (!util::TableVariant::current().voiceRoom) {
             tap(pane.getRoomChatBtn(), "clickRoomChatBtn", &TableChatRules::clickRoomChatBtn);
         }
     }
@@ -226,7 +228,7 @@ void GameLogicEngine::wireRequests(TableControls& controls) {
     event(Events::kVoteKickConfirmed, [this] { kicks_.clickTouPiaoKickQDBtnPic(); });
     event(DefinitionEventName::VIEWRENWU, [this] { profiles_.viewRenWu(); });
     event(Events::kMarriageAgreed, [this] { marriage_.clickAgreeMarry(); });
-    if (TableContext::voiceVariant()) {
+    if (util::TableVariant::current().voiceRoom) {
         tap(pane.getMaiXuBtn(), "queue list", [this] { context_.screen().clickPaiMaiInfoBtn(); });
     }
 }
@@ -252,7 +254,7 @@ void GameLogicEngine::startGame(const std::string& tableId, const std::string& g
     screen.setGameRoomTextUI(tableId, gameRoomIdStr, me.getRequestURL(), me.getGameroomid());
     screen.initNewGameUI(id);
     screen.initAllText(me.getRequestURL());
-    if (util::ApplicationConst::ENTER_ZADO_TYPE == "text") {
+    if (util::TableVariant::current().ownerStarts) {
         screen.showShenFenPaiTextUIByTableId(id);
     }
     inGame_ = true;
@@ -262,25 +264,27 @@ void GameLogicEngine::startGame(const std::string& tableId, const std::string& g
 }
 
 void GameLogicEngine::addTableRoutes() {
-    const bool voice = TableContext::voiceVariant();
-    addRoutes(*this, rows(), voice);
-    addRoutes(seats_, TableSeats::rows(), voice);
-    addRoutes(judge_, TableJudge::rows(), voice);
-    addRoutes(gameRound_, TableGameRound::rows(), voice);
-    addRoutes(chatDisplay_, TableChatDisplay::rows(voice), voice);
-    addRoutes(speech_, TableSpeech::rows(voice), voice);
-    addRoutes(night_, TableNight::rows(), voice);
-    addRoutes(votes_, TableVotes::rows(), voice);
-    addRoutes(gifts_, TableGifts::rows(), voice);
-    addRoutes(emotes_, TableEmotes::rows(), voice);
-    addRoutes(kicks_, TableKicks::rows(), voice);
-    addRoutes(marriage_, TableMarriage::rows(), voice);
+    const auto& variant = util::TableVariant::current();
+    const auto catalogue = variant.catalogue;
+    addRoutes(*this, rows(), catalogue);
+    addRoutes(seats_, TableSeats::rows(), catalogue);
+    addRoutes(judge_, TableJudge::rows(), catalogue);
+    addRoutes(gameRound_, TableGameRound::rows(), catalogue);
+    addRoutes(chatDisplay_, TableChatDisplay::rows(variant.voiceRoom), catalogue);
+    addRoutes(speech_, TableSpeech::rows(variant.voiceRoom), catalogue);
+    addRoutes(night_, TableNight::rows(), catalogue);
+    addRoutes(votes_, TableVotes::rows(), catalogue);
+    addRoutes(gifts_, TableGifts::rows(), catalogue);
+    addRoutes(emotes_, TableEmotes::rows(), catalogue);
+    addRoutes(kicks_, TableKicks::rows(), catalogue);
+    addRoutes(marriage_, TableMarriage::rows(), catalogue);
 }
 
 template <typename Part>
-void GameLogicEngine::addRoutes(Part& part, std::span<const TableRow<Part>> rows, bool voice) {
+void GameLogicEngine::addRoutes(Part& part, std::span<const TableRow<Part>> rows,
+                                util::TableVariant::Catalogue catalogue) {
     for (const TableRow<Part>& row : rows) {
-        const std::size_t filterAt = socketdata::XmlDataHelper::filterIdPosition(row.kind, voice);
+        const std::size_t filterAt = socketdata::XmlDataHelper::filterIdPosition(row.kind, catalogue);
         tableRoutes_.push_back(routes_.add(
             std::string(row.kind),
             [this, &part, handler = row.handler, filterAt](const ParsedMessage& message) {

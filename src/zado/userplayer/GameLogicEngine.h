@@ -44,6 +44,7 @@
 #include "zado/userplayer/TableVotes.h"
 #include "zado/userplayer/UnreadTeamBadge.h"
 #include "zado/userplayer/VoiceRoom.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
 
@@ -145,7 +146,8 @@ private:
     // Adds the rows of every part to the routes, in the variant of this moment.
     void addTableRoutes();
     template <typename Part>
-    void addRoutes(Part& part, std::span<const TableRow<Part>> rows, bool voice);
+    void addRoutes(Part& part, std::span<const TableRow<Part>> rows,
+                   util::TableVariant::Catalogue catalogue);
     // Keeps the message among the last ones; false when its filter id was applied before.
     bool admit(const socketdata::ParsedMessage& message, std::size_t filterAt);
 

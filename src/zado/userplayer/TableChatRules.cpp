@@ -6,7 +6,7 @@
 
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/tablechat/ChatLineMarkup.h"
-#include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
 
@@ -153,7 +153,7 @@ bool TableChatRules::hasCardWithoutTeam() const {
 }
 
 void TableChatRules::clickChatSendBtn() {
-    if (context_.voiceVariant()) {
+    if (util::TableVariant::current().voiceRoom) {
         clickYuyinChatSendBtn();
     } else {
         sendTextChat(context_.screen().getChatText());
@@ -182,7 +182,7 @@ void TableChatRules::clickRoomChatBtn() {
 }
 
 void TableChatRules::clickQuickChatCellEvent() {
-    if (context_.voiceVariant()) {
+    if (util::TableVariant::current().voiceRoom) {
         clickYuyinChatSendBtn();
     } else {
         clickRoomChatBtn();

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "zado/socketdata/SyncTokens.h"
-#include "zado/util/ApplicationConst.h"
 
 namespace zado::userplayer {
 
@@ -13,14 +12,6 @@ TableContext::TableContext(std::shared_ptr<ui::table::TableScreen> screen, Actio
     : screen_(std::move(screen)),
       actions_(std::move(actions)),
       clocks_(table_, screen_, std::move(reactions)) {}
-
-bool TableContext::voiceVariant() {
-    return util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin";
-}
-
-bool TableContext::textVariant() {
-    return util::ApplicationConst::ENTER_ZADO_TYPE == "text";
-}
 
 entity::UserEntity& TableContext::player() const {
     if (!me_) {

@@ -36,9 +36,6 @@ public:
     TableContext(const TableContext&) = delete;
     TableContext& operator=(const TableContext&) = delete;
 
-    static bool voiceVariant();
-    static bool textVariant();
-
     entity::UserTableEntity& table() { return table_; }
     const entity::UserTableEntity& table() const { return table_; }
     entity::GameSyncEntity& tokens() { return tokens_; }

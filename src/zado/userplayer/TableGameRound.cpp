@@ -3,8 +3,8 @@
 #include <string_view>
 #include <utility>
 
-#include "zado/util/ApplicationConst.h"
 #include "zado/util/NumberText.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
 
@@ -65,7 +65,7 @@ void TableGameRound::playerGameStartToClient(const ParsedMessage&) {
     screen.showKickPlayerUnableBtn();
     screen.showMoFaDisabledPic();
     screen.removeLeftDownBtn();
-    if (context_.voiceVariant()) {
+    if (util::TableVariant::current().voiceRoom) {
         screen.showQieMaiSelPic();
         hooks_.showFaYanAndPaiMaiBtn();
     } else {
@@ -107,7 +107,7 @@ void TableGameRound::playerGameOverMessToClient(const ParsedMessage& message) {
     auto& screen = context_.screen();
     screen.removeAllPresent();
     screen.removeAllShenFen();
-    const bool voice = context_.voiceVariant();
+    const bool voice = util::TableVariant::current().voiceRoom;
     if (!voice) {
         zeroRoleCounters();
         screen.showStartGameDisBtnPic();

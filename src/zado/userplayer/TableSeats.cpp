@@ -10,10 +10,10 @@
 #include "platform/log/Log.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/socketdata/TableSnapshot.h"
-#include "zado/util/ApplicationConst.h"
 #include "zado/util/GradeCount.h"
 #include "zado/util/NumberText.h"
 #include "zado/util/SaveData.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
 namespace {
@@ -83,7 +83,7 @@ void TableSeats::applySnapshot(const ParsedMessage& message) {
         pane.showQieMaiSelPic();
         pane.showKickPlayerUnableBtn();
         pane.showMoFaDisabledPic();
-        if (context_.textVariant()) {
+        if (util::TableVariant::current().ownerStarts) {
             pane.removeStartGameBtn();
             pane.removeStartGameDisableBtn();
         }
@@ -202,14 +202,14 @@ bool TableSeats::dealFangZhuInfo(int ownerSeat) {
     const bool owner = checkFangZhuInfo(ownerSeat);
     if (owner) {
         pane.showFangZhuKickPic();
-        if (context_.textVariant()) {
+        if (util::TableVariant::current().ownerStarts) {
             pane.showStartGameBtnPic();
         }
     } else {
         pane.showFangZhuKickSelPic();
-        if (context_.textVariant() && context_.waiting()) {
+        if (util::TableVariant::current().ownerStarts && context_.waiting()) {
             pane.showStartGameDisBtnPic();
-        } else if (context_.textVariant()) {
+        } else if (util::TableVariant::current().ownerStarts) {
             pane.removeStartGameBtn();
             pane.removeStartGameDisableBtn();
         }
