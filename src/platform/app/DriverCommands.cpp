@@ -133,20 +133,49 @@ void collectLines(const DisplayObject& view, json& lines) {
 
 }  // namespace
 
-DriverCommands::DriverCommands(Context context)
-    : context_(context),
-      handlers_{{"tap", &DriverCommands::tap},
-                {"drag", &DriverCommands::drag},
-                {"type", &DriverCommands::type},
-                {"key", &DriverCommands::key},
-                {"advance", &DriverCommands::advance},
-                {"run", &DriverCommands::run},
-                {"dump", &DriverCommands::dump},
-                {"lines", &DriverCommands::lines},
-                {"screenshot", &DriverCommands::screenshot},
-                {"waitText", &DriverCommands::waitText},
-                {"speaker", &DriverCommands::speaker},
-                {"quit", &DriverCommands::quit}} {}
+const std::vector<DriverCommands::Command>& DriverCommands::commands() {
+    static const std::vector<Command> kCommands{
+        {"tap", R"({"cmd":"tap","name":N} or {"cmd":"tap","x":X,"y":Y})",
+         "tap the centre of the shown view named N, or the stage point", &DriverCommands::tap},
+        {"drag", R"({"cmd":"drag","x":X,"y":Y,"toX":X2,"toY":Y2,"steps":S})",
+         "press, move in S steps (default 10) and lift, as a swipe", &DriverCommands::drag},
+        {"type", R"({"cmd":"type","text":T,"name":N})",
+         "type T into the input field named N, or the focused one", &DriverCommands::type},
+        {"key", R"({"cmd":"key","key":"Enter"|"Back"|"Backspace"})", "press a key",
+         &DriverCommands::key},
+        {"advance", R"({"cmd":"advance","ms":MS})", "move the manual clock by MS (--clock manual)",
+         &DriverCommands::advance},
+        {"run", R"({"cmd":"run","ms":MS})", "let the client run for MS of real time",
+         &DriverCommands::run},
+        {"dump", R"({"cmd":"dump"})", "the display tree and the GPU layer's tree",
+         &DriverCommands::dump},
+        {"lines", R"({"cmd":"lines","name":N})", "the text lines, with colours, of the view N",
+         &DriverCommands::lines},
+        {"screenshot", R"({"cmd":"screenshot","path":P})", "write the screen as a PNG to P",
+         &DriverCommands::screenshot},
+        {"waitText", R"({"cmd":"waitText","text":T,"timeoutMs":MS})",
+         "run until T shows on the screen, for MS at most", &DriverCommands::waitText},
+        {"speaker", R"({"cmd":"speaker"})", "what the voice rooms played (headless only)",
+         &DriverCommands::speaker},
+        {"quit", R"({"cmd":"quit"})", "end the client", &DriverCommands::quit},
+    };
+    return kCommands;
+}
+
+std::string DriverCommands::help() {
+    std::string text;
+    for (const Command& command : commands()) {
+        text +=
+            "  " + std::string(command.synopsis) + "\n      " + std::string(command.what) + "\n";
+    }
+    return text;
+}
+
+DriverCommands::DriverCommands(Context context) : context_(context) {
+    for (const Command& command : commands()) {
+        handlers_.emplace(command.name, command.handler);
+    }
+}
 
 json DriverCommands::execute(std::string_view line) {
     const json command = json::parse(line, nullptr, false);

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/display/Point.h"
 #include "platform/loop/Clock.h"
@@ -43,8 +44,18 @@ public:
     // Answers one line of input; never throws.
     nlohmann::json execute(std::string_view line);
 
+    // Every command with its fields and what it does, two lines each, for the usage text.
+    static std::string help();
+
 private:
     using Handler = nlohmann::json (DriverCommands::*)(const nlohmann::json&);
+    struct Command {
+        std::string_view name;
+        std::string_view synopsis;
+        std::string_view what;
+        Handler handler;
+    };
+    static const std::vector<Command>& commands();
 
     nlohmann::json tap(const nlohmann::json& command);
     // A finger pressed at (x, y), moved in steps to (toX, toY) and lifted there, as a swipe.

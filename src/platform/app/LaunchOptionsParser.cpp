@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/app/DriverCommands.h"
+
 namespace platform {
 
 namespace {
@@ -169,7 +171,11 @@ std::string LaunchOptionsParser::usage() {
            "  --client-type   client type (\"mobile\" starts stand-alone)\n"
            "  --game-type     game type\n"
            "  --data-dir      directory of the local stores and files\n"
-           "  --log-level     lowest level written to standard error (default warning)\n";
+           "  --log-level     lowest level written to standard error (default warning)\n"
+           "\n"
+           "driver commands (--driver), one JSON object per line on standard input, each\n"
+           "answered by one JSON line, {\"ok\":true,...} or {\"ok\":false,\"error\":...}:\n" +
+           DriverCommands::help();
 }
 
 }  // namespace platform

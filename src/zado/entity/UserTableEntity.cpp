@@ -1,19 +1,15 @@
 #include "zado/entity/UserTableEntity.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "platform/text/UpperCase.h"
 #include "zado/util/TextParts.h"
 
 namespace zado::entity {
 namespace {
 
-char asciiUpper(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, {}, asciiUpper, asciiUpper);
+    return platform::UpperCase::of(a) == platform::UpperCase::of(b);
 }
 
 }  // namespace

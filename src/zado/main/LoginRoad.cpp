@@ -127,7 +127,7 @@ void LoginRoad::loginGameServerComplete(const std::string& replyText) {
     }
     state_.registerfigure = reply.attribute("registerFigure").value_or("");
     SaveData::saveUserName(state_.userName);
-    SaveData::savePassword(state_.saveMiMa ? state_.passWord : "");
+    rememberPassword();
     SaveData::saveJiZhuMiMa(state_.saveMiMa ? "1" : "0");
     state_.gameConfigUtil = util::GameConfigUtil(GameConfigReader::read(reply));
     state_.userEntity()->setUrl(state_.serveUrl);
@@ -135,6 +135,14 @@ void LoginRoad::loginGameServerComplete(const std::string& replyText) {
     state_.loginClick = 0;
     if (hooks_.loginAccepted) {
         hooks_.loginAccepted();
+    }
+}
+
+void LoginRoad::rememberPassword() {
+    const bool stored = SaveData::savePassword(state_.saveMiMa ? state_.passWord : "");
+    if (state_.saveMiMa && !stored && !toldPasswordNotKept_) {
+        toldPasswordNotKept_ = true;
+        feedback_.setMessage(kPasswordNotKeptText);
     }
 }
 

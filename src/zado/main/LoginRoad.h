@@ -18,6 +18,9 @@ public:
     static constexpr const char* kCheckUserPath = "/web/CheckUser.do";
     static constexpr const char* kVersionTooOldText = "客户端版本过低，无法正常登陆游戏!";
     static constexpr const char* kNoDownloadAddressText = "请下载最新安装包";
+    // Said once a run, when the remember switch is on but no keyring keeps the password.
+    static constexpr const char* kPasswordNotKeptText =
+        "本机没有可用的密码钥匙环，密码不会被记住，下次登录请重新输入。";
 
     struct Hooks {
         // The web login was accepted; the after-login sync starts.
@@ -46,11 +49,14 @@ public:
 private:
     void getServerInfoLoginComplete(const std::optional<ServiceInfoRequest::Reply>& reply);
     void refuse(const std::string& text);
+    // Stores the password as the remember switch says; tells the player when it cannot.
+    void rememberPassword();
 
     ShellState& state_;
     web::WebRequestPoster& poster_;
     roles::ShellFeedback& feedback_;
     Hooks hooks_;
+    bool toldPasswordNotKept_ = false;
 };
 
 }  // namespace zado::main

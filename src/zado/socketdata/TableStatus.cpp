@@ -23,18 +23,23 @@ std::int32_t readCount(std::string_view field) {
     return count;
 }
 
+std::string fieldOrZero(std::string_view field) {
+    return field.empty() ? std::string("0") : std::string(field);
+}
+
 }  // namespace
 
 TableStatus TableStatus::parse(std::string_view text) {
     const util::TextParts parts(text, ',');
-    return {readCount(parts.at(1)), readCount(parts.at(2)), std::string(parts.at(3))};
+    return {readCount(parts.at(1)), readCount(parts.at(2)), std::string(parts.at(3)),
+            fieldOrZero(parts.at(1)), fieldOrZero(parts.at(2))};
 }
 
 std::string TableStatus::label() const {
-    if (day != 0) {
-        return "第" + std::to_string(day) + "天";
+    if (isRunning()) {
+        return "第" + dayText + "天";
     }
-    return players == 0 ? "空房间" : "等待开始";
+    return isEmpty() ? "空房间" : "等待开始";
 }
 
 }  // namespace zado::socketdata

@@ -16,11 +16,18 @@ struct TableStatus {
     std::int32_t day = 0;
     std::int32_t players = 0;
     std::string passwdUid;
+    // The day and players fields as received; a missing or empty field reads "0".
+    std::string dayText = "0";
+    std::string playersText = "0";
 
     // Day and players read as counts: their leading digits, 0 when there are none or the field
     // is negative, kCountCeiling at most.
     static TableStatus parse(std::string_view text);
-    // "空房间", "等待开始" or "第" + day + "天".
+    // A game runs unless the day field is exactly "0"; a waiting table is empty when the players
+    // field is exactly "0".
+    bool isRunning() const { return dayText != "0"; }
+    bool isEmpty() const { return !isRunning() && playersText == "0"; }
+    // "空房间", "等待开始" or "第" + the day field as received + "天".
     std::string label() const;
 
     // The catalogue sends four tables to a group: group g's k-th string is table 4g + 1 + k.

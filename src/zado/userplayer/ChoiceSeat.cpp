@@ -382,8 +382,11 @@ void ChoiceSeat::sendSeatRequest(int tableId) {
 }
 
 void ChoiceSeat::showGameOverMsgDiaUI(const std::string& text) {
-    // The dialog shows where the player is: the road to the shop leads back to the lobby too.
-    if (gameLogicEngine_ && gameLogicEngine_->parent() == this) {
+    // The table's dialog serves only a record that keeps a table for the way back; even then
+    // it shows only where the table screen is shown, as the road to the shop leads back to the
+    // lobby here.
+    const bool keepsTable = userEntity_ && userEntity_->getTableId() != -1;
+    if (keepsTable && gameLogicEngine_ && gameLogicEngine_->parent() == this) {
         gameLogicEngine_->showGameOverMsgDiaUI(text);
         return;
     }

@@ -602,7 +602,9 @@ void GameLogicEngine::keep(const ParsedMessage& message) {
 }
 
 bool GameLogicEngine::isOwn(const ParsedMessage& message) const {
-    return myUserEntity_ && message.wholeNumber(kLeavingUserId) == myUserEntity_->getUid();
+    // The ids compare as texts: "0012" is not the player 12.
+    return myUserEntity_ &&
+           message.field(kLeavingUserId) == std::to_string(myUserEntity_->getUid());
 }
 
 bool GameLogicEngine::takeLeaving(const ParsedMessage& message, bool announce) {

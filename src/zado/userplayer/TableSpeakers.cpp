@@ -1,11 +1,10 @@
 #include "zado/userplayer/TableSpeakers.h"
 
-#include <array>
-#include <charconv>
 #include <stdexcept>
 #include <utility>
 
 #include "zado/socketdata/SendXmlHelper.h"
+#include "zado/util/NumberText.h"
 
 namespace zado::userplayer {
 
@@ -21,13 +20,6 @@ namespace {
 
 constexpr const char* kNoText = "没有输入消息内容，无法使用喇叭功能。";
 constexpr const char* kTooFast = "您说话太快了，稍微慢点哦!";
-
-// The shortest text that reads back as the balance: 14, 9.5.
-std::string plainDecimal(double number) {
-    std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number).ptr;
-    return std::string(buffer.data(), end);
-}
 
 const TableSpeakers::Speaker* smallSpeaker() {
     static const TableSpeakers::Speaker speaker{
@@ -45,8 +37,8 @@ const TableSpeakers::Speaker* bigSpeaker() {
     static const TableSpeakers::Speaker speaker{
         15,
         [](double balance) {
-            return "15个金豆以上才能使用大喇叭功能。您目前的金豆数量为“" + plainDecimal(balance) +
-                   "”，无法使用大喇叭功能。";
+            return "15个金豆以上才能使用大喇叭功能。您目前的金豆数量为“" +
+                   util::NumberText::plainDecimal(balance) + "”，无法使用大喇叭功能。";
         },
         [](ui::table::TableScreen& screen) {
             screen.showMsgDiaUI(0, "大喇叭跨区喊话，每次消费15个金豆。");

@@ -1,5 +1,6 @@
 #include "zado/util/NumberText.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -93,6 +94,17 @@ int32_t NumberText::leadingInt(std::string_view text) {
         value = value * 10 + (c - '0');
     }
     return toInt32(negative ? -value : value);
+}
+
+std::string NumberText::plainDecimal(double number) {
+    if (!std::isfinite(number) || number == 0) {
+        return "0";
+    }
+    // Fixed notation of the largest double takes 309 digits.
+    std::array<char, 400> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number,
+                                       std::chars_format::fixed);
+    return std::string(digits.data(), written.ptr);
 }
 
 }  // namespace zado::util

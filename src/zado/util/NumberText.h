@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zado::util {
@@ -22,6 +23,11 @@ public:
     // The leading decimal digits (after white space and an optional sign), 0 when there are
     // none, wrapped into 32 bits: "12abc" is 12, "abc" is 0.
     static int32_t leadingInt(std::string_view text);
+
+    // A count or amount as the player reads it: plain decimal digits, no exponent, no grouping,
+    // a fraction only when the number has one ("100000", "12.5"); NaN and the infinities show
+    // as "0".
+    static std::string plainDecimal(double number);
 };
 
 }  // namespace zado::util

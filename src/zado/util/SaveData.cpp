@@ -182,11 +182,11 @@ std::string SaveData::getUserName() {
     return readText(ACCOUNT_STORE, kUserNameKey).value_or("");
 }
 
-void SaveData::savePassword(const std::string& pwd) {
+bool SaveData::savePassword(const std::string& pwd) {
     if (stores_ == nullptr || credentials_ == nullptr) {
-        return;
+        return false;
     }
-    guarded("password write", false, [&] {
+    return guarded("password write", false, [&] {
         bool stored = pwd.empty() ? credentials_->erase(kPasswordEntry)
                                   : credentials_->save(kPasswordEntry, pwd);
         // Whatever the credential store answers, no copy stays in the clear.

@@ -49,8 +49,9 @@ public:
 
     static void saveUserName(const std::string& userName);
     static std::string getUserName();
-    // A non-empty password replaces the remembered one; the empty text forgets it.
-    static void savePassword(const std::string& pwd);
+    // A non-empty password replaces the remembered one; the empty text forgets it. False when
+    // the credential store could not do it (no keyring reachable, for one).
+    static bool savePassword(const std::string& pwd);
     // The remembered password, or the empty text. A password that an earlier version left in
     // the plain account store is moved into the credential store on first read.
     static std::string getPassword();

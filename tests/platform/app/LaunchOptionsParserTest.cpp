@@ -69,6 +69,18 @@ TEST(LaunchOptionsParserTest, HelpWinsOverEverythingElse) {
     }
 }
 
+TEST(LaunchOptionsParserTest, HelpShowsEveryDriverCommandWithItsFields) {
+    const std::string usage = LaunchOptionsParser::usage();
+    for (const char* command :
+         {R"({"cmd":"tap","name":N})", R"("cmd":"drag")", R"("cmd":"type")",
+          R"({"cmd":"key","key":"Enter"|"Back"|"Backspace"})", R"({"cmd":"advance","ms":MS})",
+          R"("cmd":"run")", R"("cmd":"dump")", R"("cmd":"lines")", R"("cmd":"screenshot")",
+          R"({"cmd":"waitText","text":T,"timeoutMs":MS})", R"("cmd":"speaker")",
+          R"("cmd":"quit")"}) {
+        EXPECT_NE(usage.find(command), std::string::npos) << command;
+    }
+}
+
 struct RefusedCase {
     std::vector<std::string_view> arguments;
     std::string_view messagePart;

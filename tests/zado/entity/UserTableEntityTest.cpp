@@ -256,6 +256,10 @@ TEST(UserTableEntityTest, MicrophoneQueuePlaces) {
              {"", "amy", -1},
              {"小明,小红", "小红", 1},
              {"dup,x,DUP", "dup", 0},
+             // Names in any script with a case match whatever case they are typed in.
+             {"amy,Éloïse", "éloïse", 1},
+             {"amy,Straße", "STRASSE", 1},
+             {"ёлка,amy", "ЁЛКА", 0},
          }) {
         UserTableEntity table;
         table.setPaiMaiNameStr(c.queue);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "support/WebRoadFixture.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/SaveData.h"
@@ -188,6 +192,35 @@ TEST_F(LoginRoadTest, WithTheSwitchOffTheStoredPasswordIsEmptied) {
     respondLast(kAccepted);
     EXPECT_EQ(SaveData::getPassword(), "");
     EXPECT_FALSE(SaveData::getJiZhuMiMa());
+}
+
+// A credential store where no keyring can be reached.
+class NoKeyring final : public platform::CredentialStore {
+public:
+    bool save(const std::string&, const std::string&) override { return false; }
+    std::optional<std::string> load(const std::string&) override { return std::nullopt; }
+    bool erase(const std::string&) override { return false; }
+};
+
+TEST_F(LoginRoadTest, WithoutAKeyringThePlayerIsToldOnceThatThePasswordIsNotRemembered) {
+    NoKeyring noKeyring;
+    SaveData::setBackends(stores, noKeyring);
+    const std::string told = std::string("prompt:") + LoginRoad::kPasswordNotKeptText;
+    const auto timesTold = [&] { return std::ranges::count(shell.calls, told); };
+    // With the switch off nothing was asked for, so nothing is said.
+    state.saveMiMa = false;
+    road.clickLoginBtn("alice", "alice123");
+    respondLast(kAccepted);
+    EXPECT_EQ(timesTold(), 0);
+    for (int login = 0; login < 2; ++login) {
+        state.clearGuards();
+        state.saveMiMa = true;
+        road.clickLoginBtn("alice", "alice123");
+        respondLast(kAccepted);
+    }
+    EXPECT_EQ(timesTold(), 1);
+    EXPECT_EQ(SaveData::getPassword(), "");
+    EXPECT_EQ(accepted, 3) << "the login goes on all the same";
 }
 
 TEST_F(LoginRoadTest, EmptyFieldsAreRefusedBeforeAnythingIsSent) {

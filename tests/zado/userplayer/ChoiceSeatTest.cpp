@@ -394,7 +394,7 @@ TEST_F(ChoiceSeatTest, ADivorceTellsTheGameServerOnlyOnceThereIsASocket) {
     EXPECT_EQ(sink->sent, std::vector<std::string>{SendXmlHelper::buildUpdateUserBanLvXml(42)});
 }
 
-TEST_F(ChoiceSeatTest, TheMessageDialogIsTheTablesOnlyWhileTheTableScreenShows) {
+TEST_F(ChoiceSeatTest, TheMessageDialogIsTheTablesOnlyForAKeptTableWhileItsScreenShows) {
     handOver();
     const auto lobbyDialogs = [&] {
         int count = 0;
@@ -409,15 +409,25 @@ TEST_F(ChoiceSeatTest, TheMessageDialogIsTheTablesOnlyWhileTheTableScreenShows) 
     EXPECT_TRUE(platform::ViewFinder::containsText(*choiceSeat, "GM信息:two"));
     EXPECT_FALSE(platform::ViewFinder::containsText(*choiceSeat, "GM信息:one"));
 
+    // At a table the record keeps no table id: the lobby's dialog shows over the table.
     rebuildChoiceSeat();
     sitAtTable();
+    ASSERT_EQ(user->getTableId(), -1);
     choiceSeat->showGameOverMsgDiaUI("GM信息:three");
-    EXPECT_EQ(lobbyDialogs(), 0);
+    EXPECT_EQ(lobbyDialogs(), 1);
+    EXPECT_EQ(choiceSeat->getChildAt(choiceSeat->numChildren() - 1)->className(), "MsgDiaUI");
     // Leaving for the shop keeps the table id for the way back, but the lobby shows.
     deliver({"PlayerOutTableGoToDaoJuShangCheng", "7", "42", "me", "", "-1", "shop"});
     EXPECT_EQ(user->getTableId(), 7);
     choiceSeat->showGameOverMsgDiaUI("GM信息:four");
     EXPECT_EQ(lobbyDialogs(), 1);
+    EXPECT_TRUE(platform::ViewFinder::containsText(*choiceSeat, "GM信息:four"));
+    // Back at a table with the kept id, the table's own dialog takes the message.
+    rebuildChoiceSeat();
+    sitAtTable();
+    choiceSeat->showGameOverMsgDiaUI("GM信息:five");
+    EXPECT_EQ(lobbyDialogs(), 0);
+    EXPECT_TRUE(platform::ViewFinder::containsText(engine(), "GM信息:five"));
 }
 
 TEST_F(ChoiceSeatTest, BothLeavingsBringTheLobbyHallBack) {

@@ -95,9 +95,13 @@ TEST_F(GameLogicEngineTest, LeavingStopsTheClocksAndOnlyAPlainLeavingBringsTheLo
                                               [&backs] { ++backs; });
         engine().startGame("36", "文字房", user);
         engine().phaseClocks().startYiYanTimerHandler();
-        // Someone else leaving changes nothing of the player's.
-        engine().gameDateHelper(ParsedMessage({c.kind, "36", "7", "b", "", "-1", "f1"}));
-        EXPECT_TRUE(engine().getInGame());
+        // Someone else leaving changes nothing of the player's, nor does an id that only
+        // reads as the player's number.
+        for (const std::string other : {"7", "0042", "42.0", " 42"}) {
+            engine().gameDateHelper(
+                ParsedMessage({c.kind, "36", other, "b", "", "-1", "f1" + other}));
+            EXPECT_TRUE(engine().getInGame()) << other;
+        }
         screen->calls.clear();
         engine().gameDateHelper(ParsedMessage({c.kind, "36", "42", "me", "", "-1", "f2"}));
         EXPECT_FALSE(engine().getInGame());

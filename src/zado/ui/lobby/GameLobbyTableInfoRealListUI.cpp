@@ -94,10 +94,10 @@ GameLobbyTableInfoCellUI::TableInfo GameLobbyTableInfoRealListUI::describe(
     info.totalPlayer = classes.capacity(tableId);
     info.renShu = status.players;
     info.youXiJinChengText = status.label();
-    if (status.day != 0) {
+    if (status.isRunning()) {
         info.youXiJinChengValue = status.day;
     } else {
-        info.youXiJinChengValue = status.players == 0 ? kEmpty : kWaiting;
+        info.youXiJinChengValue = status.isEmpty() ? kEmpty : kWaiting;
     }
     const auto gradeClass = classes.gradeClass(tableId);
     info.grade = gradeClass;

@@ -1,10 +1,7 @@
 #include "zado/ui/lobby/LobbyCounterUI.h"
 
-#include <array>
-#include <charconv>
-#include <cmath>
-
 #include "zado/ui/shell/DialogParts.h"
+#include "zado/util/NumberText.h"
 
 namespace zado::ui::lobby {
 
@@ -19,13 +16,7 @@ LobbyCounterUI::LobbyCounterUI(const Style& style)
 }
 
 std::string LobbyCounterUI::numberText(double number) {
-    if (!std::isfinite(number)) {
-        return "0";
-    }
-    // The shortest text that reads back as the same number: "1200", "12.5".
-    std::array<char, 32> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
-    return std::string(digits.data(), written.ptr);
+    return util::NumberText::plainDecimal(number);
 }
 
 }  // namespace zado::ui::lobby

@@ -357,9 +357,12 @@ void GamePane::initNewGameUI(int tableId) {
     parts_->menu()->closeGameBtnMenuUI();
 }
 
-void GamePane::initAllText(const std::string& /*requestURL*/) {
+void GamePane::initAllText(const std::string& requestURL) {
     removeAllShenFen();
+    parts_->chat().initTeamChatCountUI();
+    initChatText(requestURL);
     loaderBigImages_->setVisible(false);
+    initInputChatText();
     setGamePaiMaiNameText("");
     setGameSayUserNameText("", "");
     initEntryRenWuList();
@@ -702,6 +705,10 @@ void GamePane::clickRenWu(int seat, const platform::TouchEvent& event) {
         viewChairId_ = seat;
         raise("clickSitDown");
     }
+    const std::string name = tile.getUserNameText();
+    if (!name.empty() && presentOptionUI_) {
+        presentOptionUI_->setDefaultAccepterText(name, std::to_string(seat));
+    }
 }
 
 void GamePane::viewRenWuDialog(int seat) {
@@ -796,15 +803,39 @@ void GamePane::removeTime() {
     TableViews::takeOff(timeUI_);
 }
 
+// --- Kick entries ---
+
+bool GamePane::isKickFreeTable() const {
+    if (voice_) {
+        return util::ZadoGameConst::isAvoidKickTable(tableId_) ||
+               util::ZadoGameConst::isMarryTable(tableId_);
+    }
+    return util::ZadoTextGameConst::isAvoidKickTable(tableId_) ||
+           util::ZadoTextGameConst::isMarryTable(tableId_);
+}
+
+void GamePane::showKickPlayerPic() {
+    if (!isKickFreeTable()) {
+        parts_->menu()->showKickPlayerBtn();
+    }
+}
+
+void GamePane::showFangZhuKickPic() {
+    if (isKickFreeTable()) {
+        parts_->menu()->showFangZhuKickUnableBtn();
+    } else {
+        parts_->menu()->showFangZhuKickBtn();
+    }
+}
+
 // --- Start button ---
 
 void GamePane::showStartGameBtnPic() {
     if (voice_) {
         return;
     }
+    // The role counts below stay as they are: the owner reads them as every other player.
     textStartGameDisableBtn_->setVisible(false);
-    parts_->roleStrip()->setVisible(false);
-    textStartGameBtn_->setVisible(false);
     textStartGameBGPic_->setVisible(true);
     textStartGameBtn_->setVisible(true);
 }

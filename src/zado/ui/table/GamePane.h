@@ -179,11 +179,11 @@ public:
     void showRefreshDisBtn() override { parts_->menu()->showRefreshBtn(1); }
     void showQieMaiPic() override { parts_->menu()->showQieMaiBtn(); }
     void showQieMaiSelPic() override { parts_->menu()->showQieMaiUnableBtn(); }
-    void showKickPlayerPic() override { parts_->menu()->showKickPlayerBtn(); }
+    void showKickPlayerPic() override;
     void showKickPlayerUnableBtn() override { parts_->menu()->showKickPlayerUnableBtn(); }
     void showMoFaPic() override { parts_->menu()->showMoFaBtn(); }
     void showMoFaDisabledPic() override { parts_->menu()->showMoFaUnableBtn(); }
-    void showFangZhuKickPic() override { parts_->menu()->showFangZhuKickBtn(); }
+    void showFangZhuKickPic() override;
     void showFangZhuKickSelPic() override { parts_->menu()->showFangZhuKickUnableBtn(); }
     void showBgMusic(bool on) override { parts_->menu()->showBgMusic(on); }
     void removeAllShenFen() override { parts_->removeAllShenFen(); }
@@ -394,6 +394,8 @@ private:
     void removeBtnEverywhere(YouXiRenWuUI::ActionBtn btn);
     void walkPkList(const std::string& pkPlayer, void (YouXiRenWuUI::*step)());
     void clickRenWu(int seat, const platform::TouchEvent& event);
+    // Avoid-kick and wedding tables of the variant's catalogue, where nobody is kicked.
+    bool isKickFreeTable() const;
     void viewRenWuDialog(int seat);
     void clickMsgQDBtnPic();
     void setQueueButtons(bool speaking, bool join, bool leave, bool disabled);

@@ -118,8 +118,12 @@ void TableChatHost::listen() {
 }
 
 void TableChatHost::placeHints() {
-    screen_.addChild(huadongTip_);
-    screen_.addChild(teamMsgTip_);
+    // One place in the screen's stacking order for both hints, so that the message hint adds
+    // no child that would move the screen's later insertions.
+    cornerHints_->setName("cornerHints");
+    cornerHints_->addChild(huadongTip_);
+    cornerHints_->addChild(teamMsgTip_);
+    screen_.addChild(cornerHints_);
 }
 
 void TableChatHost::placeBottomLog() {
@@ -144,7 +148,7 @@ void TableChatHost::placeRoomChat() {
 
 void TableChatHost::addChatText(const std::string& html) {
     bottomLog_->setChatText(html);
-    roomChat_->addChatText(tablechat::ChatEntry{html});
+    roomChat_->addChatText(tablechat::ChatEntry{html, true});
 }
 
 void TableChatHost::addTeamChatText(const std::string& html) {

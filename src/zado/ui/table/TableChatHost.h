@@ -149,6 +149,7 @@ private:
     bool isClickInputTextBtn_ = false;
     bool quickChatIsShow_ = false;
 
+    std::shared_ptr<platform::Sprite> cornerHints_ = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::DisplayObject> huadongTip_;
     std::shared_ptr<platform::DisplayObject> teamMsgTip_;
     std::shared_ptr<tablechat::PlayerGameChatContentText> bottomLog_ =

@@ -35,6 +35,7 @@ void GameChatContentText::addHtmlText(const std::optional<ChatEntry>& entry) {
     }
     text_->appendHtmlText(entry->chatContent);
     ++count_;
+    lastEntry_ = *entry;
     scheduleScroll();
 }
 

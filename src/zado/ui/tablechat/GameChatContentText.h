@@ -36,6 +36,8 @@ public:
     void clearChatContentText(std::string_view html = {});
 
     std::size_t entryCount() const { return count_; }
+    // The entry added last, as it came (a banner is none).
+    const ChatEntry& lastEntry() const { return lastEntry_; }
     const std::shared_ptr<platform::GpuHtmlText>& scrollText() const { return text_; }
 
 private:
@@ -48,6 +50,7 @@ private:
     std::shared_ptr<platform::GpuHtmlText> text_;
     double x_;
     std::size_t count_ = 0;
+    ChatEntry lastEntry_;
     platform::Subscription pendingScroll_;
     platform::Subscription frames_;
     platform::Subscription added_;

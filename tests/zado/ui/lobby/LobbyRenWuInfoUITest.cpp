@@ -46,6 +46,12 @@ TEST_F(LobbyRenWuInfoUITest, BeansShowAsPlainDecimals) {
     for (const Case& c : std::vector<Case>{{0, "0"},
                                            {1200, "1200"},
                                            {1234567, "1234567"},
+                                           // Round counts read in full, never "1e+05".
+                                           {100000, "100000"},
+                                           {3e6, "3000000"},
+                                           {1e20, "100000000000000000000"},
+                                           {0.0001, "0.0001"},
+                                           {-0.0, "0"},
                                            {12.5, "12.5"},
                                            {-40, "-40"},
                                            {std::nan(""), "0"}}) {

@@ -119,16 +119,54 @@ TEST_F(GamePaneControlsTest, TheSpeakerPictureReplacesThePlaceholderUntilItComes
 TEST_F(GamePaneControlsTest, StartButtonStatesOfTheTextVariant) {
     const auto pane = build("text");
     hear(*pane, {"ClickStartGameBtnEvent"});
+    const auto startStrip = pane->getChildByName("TextStartGameBGPic");
+    ASSERT_NE(startStrip, nullptr);
     pane->showStartGameDisBtnPic();
     pane->showStartGameBtnPic();
     EXPECT_TRUE(pane->startGameBtn()->visible());
+    EXPECT_TRUE(startStrip->visible());
     EXPECT_FALSE(pane->startGameDisBtn()->visible());
     ASSERT_TRUE(tapOn(*pane->startGameBtn()));
     EXPECT_EQ(heard, std::vector<std::string>{"ClickStartGameBtnEvent"});
     pane->showStartGameDisBtnPic();
     EXPECT_FALSE(pane->startGameBtn()->visible());
-    EXPECT_FALSE(pane->shenFenPai()->visible());
+    EXPECT_FALSE(startStrip->visible());
     EXPECT_TRUE(pane->startGameDisBtn()->visible());
+    pane->removeStartGameBtn();
+    pane->removeStartGameDisableBtn();
+    // The role counts show to the owner and to every other player through all of it.
+    EXPECT_TRUE(pane->shenFenPai()->visible());
+    pane->showStartGameBtnPic();
+    EXPECT_TRUE(pane->shenFenPai()->visible());
+}
+
+TEST_F(GamePaneControlsTest, AvoidKickAndWeddingTablesOfferNoKick) {
+    struct Case {
+        const char* variant;
+        int tableId;
+        bool kicks;
+    };
+    for (const Case c :
+         {Case{"yuyin", 60, false}, Case{"yuyin", 61, false}, Case{"yuyin", 66, false},
+          Case{"yuyin", 64, true}, Case{"text", 64, false}, Case{"text", 65, false},
+          Case{"text", 66, false}, Case{"text", 60, true}}) {
+        SCOPED_TRACE(std::string(c.variant) + " " + std::to_string(c.tableId));
+        const auto pane = build(c.variant);
+        const auto& menu = *pane->parts().menu();
+        const auto inMenu = [&menu](const std::shared_ptr<platform::DisplayObject>& entry) {
+            return entry->parent() == &menu;
+        };
+        pane->initNewGameUI(c.tableId);
+        pane->showKickPlayerUnableBtn();
+        pane->showKickPlayerPic();
+        pane->showFangZhuKickPic();
+        EXPECT_EQ(inMenu(menu.getKickPlayerBtn()), c.kicks);
+        EXPECT_EQ(inMenu(menu.getFangZhuKickBtn()), c.kicks);
+        // Where nobody is kicked the owner's entry still shows, in its disabled look.
+        const char* ownerDisabled =
+            c.variant == std::string("yuyin") ? "FangZhuKickSelPic" : "TextFangzhuDisableBtn";
+        EXPECT_EQ(menu.getChildByName(ownerDisabled) != nullptr, !c.kicks);
+    }
 }
 
 TEST_F(GamePaneControlsTest, TheConfirmBoxClosesTheStackAndAnswersByItsType) {

@@ -162,6 +162,15 @@ TEST_F(GamePanePickersTest, AGiftChosenThroughTheRecipientListGoesToTheServer) {
     EXPECT_FALSE(pickerShown());
 }
 
+TEST_F(GamePanePickersTest, ATapOnASeatWithANameMakesItsPlayerTheGiftsRecipient) {
+    pane->setRenWuMessage("", 5, "bob", "-1", 0, "", 3, "", "0", -1);
+    ASSERT_TRUE(tapOn(pane->seat(3)));
+    EXPECT_EQ(picker().accepterText().text(), "") << "an empty chair names nobody";
+    ASSERT_TRUE(tapOn(pane->seat(5)));
+    EXPECT_EQ(picker().accepterText().text(), "bob");
+    EXPECT_EQ(pane->getSelNumber(), "5");
+}
+
 TEST_F(GamePanePickersTest, AScreenWithoutAPosterHasNoPickerAndItsGiftOperationsDoNothing) {
     GamePane bare(nullptr);
     bare.showPresentOptionUI(kWebUrl, "neo", 5, "bob", 1);

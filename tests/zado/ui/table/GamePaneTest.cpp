@@ -45,9 +45,8 @@ protected:
             list.push_back("RenWuPopUI");
             list.push_back("nameBtn" + std::to_string(seat));
         }
-        // The message hint waits, hidden, at the swipe hint's place.
-        list.push_back("HuadongTipMC");
-        list.push_back("TeamMsgTipMC");
+        // The swipe hint, with the message hint waiting hidden at its place.
+        list.push_back("cornerHints");
         list.push_back("PlayerGameChatContentText");
         return list;
     }
@@ -175,6 +174,10 @@ TEST_F(GamePaneTest, TheCountdownGoesToPlace59AndTheMenuPanelsTo60) {
         pane->showTime();
         pane->showTime();
         EXPECT_EQ(indexIn(*pane, pane->timeUI()), 59);
+        // From the starting order the countdown covers the speaker placeholder (voice) or the
+        // role strip (text).
+        EXPECT_EQ(identity(*pane->getChildAt(58)),
+                  variant == std::string("yuyin") ? "VideoBGPic" : "ShenFenPaiUI");
         EXPECT_EQ(pane->numChildren(), children + 1);
         pane->showMoFaOptionUI(3);
         EXPECT_EQ(indexIn(*pane, pane->moFaOption()), 60);

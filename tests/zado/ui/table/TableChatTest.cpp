@@ -390,6 +390,48 @@ TEST_F(TableChatTest, ResetLogsCarryTheRoleLineOfTheTablesVersion) {
     }
 }
 
+TEST_F(TableChatTest, ANewTableStartsWithNoneOfTheLastTablesChat) {
+    build("text", "mobile");
+    pane->addChatText("<p>old table line</p>");
+    pane->addTeamChatText("<p>old team line</p>");
+    pane->addFaGuanChatText("【信息】:2号投给了5号");
+    pane->addLaBaMsgText("<p>old horn</p>");
+    pane->addNoReadTeamChatCount();
+    panel().setInputChatText("half typed");
+    chat().bottomInputBar()->setInputChatText("half typed");
+    ASSERT_TRUE(tapOn(*chat().bottomInputBar()->getQuickChatBtn()));
+
+    pane->initNewGameUI(12);
+    pane->initAllText("");
+
+    for (const auto which : {tablechat::RoomChatUI::kHistory, tablechat::RoomChatUI::kTeam,
+                             tablechat::RoomChatUI::kProgress, tablechat::RoomChatUI::kSpeaker}) {
+        SCOPED_TRACE(which);
+        EXPECT_EQ(panel().log(which).entryCount(), 1u);
+        EXPECT_EQ(panel().log(which).scrollText()->field().text().find("old"), std::string::npos);
+    }
+    for (const std::string& text :
+         {chat().bottomLog().field().text(), chat().bottomTeamLog()->field().text(),
+          chat().night().log().field().text()}) {
+        EXPECT_EQ(text.find("old"), std::string::npos) << text;
+        EXPECT_NE(text.find("【"), std::string::npos) << text;
+    }
+    EXPECT_EQ(chat().bottomTabs()->badge()->count(), 0);
+    EXPECT_EQ(panel().tipUI().badge()->count(), 0);
+    EXPECT_EQ(panel().getInputChatText().find("half typed"), std::string::npos);
+    EXPECT_EQ(chat().bottomInputBar()->getInputChatText().find("half typed"), std::string::npos);
+    EXPECT_FALSE(onScreen(chat().quickChat()));
+    EXPECT_TRUE(chat().huadongTip().visible());
+}
+
+TEST_F(TableChatTest, TableLinesReachTheHistoryAsTheScreensOwnEntries) {
+    build("yuyin", "android");
+    pane->addChatText("<p>line</p>");
+    const auto& history = panel().log(tablechat::RoomChatUI::kHistory);
+    EXPECT_EQ(history.lastEntry().chatContent, "<p>line</p>");
+    EXPECT_TRUE(history.lastEntry().isSysFlag);
+}
+
 TEST_F(TableChatTest, TabEventsSetTheChatKind) {
     build("yuyin", "android");
     pane->showLaBaMsg();
