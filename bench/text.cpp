@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -194,6 +195,49 @@ void BM_ReferenceDrawVisibleLines(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(visible.size());
 }
 BENCHMARK(BM_ReferenceDrawVisibleLines)->Unit(benchmark::kMicrosecond);
+
+// A paragraph with no break point in it, as a hostile chat line or name is: the time per
+// character stays flat as the text grows, where bare pango's grows with the length.
+void unbrokenParagraph(benchmark::State& state,
+                       const std::function<void(const std::string&)>& layOut) {
+    const std::string text(static_cast<std::size_t>(state.range(0)), 'a');
+    for (auto _ : state) {
+        layOut(text);
+    }
+    state.counters["s_per_char"] = benchmark::Counter(
+        static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_UnbrokenParagraph(benchmark::State& state) {
+    unbrokenParagraph(state, [](const std::string& text) {
+        TextField field;
+        field.setMultiline(true);
+        field.setWordWrap(true);
+        field.setWidth(kChatWidth);
+        field.setText(text);
+        benchmark::DoNotOptimize(field.numLines());
+    });
+}
+BENCHMARK(BM_UnbrokenParagraph)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 20)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ReferenceUnbrokenParagraph(benchmark::State& state) {
+    unbrokenParagraph(state, [](const std::string& text) {
+        PangoLayout* layout = pango_layout_new(referenceContext());
+        pango_layout_set_width(layout, static_cast<int>((kChatWidth - 4) * PANGO_SCALE));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+        benchmark::DoNotOptimize(pango_layout_get_line_count(layout));
+        g_object_unref(layout);
+    });
+}
+BENCHMARK(BM_ReferenceUnbrokenParagraph)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 16)
+    ->Unit(benchmark::kMillisecond);
 
 // Memory that a log holds (fonts loaded on the first line included; run each alone), against
 // the same lines held as pango layouts.

@@ -7,6 +7,11 @@ import unittest
 import test_table_entry
 from test_room_socket import RoomSocketTestCase
 
+# The longest a client may take to answer a command, whatever the server sent.
+ANSWER_WITHIN = 2.0
+# The characters a run of a chat line shows at most.
+SHOWN_RUN = 500
+
 
 def c_fields(*values: str) -> list[tuple[str, str]]:
     """Fields named c0, c1, ... in order, as the table's messages carry them."""
@@ -52,6 +57,20 @@ class TableGameTest(RoomSocketTestCase):
         self.client.run(500)
         self.assertEqual(2, len(self.server.game_messages("GetTableMessagePlayer")))
         self.assertIsNotNone(self.client.dump().find("gameLogicEngine"))
+        self.assertWireClean()
+
+    def test_a_megabyte_chat_line_and_a_long_name_show_cut_and_the_client_keeps_answering(self):
+        self.enter_table()
+        # No break point in either: laid out whole, they took seconds.
+        line, name = "a" * 1_000_000, "n" * 20_000
+        self.server.send("ServerChat", c_fields("7", "3", "", name, "0", line, ""))
+        self.client.command({"cmd": "run", "ms": 300}, timeout=ANSWER_WITHIN + 0.3)
+        shown = self.client.command({"cmd": "lines", "name": "chatContentText"}, timeout=ANSWER_WITHIN)
+        texts = ["".join(piece["text"] for piece in paragraph) for paragraph in shown["lines"]]
+        said = [text for text in texts if "【公共】" in text]
+        # The name's run is the name and its colon, cut after the name's first characters.
+        self.assertEqual(["【公共】" + "n" * SHOWN_RUN + "a" * SHOWN_RUN], said)
+        self.client.command({"cmd": "dump"}, timeout=ANSWER_WITHIN)
         self.assertWireClean()
 
 

@@ -62,9 +62,9 @@ public:
             listener_.status(status);
         }
     }
-    void reportError(ErrorKind kind, const std::string& text) {
+    void reportError(ErrorKind kind) {
         if (listener_.error) {
-            listener_.error(kind, text);
+            listener_.error(kind);
         }
     }
     bool listening() const { return static_cast<bool>(listener_.status); }

@@ -87,9 +87,10 @@ PangoAlignment pangoAlignment(TextAlign align) {
 }
 
 // The text as pango can take it: valid UTF-8 with no NUL, which would end it early, holding
-// the same characters as the field counts, so that line offsets and tapped indices agree.
-std::string displayable(std::string_view text) {
-    std::vector<char32_t> chars = Utf8::decode(text);
+// the same characters as the field counts, so that line offsets and tapped indices agree;
+// at most room characters of it.
+std::string displayable(std::string_view text, std::size_t room) {
+    std::vector<char32_t> chars = Utf8::decode(text.substr(0, Utf8::byteOffset(text, room)));
     std::replace(chars.begin(), chars.end(), U'\0', Utf8::kReplacement);
     return Utf8::encode(chars);
 }
@@ -117,13 +118,16 @@ ParagraphLayout::ParagraphLayout(const std::vector<TextRun>& pieces, const TextF
                                  double boxWidth, bool wordWrap)
     : layout_(pango_layout_new(sharedContext())), align_(base.align), leading_(base.leading) {
     std::string text;
+    std::size_t shown = 0;
     PangoAttrList* attributes = pango_attr_list_new();
     for (const TextRun& piece : pieces) {
         const std::size_t offset = text.size();
-        text += displayable(piece.text);
+        const std::string added = displayable(piece.text, kMaxShownChars - shown);
+        shown += Utf8::length(added);
+        text += added;
+        length_ += Utf8::length(piece.text);
         addAttributes(attributes, piece.format, offset, text.size());
     }
-    length_ = Utf8::length(text);
     // Ended by a line break, the paragraph wraps as it would inside a longer text: pango
     // breaks the last line of a text otherwise when it ends in a space. The empty line the
     // break opens is left out of every measure.
@@ -224,6 +228,9 @@ ParagraphLayout& ParagraphLayout::operator=(ParagraphLayout&& other) noexcept {
 std::vector<LineMetrics> ParagraphLayout::lines() const {
     std::vector<LineMetrics> out;
     const char* text = pango_layout_get_text(layout_);
+    // Counted on from the line before, so that the offsets cost the text once.
+    const char* counted = text;
+    std::size_t offset = 0;
     forEachShownLine([&](PangoLayoutIter* at) {
         PangoRectangle line;
         pango_layout_iter_get_line_extents(at, nullptr, &line);
@@ -237,9 +244,10 @@ std::vector<LineMetrics> ParagraphLayout::lines() const {
         metrics.descent = line.height / kPangoScale - metrics.ascent;
         metrics.leading = leading_;
         metrics.height = line.height / kPangoScale + leading_;
-        metrics.offset = static_cast<std::size_t>(
-                             g_utf8_pointer_to_offset(text, text + layoutLine->start_index)) -
-                         droppedChars_;
+        const char* start = text + layoutLine->start_index;
+        offset += static_cast<std::size_t>(g_utf8_pointer_to_offset(counted, start));
+        counted = start;
+        metrics.offset = offset - droppedChars_;
         out.push_back(metrics);
     });
     return out;

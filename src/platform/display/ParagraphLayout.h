@@ -31,6 +31,12 @@ struct LineMetrics {
 // that remains would, without shaping anything again.
 class ParagraphLayout {
 public:
+    // A paragraph shows its first characters up to this many, more than any screen of the game
+    // holds; its measures and hits count the rest as lying after the last line shown. Pango
+    // shapes the rest of a word again for each line it breaks off, so a word of this many
+    // characters already takes it milliseconds, and one of a megabyte minutes.
+    static constexpr std::size_t kMaxShownChars = 2048;
+
     // The base format gives the alignment, the leading and the font of an empty paragraph.
     ParagraphLayout(const std::vector<TextRun>& pieces, const TextFormat& base, double boxWidth,
                     bool wordWrap);

@@ -1,9 +1,10 @@
 #include "platform/voice/AmfWriter.h"
 
-#include <librtmp/amf.h>
-
-#include <array>
+#include <bit>
 #include <stdexcept>
+
+#include "platform/bytes/BigEndian.h"
+#include "platform/voice/AmfMarker.h"
 
 namespace platform {
 
@@ -12,47 +13,29 @@ namespace {
 // An AMF0 string marker carries a 16-bit length; longer texts are never sent by the client.
 constexpr std::size_t kLongestShortString = 0xFFFF;
 
-AVal avalOf(std::string_view text) {
-    if (text.size() > kLongestShortString) {
-        throw std::length_error("AMF0 text longer than 65535 bytes");
-    }
-    return AVal{const_cast<char*>(text.data()), static_cast<int>(text.size())};
-}
-
-void append(Bytes& bytes, const char* begin, const char* end) {
-    if (end == nullptr) {
-        throw std::length_error("AMF0 value does not fit");
-    }
-    bytes.insert(bytes.end(), begin, end);
-}
-
 }  // namespace
 
 AmfWriter& AmfWriter::string(std::string_view text) {
-    // librtmp asks for room for a long string's 32-bit length even when it writes a short one.
-    std::string buffer(text.size() + 5, '\0');
-    const AVal value = avalOf(text);
-    append(bytes_, buffer.data(),
-           AMF_EncodeString(buffer.data(), buffer.data() + buffer.size(), &value));
+    bytes_.push_back(kAmfString);
+    name(text);
     return *this;
 }
 
 AmfWriter& AmfWriter::number(double value) {
-    std::array<char, 9> buffer{};
-    append(bytes_, buffer.data(),
-           AMF_EncodeNumber(buffer.data(), buffer.data() + buffer.size(), value));
+    bytes_.push_back(kAmfNumber);
+    const auto bits = std::bit_cast<uint64_t>(value);
+    appendBigEndian(bytes_, static_cast<uint32_t>(bits >> 32), 4);
+    appendBigEndian(bytes_, static_cast<uint32_t>(bits), 4);
     return *this;
 }
 
 AmfWriter& AmfWriter::boolean(bool value) {
-    std::array<char, 2> buffer{};
-    append(bytes_, buffer.data(),
-           AMF_EncodeBoolean(buffer.data(), buffer.data() + buffer.size(), value ? 1 : 0));
+    bytes_.insert(bytes_.end(), {kAmfBoolean, static_cast<uint8_t>(value ? 1 : 0)});
     return *this;
 }
 
 AmfWriter& AmfWriter::null() {
-    bytes_.push_back(AMF_NULL);
+    bytes_.push_back(kAmfNull);
     return *this;
 }
 
@@ -64,17 +47,16 @@ AmfWriter& AmfWriter::value(const AmfValue& value) {
 }
 
 AmfWriter& AmfWriter::beginObject() {
-    bytes_.push_back(AMF_OBJECT);
+    bytes_.push_back(kAmfObject);
     return *this;
 }
 
 void AmfWriter::name(std::string_view name) {
-    std::string buffer(name.size() + 2, '\0');
-    const AVal value = avalOf(name);
+    if (name.size() > kLongestShortString) {
+        throw std::length_error("AMF0 text longer than 65535 bytes");
+    }
     // A property name is a string without its type marker.
-    append(bytes_, buffer.data(),
-           AMF_EncodeInt16(buffer.data(), buffer.data() + buffer.size(),
-                           static_cast<short>(value.av_len)));
+    appendBigEndian(bytes_, static_cast<uint32_t>(name.size()), 2);
     bytes_.insert(bytes_.end(), name.begin(), name.end());
 }
 
@@ -94,7 +76,7 @@ AmfWriter& AmfWriter::booleanProperty(std::string_view key, bool value) {
 }
 
 AmfWriter& AmfWriter::endObject() {
-    bytes_.insert(bytes_.end(), {0x00, 0x00, AMF_OBJECT_END});
+    bytes_.insert(bytes_.end(), {0x00, 0x00, kAmfObjectEnd});
     return *this;
 }
 

@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "platform/log/Log.h"
-#include "platform/voice/LibRtmpClient.h"
 #include "platform/voice/SdlMicrophone.h"
 #include "platform/voice/SdlSpeaker.h"
+#include "platform/voice/ThreadedRtmpClient.h"
 #include "platform/voice/ToneMicrophone.h"
 
 namespace platform {
@@ -20,7 +20,7 @@ std::unique_ptr<RtmpClient> LocalVoiceDevices::openClient() {
     if (!speaker) {
         speaker = std::make_shared<SdlSpeaker>();
     }
-    return std::make_unique<LibRtmpClient>(loop_, std::move(speaker));
+    return std::make_unique<ThreadedRtmpClient>(loop_, std::move(speaker));
 }
 
 std::shared_ptr<Microphone> LocalVoiceDevices::defaultMicrophone() {

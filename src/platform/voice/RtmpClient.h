@@ -18,11 +18,12 @@ public:
     // What became of the connection.
     enum class Status { Connected, Rejected, Failed, Closed };
     // Failures beyond the connection's status: data the client cannot take (Async), a refusal
-    // on grounds of access (Security), a failed write (Io).
+    // on grounds of access (Security), a failed write (Io). Their reasons go to the log: the
+    // player is shown the kind alone.
     enum class ErrorKind { Async, Security, Io };
     struct Listener {
         std::function<void(Status)> status;
-        std::function<void(ErrorKind, const std::string& text)> error;
+        std::function<void(ErrorKind)> error;
     };
 
     virtual ~RtmpClient() = default;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/bytes/BigEndian.h"
+
 namespace platform {
 
 namespace {
@@ -19,6 +21,7 @@ constexpr double kVideoFunction = 1;
 constexpr double kObjectEncodingAmf0 = 0;
 // Play from the live stream, or a recording when there is none.
 constexpr double kPlayLiveOrRecorded = -2;
+constexpr uint32_t kSetBufferLength = 3;
 
 AmfWriter streamCommand(std::string_view name) {
     AmfWriter writer;
@@ -109,6 +112,14 @@ Bytes RtmpCommands::call(std::string_view method, const std::vector<AmfValue>& a
         writer.value(argument);
     }
     return writer.take();
+}
+
+Bytes RtmpCommands::setBufferLength(uint32_t streamId, uint32_t bufferMs) {
+    Bytes event;
+    appendBigEndian(event, kSetBufferLength, 2);
+    appendBigEndian(event, streamId, 4);
+    appendBigEndian(event, bufferMs, 4);
+    return event;
 }
 
 }  // namespace platform

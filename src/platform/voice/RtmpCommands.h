@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ public:
     static Bytes deleteStream(double streamId);
     // A call whose result nobody awaits (transaction 0).
     static Bytes call(std::string_view method, const std::vector<AmfValue>& arguments);
+    // The user control event that tells the server how much a play stream buffers.
+    static Bytes setBufferLength(uint32_t streamId, uint32_t bufferMs);
 };
 
 }  // namespace platform

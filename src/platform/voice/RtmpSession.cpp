@@ -1,94 +1,49 @@
 #include "platform/voice/RtmpSession.h"
 
-#include <librtmp/amf.h>
-#include <librtmp/log.h>
 #include <poll.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <span>
-#include <string_view>
 
 #include "platform/log/Log.h"
+#include "platform/voice/AmfReader.h"
 #include "platform/voice/RtmpCommands.h"
-#include "platform/voice/TcpDialer.h"
 
 namespace platform {
 
 namespace {
 
-constexpr uint8_t kAudioMessage = RTMP_PACKET_TYPE_AUDIO;
-constexpr uint8_t kCommandMessage = RTMP_PACKET_TYPE_INVOKE;
-// Chunk streams: the connection's commands, the streams' commands, the published sound. The
-// sound has one of its own because its headers leave the stream id out.
-constexpr int kConnectionChannel = 3;
-constexpr int kStreamChannel = 8;
-constexpr int kSoundChannel = 4;
+constexpr uint8_t kAudioMessage = 8;
+constexpr uint8_t kCommandMessage = 20;
+// Chunk streams: the connection's commands, the streams' commands, the published sound.
+constexpr uint32_t kConnectionChannel = 3;
+constexpr uint32_t kStreamChannel = 8;
+constexpr uint32_t kSoundChannel = 4;
 constexpr int kFrameMs = 20;
-// The user control event that tells the server how much a play stream buffers.
-constexpr short kSetBufferLength = 3;
 
-std::string textOf(const AVal& value) {
-    return value.av_val == nullptr ? std::string() : std::string(value.av_val, value.av_len);
-}
-
-// Once per process, before any worker: librtmp's log would write to standard error, and its
-// first RTMP_Init sets up a process-wide TLS context without a lock, so two workers starting
-// together would both make one.
-void startLibrary() {
-    static const bool started = [] {
-        RTMP_LogSetLevel(RTMP_LOGCRIT);
-        RTMP* first = RTMP_Alloc();
-        if (first != nullptr) {
-            RTMP_Init(first);
-            RTMP_Free(first);
-        }
-        return true;
-    }();
-    (void)started;
+// The number among a command's values, 0 when there is none.
+double numberAt(const std::vector<AmfNode>& values, std::size_t index) {
+    return index < values.size() && values[index].type == AmfNode::Type::Number
+               ? values[index].number
+               : 0;
 }
 
 }  // namespace
 
 RtmpSession::RtmpSession(std::shared_ptr<Speaker> speaker, const std::atomic<double>& volume,
                          Events events)
-    : speaker_(std::move(speaker)), volume_(volume), events_(std::move(events)) {
-    startLibrary();
-    rtmp_ = RTMP_Alloc();
-    if (rtmp_ == nullptr) {
-        throw std::bad_alloc();
-    }
-    RTMP_Init(rtmp_);
-}
-
-RtmpSession::~RtmpSession() {
-    if (socketOpen_) {
-        RTMP_Close(rtmp_);
-    }
-    RTMP_Free(rtmp_);
-}
+    : speaker_(std::move(speaker)), volume_(volume), events_(std::move(events)) {}
 
 void RtmpSession::connect(const std::string& url, const std::vector<AmfValue>& arguments) {
     close();
     const auto address = RtmpAddress::parse(url);
-    if (!address) {
-        events_.status(RtmpClient::Status::Failed);
-        return;
+    if (address) {
+        connection_ = std::make_unique<RtmpConnection>(address->host, address->port);
     }
-    RTMP_Init(rtmp_);
-    // The socket is dialled here rather than by librtmp, whose connect waits as long as the
-    // system lets it.
-    rtmp_->m_sb.sb_socket = TcpDialer::dial(address->host, address->port, kTimeoutSeconds);
-    rtmp_->m_bSendCounter = TRUE;
-    socketOpen_ = rtmp_->m_sb.sb_socket >= 0;
-    const bool sent = socketOpen_ && withPacket(kCommandMessage, kConnectionChannel, 0, 0,
-                                                RtmpCommands::connect(*address, arguments), true,
-                                                [this](RTMPPacket& packet) {
-                                                    return RTMP_Connect1(rtmp_, &packet) != 0;
-                                                });
-    socketOpen_ = RTMP_IsConnected(rtmp_) != 0;
-    if (!sent || !socketOpen_) {
+    if (!connection_ || connection_->fd() < 0 ||
+        !connection_->send(kConnectionChannel, kCommandMessage, 0, 0,
+                           RtmpCommands::connect(*address, arguments))) {
         close();
         events_.status(RtmpClient::Status::Failed);
         return;
@@ -96,30 +51,8 @@ void RtmpSession::connect(const std::string& url, const std::vector<AmfValue>& a
     connectDeadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(kTimeoutSeconds);
 }
 
-bool RtmpSession::withPacket(uint8_t type, int channel, uint32_t streamId, uint32_t timestamp,
-                             const Bytes& body, bool largeHeader,
-                             const std::function<bool(RTMPPacket&)>& use) {
-    RTMPPacket packet{};
-    if (!RTMPPacket_Alloc(&packet, static_cast<uint32_t>(body.size()))) {
-        return false;
-    }
-    packet.m_headerType = largeHeader ? RTMP_PACKET_SIZE_LARGE : RTMP_PACKET_SIZE_MEDIUM;
-    packet.m_packetType = type;
-    packet.m_nChannel = channel;
-    packet.m_nInfoField2 = static_cast<int32_t>(streamId);
-    packet.m_nTimeStamp = timestamp;
-    packet.m_nBodySize = static_cast<uint32_t>(body.size());
-    std::memcpy(packet.m_body, body.data(), body.size());
-    const bool used = use(packet);
-    RTMPPacket_Free(&packet);
-    return used;
-}
-
 void RtmpSession::close() {
-    if (socketOpen_) {
-        RTMP_Close(rtmp_);
-    }
-    socketOpen_ = false;
+    connection_.reset();
     accepted_ = false;
     resetStreams();
 }
@@ -211,7 +144,8 @@ void RtmpSession::startPlaying() {
         return;
     }
     playing_ = sendCommand(playStreamId_, RtmpCommands::play(*playName_)) &&
-               RTMP_SendCtrl(rtmp_, kSetBufferLength, playStreamId_, bufferMs_) != 0;
+               send(RtmpConnection::kUserControl, RtmpConnection::kControlChunkStream, 0, 0,
+                    RtmpCommands::setBufferLength(playStreamId_, static_cast<uint32_t>(bufferMs_)));
 }
 
 void RtmpSession::releasePlay() {
@@ -235,31 +169,33 @@ bool RtmpSession::sendCommand(uint32_t streamId, const Bytes& body) {
                 body);
 }
 
-bool RtmpSession::send(uint8_t type, int channel, uint32_t streamId, uint32_t timestamp,
-                       const Bytes& body, bool largeHeader) {
-    if (!socketOpen_) {
+bool RtmpSession::send(uint8_t type, uint32_t channel, uint32_t streamId, uint32_t timestamp,
+                       const Bytes& body) {
+    if (!connection_) {
         return false;
     }
-    const bool sent = withPacket(
-        type, channel, streamId, timestamp, body, largeHeader,
-        [this](RTMPPacket& packet) { return RTMP_SendPacket(rtmp_, &packet, FALSE) != 0; });
-    if (!sent) {
-        events_.error(RtmpClient::ErrorKind::Io, "writing to the media server failed");
+    if (!connection_->send(channel, type, streamId, timestamp, body)) {
+        ZADO_LOG(Debug, "voice: " << connection_->failure());
+        events_.error(RtmpClient::ErrorKind::Io);
         lose(RtmpClient::Status::Closed);
+        return false;
     }
-    return sent;
+    return true;
 }
 
 void RtmpSession::pump(int wakeFd) {
-    if (!socketOpen_) {
+    if (!connection_) {
         return;
     }
     if (!accepted_ && std::chrono::steady_clock::now() > connectDeadline_) {
         lose(RtmpClient::Status::Failed);
         return;
     }
-    readAvailable(wakeFd);
-    if (socketOpen_ && publishing_) {
+    pollfd waited[] = {{connection_->fd(), connection_->events(), 0}, {wakeFd, POLLIN, 0}};
+    if (poll(waited, 2, waitMs()) > 0 && waited[0].revents != 0) {
+        serve(waited[0].revents);
+    }
+    if (connection_ && publishing_) {
         sendCapturedSound();
     }
 }
@@ -276,83 +212,40 @@ int RtmpSession::waitMs() const {
     return -1;
 }
 
-void RtmpSession::readAvailable(int wakeFd) {
-    pollfd watched{RTMP_Socket(rtmp_), POLLIN, 0};
-    if (rtmp_->m_sb.sb_size <= 0) {
-        pollfd waited[] = {watched, {wakeFd, POLLIN, 0}};
-        if (poll(waited, 2, waitMs()) <= 0 || waited[0].revents == 0) {
+void RtmpSession::serve(short revents) {
+    std::vector<RtmpMessage> arrived;
+    const bool up = connection_->service(revents, arrived);
+    const std::string failure = connection_->failure();
+    for (const RtmpMessage& message : arrived) {
+        if (!connection_) {
             return;
         }
+        handle(message);
     }
-    // What is already here is taken; the rest waits for the next pump.
-    do {
-        RTMPPacket packet{};
-        bool read = false;
-        do {
-            read = RTMP_ReadPacket(rtmp_, &packet) != 0;
-        } while (read && !RTMPPacket_IsReady(&packet));
-        if (!read || !RTMP_IsConnected(rtmp_)) {
-            freeUnlessKeptByChannel(packet);
-            lose(accepted_ ? RtmpClient::Status::Closed : RtmpClient::Status::Failed);
-            return;
-        }
-        handle(packet);
-        RTMPPacket_Free(&packet);
-        watched.revents = 0;
-    } while (socketOpen_ && (rtmp_->m_sb.sb_size > 0 || poll(&watched, 1, 0) > 0));
+    if (!up && connection_) {
+        ZADO_LOG(Debug, "voice: " << failure);
+        lose(accepted_ ? RtmpClient::Status::Closed : RtmpClient::Status::Failed);
+    }
 }
 
-void RtmpSession::freeUnlessKeptByChannel(RTMPPacket& packet) {
-    // A read that fails part-way through a packet leaves in our copy the body that librtmp
-    // keeps for the packet's channel and frees itself on closing, which a peer that goes away
-    // makes it do inside the read; freeing it here too would free it twice.
-    if (!RTMP_IsConnected(rtmp_)) {
+void RtmpSession::handle(const RtmpMessage& message) {
+    if (message.type == kCommandMessage) {
+        handleCommand(message);
+    } else if (message.type == kAudioMessage) {
+        playSound(message);
+    }
+}
+
+void RtmpSession::handleCommand(const RtmpMessage& message) {
+    const auto values = AmfReader::readAll(message.body);
+    if (!values || values->empty() || values->front().type != AmfNode::Type::String) {
+        ZADO_LOG(Debug, "voice: the media server sent a command that cannot be read");
+        events_.error(RtmpClient::ErrorKind::Async);
         return;
     }
-    const int channel = packet.m_nChannel;
-    if (packet.m_body != nullptr && channel >= 0 && channel < rtmp_->m_channelsAllocatedIn &&
-        rtmp_->m_vecChannelsIn[channel] != nullptr &&
-        rtmp_->m_vecChannelsIn[channel]->m_body == packet.m_body) {
-        packet.m_body = nullptr;
-    }
-    RTMPPacket_Free(&packet);
-}
-
-void RtmpSession::handle(RTMPPacket& packet) {
-    switch (packet.m_packetType) {
-        case RTMP_PACKET_TYPE_INVOKE:
-            handleInvoke(packet);
-            break;
-        case RTMP_PACKET_TYPE_AUDIO:
-            playSound(packet);
-            break;
-        case RTMP_PACKET_TYPE_CHUNK_SIZE:
-        case RTMP_PACKET_TYPE_BYTES_READ_REPORT:
-        case RTMP_PACKET_TYPE_CONTROL:
-        case RTMP_PACKET_TYPE_SERVER_BW:
-        case RTMP_PACKET_TYPE_CLIENT_BW:
-            // The chunk size, acknowledgements and pings are librtmp's to keep.
-            RTMP_ClientPacket(rtmp_, &packet);
-            break;
-        default:
-            break;
-    }
-}
-
-void RtmpSession::handleInvoke(const RTMPPacket& packet) {
-    AMFObject message{};
-    if (packet.m_nBodySize == 0 || packet.m_body[0] != AMF_STRING ||
-        AMF_Decode(&message, packet.m_body, static_cast<int>(packet.m_nBodySize), FALSE) < 0) {
-        AMF_Reset(&message);
-        events_.error(RtmpClient::ErrorKind::Async,
-                      "the media server sent a command that cannot be read");
-        return;
-    }
-    AVal name{};
-    AMFProp_GetString(AMF_GetProp(&message, nullptr, 0), &name);
-    const std::string method = textOf(name);
-    const double transaction = AMFProp_GetNumber(AMF_GetProp(&message, nullptr, 1));
-    AMFObjectProperty* info = AMF_GetProp(&message, nullptr, 3);
+    const std::string& method = values->front().text;
+    const double transaction = numberAt(*values, 1);
+    const AmfNode* info = values->size() > 3 ? &(*values)[3] : nullptr;
     if (method == "_result" && transaction == RtmpCommands::kConnectTransaction && !accepted_) {
         accepted_ = true;
         events_.status(RtmpClient::Status::Connected);
@@ -362,26 +255,21 @@ void RtmpSession::handleInvoke(const RTMPPacket& packet) {
     } else if (method == "_result" && creating_.contains(transaction)) {
         const Role role = creating_[transaction];
         creating_.erase(transaction);
-        const double id = AMFProp_GetNumber(info);
+        const double id = numberAt(*values, 3);
         if (id >= 1 && id <= UINT32_MAX && std::floor(id) == id) {
             streamCreated(role, static_cast<uint32_t>(id));
         } else {
-            events_.error(RtmpClient::ErrorKind::Async, "the media server gave no stream");
+            ZADO_LOG(Debug, "voice: the media server gave no stream");
+            events_.error(RtmpClient::ErrorKind::Async);
         }
-    } else if (method == "onStatus" && AMFProp_GetType(info) == AMF_OBJECT) {
+    } else if (method == "onStatus" && info != nullptr && info->type == AmfNode::Type::Object) {
         // A stream's refusals (a name taken, a stream not found) are the stream's alone: the
         // voice room shows nothing for them.
-        AMFObject status{};
-        AMFProp_GetObject(info, &status);
-        static constexpr std::string_view kCode = "code";
-        AVal codeName{const_cast<char*>(kCode.data()), static_cast<int>(kCode.size())};
-        AVal code{};
-        AMFProp_GetString(AMF_GetProp(&status, &codeName, -1), &code);
-        ZADO_LOG(Debug, "voice: stream status " << textOf(code));
+        const AmfNode* code = info->property("code");
+        ZADO_LOG(Debug, "voice: stream status " << (code != nullptr ? code->text : ""));
     } else if (method == "close") {
         lose(RtmpClient::Status::Closed);
     }
-    AMF_Reset(&message);
 }
 
 void RtmpSession::streamCreated(Role role, uint32_t streamId) {
@@ -407,26 +295,26 @@ void RtmpSession::sendCapturedSound() {
         captured_.erase(captured_.begin(), captured_.end() - static_cast<std::ptrdiff_t>(kept));
     }
     std::size_t used = 0;
-    while (socketOpen_ && captured_.size() - used >= SpeexAudioTag::kFrameSamples) {
+    while (connection_ && captured_.size() - used >= SpeexAudioTag::kFrameSamples) {
         const auto frame = std::span(captured_).subspan(used).first<SpeexAudioTag::kFrameSamples>();
         used += SpeexAudioTag::kFrameSamples;
-        // The first tag states the stream and the time; the rest only what changed.
-        send(kAudioMessage, kSoundChannel, publishStreamId_, framesSent_ * kFrameMs,
-             encoder_.encode(frame), framesSent_ == 0);
+        // A server that stops reading misses the sound rather than getting it late.
+        if (!connection_->backlogged()) {
+            send(kAudioMessage, kSoundChannel, publishStreamId_, framesSent_ * kFrameMs,
+                 encoder_.encode(frame));
+        }
         ++framesSent_;
     }
-    if (socketOpen_) {
+    if (connection_) {
         captured_.erase(captured_.begin(), captured_.begin() + static_cast<std::ptrdiff_t>(used));
     }
 }
 
-void RtmpSession::playSound(const RTMPPacket& packet) {
-    if (!playing_ || playStreamId_ == 0 ||
-        static_cast<uint32_t>(packet.m_nInfoField2) != playStreamId_) {
+void RtmpSession::playSound(const RtmpMessage& message) {
+    if (!playing_ || playStreamId_ == 0 || message.streamId != playStreamId_) {
         return;
     }
-    std::vector<int16_t> samples = decoder_.decode(
-        std::span(reinterpret_cast<const uint8_t*>(packet.m_body), packet.m_nBodySize));
+    std::vector<int16_t> samples = decoder_.decode(message.body);
     if (samples.empty() || !speaker_) {
         return;
     }

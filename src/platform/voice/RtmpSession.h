@@ -1,7 +1,5 @@
 #pragma once
 
-#include <librtmp/rtmp.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -14,27 +12,28 @@
 
 #include "platform/voice/Microphone.h"
 #include "platform/voice/RtmpClient.h"
+#include "platform/voice/RtmpConnection.h"
 #include "platform/voice/Speaker.h"
 #include "platform/voice/SpeexAudioTag.h"
 
 namespace platform {
 
-// The blocking side of an RTMP client, run by one worker thread: the socket through librtmp,
-// the commands built by hand, the server's answers, the microphone's sound out on the publish
-// stream and the play stream's sound to the speaker. Every failure becomes an event.
+// The worker's side of an RTMP client: the connection, the commands, the server's answers, the
+// microphone's sound out on the publish stream and the play stream's sound to the speaker.
+// Nothing here blocks but pump(), which the worker's wake descriptor ends. Every failure
+// becomes an event.
 class RtmpSession {
 public:
     struct Events {
         std::function<void(RtmpClient::Status)> status;
-        std::function<void(RtmpClient::ErrorKind, const std::string&)> error;
+        std::function<void(RtmpClient::ErrorKind)> error;
     };
-    // How long the server may take to answer the handshake and the connect, and any read.
+    // How long the server may take to answer the dialling, the handshake and the connect.
     static constexpr int kTimeoutSeconds = 5;
     // How often captured sound goes out while on air.
     static constexpr int kSendIntervalMs = 10;
 
     RtmpSession(std::shared_ptr<Speaker> speaker, const std::atomic<double>& volume, Events events);
-    ~RtmpSession();
     RtmpSession(const RtmpSession&) = delete;
     RtmpSession& operator=(const RtmpSession&) = delete;
 
@@ -49,7 +48,7 @@ public:
     void call(const std::string& method, const std::vector<AmfValue>& arguments);
 
     // Whether a socket is open: then pump() is due again soon.
-    bool open() const { return socketOpen_; }
+    bool open() const { return connection_ != nullptr; }
     // Waits for the server until wakeFd is readable, or until captured sound is due on air or
     // the connect's time is up; handles what the server sent and sends captured sound.
     void pump(int wakeFd);
@@ -57,34 +56,28 @@ public:
 private:
     enum class Role { Publish, Play };
 
-    bool send(uint8_t type, int channel, uint32_t streamId, uint32_t timestamp, const Bytes& body,
-              bool largeHeader = true);
-    // Gives use() a packet of the body, freed afterwards; false when there was none.
-    static bool withPacket(uint8_t type, int channel, uint32_t streamId, uint32_t timestamp,
-                           const Bytes& body, bool largeHeader,
-                           const std::function<bool(RTMPPacket&)>& use);
+    bool send(uint8_t type, uint32_t channel, uint32_t streamId, uint32_t timestamp,
+              const Bytes& body);
     bool sendCommand(uint32_t streamId, const Bytes& body);
     // How long pump() may wait: no limit while nothing but the server can bring work.
     int waitMs() const;
-    void readAvailable(int wakeFd);
-    void freeUnlessKeptByChannel(RTMPPacket& packet);
-    void handle(RTMPPacket& packet);
-    void handleInvoke(const RTMPPacket& packet);
+    void serve(short revents);
+    void handle(const RtmpMessage& message);
+    void handleCommand(const RtmpMessage& message);
     void streamCreated(Role role, uint32_t streamId);
     void startPlaying();
     // Ends what the play stream plays, keeping its name; false when the connection failed.
     bool stopPlaying();
     void startPublishing();
     void sendCapturedSound();
-    void playSound(const RTMPPacket& packet);
+    void playSound(const RtmpMessage& message);
     void lose(RtmpClient::Status status);
     void resetStreams();
 
     std::shared_ptr<Speaker> speaker_;
     const std::atomic<double>& volume_;
     Events events_;
-    RTMP* rtmp_ = nullptr;
-    bool socketOpen_ = false;
+    std::unique_ptr<RtmpConnection> connection_;
     bool accepted_ = false;
     std::chrono::steady_clock::time_point connectDeadline_;
     double nextTransaction_ = 2;

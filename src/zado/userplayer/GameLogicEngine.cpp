@@ -27,6 +27,7 @@ namespace zado::userplayer {
 namespace {
 
 using socketdata::ParsedMessage;
+using Events = ui::table::TableScreen::Events;
 
 // The fields of both leaving messages and of the arrival.
 constexpr std::size_t kLeavingUserId = 2;
@@ -228,13 +229,14 @@ void GameLogicEngine::wireTableScreen() {
         controls.onTap(pane.getJieShuPaiMaiBtnPic(), "clickJieShuFaYanPic",
                        [this] { clickJieShuFaYanPic(true); });
 
-        controls.onEvent("clickMsgQDBtnPic", [this] { clickMsgQDBtnPic(); });
-        controls.onEvent("clickDiaXiaoLaBaBtnPic", [this] { speakers_.clickDiaXiaoLaBaBtnPic(); });
+        controls.onEvent(Events::kMessageConfirmed, [this] { clickMsgQDBtnPic(); });
+        controls.onEvent(Events::kSmallSpeakerConfirmed,
+                         [this] { speakers_.clickDiaXiaoLaBaBtnPic(); });
         controls.onEvent(util::DefinitionEventName::CLICKSITDOWN,
                          [this] { seats_.clickSitDown(); });
-        controls.onEvent("ClickStartGameBtnEvent", [this] { seats_.clickStartGameBtn(); });
-        controls.onEvent("ClickCloseMusicBtnEvent", [this] { clickCloseMusicBtn(); });
-        controls.onEvent("ClickOpenMusicBtnEvent", [this] { clickOpenMusicBtn(); });
+        controls.onEvent(Events::kStartGameTapped, [this] { seats_.clickStartGameBtn(); });
+        controls.onEvent(Events::kMusicOffTapped, [this] { clickCloseMusicBtn(); });
+        controls.onEvent(Events::kMusicOnTapped, [this] { clickOpenMusicBtn(); });
 
         if (text) {
             clickOpenMusicBtn();
@@ -250,12 +252,13 @@ void GameLogicEngine::wireTableScreen() {
                        [this] { kickMenu_.clickKickPlayerPic(); });
         controls.onCommonClick(pane.getRefreshBtn(), "clickRefreshBtn",
                                [this] { speech_.clickRefreshBtn(); });
-        controls.onEvent("clickZevEduPic", [this] { seatActions_.clickZevEduPic(); });
-        controls.onEvent("clickYanRenPic", [this] { seatActions_.clickYanRenPic(); });
-        controls.onEvent("clickZhaZhenPic", [this] { seatActions_.clickZhaZhenPic(); });
-        controls.onEvent("clickAnShaPic", [this] { seatActions_.clickAnShaPic(); });
-        controls.onEvent("clickTouPiaoPic", [this] { seatActions_.clickTouPiaoPic(); });
-        controls.onEvent("clickLeftBaoFeiPic", [this] { seatActions_.clickLeftBaoFeiPic(); });
+        controls.onEvent(Events::kZadoTapped, [this] { seatActions_.clickZevEduPic(); });
+        controls.onEvent(Events::kCheckTapped, [this] { seatActions_.clickYanRenPic(); });
+        controls.onEvent(Events::kBombTapped, [this] { seatActions_.clickZhaZhenPic(); });
+        controls.onEvent(Events::kSnipeTapped, [this] { seatActions_.clickAnShaPic(); });
+        controls.onEvent(Events::kVoteTapped, [this] { seatActions_.clickTouPiaoPic(); });
+        controls.onEvent(Events::kSelfExposureTapped,
+                         [this] { seatActions_.clickLeftBaoFeiPic(); });
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "table engine: wiring the table screen failed: " << error.what());
     }
@@ -288,7 +291,7 @@ void GameLogicEngine::wireChatControls(TableControls& controls) {
     tap(pane.getLaBaMsgBtnPic(), "clickLaBaMsgBtnPic", &TableChatRules::clickLaBaMsgBtnPic);
     tap(pane.getYouXiJinChengMsgBtn(), "clickYouXiJinChengMsgBtn",
         &TableChatRules::clickYouXiJinChengMsgBtn);
-    controls.onEvent("ClickQuickChatCellEvent", [this] { chatRules_.clickQuickChatCellEvent(); });
+    controls.onEvent(Events::kQuickPhrasePicked, [this] { chatRules_.clickQuickChatCellEvent(); });
 }
 
 void GameLogicEngine::wireRequests(TableControls& controls) {
@@ -303,8 +306,8 @@ void GameLogicEngine::wireRequests(TableControls& controls) {
     };
     tap(pane.getPresentBtnPic(), "gift button", [this] { gifts_.clickPresentBtn(); });
     tap(pane.getPresentZengSongBtn(), "give button", [this] { gifts_.clickPresentZengSongBtn(); });
-    event("showAccepterMenu", [this] { gifts_.showViewPresentAccepterUI(); });
-    event("clickViewPresentAccepterCellUI", [this] { gifts_.clickViewPresentAccepterCellUI(); });
+    event(Events::kRecipientListAsked, [this] { gifts_.showViewPresentAccepterUI(); });
+    event(Events::kRecipientChosen, [this] { gifts_.clickViewPresentAccepterCellUI(); });
     tap(pane.getMoFaPic(), "magic entry", [this] { emotes_.clickMoFaPic(); });
     tap(pane.getMagicBtn(), "magic button", [this] { emotes_.clickMoFaPic(); });
     for (const TableEmotes::Emote& emote : TableEmotes::emotes()) {
@@ -312,12 +315,12 @@ void GameLogicEngine::wireRequests(TableControls& controls) {
     }
     tap(pane.getKickAgreeBtn(), "kick agree", [this] { kicks_.clickKickAgreeBtn(); });
     tap(pane.getKickNOAgreeBtn(), "kick refuse", [this] { kicks_.clickKickNOAgreeBtn(); });
-    event("ClickQieMaiPic", [this] { kicks_.clickQieMaiPic(); });
-    event("clickFZKickQDBtnPic", [this] { kicks_.clickFZKickQDBtnPic(); });
-    event("clickDFJKickQDBtnPic", [this] { kicks_.clickDFJKickQDBtnPic(); });
-    event("clickTouPiaoKickQDBtnPic", [this] { kicks_.clickTouPiaoKickQDBtnPic(); });
+    event(Events::kMicSwitchConfirmed, [this] { kicks_.clickQieMaiPic(); });
+    event(Events::kOwnerKickConfirmed, [this] { kicks_.clickFZKickQDBtnPic(); });
+    event(Events::kPropKickConfirmed, [this] { kicks_.clickDFJKickQDBtnPic(); });
+    event(Events::kVoteKickConfirmed, [this] { kicks_.clickTouPiaoKickQDBtnPic(); });
     event(DefinitionEventName::VIEWRENWU, [this] { profiles_.viewRenWu(); });
-    event("ClickAgreeMarry", [this] { marriage_.clickAgreeMarry(); });
+    event(Events::kMarriageAgreed, [this] { marriage_.clickAgreeMarry(); });
     if (voiceVariant()) {
         tap(pane.getMaiXuBtn(), "queue list", [this] { gamePane().clickPaiMaiInfoBtn(); });
     }

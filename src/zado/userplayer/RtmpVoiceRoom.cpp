@@ -76,9 +76,8 @@ void RtmpVoiceRoom::connectMediaServer(int tableId, const std::string& liveName)
         if (!srServerCon_ || !context_.player) {
             return;
         }
-        srServerCon_->setListener(
-            {[this](Status status) { netStatusHandler(status); },
-             [this](ErrorKind kind, const std::string& text) { netErrorHandler(kind, text); }});
+        srServerCon_->setListener({[this](Status status) { netStatusHandler(status); },
+                                   [this](ErrorKind kind) { netErrorHandler(kind); }});
         const entity::UserEntity& player = *context_.player;
         srServerCon_->connect(
             roomUrl(player.getMediaServerUrl(), player.getProjectname(), std::to_string(tableId)),
@@ -100,10 +99,10 @@ void RtmpVoiceRoom::netStatusHandler(Status status) {
     playVideo(liveName_);
 }
 
-void RtmpVoiceRoom::netErrorHandler(ErrorKind kind, const std::string& text) {
+void RtmpVoiceRoom::netErrorHandler(ErrorKind kind) {
     dropping("reporting", [&] {
         if (context_.prompt) {
-            context_.prompt(std::string(codeOf(kind)) + text);
+            context_.prompt(std::string(codeOf(kind)));
         }
     });
 }

@@ -53,7 +53,7 @@ public:
 
 private:
     void netStatusHandler(platform::RtmpClient::Status status);
-    void netErrorHandler(platform::RtmpClient::ErrorKind kind, const std::string& text);
+    void netErrorHandler(platform::RtmpClient::ErrorKind kind);
     void connectStream();
     void followMicrophoneLevel();
     void setProgBarValue(int value);

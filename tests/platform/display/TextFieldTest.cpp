@@ -124,6 +124,28 @@ TEST(TextLayoutTest, HugeUnfinishedMarkupParsesInOnePass) {
     EXPECT_TRUE(runs[0].format.bold);
 }
 
+TEST(TextLayoutTest, AParagraphWithoutBreakPointsShowsItsFirstCharactersOnly) {
+    const auto wrapped = [](const std::string& text) {
+        auto field = std::make_unique<TextField>();
+        field->setDefaultTextFormat(sized(20));
+        field->setMultiline(true);
+        field->setWordWrap(true);
+        field->setWidth(200);
+        field->setText(text);
+        return field;
+    };
+    const std::size_t perLine = wrapped(std::string(100, 'a'))->getLineLength(0);
+    ASSERT_GT(perLine, 5u);
+    // A megabyte lays out only the lines of the characters shown, the rest counted after them.
+    const std::size_t shown = ParagraphLayout::kMaxShownChars;
+    const std::size_t shownLines = wrapped(std::string(shown, 'a'))->numLines();
+    const auto huge = wrapped(std::string(1'000'000, 'a') + "\nsecond");
+    ASSERT_EQ(huge->numLines(), shownLines + 1);
+    EXPECT_EQ(huge->getLineText(shownLines), "second");
+    EXPECT_EQ(huge->getLineOffset(shownLines), 1'000'001u);
+    EXPECT_EQ(huge->getLineOffset(shownLines - 1), (shownLines - 1) * perLine);
+}
+
 TEST(TextLayoutTest, InvalidUtf8AndNulKeepLinesInStepWithTheCharacters) {
     using namespace std::string_literals;
     const std::string texts[] = {"a\xE0z\nsecond"s, "\xF0\x9F\nsecond"s, "\xC0\x80\xFF\nsecond"s,

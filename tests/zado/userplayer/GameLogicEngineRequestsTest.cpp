@@ -9,6 +9,8 @@
 namespace zado::userplayer {
 namespace {
 
+using Events = ui::table::TableScreen::Events;
+
 using Calls = std::vector<std::string>;
 
 class GameLogicEngineRequestsTest : public testsupport::TableRequestsFixture {};
@@ -16,9 +18,9 @@ class GameLogicEngineRequestsTest : public testsupport::TableRequestsFixture {};
 TEST_F(GameLogicEngineRequestsTest, TheTextVariantStartsWithTheMusicOnAndTheMenuSwitchesIt) {
     util::ApplicationConst::ENTER_ZADO_TYPE = "text";
     EXPECT_TRUE(engine().startGameBGMusicFlg());
-    screen->dispatchEvent("ClickCloseMusicBtnEvent");
+    screen->dispatchEvent(Events::kMusicOffTapped);
     EXPECT_FALSE(engine().startGameBGMusicFlg());
-    screen->dispatchEvent("ClickOpenMusicBtnEvent");
+    screen->dispatchEvent(Events::kMusicOnTapped);
     EXPECT_TRUE(engine().startGameBGMusicFlg());
     EXPECT_EQ(screen->callsOf("showBgMusic"),
               (Calls{"showBgMusic(true)", "showBgMusic(false)", "showBgMusic(true)"}));
@@ -34,7 +36,7 @@ TEST_F(GameLogicEngineRequestsTest, TheVoiceVariantStartsWithTheMusicOffAndHasAQ
 
 TEST_F(GameLogicEngineRequestsTest, ARequestWithoutAPlayerIsDropped) {
     // Before the first table there is no player record.
-    screen->dispatchEvent("ClickQieMaiPic");
+    screen->dispatchEvent(Events::kMicSwitchConfirmed);
     tap(screen->getPresentBtnPic());
     engine().kickPlayerByUserName("alice");
     EXPECT_TRUE(sink->sent.empty());

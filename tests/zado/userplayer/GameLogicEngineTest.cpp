@@ -19,6 +19,8 @@
 namespace zado::userplayer {
 namespace {
 
+using Events = ui::table::TableScreen::Events;
+
 using socketdata::ParsedMessage;
 using socketdata::SendXmlHelper;
 using Names = std::vector<std::string_view>;
@@ -228,10 +230,10 @@ TEST_F(GameLogicEngineTest, TheMenusMusicEntriesTurnTheSwitchAndTheRememberedTra
     atTable();
     // With the switch off the vote's cue plays alone and only remembers its track.
     sound::NwSoundHelper::playSound("KaiShiTouPiao", false);
-    screen->dispatchEvent("ClickOpenMusicBtnEvent");
+    screen->dispatchEvent(Events::kMusicOnTapped);
     EXPECT_TRUE(engine().startGameBGMusicFlg());
     EXPECT_EQ(sounds.playingNames(), (std::vector<std::string>{"KaiShiTouPiao", "TouPiaoBGSound"}));
-    screen->dispatchEvent("ClickCloseMusicBtnEvent");
+    screen->dispatchEvent(Events::kMusicOffTapped);
     EXPECT_FALSE(engine().startGameBGMusicFlg());
     EXPECT_EQ(sounds.playingNames(), std::vector<std::string>{"KaiShiTouPiao"});
     EXPECT_EQ(screen->callsOf("showBgMusic"),

@@ -118,13 +118,12 @@ TEST_F(RtmpVoiceRoomTest, AnotherConnectClosesTheLinkFirstAndStreamsTakeTheNewTa
     EXPECT_EQ(client.calls, (Calls{"openStreams(500)", "play(512_23)"}));
 }
 
-TEST_F(RtmpVoiceRoomTest, ErrorsOfTheConnectionShowTheirCodeAndText) {
+TEST_F(RtmpVoiceRoomTest, ErrorsOfTheConnectionShowTheirCode) {
     room.connectMediaServer(17, "512");
-    devices.client->reportError(RtmpClient::ErrorKind::Async, "bad reply");
-    devices.client->reportError(RtmpClient::ErrorKind::Security, "refused");
-    devices.client->reportError(RtmpClient::ErrorKind::Io, "write failed");
-    EXPECT_EQ(prompts,
-              (std::vector<std::string>{"消息0bad reply", "消息1refused", "消息2write failed"}));
+    devices.client->reportError(RtmpClient::ErrorKind::Async);
+    devices.client->reportError(RtmpClient::ErrorKind::Security);
+    devices.client->reportError(RtmpClient::ErrorKind::Io);
+    EXPECT_EQ(prompts, (std::vector<std::string>{"消息0", "消息1", "消息2"}));
 }
 
 TEST_F(RtmpVoiceRoomTest, PlayingReplacesTheSpeakerAndAnEmptyLiveNameLeavesItPlaying) {

@@ -11,6 +11,8 @@
 namespace zado::userplayer {
 namespace {
 
+using Events = ui::table::TableScreen::Events;
+
 using socketdata::SendXmlHelper;
 
 class SeatActionsTest : public testsupport::TableTurnsFixture {
@@ -27,7 +29,7 @@ protected:
         tokens().setBaoFeiSyncId("baoFei");
     }
     // Taps the seat's button of that event; gives what was sent.
-    Calls choose(const std::string& event, int chairId) {
+    Calls choose(std::string_view event, int chairId) {
         sink->sent.clear();
         screen->calls.clear();
         screen->clickRenWuChairId = chairId;
@@ -38,16 +40,19 @@ protected:
 
 TEST_F(SeatActionsTest, EachRoleButtonSendsItsActionWithTheChosenSeatAndItsToken) {
     struct Case {
-        std::string event;
+        std::string_view event;
         std::string sent;
     };
     const std::vector<Case> cases = {
-        {"clickZevEduPic", SendXmlHelper::buildClientZevEduPiaoXml("36", "3", "42", "6", "zevEdu")},
-        {"clickYanRenPic", SendXmlHelper::buildClientYanRenPiaoXml("36", "3", "42", "6", "yanRen")},
-        {"clickZhaZhenPic",
+        {Events::kZadoTapped,
+         SendXmlHelper::buildClientZevEduPiaoXml("36", "3", "42", "6", "zevEdu")},
+        {Events::kCheckTapped,
+         SendXmlHelper::buildClientYanRenPiaoXml("36", "3", "42", "6", "yanRen")},
+        {Events::kBombTapped,
          SendXmlHelper::buildClientZhaZhenPiaoXml("36", "3", "42", "6", "zhaZhen")},
-        {"clickAnShaPic", SendXmlHelper::buildClientJuJiPiaoXml("36", "3", "42", "6", "juJi")},
-        {"clickTouPiaoPic", SendXmlHelper::buildClientTouPiaoXml("36", "3", "42", "6", "touPiao")},
+        {Events::kSnipeTapped, SendXmlHelper::buildClientJuJiPiaoXml("36", "3", "42", "6", "juJi")},
+        {Events::kVoteTapped,
+         SendXmlHelper::buildClientTouPiaoXml("36", "3", "42", "6", "touPiao")},
     };
     inGame();
     for (const auto& c : cases) {
@@ -56,22 +61,22 @@ TEST_F(SeatActionsTest, EachRoleButtonSendsItsActionWithTheChosenSeatAndItsToken
         EXPECT_EQ(screen->calls, Calls{"setAllClickFlgFalse()"});
     }
     // The killer's own seat is a choice like any other.
-    EXPECT_EQ(choose("clickZevEduPic", 3),
+    EXPECT_EQ(choose(Events::kZadoTapped, 3),
               Calls{SendXmlHelper::buildClientZevEduPiaoXml("36", "3", "42", "3", "zevEdu")});
 }
 
 TEST_F(SeatActionsTest, AnEmptySeatIsRefusedAndNoSeatSendsNothingButTheFlagsAlwaysClear) {
     inGame();
-    EXPECT_TRUE(choose("clickTouPiaoPic", 12).empty());
+    EXPECT_TRUE(choose(Events::kVoteTapped, 12).empty());
     EXPECT_EQ(promptText(), "该座位无人，请选择玩家！");
     EXPECT_EQ(screen->calls, Calls{"setAllClickFlgFalse()"});
 
     prompt->setMessage("");
-    EXPECT_TRUE(choose("clickYanRenPic", -1).empty());
+    EXPECT_TRUE(choose(Events::kCheckTapped, -1).empty());
     EXPECT_EQ(promptText(), "");
     EXPECT_EQ(screen->calls, Calls{"setAllClickFlgFalse()"});
     // A seat the table does not have holds nobody.
-    EXPECT_TRUE(choose("clickAnShaPic", 40).empty());
+    EXPECT_TRUE(choose(Events::kSnipeTapped, 40).empty());
     EXPECT_EQ(promptText(), "该座位无人，请选择玩家！");
 }
 
@@ -79,14 +84,14 @@ TEST_F(SeatActionsTest, UntilTheServerAnswersEveryTapSendsAgainAndAMissingTokenI
     enterTable("text");
     playAs(3, "0");
     const std::string vote = SendXmlHelper::buildClientTouPiaoXml("36", "3", "42", "5", "null");
-    EXPECT_EQ(choose("clickTouPiaoPic", 5), Calls{vote});
-    EXPECT_EQ(choose("clickTouPiaoPic", 5), Calls{vote});
+    EXPECT_EQ(choose(Events::kVoteTapped, 5), Calls{vote});
+    EXPECT_EQ(choose(Events::kVoteTapped, 5), Calls{vote});
 }
 
 TEST_F(SeatActionsTest, SelfExposureClearsTheFlagsAndSendsItsToken) {
     inGame();
     screen->clickRenWuChairId = 5;
-    screen->dispatchEvent("clickLeftBaoFeiPic");
+    screen->dispatchEvent(Events::kSelfExposureTapped);
     EXPECT_EQ(screen->calls, Calls{"setAllClickFlgFalse()"});
     EXPECT_EQ(sink->sent, Calls{SendXmlHelper::buildClientBaoFeiXml("36", "3", "42", "baoFei")});
 }

@@ -13,6 +13,8 @@
 namespace zado::userplayer {
 namespace {
 
+using Events = ui::table::TableScreen::Events;
+
 using socketdata::SendXmlHelper;
 using Calls = std::vector<std::string>;
 
@@ -185,7 +187,7 @@ TEST_F(TableChatRulesTest, VoiceSpeakerChatWaitsForTheConfirmOfItsOwnBox) {
     expect(send("hello", 3), kNothing);
     EXPECT_EQ(screen->callsOf("showLaBaMsgDiaUI"),
               Calls{"showLaBaMsgDiaUI(小喇叭全服喊话，每次消费10个金豆。)"});
-    screen->dispatchEvent("clickDiaXiaoLaBaBtnPic");
+    screen->dispatchEvent(Events::kSmallSpeakerConfirmed);
     EXPECT_EQ(sink->sent, Calls{SendXmlHelper::buildClientLaBaXml("42", "hello")});
 }
 
@@ -288,7 +290,7 @@ TEST_F(TableChatRulesTest, TheInputsTabsAndQuickPhrasesReachTheRules) {
     loop.advance(3000);
     // A quick phrase of the text variant is sent from the input bar.
     screen->textRoomChat = "b";
-    screen->dispatchEvent("ClickQuickChatCellEvent");
+    screen->dispatchEvent(Events::kQuickPhrasePicked);
     EXPECT_EQ(sink->sent.back(), teamChat("1", "2", "(3号)abc:b"));
     loop.advance(3000);
     screen->textRoomChat = "c";

@@ -13,6 +13,8 @@
 namespace zado::userplayer {
 namespace {
 
+using Events = ui::table::TableScreen::Events;
+
 using Calls = std::vector<std::string>;
 using socketdata::SendXmlHelper;
 
@@ -109,17 +111,17 @@ TEST_F(TableGiftsTest, ServerPresentPlaysOnceOnAKnownSeatWithADigitsOnlyGift) {
 
 TEST_F(TableGiftsTest, RecipientListHoldsTheOccupiedSeatsInOrderAndThePickIsWrittenBack) {
     seatedAt(-1);
-    screen->dispatchEvent("showAccepterMenu");
+    screen->dispatchEvent(Events::kRecipientListAsked);
     seat(15, 9, "zed");
     seat(0, 7, "amy");
     seat(6, 8, "bob");
-    screen->dispatchEvent("showAccepterMenu");
+    screen->dispatchEvent(Events::kRecipientListAsked);
     EXPECT_EQ(screen->callsOf("showViewPresentAccepterUI"),
               (Calls{"showViewPresentAccepterUI([])",
                      "showViewPresentAccepterUI([0,amy; 6,bob; 15,zed])"}));
     screen->accepterName = "bob";
     screen->accepterNumber = "6";
-    screen->dispatchEvent("clickViewPresentAccepterCellUI");
+    screen->dispatchEvent(Events::kRecipientChosen);
     EXPECT_EQ(screen->callsOf(
                   std::vector<std::string_view>{"setAccepterText", "removeViewPresentAccepterUI"}),
               (Calls{"setAccepterText(bob, 6)", "removeViewPresentAccepterUI()"}));

@@ -11,6 +11,8 @@
 namespace zado::userplayer {
 namespace {
 
+using Events = ui::table::TableScreen::Events;
+
 using Calls = std::vector<std::string>;
 using socketdata::SendXmlHelper;
 
@@ -103,29 +105,29 @@ TEST_F(TableKicksTest, TheOwnerKicksWithoutCoolDown) {
 TEST_F(TableKicksTest, MicrophoneCutIsARedDiamondsOncePerTwoTicksWhileTheTableWaits) {
     const std::string cut = SendXmlHelper::buildClientQieMaiXml("36", "42");
     atKickTable(false);
-    screen->dispatchEvent("ClickQieMaiPic");
+    screen->dispatchEvent(Events::kMicSwitchConfirmed);
     atKickTable(true);
     gameRunning(true);
-    screen->dispatchEvent("ClickQieMaiPic");
+    screen->dispatchEvent(Events::kMicSwitchConfirmed);
     EXPECT_TRUE(sink->sent.empty());
     EXPECT_EQ(promptText(), "");
     gameRunning(false);
-    screen->dispatchEvent("ClickQieMaiPic");
-    screen->dispatchEvent("ClickQieMaiPic");
+    screen->dispatchEvent(Events::kMicSwitchConfirmed);
+    screen->dispatchEvent(Events::kMicSwitchConfirmed);
     EXPECT_EQ(promptText(), "切麦功能至少间隔2秒钟。");
     loop.advance(PhaseClocks::kQieMaiTicks * PhaseClocks::kTickMs);
-    screen->dispatchEvent("ClickQieMaiPic");
+    screen->dispatchEvent(Events::kMicSwitchConfirmed);
     EXPECT_EQ(sink->sent, (Calls{cut, cut}));
 }
 
 TEST_F(TableKicksTest, KickDialogConfirms) {
     // Who confirms: a red-diamond player, or the owner without red diamond.
     enum class Who { RedDiamond, Owner };
-    constexpr const char* kOwnerMode = "clickFZKickQDBtnPic";
-    constexpr const char* kPropMode = "clickDFJKickQDBtnPic";
-    constexpr const char* kVoteMode = "clickTouPiaoKickQDBtnPic";
+    constexpr std::string_view kOwnerMode = Events::kOwnerKickConfirmed;
+    constexpr std::string_view kPropMode = Events::kPropKickConfirmed;
+    constexpr std::string_view kVoteMode = Events::kVoteKickConfirmed;
     struct Case {
-        const char* mode;
+        std::string_view mode;
         Who who;
         bool running;
         bool coolingDown;

@@ -9,6 +9,8 @@
 namespace zado::userplayer {
 namespace {
 
+using Events = ui::table::TableScreen::Events;
+
 using Calls = std::vector<std::string>;
 
 class TableMarriageTest : public testsupport::TableRequestsFixture {};
@@ -19,10 +21,10 @@ TEST_F(TableMarriageTest, TheProposalBoxOpensAndOnlyAConsentToANameSends) {
     deliver({"UserPropose", "36", "bob", "f1"});
     EXPECT_EQ(screen->callsOf("showUserProposeNotice"), Calls{"showUserProposeNotice(bob)"});
     screen->proposeUsername = "";
-    screen->dispatchEvent("ClickAgreeMarry");
+    screen->dispatchEvent(Events::kMarriageAgreed);
     EXPECT_TRUE(sink->sent.empty());
     screen->proposeUsername = "bob";
-    screen->dispatchEvent("ClickAgreeMarry");
+    screen->dispatchEvent(Events::kMarriageAgreed);
     EXPECT_EQ(sink->sent, Calls{socketdata::SendXmlHelper::buildAgreeMarryXml("36", 42, "bob")});
 }
 

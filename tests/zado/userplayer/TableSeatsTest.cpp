@@ -15,6 +15,8 @@
 namespace zado::userplayer {
 namespace {
 
+using Events = ui::table::TableScreen::Events;
+
 using socketdata::SendXmlHelper;
 using Calls = std::vector<std::string>;
 using Names = std::vector<std::string_view>;
@@ -425,7 +427,7 @@ TEST_F(TableSeatsTest, ASeatIsAskedForOnlyWhileWaitingWithoutASeatAndTheOwnerMay
                           : Calls{});
     }
     sink->sent.clear();
-    screen->dispatchEvent("ClickStartGameBtnEvent");
+    screen->dispatchEvent(Events::kStartGameTapped);
     EXPECT_EQ(sink->sent, Calls{SendXmlHelper::buildClientFangZhuStartGameXml("36", "42")});
 }
 

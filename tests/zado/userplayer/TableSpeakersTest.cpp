@@ -12,6 +12,8 @@
 namespace zado::userplayer {
 namespace {
 
+using Events = ui::table::TableScreen::Events;
+
 using socketdata::SendXmlHelper;
 using Calls = std::vector<std::string>;
 using Names = std::vector<std::string_view>;
@@ -76,7 +78,7 @@ TEST_F(TableSpeakersTest, TheOkSendsThePendingTextAndHoldsChatForThreeTicks) {
     screen->chatText = "hello";
     engine().clickXiaoLaBaBtn();
     ASSERT_EQ(boxes(), Calls{kSmallBox});
-    screen->dispatchEvent("clickDiaXiaoLaBaBtnPic");
+    screen->dispatchEvent(Events::kSmallSpeakerConfirmed);
     EXPECT_EQ(sink->sent, Calls{SendXmlHelper::buildClientLaBaXml("42", "hello")});
     EXPECT_EQ(screen->callsOf(Names{"removeLaBaMsgDiaUI", "initInputChatText"}),
               (Calls{"removeLaBaMsgDiaUI()", "initInputChatText()"}));
@@ -91,7 +93,7 @@ TEST_F(TableSpeakersTest, TheOkSendsThePendingTextAndHoldsChatForThreeTicks) {
     engine().clickDaLaBaBtn();
     EXPECT_EQ(boxes(), Calls{kBigBox});
     sink->sent.clear();
-    screen->dispatchEvent("clickMsgQDBtnPic");
+    screen->dispatchEvent(Events::kMessageConfirmed);
     EXPECT_EQ(sink->sent, Calls{SendXmlHelper::buildClientDaLaBaXml("neo", "pw", "hello")});
     EXPECT_EQ(screen->callsOf("removeMsgDiaUI"), Calls{"removeMsgDiaUI()"});
 }
@@ -113,7 +115,7 @@ TEST_F(TableSpeakersTest, BeansSpentBeforeTheOkGiveItsPromptAndSendNothing) {
         screen->chatText = "hi";
         c.big ? engine().clickDaLaBaBtn() : engine().clickXiaoLaBaBtn();
         user->setMoney(c.left);
-        screen->dispatchEvent(c.big ? "clickMsgQDBtnPic" : "clickDiaXiaoLaBaBtnPic");
+        screen->dispatchEvent(c.big ? Events::kMessageConfirmed : Events::kSmallSpeakerConfirmed);
         EXPECT_EQ(promptText(), c.prompt);
         EXPECT_TRUE(sink->sent.empty());
         EXPECT_TRUE(engine().userTableEntity().getChatFlag());

@@ -4,6 +4,7 @@
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/ui/shell/NamedSymbol.h"
 #include "zado/ui/shell/TransparentShelterUI.h"
+#include "zado/ui/table/TableScreen.h"
 
 namespace zado::ui::table {
 namespace {
@@ -48,8 +49,10 @@ FZKickDiaUI::FZKickDiaUI() : background_(platform::ArtLibrary::create("FZKickDia
                        top + kCloseInset);
     subscriptions_.push_back(close->onTap([this] { shell::DialogParts::detach(*this); }));
 
-    subscriptions_.push_back(confirms_[kOwner]->onTap([this] { dispatchEvent(kOwnerKickEvent); }));
-    subscriptions_.push_back(confirms_[kVote]->onTap([this] { dispatchEvent(kVoteKickEvent); }));
+    subscriptions_.push_back(confirms_[kOwner]->onTap(
+        [this] { dispatchEvent(TableScreen::Events::kOwnerKickConfirmed); }));
+    subscriptions_.push_back(confirms_[kVote]->onTap(
+        [this] { dispatchEvent(TableScreen::Events::kVoteKickConfirmed); }));
     subscriptions_.push_back(confirms_[kProp]->addTouchListener(
         platform::TouchType::Over, [this](platform::TouchEvent&) { showPropOver(true); }));
     subscriptions_.push_back(confirms_[kPropOver]->addTouchListener(
@@ -58,7 +61,7 @@ FZKickDiaUI::FZKickDiaUI() : background_(platform::ArtLibrary::create("FZKickDia
     // picture ends on the highlighted one: its release there is the tap.
     subscriptions_.push_back(confirms_[kPropOver]->addTouchListener(
         platform::TouchType::End,
-        [this](platform::TouchEvent&) { dispatchEvent(kPropKickEvent); }));
+        [this](platform::TouchEvent&) { dispatchEvent(TableScreen::Events::kPropKickConfirmed); }));
 }
 
 void FZKickDiaUI::showBtn(int kickFlg) {

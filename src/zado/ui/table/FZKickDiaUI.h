@@ -12,13 +12,10 @@
 namespace zado::ui::table {
 
 // The modal kick dialog: the candidates, one selection and the one confirm button of the mode
-// (1 owner kick, 2 prop kick, 3 kick vote). It holds no rules: a confirm only reports.
+// (1 owner kick, 2 prop kick, 3 kick vote). It holds no rules: a confirm only reports, under
+// the table screen's name for it.
 class FZKickDiaUI : public platform::Sprite {
 public:
-    static constexpr const char* kOwnerKickEvent = "clickFZKickQDBtnPic";
-    static constexpr const char* kPropKickEvent = "clickDFJKickQDBtnPic";
-    static constexpr const char* kVoteKickEvent = "clickTouPiaoKickQDBtnPic";
-
     FZKickDiaUI();
     std::string className() const override { return "FZKickDiaUI"; }
 

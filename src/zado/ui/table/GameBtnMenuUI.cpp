@@ -4,6 +4,7 @@
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/ui/shell/NamedSymbol.h"
 #include "zado/ui/shell/ShellArt.h"
+#include "zado/ui/table/TableScreen.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/ZadoGameConst.h"
 
@@ -61,7 +62,7 @@ std::unique_ptr<GameBtnMenuEntry> GameBtnMenuUI::entry(View enabled, View disabl
     return std::make_unique<GameBtnMenuEntry>(*this, std::move(enabled), std::move(disabled));
 }
 
-void GameBtnMenuUI::raiseOnTap(const View& view, const char* event) {
+void GameBtnMenuUI::raiseOnTap(const View& view, std::string_view event) {
     taps_.push_back(view->onTap([this, event] { dispatchEvent(event); }));
 }
 
@@ -146,8 +147,8 @@ void GameBtnMenuUI::buildText() {
     music_->placeAt(19, bottomOf(*spectators) + kTextColumnGap);
     // Both music looks take taps, unlike a disabled picture.
     musicOn->setMouseEnabled(true);
-    raiseOnTap(musicOff, kCloseMusicEvent);
-    raiseOnTap(musicOn, kOpenMusicEvent);
+    raiseOnTap(musicOff, TableScreen::Events::kMusicOffTapped);
+    raiseOnTap(musicOn, TableScreen::Events::kMusicOnTapped);
 
     ownerKick_ = entry(art("TextFangzhuKickBtn"), art("TextFangzhuDisableBtn"));
     ownerKick_->placeAt(19, bottomOf(*musicOff) + kTextColumnGap);

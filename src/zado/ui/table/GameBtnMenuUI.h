@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/Sprite.h"
@@ -14,15 +15,14 @@
 namespace zado::ui::table {
 
 // The table's function menu. It holds no rules: each entry shows the look the table screen
-// asks for, some entries raise named events, the others are handed out for the engine to
-// listen on. The variant and screen type in use when it is built pick its layout and art.
+// asks for, some entries raise named events (the music switch under the table screen's names
+// for it), the others are handed out for the engine to listen on. The variant and screen type in
+// use when it is built pick its layout and art.
 class GameBtnMenuUI : public platform::Sprite {
 public:
     static constexpr const char* kPangGuanZheEvent = "ClickPangGuanZheBtn";
     static constexpr const char* kPaiMaiInfoEvent = "ClickPaiMaiInfoBtn";
     static constexpr const char* kQieMaiEvent = "ClickQieMaiBtn";
-    static constexpr const char* kCloseMusicEvent = "ClickCloseMusicBtnEvent";
-    static constexpr const char* kOpenMusicEvent = "ClickOpenMusicBtnEvent";
     static constexpr const char* kCloseEvent = "ClickCloseBtnEvent";
 
     GameBtnMenuUI();
@@ -59,7 +59,7 @@ private:
     // An entry of the layout with the given looks; a null disabled look has none.
     std::unique_ptr<GameBtnMenuEntry> entry(std::shared_ptr<platform::DisplayObject> enabled,
                                             std::shared_ptr<platform::DisplayObject> disabled);
-    void raiseOnTap(const std::shared_ptr<platform::DisplayObject>& view, const char* event);
+    void raiseOnTap(const std::shared_ptr<platform::DisplayObject>& view, std::string_view event);
 
     std::shared_ptr<shell::ThreeStatusWithNoteCommonBtnUI> refresh_;
     std::unique_ptr<GameBtnMenuEntry> magic_;

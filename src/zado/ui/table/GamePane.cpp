@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/art/ArtLibrary.h"
@@ -9,6 +10,7 @@
 #include "zado/ui/table/TableViews.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/ChatUtil.h"
+#include "zado/util/DefinitionEventName.h"
 #include "zado/util/NumberText.h"
 #include "zado/util/TextParts.h"
 #include "zado/util/ZadoGameConst.h"
@@ -139,9 +141,9 @@ void GamePane::buildSeats() {
         listeners_.push_back(tile->addTouchListener(
             platform::TouchType::Tap,
             [this, seat](platform::TouchEvent& event) { clickRenWu(seat, event); }));
-        for (const char* event : {YouXiRenWuUI::CLICK_TOU_PIAO_PIC, YouXiRenWuUI::CLICK_YAN_REN_PIC,
-                                  YouXiRenWuUI::CLICK_ZEV_EDU_PIC, YouXiRenWuUI::CLICK_ZHA_ZHEN_PIC,
-                                  YouXiRenWuUI::CLICK_AN_SHA_PIC}) {
+        for (const std::string_view event :
+             {Events::kVoteTapped, Events::kCheckTapped, Events::kZadoTapped, Events::kBombTapped,
+              Events::kSnipeTapped}) {
             listeners_.push_back(tile->addEventListener(event, [this, event] { raise(event); }));
         }
         listeners_.push_back(tile->addEventListener(YouXiRenWuUI::OVER_GAME_USER_NAME,
@@ -248,7 +250,7 @@ void GamePane::buildTextBand() {
     textStartGameBtn_->setName("startGameBtn");
     textStartGameBtn_->setVisible(false);
     place(textStartGameBtn_, kStartBtnX, kStartBtnY);
-    listeners_.push_back(textStartGameBtn_->onTap([this] { raise("ClickStartGameBtnEvent"); }));
+    listeners_.push_back(textStartGameBtn_->onTap([this] { raise(Events::kStartGameTapped); }));
     textStartGameDisableBtn_ = ArtLibrary::create("StartGameBtnDisablePic");
     place(textStartGameDisableBtn_, kStartDisX, kStartDisY);
     place(parts_->roleStrip(), kRoleStripX, kRoleStripY);
@@ -268,7 +270,7 @@ void GamePane::buildOwnRoleAndPickers() {
     leftBaoFeiPic_->setButtonMode(true);
     leftBaoFeiPic_->setPosition(kLeftBaoFeiX, kLeftBaoFeiY);
     leftBaoFeiPic_->gotoAndStop(1);
-    listeners_.push_back(leftBaoFeiPic_->onTap([this] { raise("clickLeftBaoFeiPic"); }));
+    listeners_.push_back(leftBaoFeiPic_->onTap([this] { raise(Events::kSelfExposureTapped); }));
     place(parts_->roleIcon(), kShenFenX, kShenFenY);
     place(parts_->roleName(), kShenFenTextX, kShenFenTextY);
 }
@@ -283,10 +285,12 @@ void GamePane::buildGiftPicker(web::WebRequestPoster* poster) {
         presentOptionUI_->addEventListener(std::string(PresentOptionUI::kRemovePresentOptionEvent),
                                            [this] { removePresentOptionEvent(); }));
     // The engine listens on the screen, so the picker's choices are raised again here.
-    for (const std::string_view event :
-         {PresentOptionUI::kShowAccepterMenu, PresentOptionUI::kClickViewPresentAccepterCellUI}) {
-        listeners_.push_back(presentOptionUI_->addEventListener(
-            std::string(event), [this, name = std::string(event)] { raise(name); }));
+    const std::pair<std::string_view, std::string_view> relays[] = {
+        {PresentOptionUI::kShowAccepterMenu, Events::kRecipientListAsked},
+        {PresentOptionUI::kClickViewPresentAccepterCellUI, Events::kRecipientChosen}};
+    for (const auto& [picked, raised] : relays) {
+        listeners_.push_back(
+            presentOptionUI_->addEventListener(picked, [this, raised] { raise(raised); }));
     }
 }
 
@@ -299,7 +303,7 @@ void GamePane::initDiaUI() {
     laBaMsgDiaUI_->setName("laBaMsgDiaUI");
     centre(*laBaMsgDiaUI_);
     listeners_.push_back(
-        laBaMsgDiaUI_->getAgreeBtn()->onTap([this] { raise("clickDiaXiaoLaBaBtnPic"); }));
+        laBaMsgDiaUI_->getAgreeBtn()->onTap([this] { raise(Events::kSmallSpeakerConfirmed); }));
 }
 
 void GamePane::place(const View& view, double x, double y) {
@@ -307,7 +311,7 @@ void GamePane::place(const View& view, double x, double y) {
     addChild(view);
 }
 
-void GamePane::raise(const std::string& event) {
+void GamePane::raise(std::string_view event) {
     try {
         dispatchEvent(event);
     } catch (const std::exception& error) {
@@ -703,7 +707,7 @@ void GamePane::clickRenWu(int seat, const platform::TouchEvent& event) {
     }
     if (!onName) {
         viewChairId_ = seat;
-        raise("clickSitDown");
+        raise(util::DefinitionEventName::CLICKSITDOWN);
     }
     const std::string name = tile.getUserNameText();
     if (!name.empty() && presentOptionUI_) {
@@ -716,7 +720,7 @@ void GamePane::viewRenWuDialog(int seat) {
         return;
     }
     viewChairId_ = seat;
-    raise("ViewRenWu");
+    raise(util::DefinitionEventName::VIEWRENWU);
 }
 
 // --- Speaking and the microphone queue ---
@@ -880,10 +884,10 @@ void GamePane::removeMsgDiaUI() {
 void GamePane::clickMsgQDBtnPic() {
     const int type = msgDiaUI_->getMsgType();
     if (type == kBigSpeakerConfirm) {
-        raise("clickMsgQDBtnPic");
+        raise(Events::kMessageConfirmed);
     } else if (type == kMicSwitchConfirm) {
         removeMsgDiaUI();
-        raise("ClickQieMaiPic");
+        raise(Events::kMicSwitchConfirmed);
     }
 }
 

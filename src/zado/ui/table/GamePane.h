@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "killrw/RenWuUtil.h"
@@ -400,7 +401,7 @@ private:
     void clickMsgQDBtnPic();
     void setQueueButtons(bool speaking, bool join, bool leave, bool disabled);
     // Raises a named event for the engine; a failure while raising is dropped.
-    void raise(const std::string& event);
+    void raise(std::string_view event);
     void place(const View& view, double x, double y);
     void insertMenuDialog(const View& dialog);
     void initEntryRenWuList();

@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/ui/shell/DialogParts.h"
+#include "zado/ui/table/TableScreen.h"
 #include "zado/ui/table/TableViews.h"
 
 namespace zado::ui::table {
@@ -33,11 +34,12 @@ GamePaneParts::GamePaneParts(platform::Sprite& screen,
 }
 
 void GamePaneParts::listen() {
-    raiseOnScreen(*kick_, FZKickDiaUI::kOwnerKickEvent);
-    raiseOnScreen(*kick_, FZKickDiaUI::kPropKickEvent);
-    raiseOnScreen(*kick_, FZKickDiaUI::kVoteKickEvent);
-    raiseOnScreen(*menu_, GameBtnMenuUI::kCloseMusicEvent);
-    raiseOnScreen(*menu_, GameBtnMenuUI::kOpenMusicEvent);
+    using Events = TableScreen::Events;
+    raiseOnScreen(*kick_, Events::kOwnerKickConfirmed);
+    raiseOnScreen(*kick_, Events::kPropKickConfirmed);
+    raiseOnScreen(*kick_, Events::kVoteKickConfirmed);
+    raiseOnScreen(*menu_, Events::kMusicOffTapped);
+    raiseOnScreen(*menu_, Events::kMusicOnTapped);
     subscriptions_.push_back(
         menu_->addEventListener(GameBtnMenuUI::kPangGuanZheEvent, [this] { showPangGuanZhe(); }));
     subscriptions_.push_back(
@@ -46,13 +48,13 @@ void GamePaneParts::listen() {
                                                      [this] { menu_->closeGameBtnMenuUI(); }));
     subscriptions_.push_back(proposal_->getAgreeBtn()->onTap([this] {
         DialogParts::detach(*proposal_);
-        screen_.dispatchEvent(kAgreeMarryEvent);
+        screen_.dispatchEvent(Events::kMarriageAgreed);
     }));
     subscriptions_.push_back(
         proposal_->getNoAgreeBtn()->onTap([this] { DialogParts::detach(*proposal_); }));
 }
 
-void GamePaneParts::raiseOnScreen(platform::EventDispatcher& source, const char* event) {
+void GamePaneParts::raiseOnScreen(platform::EventDispatcher& source, std::string_view event) {
     subscriptions_.push_back(source.addEventListener(event, [this, event] {
         try {
             screen_.dispatchEvent(event);

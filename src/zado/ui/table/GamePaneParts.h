@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/Sprite.h"
@@ -30,7 +31,6 @@ namespace zado::ui::table {
 // re-raise their events on the screen.
 class GamePaneParts {
 public:
-    static constexpr const char* kAgreeMarryEvent = "ClickAgreeMarry";
     // Where the menu's dialogs are inserted among the screen's children.
     static constexpr std::size_t kDialogPosition = 60;
 
@@ -82,7 +82,7 @@ public:
 
 private:
     void listen();
-    void raiseOnScreen(platform::EventDispatcher& source, const char* event);
+    void raiseOnScreen(platform::EventDispatcher& source, std::string_view event);
     void putAboveSeats(const std::shared_ptr<platform::DisplayObject>& dialog);
     void raiseOwnRole();
 

@@ -6,6 +6,7 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/log/Log.h"
 #include "zado/ui/shell/DialogParts.h"
+#include "zado/ui/table/TableScreen.h"
 #include "zado/ui/tablechat/ChatLineMarkup.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/ZadoGameConst.h"
@@ -421,7 +422,7 @@ void TableChatHost::clickQuickChatCellEvent() {
         inputBar_->setInputChatText(phrase);
     }
     try {
-        screen_.dispatchEvent(kQuickChatCellEvent);
+        screen_.dispatchEvent(TableScreen::Events::kQuickPhrasePicked);
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "quick phrase: " << error.what());
     }

@@ -26,15 +26,13 @@ namespace zado::ui::table {
 // The chat side of the table screen: the bottom logs and tabs, the sliding room-chat panel with
 // its swipe and hints, the night panel, the chat overlay, the quick phrases and the bottom
 // input bar of the text variant. It puts lines into the logs, reads and clears the inputs and
-// raises "ClickQuickChatCellEvent" on the screen. The variant and the client type are read
+// raises the table screen's quick-phrase event on it. The variant and the client type are read
 // when it is built.
 class TableChatHost {
 public:
     using Control = std::shared_ptr<platform::DisplayObject>;
     using InputField = std::shared_ptr<platform::TextField>;
 
-    static constexpr std::string_view kQuickChatCellEvent =
-        tablechat::QuickChatUI::kClickQuickChatCellEvent;
     static constexpr double kHintX = 575;
     static constexpr double kHintY = 1012;
     static constexpr double kNightPanelY = 995;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
@@ -18,6 +19,42 @@ class TableScreen : public platform::Sprite {
 public:
     using Control = std::shared_ptr<platform::DisplayObject>;
     using InputField = std::shared_ptr<platform::TextField>;
+
+    // The named events the screen raises on itself. The views that raise them, the engine that
+    // listens and the tests all use these names; sitting down and asking for a profile are
+    // util::DefinitionEventName's CLICKSITDOWN and VIEWRENWU.
+    struct Events {
+        // A quick phrase was picked and put into every input.
+        static constexpr std::string_view kQuickPhrasePicked = "ClickQuickChatCellEvent";
+        // OK of the message dialog of type 0 (the big-speaker confirm).
+        static constexpr std::string_view kMessageConfirmed = "clickMsgQDBtnPic";
+        // OK of the message dialog of type 1 (the microphone switch), after it closed.
+        static constexpr std::string_view kMicSwitchConfirmed = "ClickQieMaiPic";
+        // OK of the small-speaker confirm box.
+        static constexpr std::string_view kSmallSpeakerConfirmed = "clickDiaXiaoLaBaBtnPic";
+        // The gift picker's recipient button and a row of its recipient list.
+        static constexpr std::string_view kRecipientListAsked = "showAccepterMenu";
+        static constexpr std::string_view kRecipientChosen = "clickViewPresentAccepterCellUI";
+        // OK of the kick dialog in its three modes.
+        static constexpr std::string_view kOwnerKickConfirmed = "clickFZKickQDBtnPic";
+        static constexpr std::string_view kPropKickConfirmed = "clickDFJKickQDBtnPic";
+        static constexpr std::string_view kVoteKickConfirmed = "clickTouPiaoKickQDBtnPic";
+        // A seat tile's action button; that tile's tap flag is set.
+        static constexpr std::string_view kVoteTapped = "clickTouPiaoPic";
+        static constexpr std::string_view kCheckTapped = "clickYanRenPic";
+        static constexpr std::string_view kZadoTapped = "clickZevEduPic";
+        static constexpr std::string_view kBombTapped = "clickZhaZhenPic";
+        static constexpr std::string_view kSnipeTapped = "clickAnShaPic";
+        // The self-exposure button beside the undercover killer's zado buttons.
+        static constexpr std::string_view kSelfExposureTapped = "clickLeftBaoFeiPic";
+        // The proposal box's agree button, after the box closed.
+        static constexpr std::string_view kMarriageAgreed = "ClickAgreeMarry";
+        // The owner's start button (text variant).
+        static constexpr std::string_view kStartGameTapped = "ClickStartGameBtnEvent";
+        // The menu's music entry turned off and on (text variant).
+        static constexpr std::string_view kMusicOffTapped = "ClickCloseMusicBtnEvent";
+        static constexpr std::string_view kMusicOnTapped = "ClickOpenMusicBtnEvent";
+    };
 
     // --- Entering a table ---
     // Where the seat pictures and animations come from.

@@ -1,8 +1,10 @@
 #include "zado/ui/table/YouXiRenWuUI.h"
 
+#include <string_view>
 #include <utility>
 
 #include "platform/art/ArtLibrary.h"
+#include "zado/ui/table/TableScreen.h"
 #include "zado/ui/table/TableViews.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/ChatUtil.h"
@@ -60,15 +62,15 @@ constexpr std::array<const char*, YouXiRenWuUI::kRoleCount> kRoleIcons = {
 
 struct ActionArt {
     const char* symbol;
-    const char* event;
+    std::string_view event;
 };
 constexpr std::array<ActionArt, YouXiRenWuUI::kActionCount> kActions = {{
-    {"TouPiaoPic", YouXiRenWuUI::CLICK_TOU_PIAO_PIC},
-    {"YanRenPic", YouXiRenWuUI::CLICK_YAN_REN_PIC},
-    {"ZevEduPic", YouXiRenWuUI::CLICK_ZEV_EDU_PIC},
-    {"ZevEduPic", YouXiRenWuUI::CLICK_ZEV_EDU_PIC},
-    {"ZhaZhenPic", YouXiRenWuUI::CLICK_ZHA_ZHEN_PIC},
-    {"AnShaPic", YouXiRenWuUI::CLICK_AN_SHA_PIC},
+    {"TouPiaoPic", TableScreen::Events::kVoteTapped},
+    {"YanRenPic", TableScreen::Events::kCheckTapped},
+    {"ZevEduPic", TableScreen::Events::kZadoTapped},
+    {"ZevEduPic", TableScreen::Events::kZadoTapped},
+    {"ZhaZhenPic", TableScreen::Events::kBombTapped},
+    {"AnShaPic", TableScreen::Events::kSnipeTapped},
 }};
 
 std::shared_ptr<platform::DisplayObject> placed(const std::string& symbol, double x, double y) {

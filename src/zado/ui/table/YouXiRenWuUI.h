@@ -20,15 +20,10 @@ namespace zado::ui::table {
 
 // One of the sixteen seats: the empty chair, or the player's background picture, figure, name,
 // number, grade and the marks of the moment, with at most one action button. A tap on an action
-// button sets the click flag and raises the button's event, then counts as a plain tap on the
-// tile; "overGameUserName" asks for the player's profile.
+// button sets the click flag and raises the button's event under the table screen's name for
+// it, then counts as a plain tap on the tile; "overGameUserName" asks for the player's profile.
 class YouXiRenWuUI : public platform::Sprite {
 public:
-    static constexpr const char* CLICK_TOU_PIAO_PIC = "clickTouPiaoPic";
-    static constexpr const char* CLICK_YAN_REN_PIC = "clickYanRenPic";
-    static constexpr const char* CLICK_ZEV_EDU_PIC = "clickZevEduPic";
-    static constexpr const char* CLICK_ZHA_ZHEN_PIC = "clickZhaZhenPic";
-    static constexpr const char* CLICK_AN_SHA_PIC = "clickAnShaPic";
     static constexpr const char* OVER_GAME_USER_NAME = "overGameUserName";
     static constexpr double kWidth = 174;
     static constexpr int kRoleCount = 5;

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/display/Utf8.h"
+
 namespace zado::ui::tablechat {
 
 namespace {
@@ -27,6 +29,21 @@ std::string bracketed(std::string_view text) {
         {{kBannerColour, "【"}, {kBannerColour, text}, {kBannerColour, "】"}});
 }
 
+// The run's first kMaxRunChars characters, less an entity or a tag that the cut would split.
+std::string_view shownPart(std::string_view text) {
+    const std::size_t cut = platform::Utf8::byteOffset(text, ChatLineMarkup::kMaxRunChars);
+    if (cut == text.size()) {
+        return text;
+    }
+    std::string_view kept = text.substr(0, cut);
+    const std::size_t opened = kept.find_last_of("&<");
+    if (opened != std::string_view::npos &&
+        kept.find(kept[opened] == '&' ? ';' : '>', opened) == std::string_view::npos) {
+        kept = kept.substr(0, opened);
+    }
+    return kept;
+}
+
 }  // namespace
 
 std::string ChatLineMarkup::paragraph(const std::vector<Run>& runs, std::string_view size) {
@@ -40,7 +57,7 @@ std::string ChatLineMarkup::paragraph(const std::vector<Run>& runs, std::string_
         html += "\" color=\"";
         html += run.colour;
         html += "\">";
-        html += run.text;
+        html += shownPart(run.text);
         html += "</font>";
     }
     html += "</p>";

@@ -17,11 +17,14 @@ public:
     };
 
     static constexpr std::string_view kSize = "+1";
+    // A run shows at most this many characters: far more than a player can type or a judge
+    // line holds, few enough that a line sent a megabyte long lays out at once.
+    static constexpr std::size_t kMaxRunChars = 500;
     static constexpr std::string_view kTeamSuggestionColour = "#05cd2a";
     // The colour of a judge line of none of the named classes.
     static constexpr std::string_view kOtherJudgeColour = "#af3131";
 
-    // One paragraph of runs of one size; an empty run adds nothing.
+    // One paragraph of runs of one size, each cut to kMaxRunChars; an empty run adds nothing.
     static std::string paragraph(const std::vector<Run>& runs, std::string_view size = kSize);
     // A paragraph of one run.
     static std::string paragraph(std::string_view colour, std::string_view text,

@@ -10,6 +10,7 @@
 
 #include "platform/display/ViewFinder.h"
 #include "support/ShellFixture.h"
+#include "zado/ui/table/TableScreen.h"
 
 namespace zado::ui::table {
 namespace {
@@ -98,10 +99,11 @@ TEST_F(FZKickDiaUITest, AShorterListHidesTheSurplusRowsAndALongerOneReusesThem) 
 TEST_F(FZKickDiaUITest, EachModeShowsItsOneConfirmButtonWhichReportsItsEvent) {
     std::vector<std::string> raised;
     std::vector<platform::Subscription> listeners;
-    for (const char* event :
-         {FZKickDiaUI::kOwnerKickEvent, FZKickDiaUI::kPropKickEvent, FZKickDiaUI::kVoteKickEvent}) {
+    using Events = TableScreen::Events;
+    for (const std::string_view event :
+         {Events::kOwnerKickConfirmed, Events::kPropKickConfirmed, Events::kVoteKickConfirmed}) {
         listeners.push_back(
-            dialog->addEventListener(event, [&raised, event] { raised.push_back(event); }));
+            dialog->addEventListener(event, [&raised, event] { raised.emplace_back(event); }));
     }
     const std::vector<const char*> confirms = {"FZKickQDBtnPic", "DiaDFJBtnPic", "DiaDFJOverBtnPic",
                                                "DiaTouPiaoKickBtnPic"};
@@ -132,9 +134,9 @@ TEST_F(FZKickDiaUITest, EachModeShowsItsOneConfirmButtonWhichReportsItsEvent) {
     touch(platform::TouchPhase::Begin, prop.x, prop.y);
     EXPECT_EQ(shown(), std::vector<std::string>{"DiaDFJOverBtnPic"});
     touch(platform::TouchPhase::End, prop.x, prop.y);
-    EXPECT_EQ(raised,
-              (std::vector<std::string>{FZKickDiaUI::kOwnerKickEvent, FZKickDiaUI::kVoteKickEvent,
-                                        FZKickDiaUI::kPropKickEvent}));
+    EXPECT_EQ(raised, (std::vector<std::string>{std::string(Events::kOwnerKickConfirmed),
+                                                std::string(Events::kVoteKickConfirmed),
+                                                std::string(Events::kPropKickConfirmed)}));
     // The confirm leaves the dialog open; the close button takes it off.
     ASSERT_TRUE(tapOn(*dialog->getChildByName("MsgConfirmCloseBtnPic")));
     EXPECT_EQ(dialog->parent(), nullptr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/ShellFixture.h"
+#include "zado/ui/table/TableScreen.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/ZadoGameConst.h"
 
@@ -25,11 +26,14 @@ protected:
         ZadoGameConst::SIZE_X_IOS = 0.5;
         ZadoGameConst::SIZE_Y_IOS = 0.5;
         auto menu = stage.addChild(std::make_shared<GameBtnMenuUI>());
-        for (const char* event : {GameBtnMenuUI::kPangGuanZheEvent, GameBtnMenuUI::kPaiMaiInfoEvent,
-                                  GameBtnMenuUI::kQieMaiEvent, GameBtnMenuUI::kCloseMusicEvent,
-                                  GameBtnMenuUI::kOpenMusicEvent, GameBtnMenuUI::kCloseEvent}) {
+        using Events = TableScreen::Events;
+        const std::vector<std::string_view> events = {
+            GameBtnMenuUI::kPangGuanZheEvent, GameBtnMenuUI::kPaiMaiInfoEvent,
+            GameBtnMenuUI::kQieMaiEvent,      Events::kMusicOffTapped,
+            Events::kMusicOnTapped,           GameBtnMenuUI::kCloseEvent};
+        for (const std::string_view event : events) {
             listeners.push_back(
-                menu->addEventListener(event, [this, event] { raised.push_back(event); }));
+                menu->addEventListener(event, [this, event] { raised.emplace_back(event); }));
         }
         return menu;
     }
@@ -117,9 +121,10 @@ TEST_F(GameBtnMenuUITest, TheTextMenuSwapsItsMusicButtonsAndIgnoresTheMicrophone
     ASSERT_TRUE(tapOn(*menu->getChildByName("OpenMusicBtnNormalPic")));
     ASSERT_TRUE(tapOn(*menu->getChildByName("PangGuanZheNormalBtnTextPic")));
     ASSERT_TRUE(tapOn(*menu->getChildByName("MsgConfirmCloseBtnPic")));
-    EXPECT_EQ(raised, (std::vector<std::string>{
-                          GameBtnMenuUI::kCloseMusicEvent, GameBtnMenuUI::kOpenMusicEvent,
-                          GameBtnMenuUI::kPangGuanZheEvent, GameBtnMenuUI::kCloseEvent}));
+    EXPECT_EQ(raised, (std::vector<std::string>{std::string(TableScreen::Events::kMusicOffTapped),
+                                                std::string(TableScreen::Events::kMusicOnTapped),
+                                                GameBtnMenuUI::kPangGuanZheEvent,
+                                                GameBtnMenuUI::kCloseEvent}));
 }
 
 TEST_F(GameBtnMenuUITest, OnIphone4TheSecondRowOverlapsTheFirstByThree) {

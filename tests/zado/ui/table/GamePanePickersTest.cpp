@@ -4,25 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "common/util/StaticHttpClientContainer.h"
-#include "platform/http/ScriptedHttpClient.h"
-#include "support/RecordingMessageSink.h"
-#include "support/ShellFixture.h"
+#include "support/RealTableFixture.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/table/GamePane.h"
-#include "zado/userplayer/GameLogicEngine.h"
-#include "zado/util/ApplicationConst.h"
-#include "zado/web/WebRequestPoster.h"
 
 namespace zado::ui::table {
 namespace {
 
-using common::util::StaticHttpClientContainer;
 using socketdata::SendXmlHelper;
 using tablechat::MoFaOptionUI;
 using tablechat::PresentOptionUI;
 
-constexpr const char* kWebUrl = "http://web.test";
 constexpr const char* kCataloguePath = "http://web.test/web/ZadoGame/GetZadoGamePresent.do";
 constexpr const char* kCatalogue =
     "<root><GamePresent><id>3</id><type>1</type></GamePresent>"
@@ -37,38 +29,17 @@ int indexIn(const platform::DisplayObjectContainer& parent, const platform::Disp
     return -1;
 }
 
-// The real table screen with a scripted web service, driven by the real engine at table 36:
-// the player "neo" (uid 42) in seat 2 and "bob" in seat 5.
-class GamePanePickersTest : public ShellFixture {
+class GamePanePickersTest : public testsupport::RealTableFixture {
 protected:
     GamePanePickersTest() {
-        util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
-        util::ApplicationConst::CLIENTTYPE = "android";
-        StaticHttpClientContainer::setHttpClient(&http);
-        user->setUid(42);
-        user->setUsername("neo");
-        user->setPwd("secret");
-        user->setUrl(kWebUrl);
-        user->setCDNUrl("http://cdn.test");
         user->setWin(5000);
         user->setMoney(10);
-        engine = std::make_shared<userplayer::GameLogicEngine>(sink, pane);
-        stage.addChild(engine);
-        engine->startGame("36", "房间", user);
-        auto& table = engine->userTableEntity();
-        table.setGameStart(0);
-        table.setChairId(2);
-        table.setUidByChairId(2, 42);
-        table.setUserNameByChairId(2, "neo");
-        table.setUidByChairId(5, 7);
-        table.setUserNameByChairId(5, "bob");
+        enter("yuyin", "android");
         for (const char* event : {"showAccepterMenu", "clickViewPresentAccepterCellUI"}) {
             listeners.push_back(
                 pane->addEventListener(event, [this, event] { heard.emplace_back(event); }));
         }
-        sink->sent.clear();
     }
-    ~GamePanePickersTest() override { StaticHttpClientContainer::setHttpClient(nullptr); }
 
     static void press(const TableScreen::Control& control) {
         platform::TouchEvent touch;
@@ -92,13 +63,6 @@ protected:
         }
     }
 
-    platform::ScriptedHttpClient http;
-    web::WebRequestPoster poster{http};
-    std::shared_ptr<GamePane> pane = std::make_shared<GamePane>(nullptr, nullptr, &poster);
-    std::shared_ptr<testsupport::RecordingMessageSink> sink =
-        std::make_shared<testsupport::RecordingMessageSink>();
-    std::shared_ptr<entity::UserEntity> user = std::make_shared<entity::UserEntity>();
-    std::shared_ptr<userplayer::GameLogicEngine> engine;
     std::vector<platform::Subscription> listeners;
     std::vector<std::string> heard;
 };

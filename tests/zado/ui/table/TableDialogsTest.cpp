@@ -159,7 +159,8 @@ TEST_F(TableScreenDialogsTest, AnOpenListFollowsNewNamesAndTheQueueListOpensEmpt
 
 TEST_F(TableScreenDialogsTest, TheKickDialogOpensInItsModeAboveTheSeatsAndRelaysItsConfirm) {
     int owner = 0;
-    auto listener = pane->addEventListener(FZKickDiaUI::kOwnerKickEvent, [&] { ++owner; });
+    auto listener =
+        pane->addEventListener(TableScreen::Events::kOwnerKickConfirmed, [&] { ++owner; });
     pane->parts().toggleMenu();
     pane->setFZKickList({",甲,1号"}, "");
     pane->showFZKickDiaUI(1);

@@ -32,6 +32,36 @@ TEST(ChatLineMarkupTest, JudgeLinesTakeTheColourOfTheirFirstPhraseClass) {
               "<p><font size=\"+1\" color=\"#af3131\">a<b</font></p>");
 }
 
+TEST(ChatLineMarkupTest, EachRunShowsItsFirstCharactersWithNoEntityOrTagCutInTwo) {
+    const auto repeated = [](std::string_view piece, std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) {
+            text += piece;
+        }
+        return text;
+    };
+    const std::size_t most = ChatLineMarkup::kMaxRunChars;
+    const std::string x = repeated("x", most - 10);
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {repeated("x", most), repeated("x", most)},
+        {repeated("x", most + 1), repeated("x", most)},
+        {repeated("中", 3 * most), repeated("中", most)},
+        {x + "&lt;" + repeated("y", 20), x + "&lt;" + repeated("y", 6)},
+        {x + repeated("y", 8) + "&amp;z", x + repeated("y", 8)},
+        {x + repeated("y", 8) + "<b>z</b>", x + repeated("y", 8)},
+        {x + repeated("y", 7) + "<b>z</b>", x + repeated("y", 7) + "<b>"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChatLineMarkup::paragraph({{"#fff", c.text}, {"#000", "end"}}),
+                  "<p><font size=\"+1\" color=\"#fff\">" + c.shown +
+                      "</font><font size=\"+1\" color=\"#000\">end</font></p>")
+            << c.text.size();
+    }
+}
+
 TEST(ChatLineMarkupTest, BannersAreRunsOfTheirOwnColours) {
     EXPECT_EQ(ChatLineMarkup::voiceTableBanner(),
               "<p><font size=\"+1\" color=\"#06e1ef\">【</font><font size=\"+1\" "

@@ -17,15 +17,17 @@ namespace platform {
 
 class RtmpSession;
 
-// The RTMP client on librtmp. Its session runs on a worker of its own, which takes the
-// operations in order and posts the server's answers to the loop; events of a connection that
-// was closed or replaced meanwhile are dropped. The loop must outlive the client.
-class LibRtmpClient : public RtmpClient {
+// The RTMP client whose session runs on a worker of its own, which takes the operations in
+// order and posts the server's answers to the loop; events of a connection that was closed or
+// replaced meanwhile are dropped. The worker only ever waits in poll() on its wake
+// descriptor, so closing and destroying the client never wait on the network. The loop must
+// outlive the client.
+class ThreadedRtmpClient : public RtmpClient {
 public:
-    LibRtmpClient(EventLoop& loop, std::shared_ptr<Speaker> speaker);
-    ~LibRtmpClient() override;
-    LibRtmpClient(const LibRtmpClient&) = delete;
-    LibRtmpClient& operator=(const LibRtmpClient&) = delete;
+    ThreadedRtmpClient(EventLoop& loop, std::shared_ptr<Speaker> speaker);
+    ~ThreadedRtmpClient() override;
+    ThreadedRtmpClient(const ThreadedRtmpClient&) = delete;
+    ThreadedRtmpClient& operator=(const ThreadedRtmpClient&) = delete;
 
     void setListener(Listener listener) override { listener_ = std::move(listener); }
     void connect(const std::string& url, std::vector<AmfValue> arguments) override;
@@ -51,6 +53,8 @@ private:
     static void guarded(const std::function<void()>& step);
     void enqueue(Task task);
     void report(uint64_t generation, std::function<void()> fn);
+    // Errors beyond kMostErrorsWaiting not yet taken by the loop are dropped.
+    void reportError(ErrorKind kind);
     void statusArrived(Status status);
 
     EventLoop& loop_;
@@ -61,7 +65,10 @@ private:
     // The loop's count of connects and closes, and the one the worker's session belongs to.
     uint64_t generation_ = 0;
     uint64_t workerGeneration_ = 0;
+    static constexpr int kMostErrorsWaiting = 8;
+
     std::atomic<double> volume_{1.0};
+    std::atomic<int> errorsWaiting_{0};
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::mutex mutex_;
     // Rung with every task and at the end, so the worker sleeps in poll() between them.

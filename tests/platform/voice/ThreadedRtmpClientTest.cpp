@@ -1,4 +1,4 @@
-#include "platform/voice/LibRtmpClient.h"
+#include "platform/voice/ThreadedRtmpClient.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../net/LoopbackPeer.h"
+#include "HostileMediaServer.h"
 #include "NginxRtmpServer.h"
 #include "platform/voice/RecordingSpeaker.h"
 #include "platform/voice/RtmpSession.h"
@@ -23,16 +24,15 @@ namespace {
 struct ObservedClient {
     explicit ObservedClient(EventLoop& loop)
         : speaker(std::make_shared<RecordingSpeaker>()), client(loop, speaker) {
-        client.setListener(
-            {[this](RtmpClient::Status status) { statuses.push_back(status); },
-             [this](RtmpClient::ErrorKind kind, const std::string&) { errors.push_back(kind); }});
+        client.setListener({[this](RtmpClient::Status status) { statuses.push_back(status); },
+                            [this](RtmpClient::ErrorKind kind) { errors.push_back(kind); }});
     }
     bool reported(RtmpClient::Status status) const {
         return std::find(statuses.begin(), statuses.end(), status) != statuses.end();
     }
 
     std::shared_ptr<RecordingSpeaker> speaker;
-    LibRtmpClient client;
+    ThreadedRtmpClient client;
     std::vector<RtmpClient::Status> statuses;
     std::vector<RtmpClient::ErrorKind> errors;
 };
@@ -47,12 +47,12 @@ constexpr int kBufferMs = 500;
 constexpr int64_t kAudibleSamples = 16000 / 3;
 constexpr int kToneFloor = 3000;
 
-struct LibRtmpClientTest : ::testing::Test {
+struct ThreadedRtmpClientTest : ::testing::Test {
     RealClock clock;
     EventLoop loop{clock};
 };
 
-struct LibRtmpClientWithNginxTest : LibRtmpClientTest {
+struct ThreadedRtmpClientWithNginxTest : ThreadedRtmpClientTest {
     void SetUp() override {
         const std::string why = server.start();
         if (!why.empty()) {
@@ -94,7 +94,7 @@ struct LibRtmpClientWithNginxTest : LibRtmpClientTest {
     platform::testing::NginxRtmpServer server;
 };
 
-TEST_F(LibRtmpClientWithNginxTest, ThePlayerHearsTheToneThatThePublisherSends) {
+TEST_F(ThreadedRtmpClientWithNginxTest, ThePlayerHearsTheToneThatThePublisherSends) {
     ObservedClient publisher(loop);
     ObservedClient listener(loop);
     talk(publisher, listener);
@@ -105,7 +105,7 @@ TEST_F(LibRtmpClientWithNginxTest, ThePlayerHearsTheToneThatThePublisherSends) {
     EXPECT_TRUE(listener.errors.empty());
 }
 
-TEST_F(LibRtmpClientWithNginxTest, APlayerOnAirIsHeardAndPlaysAgainWhenHeGoesOff) {
+TEST_F(ThreadedRtmpClientWithNginxTest, APlayerOnAirIsHeardAndPlaysAgainWhenHeGoesOff) {
     // At a table everybody plays before a turn comes: the listener the stream that is to come,
     // the speaker another one; nginx holds one stream per connection.
     ObservedClient speaker(loop);
@@ -130,7 +130,7 @@ TEST_F(LibRtmpClientWithNginxTest, APlayerOnAirIsHeardAndPlaysAgainWhenHeGoesOff
     hearsTheTone(speaker);
 }
 
-TEST_F(LibRtmpClientWithNginxTest, AMutedPlayStreamReceivesSilenceAndTheVolumeComesBack) {
+TEST_F(ThreadedRtmpClientWithNginxTest, AMutedPlayStreamReceivesSilenceAndTheVolumeComesBack) {
     ObservedClient publisher(loop);
     ObservedClient listener(loop);
     listener.client.setPlayVolume(0);
@@ -143,7 +143,7 @@ TEST_F(LibRtmpClientWithNginxTest, AMutedPlayStreamReceivesSilenceAndTheVolumeCo
     EXPECT_GT(listener.speaker->peak(), kToneFloor);
 }
 
-TEST_F(LibRtmpClientWithNginxTest, TheSameClientClosesAndConnectsAgainAndPlaysAgain) {
+TEST_F(ThreadedRtmpClientWithNginxTest, TheSameClientClosesAndConnectsAgainAndPlaysAgain) {
     ObservedClient publisher(loop);
     ObservedClient listener(loop);
     talk(publisher, listener);
@@ -158,7 +158,8 @@ TEST_F(LibRtmpClientWithNginxTest, TheSameClientClosesAndConnectsAgainAndPlaysAg
     EXPECT_TRUE(hears(listener));
 }
 
-TEST_F(LibRtmpClientWithNginxTest, AStoppedPublisherSendsNoMoreAndPublishesAgainOnTheSameStream) {
+TEST_F(ThreadedRtmpClientWithNginxTest,
+       AStoppedPublisherSendsNoMoreAndPublishesAgainOnTheSameStream) {
     ObservedClient publisher(loop);
     ObservedClient listener(loop);
     talk(publisher, listener);
@@ -178,7 +179,7 @@ TEST_F(LibRtmpClientWithNginxTest, AStoppedPublisherSendsNoMoreAndPublishesAgain
     EXPECT_TRUE(hears(listener));
 }
 
-TEST_F(LibRtmpClientWithNginxTest, ServerCallsAndAStreamOfAnotherNameLeaveTheConnectionUp) {
+TEST_F(ThreadedRtmpClientWithNginxTest, ServerCallsAndAStreamOfAnotherNameLeaveTheConnectionUp) {
     ObservedClient publisher(loop);
     ObservedClient listener(loop);
     connect(publisher);
@@ -194,7 +195,7 @@ TEST_F(LibRtmpClientWithNginxTest, ServerCallsAndAStreamOfAnotherNameLeaveTheCon
     EXPECT_TRUE(publisher.statuses.size() == 1 && listener.statuses.size() == 1);
 }
 
-TEST_F(LibRtmpClientWithNginxTest, ASecondPublisherOfTheSameNameIsRefusedWithoutAnError) {
+TEST_F(ThreadedRtmpClientWithNginxTest, ASecondPublisherOfTheSameNameIsRefusedWithoutAnError) {
     ObservedClient publisher(loop);
     ObservedClient listener(loop);
     ObservedClient rival(loop);
@@ -208,7 +209,7 @@ TEST_F(LibRtmpClientWithNginxTest, ASecondPublisherOfTheSameNameIsRefusedWithout
     EXPECT_TRUE(publisher.errors.empty());
 }
 
-TEST_F(LibRtmpClientTest, ConnectionsThatCannotSucceedReportFailureWithoutHanging) {
+TEST_F(ThreadedRtmpClientTest, ConnectionsThatCannotSucceedReportFailureWithoutHanging) {
     const std::vector<std::string> urls = {
         loopbackRoom(platform::testing::closedPort()),
         "http://127.0.0.1/app/room",
@@ -224,7 +225,16 @@ TEST_F(LibRtmpClientTest, ConnectionsThatCannotSucceedReportFailureWithoutHangin
     }
 }
 
-TEST_F(LibRtmpClientTest, AServerThatAnswersTheHandshakeWithGarbageFails) {
+TEST_F(ThreadedRtmpClientTest, AServerNamedByItsHostNameIsLookedUpAndReached) {
+    using platform::testing::HostileMediaServer;
+    HostileMediaServer server(HostileMediaServer::Stage::Connected, [](auto&) {});
+    ObservedClient side(loop);
+    side.client.connect(server.roomUrl("localhost"), kConnectArguments);
+    ASSERT_TRUE(runUntil(loop, [&] { return !side.statuses.empty(); }));
+    EXPECT_EQ(side.statuses, std::vector{RtmpClient::Status::Connected});
+}
+
+TEST_F(ThreadedRtmpClientTest, AServerThatAnswersTheHandshakeWithGarbageFails) {
     platform::testing::LoopbackListener server;
     ObservedClient side(loop);
     side.client.connect(loopbackRoom(server.port()), kConnectArguments);
@@ -237,7 +247,7 @@ TEST_F(LibRtmpClientTest, AServerThatAnswersTheHandshakeWithGarbageFails) {
     EXPECT_EQ(side.statuses, std::vector{RtmpClient::Status::Failed});
 }
 
-TEST_F(LibRtmpClientTest, AServerThatNeverAnswersTheHandshakeFailsAfterTheTimeOut) {
+TEST_F(ThreadedRtmpClientTest, AServerThatNeverAnswersTheHandshakeFailsAfterTheTimeOut) {
     platform::testing::LoopbackListener silent;
     ObservedClient side(loop);
     const auto started = std::chrono::steady_clock::now();
@@ -256,7 +266,7 @@ std::string commandChunk(const std::string& body) {
            char(size & 0xFF) + "\x14" + std::string(4, '\0') + body;
 }
 
-TEST_F(LibRtmpClientTest, UnreadableCommandsAreReportedAndTheServerGoingAwayClosesTheLink) {
+TEST_F(ThreadedRtmpClientTest, UnreadableCommandsAreReportedAndTheServerGoingAwayClosesTheLink) {
     platform::testing::LoopbackListener server;
     ObservedClient side(loop);
     side.client.connect(loopbackRoom(server.port()), kConnectArguments);
@@ -287,7 +297,7 @@ TEST_F(LibRtmpClientTest, UnreadableCommandsAreReportedAndTheServerGoingAwayClos
     EXPECT_FALSE(side.client.connected());
 }
 
-TEST_F(LibRtmpClientTest, EventsOfAConnectionClosedBeforeTheyArriveAreDropped) {
+TEST_F(ThreadedRtmpClientTest, EventsOfAConnectionClosedBeforeTheyArriveAreDropped) {
     platform::testing::LoopbackListener server;
     ObservedClient side(loop);
     side.client.connect(loopbackRoom(server.port()), kConnectArguments);

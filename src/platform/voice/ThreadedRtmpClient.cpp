@@ -1,8 +1,6 @@
-#include "platform/voice/LibRtmpClient.h"
+#include "platform/voice/ThreadedRtmpClient.h"
 
 #include <poll.h>
-#include <pthread.h>
-#include <signal.h>
 
 #include <exception>
 
@@ -11,10 +9,10 @@
 
 namespace platform {
 
-LibRtmpClient::LibRtmpClient(EventLoop& loop, std::shared_ptr<Speaker> speaker)
+ThreadedRtmpClient::ThreadedRtmpClient(EventLoop& loop, std::shared_ptr<Speaker> speaker)
     : loop_(loop), worker_([this, speaker = std::move(speaker)] { run(speaker); }) {}
 
-LibRtmpClient::~LibRtmpClient() {
+ThreadedRtmpClient::~ThreadedRtmpClient() {
     *alive_ = false;
     {
         std::lock_guard lock(mutex_);
@@ -24,13 +22,7 @@ LibRtmpClient::~LibRtmpClient() {
     worker_.join();
 }
 
-void LibRtmpClient::run(std::shared_ptr<Speaker> speaker) {
-    // librtmp writes without MSG_NOSIGNAL: a server gone away must fail the write, not end the
-    // process. Blocked on this thread alone, the signal stays with the thread that raised it.
-    sigset_t pipeSignal;
-    sigemptyset(&pipeSignal);
-    sigaddset(&pipeSignal, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+void ThreadedRtmpClient::run(std::shared_ptr<Speaker> speaker) {
     std::unique_ptr<RtmpSession> session;
     try {
         session = std::make_unique<RtmpSession>(
@@ -39,13 +31,7 @@ void LibRtmpClient::run(std::shared_ptr<Speaker> speaker) {
                                     report(workerGeneration_,
                                            [this, status] { statusArrived(status); });
                                 },
-                                [this](ErrorKind kind, const std::string& text) {
-                                    report(workerGeneration_, [this, kind, text] {
-                                        if (const auto error = listener_.error) {
-                                            error(kind, text);
-                                        }
-                                    });
-                                }});
+                                [this](ErrorKind kind) { reportError(kind); }});
     } catch (const std::exception& error) {
         ZADO_LOG(Warning, "voice: the RTMP client did not start: " << error.what());
     }
@@ -75,7 +61,7 @@ void LibRtmpClient::run(std::shared_ptr<Speaker> speaker) {
     }
 }
 
-void LibRtmpClient::guarded(const std::function<void()>& step) {
+void ThreadedRtmpClient::guarded(const std::function<void()>& step) {
     try {
         step();
     } catch (const std::exception& error) {
@@ -83,7 +69,7 @@ void LibRtmpClient::guarded(const std::function<void()>& step) {
     }
 }
 
-void LibRtmpClient::enqueue(Task task) {
+void ThreadedRtmpClient::enqueue(Task task) {
     {
         std::lock_guard lock(mutex_);
         tasks_.emplace_back(generation_, std::move(task));
@@ -91,7 +77,7 @@ void LibRtmpClient::enqueue(Task task) {
     wake_.ring();
 }
 
-void LibRtmpClient::report(uint64_t generation, std::function<void()> fn) {
+void ThreadedRtmpClient::report(uint64_t generation, std::function<void()> fn) {
     loop_.post([this, alive = alive_, generation, fn = std::move(fn)] {
         if (*alive && generation == generation_) {
             fn();
@@ -99,14 +85,31 @@ void LibRtmpClient::report(uint64_t generation, std::function<void()> fn) {
     });
 }
 
-void LibRtmpClient::statusArrived(Status status) {
+void ThreadedRtmpClient::reportError(ErrorKind kind) {
+    // A server that sends nothing but errors must not fill the loop's queue with them.
+    if (errorsWaiting_.fetch_add(1) >= kMostErrorsWaiting) {
+        --errorsWaiting_;
+        return;
+    }
+    loop_.post([this, alive = alive_, generation = workerGeneration_, kind] {
+        if (!*alive) {
+            return;
+        }
+        --errorsWaiting_;
+        if (generation == generation_ && listener_.error) {
+            listener_.error(kind);
+        }
+    });
+}
+
+void ThreadedRtmpClient::statusArrived(Status status) {
     connected_ = status == Status::Connected;
     if (const auto notify = listener_.status) {
         notify(status);
     }
 }
 
-void LibRtmpClient::connect(const std::string& url, std::vector<AmfValue> arguments) {
+void ThreadedRtmpClient::connect(const std::string& url, std::vector<AmfValue> arguments) {
     ++generation_;
     connected_ = false;
     enqueue([url, arguments = std::move(arguments)](RtmpSession& session) {
@@ -114,13 +117,13 @@ void LibRtmpClient::connect(const std::string& url, std::vector<AmfValue> argume
     });
 }
 
-void LibRtmpClient::close() {
+void ThreadedRtmpClient::close() {
     ++generation_;
     connected_ = false;
     enqueue([](RtmpSession& session) { session.close(); });
 }
 
-void LibRtmpClient::openStreams(int bufferMs) {
+void ThreadedRtmpClient::openStreams(int bufferMs) {
     if (!connected_) {
         return;
     }
@@ -129,32 +132,32 @@ void LibRtmpClient::openStreams(int bufferMs) {
     enqueue([bufferMs](RtmpSession& session) { session.openStreams(bufferMs); });
 }
 
-void LibRtmpClient::attachMicrophone(std::shared_ptr<Microphone> microphone) {
+void ThreadedRtmpClient::attachMicrophone(std::shared_ptr<Microphone> microphone) {
     enqueue([microphone = std::move(microphone)](RtmpSession& session) mutable {
         session.attachMicrophone(std::move(microphone));
     });
 }
 
-void LibRtmpClient::publishLive(const std::string& streamName) {
+void ThreadedRtmpClient::publishLive(const std::string& streamName) {
     enqueue([streamName](RtmpSession& session) { session.publishLive(streamName); });
 }
 
-void LibRtmpClient::closePublish() {
+void ThreadedRtmpClient::closePublish() {
     enqueue([](RtmpSession& session) { session.closePublish(); });
 }
 
-void LibRtmpClient::play(const std::string& streamName) {
+void ThreadedRtmpClient::play(const std::string& streamName) {
     if (hasPlayStream_) {
         enqueue([streamName](RtmpSession& session) { session.play(streamName); });
     }
 }
 
-void LibRtmpClient::releasePlay() {
+void ThreadedRtmpClient::releasePlay() {
     hasPlayStream_ = false;
     enqueue([](RtmpSession& session) { session.releasePlay(); });
 }
 
-void LibRtmpClient::call(const std::string& method, std::vector<AmfValue> arguments) {
+void ThreadedRtmpClient::call(const std::string& method, std::vector<AmfValue> arguments) {
     if (connected_) {
         enqueue([method, arguments = std::move(arguments)](RtmpSession& session) {
             session.call(method, arguments);
