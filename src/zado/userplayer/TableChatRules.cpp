@@ -8,8 +8,8 @@
 
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/tablechat/ChatLineMarkup.h"
-#include "zado/util/ApplicationConst.h"
 #include "zado/util/NumberText.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
 
@@ -40,10 +40,6 @@ constexpr int kNight = 0;
 constexpr int kLastWords = 2;
 constexpr int kPkDebate = 3;
 constexpr int kOutsideDebate = 4;
-
-bool voiceVariant() {
-    return util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin";
-}
 
 }  // namespace
 
@@ -91,7 +87,7 @@ bool TableChatRules::hasCardWithoutTeam() const {
 }
 
 void TableChatRules::clickChatSendBtn() {
-    if (voiceVariant()) {
+    if (util::TableVariant::current().voiceRoom) {
         clickYuyinChatSendBtn();
     } else {
         sendTextChat(screen_.get().getChatText());
@@ -120,7 +116,7 @@ void TableChatRules::clickRoomChatBtn() {
 }
 
 void TableChatRules::clickQuickChatCellEvent() {
-    if (voiceVariant()) {
+    if (util::TableVariant::current().voiceRoom) {
         clickYuyinChatSendBtn();
     } else {
         clickRoomChatBtn();
