@@ -497,6 +497,21 @@ class ZadoClient:
         what = f"the notice {text!r} to be {change}" + (f" as {kind}" if kind else "")
         return self._notices.wait_for(matches, since, timeout, what)
 
+    def peak_memory_mb(self) -> float:
+        """The most memory the client has held resident so far (its VmHWM), in MiB."""
+        status = Path(f"/proc/{self._process.pid}/status").read_text(encoding="ascii")
+        for line in status.splitlines():
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+        raise HarnessError("the client's status names no peak memory")
+
+    def answer_seconds(self) -> float:
+        """How long the client takes to answer a driver command that does no work of its own:
+        the time its loop is held by whatever it is doing."""
+        start = time.monotonic()
+        self.command({"cmd": "run", "ms": 0})
+        return time.monotonic() - start
+
     def screenshot(self, path: Path) -> None:
         self.command({"cmd": "screenshot", "path": str(path)})
 

@@ -15,6 +15,7 @@ import shutil
 import signal
 import socket
 import subprocess
+import threading
 import time
 from pathlib import Path
 
@@ -130,3 +131,98 @@ class MediaServer:
 
     def __exit__(self, *_) -> None:
         self.stop()
+
+
+class HostileMediaServer:
+    """A media server that turns on the client, for the voice link's worst cases: it takes
+    every connection and trickles the handshake one byte every two seconds ("trickle"), says
+    nothing at all ("silence"), or accepts the connect and then floods it with sound
+    ("flood"). `reached` is set once a client is in the state the behaviour is about."""
+
+    BEHAVIOURS = ("trickle", "silence", "flood")
+    HANDSHAKE_BLOCK = 1536
+
+    def __init__(self, behaviour: str):
+        if behaviour not in self.BEHAVIOURS:
+            raise ValueError(behaviour)
+        self.behaviour = behaviour
+        self.reached = threading.Event()
+        self._stopping = threading.Event()
+        self._listener = socket.create_server(("127.0.0.1", 0))
+        self._listener.settimeout(0.1)
+        self._peers: list[socket.socket] = []
+        self._threads: list[threading.Thread] = []
+
+    @property
+    def address(self) -> str:
+        return f"127.0.0.1:{self._listener.getsockname()[1]}"
+
+    def start(self) -> HostileMediaServer:
+        accepting = threading.Thread(target=self._accept, daemon=True)
+        accepting.start()
+        self._threads.append(accepting)
+        return self
+
+    def stop(self) -> None:
+        self._stopping.set()
+        for peer in self._peers:
+            peer.close()
+        for thread in self._threads:
+            thread.join(STOP_TIMEOUT)
+        self._listener.close()
+
+    def _accept(self) -> None:
+        while not self._stopping.is_set():
+            try:
+                peer, _ = self._listener.accept()
+            except (TimeoutError, OSError):
+                continue
+            self._peers.append(peer)
+            serving = threading.Thread(target=self._serve, args=(peer,), daemon=True)
+            serving.start()
+            self._threads.append(serving)
+
+    def _serve(self, peer: socket.socket) -> None:
+        try:
+            getattr(self, f"_{self.behaviour}")(peer)
+        except OSError:
+            pass
+
+    def _silence(self, peer: socket.socket) -> None:
+        self.reached.set()
+        self._stopping.wait()
+
+    def _trickle(self, peer: socket.socket) -> None:
+        self.reached.set()
+        for byte in b"\x03" + bytes(2 * self.HANDSHAKE_BLOCK):
+            peer.sendall(bytes([byte]))
+            if self._stopping.wait(2.0):
+                return
+
+    def _flood(self, peer: socket.socket) -> None:
+        received = b""
+        while len(received) < 1 + self.HANDSHAKE_BLOCK:
+            received += self._receive(peer)
+        peer.sendall(b"\x03" + bytes(2 * self.HANDSHAKE_BLOCK))
+        while b"connect" not in received:
+            received += self._receive(peer)
+        accepted = b"\x02\x00\x07_result\x00\x3f\xf0" + bytes(6) + b"\x05\x05"
+        peer.sendall(_message(3, 20, 0, accepted))
+        sound = _message(4, 8, 1, b"\xb2" + bytes(60)) * 1000
+        self.reached.set()
+        while not self._stopping.is_set():
+            peer.sendall(sound)
+
+    def _receive(self, peer: socket.socket) -> bytes:
+        if self._stopping.is_set():
+            raise OSError("stopped")
+        chunk = peer.recv(65536)
+        if not chunk:
+            raise OSError("the client went")
+        return chunk
+
+
+def _message(chunk_stream: int, kind: int, stream_id: int, body: bytes) -> bytes:
+    """One RTMP message of at most one chunk (128 bytes), with a full header."""
+    return (bytes([chunk_stream]) + bytes(3) + len(body).to_bytes(3, "big") + bytes([kind])
+            + stream_id.to_bytes(4, "little") + body)

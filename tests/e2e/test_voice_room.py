@@ -10,23 +10,15 @@ from pathlib import Path
 
 import mediaserver
 from test_evening import PLAYERS, EveningTestCase, Player
-from test_lobby_hall import LobbyHallTestCase
+from test_lobby_hall import LEAVING_FIELDS, LobbyHallTestCase
 
 WAIT_SECONDS = 10.0
 
 
-@unittest.skipIf(mediaserver.missing(), f"no media server: {mediaserver.missing()}")
-class VoiceRoomTest(LobbyHallTestCase):
-    room_button = "select1Btn"
+class VoiceTableCase(LobbyHallTestCase):
+    """A player seated at a voice table, whom the test server tells who speaks."""
 
-    def setUp(self):
-        media_dir = tempfile.TemporaryDirectory(prefix="zado-media-")
-        self.addCleanup(media_dir.cleanup)
-        self.media = mediaserver.MediaServer(Path(media_dir.name), project="zadoVoice").start()
-        self.addCleanup(self.media.stop)
-        self.scenario = {**LobbyHallTestCase.scenario,
-                         "web": {"mediaServer": self.media.address, "mediaProject": "zadoVoice"}}
-        super().setUp()
+    room_button = "select1Btn"
 
     def sit_down(self) -> tuple[str, str]:
         uid = self.enter_hall()
@@ -39,6 +31,18 @@ class VoiceRoomTest(LobbyHallTestCase):
 
     def send(self, kind: str, values: list[str]) -> None:
         self.server.send(kind, [(f"c{i}", value) for i, value in enumerate(values)])
+
+
+@unittest.skipIf(mediaserver.missing(), f"no media server: {mediaserver.missing()}")
+class VoiceRoomTest(VoiceTableCase):
+    def setUp(self):
+        media_dir = tempfile.TemporaryDirectory(prefix="zado-media-")
+        self.addCleanup(media_dir.cleanup)
+        self.media = mediaserver.MediaServer(Path(media_dir.name), project="zadoVoice").start()
+        self.addCleanup(self.media.stop)
+        self.scenario = {**LobbyHallTestCase.scenario,
+                         "web": {"mediaServer": self.media.address, "mediaProject": "zadoVoice"}}
+        super().setUp()
 
     def assertMediaLog(self, line: str) -> None:
         deadline = time.monotonic() + WAIT_SECONDS
@@ -57,6 +61,51 @@ class VoiceRoomTest(LobbyHallTestCase):
         self.assertMediaLog(f"publish: name='777_{table_id}'")
         self.assertMediaLog(f"play: name='777_{table_id}'")
         self.assertWireClean()
+
+
+# How long leaving a table or quitting may take whatever the media server does.
+LONGEST_ANSWER_SECONDS = 2.0
+
+
+class HostileVoiceRoomTest(VoiceTableCase):
+    """The real client at a voice table whose media server turns on it: it leaves the table
+    and answers at once, and quits in time (the harness's stop checks the quit)."""
+
+    def setUp(self):
+        # Each test starts the client against a media server of its own behaviour.
+        pass
+
+    def start_with(self, behaviour: str) -> None:
+        self.media = mediaserver.HostileMediaServer(behaviour).start()
+        self.addCleanup(self.media.stop)
+        self.scenario = {**LobbyHallTestCase.scenario,
+                         "web": {"mediaServer": self.media.address, "mediaProject": "zadoVoice"}}
+        super().setUp()
+
+    def leaves_at_once_from(self, behaviour: str) -> None:
+        self.start_with(behaviour)
+        uid, table_id = self.sit_down()
+        self.send("ServerSayUserId", [table_id, uid, "0", "512", "v1"])
+        deadline = time.monotonic() + WAIT_SECONDS
+        while not self.media.reached.is_set():
+            self.assertLess(time.monotonic(), deadline, "the client never reached the media server")
+            self.client.run(100)
+        self.client.run(1000)
+
+        started = time.monotonic()
+        self.server.send("PlayerOutTable", list(zip(LEAVING_FIELDS, [table_id, uid, "alice", "", "", "0"])))
+        self.client.run(100)
+        self.assertIsNone(self.client.dump().find("gameLogicEngine"))
+        self.assertLess(time.monotonic() - started, LONGEST_ANSWER_SECONDS)
+
+    def test_a_handshake_of_one_byte_every_two_seconds(self):
+        self.leaves_at_once_from("trickle")
+
+    def test_a_server_that_says_nothing(self):
+        self.leaves_at_once_from("silence")
+
+    def test_a_flood_of_sound(self):
+        self.leaves_at_once_from("flood")
 
 
 # Four players, so that the voice table starts by itself: the night passes quietly and the day's

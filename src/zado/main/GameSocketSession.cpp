@@ -112,6 +112,7 @@ void GameSocketSession::startSocketLogin(const RoomLogin& login) {
 void GameSocketSession::openConnection(const std::string& host, int port) {
     stringBuffer_ = socketdata::ReceiveBuffer{};
     yiDiLoginFlg_ = 0;
+    loginAnswered_ = false;
     socketListeners_.clear();
     gameSocket_ = std::make_shared<GameSocket>(sockets_.create());
     auto& socket = gameSocket_->socket();
@@ -184,6 +185,13 @@ void GameSocketSession::gameDateHelper(const std::string& text) {
 }
 
 void GameSocketSession::checkSuccess(const socketdata::ParsedMessage& message) {
+    // The server answers a login once; another reply would rebuild the lobby and the table
+    // under the player and ask for the catalogue again.
+    if (loginAnswered_) {
+        ZADO_LOG(Debug, "game socket: dropped a repeated login reply");
+        return;
+    }
+    loginAnswered_ = true;
     loginReplyTimeout_.reset();
     dialogs_.removeSysMessage();
     auto user = userEntity();

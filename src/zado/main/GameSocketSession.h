@@ -144,6 +144,8 @@ private:
     socketdata::MessageRoutes routes_;
     std::vector<platform::Subscription> shellRoutes_;
     int yiDiLoginFlg_ = 0;
+    // The current connection's login reply has come.
+    bool loginAnswered_ = false;
     platform::Timer activeTimer_;
     platform::Subscription activeTick_;
     platform::Subscription loginReplyTimeout_;

@@ -42,15 +42,37 @@ std::size_t firstMarkerEnd(std::string_view before, std::string_view bytes) {
     return at == std::string_view::npos ? at : at + marker.size();
 }
 
+// How many bytes at the end of `bytes` are the beginning of an end marker.
+std::size_t markerStartAtEnd(std::string_view bytes) {
+    const std::string_view& marker = ReceiveBuffer::END_MARKER;
+    for (std::size_t length = std::min(bytes.size(), marker.size() - 1); length > 0; --length) {
+        if (bytes.ends_with(marker.substr(0, length))) {
+            return length;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 ReceiveBuffer::Cut ReceiveBuffer::append(std::string_view bytes) {
     Cut cut;
-    const auto take = [&cut](std::string_view message) {
+    // False once a message outgrows the limit: it and everything after it are dropped.
+    const auto take = [this, &cut](std::string_view message) {
+        if (message.size() > limit_) {
+            return false;
+        }
         std::string text = decodeMessage(message);
         if (!text.empty()) {
             cut.messages.push_back(std::move(text));
         }
+        return true;
+    };
+    const auto overflowed = [this, &cut] {
+        pending_.clear();
+        pending_.shrink_to_fit();
+        cut.overflow = true;
+        return std::move(cut);
     };
     // Only a message begun in an earlier read is put together in pending_; the others are cut
     // straight from the read, which saves copying every read into the buffer and out again.
@@ -60,22 +82,25 @@ ReceiveBuffer::Cut ReceiveBuffer::append(std::string_view bytes) {
         consumed = end == std::string_view::npos ? bytes.size() : end;
         pending_.append(bytes.substr(0, consumed));
         if (end != std::string_view::npos) {
-            take(std::string_view(pending_).substr(0, pending_.size() - END_MARKER.size()));
+            if (!take(std::string_view(pending_).substr(0, pending_.size() - END_MARKER.size()))) {
+                return overflowed();
+            }
             pending_.clear();
         }
     }
     if (pending_.empty()) {
         for (std::size_t marker = findMarker(bytes, consumed); marker != std::string_view::npos;
              marker = findMarker(bytes, consumed)) {
-            take(bytes.substr(consumed, marker - consumed));
+            if (!take(bytes.substr(consumed, marker - consumed))) {
+                return overflowed();
+            }
             consumed = marker + END_MARKER.size();
         }
         pending_.assign(bytes.substr(consumed));
     }
-    if (pending_.size() > limit_) {
-        pending_.clear();
-        pending_.shrink_to_fit();
-        cut.overflow = true;
+    // The start of a marker at the end may still turn out to be one: it is not the message's.
+    if (pending_.size() - markerStartAtEnd(pending_) > limit_) {
+        return overflowed();
     }
     return cut;
 }

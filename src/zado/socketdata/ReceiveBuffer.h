@@ -14,14 +14,15 @@ namespace zado::socketdata {
 class ReceiveBuffer {
 public:
     static constexpr std::string_view END_MARKER = "</over>";
-    // What may wait for its end marker before the connection is given up.
+    // The most bytes one message may hold before its end marker, however the reads fall.
     static constexpr std::size_t DEFAULT_LIMIT = 1024 * 1024;
 
     struct Cut {
         // The complete messages of this read, in order; empty texts are left out.
         std::vector<std::string> messages;
-        // True when more than the limit waits without its end marker: the connection must end
-        // as if the server had closed it. The waiting bytes are dropped.
+        // True when a message outgrew the limit, ended or still waiting for its end marker: the
+        // connection must end as if the server had closed it. That message and every byte after
+        // it are dropped.
         bool overflow = false;
     };
 

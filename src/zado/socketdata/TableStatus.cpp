@@ -35,6 +35,19 @@ TableStatus TableStatus::parse(std::string_view text) {
             fieldOrZero(parts.at(1)), fieldOrZero(parts.at(2))};
 }
 
+std::optional<std::string_view> TableStatus::keptPart(std::string_view text) {
+    constexpr int kReadFields = 4;
+    std::size_t end = 0;
+    for (int field = 0; field < kReadFields && end != std::string_view::npos; ++field) {
+        end = text.find(',', field == 0 ? 0 : end + 1);
+    }
+    const std::string_view kept = text.substr(0, end);
+    if (kept.size() > kStringCeiling) {
+        return std::nullopt;
+    }
+    return kept;
+}
+
 std::string TableStatus::label() const {
     if (isRunning()) {
         return "第" + dayText + "天";

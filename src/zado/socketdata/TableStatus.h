@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,10 @@ struct TableStatus {
     // Day and player counts stop here: a larger number from the server is no real table's.
     static constexpr std::int32_t kCountCeiling = 99999;
 
+    // A real table's string is some thirty characters: a table id, two counts of at most five
+    // digits and a user id. The lobby keeps 10,000 of them; one longer than this is no table's.
+    static constexpr std::size_t kStringCeiling = 64;
+
     std::int32_t day = 0;
     std::int32_t players = 0;
     std::string passwdUid;
@@ -23,6 +29,9 @@ struct TableStatus {
     // Day and players read as counts: their leading digits, 0 when there are none or the field
     // is negative, kCountCeiling at most.
     static TableStatus parse(std::string_view text);
+    // What the lobby keeps of a table string: its fields up to the owner's user id (the rest is
+    // never read), or nothing when they are longer than kStringCeiling.
+    static std::optional<std::string_view> keptPart(std::string_view text);
     // A game runs unless the day field is exactly "0"; a waiting table is empty when the players
     // field is exactly "0".
     bool isRunning() const { return dayText != "0"; }

@@ -13,6 +13,7 @@
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/socketdata/SendXmlHelper.h"
+#include "zado/socketdata/TableStatus.h"
 #include "zado/sound/NwSoundHelper.h"
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/userplayer/GameLogicEngine.h"
@@ -212,8 +213,15 @@ void ChoiceSeat::storeTableStrings(const ParsedMessage& message, int strings) {
     const long long firstTable = 4LL * message.wholeNumber(1) + 1;
     for (int k = 0; k < strings; ++k) {
         // Tables no room holds are never read; a server that sends them cannot grow the store.
-        if (const long long tableId = firstTable + k; tableId >= 1 && tableId <= MAX_TABLE_ID) {
-            allTableStatusData_[chairStatusKey(tableId)] = std::string(message.field(2 + k));
+        const long long tableId = firstTable + k;
+        if (tableId < 1 || tableId > MAX_TABLE_ID) {
+            continue;
+        }
+        if (const auto kept = socketdata::TableStatus::keptPart(message.field(2 + k))) {
+            allTableStatusData_[chairStatusKey(tableId)] = std::string(*kept);
+        } else {
+            ZADO_LOG(Debug, "lobby: table " << tableId << " has an overlong string, shown empty");
+            allTableStatusData_.erase(chairStatusKey(tableId));
         }
     }
 }
@@ -245,9 +253,13 @@ void ChoiceSeat::showGpuHolder() {
 }
 
 void ChoiceSeat::tableChoiceMessageInfoToClient(const ParsedMessage& message) {
+    const auto kept = socketdata::TableStatus::keptPart(message.field(2));
+    if (!kept) {
+        ZADO_LOG(Debug, "lobby: dropped a table update with an overlong string");
+        return;
+    }
     if (lobbyShell_) {
-        lobbyShell_->setTableChoiceMessageInfo(message.wholeNumber(1),
-                                               std::string(message.field(2)));
+        lobbyShell_->setTableChoiceMessageInfo(message.wholeNumber(1), std::string(*kept));
     }
 }
 

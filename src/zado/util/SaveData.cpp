@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <string_view>
+#include <utility>
+#include <variant>
 
 #include "platform/log/Log.h"
 
@@ -90,11 +92,13 @@ std::optional<SaveData::RenWuLocalArr> decodeCatalogue(const StoreValue& value) 
 void SaveData::setBackends(platform::LocalStores& stores, platform::CredentialStore& credentials) {
     stores_ = &stores;
     credentials_ = &credentials;
+    resourceBudget_.emplace(stores);
 }
 
 void SaveData::reset() {
     stores_ = nullptr;
     credentials_ = nullptr;
+    resourceBudget_.reset();
     userNameList.clear();
 }
 
@@ -149,7 +153,15 @@ std::optional<SaveData::RenWuLocalArr> SaveData::getRenWuLocalArr() {
 
 void SaveData::saveZadoGameResource(const std::string& localName,
                                     const platform::Bytes& gameResource) {
-    write(localName, kResourceKey, gameResource);
+    if (stores_ == nullptr) {
+        return;
+    }
+    if (guarded("resource budget", false,
+                [&] { return resourceBudget_->admit(localName, gameResource.size()); })) {
+        write(localName, kResourceKey, gameResource);
+    } else {
+        clearZadoGameResource(localName);
+    }
 }
 
 std::optional<platform::Bytes> SaveData::getZadoGameResource(const std::string& localName) {
@@ -157,12 +169,21 @@ std::optional<platform::Bytes> SaveData::getZadoGameResource(const std::string& 
     if (!value || value->bytes() == nullptr) {
         return std::nullopt;
     }
-    return *value->bytes();
+    const platform::Bytes& bytes = *value->bytes();
+    if (!guarded("resource budget", false,
+                 [&] { return resourceBudget_->used(localName, bytes.size()); })) {
+        clearZadoGameResource(localName);
+        return std::nullopt;
+    }
+    return std::get<platform::Bytes>(std::move(value->value));
 }
 
 void SaveData::clearZadoGameResource(const std::string& localName) {
     if (stores_ != nullptr) {
-        guarded("clear", false, [&] { return stores_->clear(localName); });
+        guarded("clear", false, [&] {
+            resourceBudget_->forget(localName);
+            return stores_->clear(localName);
+        });
     }
 }
 

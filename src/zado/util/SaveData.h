@@ -6,6 +6,7 @@
 
 #include "platform/store/CredentialStore.h"
 #include "platform/store/LocalStores.h"
+#include "zado/util/ResourceBudget.h"
 
 namespace zado::util {
 
@@ -38,6 +39,8 @@ public:
     static void saveRenWuLocalArr(const RenWuLocalArr& renWuLocalArr);
     static std::optional<RenWuLocalArr> getRenWuLocalArr();
 
+    // The stores of the downloaded resources together stay within ResourceBudget's bytes: the
+    // least recently used go first, and a resource larger than the budget is not stored.
     static void saveZadoGameResource(const std::string& localName,
                                      const platform::Bytes& gameResource);
     static std::optional<platform::Bytes> getZadoGameResource(const std::string& localName);
@@ -71,6 +74,7 @@ private:
 
     static inline platform::LocalStores* stores_ = nullptr;
     static inline platform::CredentialStore* credentials_ = nullptr;
+    static inline std::optional<ResourceBudget> resourceBudget_;
 };
 
 }  // namespace zado::util

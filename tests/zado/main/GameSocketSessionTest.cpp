@@ -181,6 +181,24 @@ TEST_F(GameSocketSessionTest, TheLoginReplyStopsTheTimeOut) {
     EXPECT_FALSE(socket().closedByClient());
 }
 
+TEST_F(GameSocketSessionTest, ARepeatedLoginReplyRebuildsNothingAndAsksForNothing) {
+    enterLobby();
+    const auto engine = layers.choiceSeat()->gameLogicEngine();
+    for (int i = 0; i < 3; ++i) {
+        socket().deliver(loginInfo("43"));
+    }
+    EXPECT_EQ(layers.choiceSeat()->gameLogicEngine(), engine);
+    EXPECT_EQ(socket().takeSent(), "");
+    EXPECT_EQ(user().getUid(), 42);
+    // A new connection is answered anew.
+    handOver.backGameLobby();
+    roomChoice.clickSelect1Btn();
+    socket().acceptConnection();
+    socket().deliver(loginInfo("43"));
+    EXPECT_EQ(user().getUid(), 43);
+    EXPECT_THAT(socket().takeSent(), HasSubstr("GetChairStatusData"));
+}
+
 TEST_F(GameSocketSessionTest, AConnectionThatCannotBeMadeLeavesTheRoomScreenUsable) {
     showRooms();
     roomChoice.clickSelect1Btn();

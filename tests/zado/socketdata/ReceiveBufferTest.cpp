@@ -93,6 +93,42 @@ TEST(ReceiveBufferTest, ExactlyTheLimitStillWaits) {
     EXPECT_EQ(buffer.append("</over>").messages, std::vector<std::string>{"<a/>"});
 }
 
+TEST(ReceiveBufferTest, TheLimitHoldsWhereverTheReadsOfAMessageEnd) {
+    // A message of 9 bytes against a limit of 8, in every split into two reads; one of 8 bytes
+    // always gets through.
+    const std::string tooLong = "<a>12</a></over>";
+    const std::string longest = "<a>1</a></over>";
+    for (std::size_t split = 0; split <= tooLong.size(); ++split) {
+        SCOPED_TRACE(split);
+        ReceiveBuffer refusing(8);
+        ReceiveBuffer::Cut cut = refusing.append(tooLong.substr(0, split));
+        EXPECT_TRUE(cut.messages.empty());
+        // The connection ends at an overflow: nothing more is read.
+        if (!cut.overflow) {
+            cut = refusing.append(tooLong.substr(split));
+            EXPECT_TRUE(cut.messages.empty());
+        }
+        EXPECT_TRUE(cut.overflow);
+        EXPECT_EQ(refusing.pendingBytes(), 0u);
+        if (split <= longest.size()) {
+            ReceiveBuffer taking(8);
+            ReceiveBuffer::Cut first = taking.append(longest.substr(0, split));
+            const ReceiveBuffer::Cut second = taking.append(longest.substr(split));
+            EXPECT_FALSE(first.overflow || second.overflow);
+            first.messages.insert(first.messages.end(), second.messages.begin(),
+                                  second.messages.end());
+            EXPECT_EQ(first.messages, std::vector<std::string>{"<a>1</a>"});
+        }
+    }
+}
+
+TEST(ReceiveBufferTest, AMessageOverTheLimitDropsWhatFollowsItInTheSameRead) {
+    ReceiveBuffer buffer(8);
+    const ReceiveBuffer::Cut cut = buffer.append("<a/></over>0123456789</over><b/></over>");
+    EXPECT_EQ(cut.messages, std::vector<std::string>{"<a/>"});
+    EXPECT_TRUE(cut.overflow);
+}
+
 TEST(ReceiveBufferTest, ANewConnectionsBufferStartsEmpty) {
     ReceiveBuffer old;
     EXPECT_TRUE(old.append("<a>half").messages.empty());

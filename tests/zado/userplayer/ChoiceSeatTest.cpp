@@ -151,6 +151,24 @@ TEST_F(ChoiceSeatTest, TheStoreKeepsOnlyTablesThatARoomCanHold) {
     EXPECT_EQ(store.at("chairStatus" + std::to_string(ChoiceSeat::MAX_TABLE_ID)), "d");
 }
 
+TEST_F(ChoiceSeatTest, TableStringsAreKeptOnlyAsFarAsTheirReadFieldsAndNeverOverlong) {
+    handOver();
+    const std::string junk(100000, '7');
+    const std::string longOwner = "5,0,3," + junk;
+    deliver({"FourChairStatusData", "0", "0,1,2,-1," + junk, "0,0,0,-1", longOwner, junk});
+    const ui::lobby::LobbyShell::ChairStatusData expected = {{"chairStatus1", "0,1,2,-1"},
+                                                             {"chairStatus2", "0,0,0,-1"}};
+    EXPECT_EQ(choiceSeat->allTableStatusData(), expected);
+    // A table's string that grows overlong drops what was kept of it.
+    deliver({"FourChairStatusData", "0", junk, "", "", ""});
+    EXPECT_FALSE(choiceSeat->allTableStatusData().contains("chairStatus1"));
+
+    (void)shell->takeLog();
+    deliver({"TableStatusDataToClient", "2", "2,1,4,-1," + junk});
+    deliver({"TableStatusDataToClient", "3", longOwner});
+    EXPECT_EQ(shell->takeLog(), std::vector<std::string>{"row:2:2,1,4,-1"});
+}
+
 TEST_F(ChoiceSeatTest, TheBusyNoticeGivesUpWhenTheCatalogueDoesNotCompleteInTime) {
     const int& failures = counted(ChoiceSeat::LOBBY_DATA_FAILED);
     handOver();

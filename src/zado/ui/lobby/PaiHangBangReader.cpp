@@ -11,6 +11,17 @@ int wholeNumber(std::string_view text) {
     return util::NumberText::toInt32(util::NumberText::toNumber(text));
 }
 
+// The longest start of `text` of at most `bytes` bytes that ends between two UTF-8 characters.
+std::string utf8Prefix(const std::string& text, std::size_t bytes) {
+    if (text.size() <= bytes) {
+        return text;
+    }
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) {
+        --bytes;
+    }
+    return text.substr(0, bytes);
+}
+
 entity::UserEntity readRow(const platform::XmlNode& row, const PaiHangBoard& board) {
     entity::UserEntity record;
     for (const platform::XmlNode field : row.children()) {
@@ -22,7 +33,7 @@ entity::UserEntity readRow(const platform::XmlNode& row, const PaiHangBoard& boa
         if (name == "uid") {
             record.setUid(wholeNumber(value));
         } else if (name == "userName") {
-            record.setUsername(value);
+            record.setUsername(utf8Prefix(value, PaiHangBangReader::kMaxNameBytes));
         } else if (name == "money") {
             record.setMoney(util::NumberText::toReal(value));
         } else if (name == "silvercoin") {
@@ -50,6 +61,9 @@ std::optional<PaiMingRanking::PaiHangList> PaiHangBangReader::loadXml(const web:
     }
     PaiMingRanking::PaiHangList list;
     for (const platform::XmlNode row : reply.root().children()) {
+        if (list.size() == kMaxRows) {
+            break;
+        }
         if (row.isElement() && row.hasChildren()) {
             list.push_back(readRow(row, board));
         }

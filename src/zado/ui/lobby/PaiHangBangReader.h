@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,16 @@ namespace zado::ui::lobby {
 // its last value, an empty one as "" (0 for a number).
 class PaiHangBangReader {
 public:
+    // The screen keeps one row cell per record and is scrolled by touch alone: rows past this
+    // many are no board a player reads, and are not read.
+    static constexpr std::size_t kMaxRows = 1000;
+    // Eight times the longest name a registration takes, so every account's name stays whole;
+    // a longer one is cut at a character's start.
+    static constexpr std::size_t kMaxNameBytes = 96;
+    // Far more than kMaxRows rows of real records take (some 200 bytes each): a longer reply
+    // is refused unread, as one that breaks off.
+    static constexpr std::size_t kMaxReplyBytes = 1024 * 1024;
+
     // No list when the text is no XML, its root is not "root" or the root is empty.
     static std::optional<PaiMingRanking::PaiHangList> loadXml(const std::string& text,
                                                               const PaiHangBoard& board);

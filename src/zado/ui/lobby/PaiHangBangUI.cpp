@@ -49,7 +49,8 @@ void PaiHangBangUI::sendBoardXml(const PaiHangBoard& board) {
 }
 
 void PaiHangBangUI::boardComplete(const PaiHangBoard& board, const std::string& reply) {
-    const web::WebReply parsed(reply);
+    const web::WebReply parsed(reply.size() <= PaiHangBangReader::kMaxReplyBytes ? reply
+                                                                                 : std::string());
     paiHangList_ = PaiHangBangReader::loadXml(parsed, board);
     // A body that is no whole XML is a failed request; an empty board is an answer.
     if (!parsed.isWhole()) {

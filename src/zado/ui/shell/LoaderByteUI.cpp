@@ -1,6 +1,7 @@
 #include "zado/ui/shell/LoaderByteUI.h"
 
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "common/util/StaticHttpClientContainer.h"
@@ -16,7 +17,12 @@ void LoaderByteUI::loadByteResouceAndSave(const std::string& url, const std::str
     // An empty name finds nothing, so such a resource is downloaded every time.
     if (!resouceName.empty()) {
         if (auto stored = util::SaveData::getZadoGameResource(resouceName)) {
-            dispathData(*stored);
+            dispathData(*stored, [resouceName](bool decoded) {
+                if (!decoded) {
+                    ZADO_LOG(Debug, "stored resource " << resouceName << " is refused, dropped");
+                    util::SaveData::clearZadoGameResource(resouceName);
+                }
+            });
             return;
         }
     }
@@ -39,25 +45,44 @@ void LoaderByteUI::loadByteResouceAndSave(const std::string& url, const std::str
 
 void LoaderByteUI::removeByteLoader() {
     download_.reset();
+    request_ = std::make_shared<const bool>();
 }
 
-void LoaderByteUI::dispathData(const platform::Bytes& resourceData) {
+void LoaderByteUI::dispathData(const platform::Bytes& resourceData,
+                               std::function<void(bool)> onVerdict) {
     if (!fBack_) {
         return;
     }
+    auto given = std::make_shared<bool>(false);
+    Verdict verdict = [request = std::weak_ptr(request_), given,
+                       onVerdict = std::move(onVerdict)](bool decoded) {
+        if (*given || request.expired()) {
+            return;
+        }
+        *given = true;
+        onVerdict(decoded);
+    };
     try {
-        fBack_(resourceData);
+        fBack_(resourceData, verdict);
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "resource handler failed: " << error.what());
+        verdict(false);
     }
 }
 
 void LoaderByteUI::completeDownload(const platform::Bytes& resourceData) {
     download_.reset();
-    if (!resouceName_.empty()) {
-        util::SaveData::saveZadoGameResource(resouceName_, resourceData);
+    if (resouceName_.empty()) {
+        dispathData(resourceData, [](bool) {});
+        return;
     }
-    dispathData(resourceData);
+    // Kept until the handler has decoded them: only bytes that decoded are stored.
+    auto downloaded = std::make_shared<const platform::Bytes>(resourceData);
+    dispathData(*downloaded, [name = resouceName_, downloaded](bool decoded) {
+        if (decoded) {
+            util::SaveData::saveZadoGameResource(name, *downloaded);
+        }
+    });
 }
 
 }  // namespace zado::ui::shell

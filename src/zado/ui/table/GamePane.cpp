@@ -290,7 +290,7 @@ void GamePane::buildGiftPicker(web::WebRequestPoster* poster) {
         {PresentOptionUI::kClickViewPresentAccepterCellUI, Events::kRecipientChosen}};
     for (const auto& [picked, raised] : relays) {
         listeners_.push_back(
-            presentOptionUI_->addEventListener(picked, [this, raised] { raise(raised); }));
+            presentOptionUI_->addEventListener(picked, [this, raised = raised] { raise(raised); }));
     }
 }
 

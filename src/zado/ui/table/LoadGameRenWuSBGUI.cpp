@@ -7,7 +7,9 @@
 namespace zado::ui::table {
 
 LoadGameRenWuSBGUI::LoadGameRenWuSBGUI()
-    : shell::LoaderByteUI([this](const platform::Bytes& bytes) { showBytes(bytes); }) {
+    : shell::LoaderByteUI([this](const platform::Bytes& bytes, Verdict verdict) {
+          showBytes(bytes, std::move(verdict));
+      }) {
     setVisible(false);
     setCacheAsBitmap(true);
 }
@@ -31,10 +33,12 @@ void LoadGameRenWuSBGUI::removeLoader() {
     setVisible(false);
 }
 
-void LoadGameRenWuSBGUI::showBytes(const platform::Bytes& bytes) {
+void LoadGameRenWuSBGUI::showBytes(const platform::Bytes& bytes, Verdict verdict) {
     decoding_ = decoder_.decode(
-        bytes, [this](std::shared_ptr<const platform::Picture> picture, const std::string& why) {
+        bytes, [this, verdict = std::move(verdict)](
+                   std::shared_ptr<const platform::Picture> picture, const std::string& why) {
             decoding_.reset();
+            verdict(picture != nullptr);
             if (!picture) {
                 ZADO_LOG(Debug, "seat background refused: " << why);
                 return;

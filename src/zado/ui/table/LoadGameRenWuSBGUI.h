@@ -11,8 +11,9 @@
 
 namespace zado::ui::table {
 
-// A seat's background picture: read from its local store, or downloaded and stored, then
-// decoded as a picture (never anything else) and shown at the holder's top left corner.
+// A seat's background picture: read from its local store, or downloaded, then decoded as a
+// picture (never anything else), stored once it decoded and shown at the holder's top left
+// corner.
 class LoadGameRenWuSBGUI : public shell::LoaderByteUI {
 public:
     LoadGameRenWuSBGUI();
@@ -28,7 +29,7 @@ public:
     const std::string& storeName() const { return storeName_; }
 
 private:
-    void showBytes(const platform::Bytes& bytes);
+    void showBytes(const platform::Bytes& bytes, Verdict verdict);
 
     std::string url_;
     std::string storeName_;

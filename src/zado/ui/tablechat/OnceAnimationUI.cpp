@@ -49,11 +49,15 @@ void OnceAnimationUI::clear() {
     }
 }
 
-void OnceAnimationUI::decode(const platform::Bytes& bytes) {
-    decoding_ = decoder_.decode(bytes, [this](std::shared_ptr<const platform::Picture> picture,
-                                              const std::string& whyRefused) {
+void OnceAnimationUI::decode(const platform::Bytes& bytes, shell::LoaderByteUI::Verdict verdict) {
+    decoding_ = decoder_.decode(bytes, [this, verdict = std::move(verdict)](
+                                           std::shared_ptr<const platform::Picture> picture,
+                                           const std::string& whyRefused) {
         decoding_.reset();
-        if (!picture || picture->height() <= 0 || picture->width() < picture->height()) {
+        const bool strip =
+            picture && picture->height() > 0 && picture->width() >= picture->height();
+        verdict(strip);
+        if (!strip) {
             ZADO_LOG(Debug, "animation " << address_ << " is refused: "
                                          << (picture ? "no square frame" : whyRefused));
             return;

@@ -14,10 +14,10 @@
 namespace zado::ui::tablechat {
 
 // An animation of the content server played once on a seat: taken from the device's store or
-// else downloaded and stored, decoded off the loop thread, and played from its first frame to
-// its last, where it stops. An animation is a picture strip of square frames, left to right;
-// its bytes are only ever decoded as a picture. Only the animation asked for last plays, and
-// none after clear().
+// else downloaded, decoded off the loop thread (and stored once it decoded as an animation), and
+// played from its first frame to its last, where it stops. An animation is a picture strip of
+// square frames, left to right; its bytes are only ever decoded as a picture. Only the animation
+// asked for last plays, and none after clear().
 class OnceAnimationUI : public platform::Sprite {
 public:
     // The most frames a strip may hold; a longer one plays its first ones.
@@ -38,10 +38,13 @@ public:
     const std::string& storeName() const { return storeName_; }
 
 private:
-    void decode(const platform::Bytes& bytes);
+    void decode(const platform::Bytes& bytes, shell::LoaderByteUI::Verdict verdict);
     void show(const platform::Picture& strip);
 
-    shell::LoaderByteUI loader_{[this](const platform::Bytes& bytes) { decode(bytes); }};
+    shell::LoaderByteUI loader_{
+        [this](const platform::Bytes& bytes, shell::LoaderByteUI::Verdict verdict) {
+            decode(bytes, std::move(verdict));
+        }};
     platform::PictureDecoder decoder_{platform::EventLoop::current()};
     platform::Subscription decoding_;
     platform::Subscription lastFrame_;

@@ -148,6 +148,21 @@ TEST(PaiHangBangReaderTest, OddRowsAndValues) {
     EXPECT_EQ((*list)[2].getPaiMing(), 3);
 }
 
+TEST(PaiHangBangReaderTest, AHugeBoardKeepsTheRowsAndNamesAScreenShows) {
+    // A name of 99 bytes whose cap falls inside its last character, "名" (three bytes).
+    const std::string longName = std::string(94, 'n') + "名" + std::string(1000, 'x');
+    std::string reply = "<root><row><userName>" + longName + "</userName></row>";
+    for (std::size_t i = 0; i < 3 * PaiHangBangReader::kMaxRows; ++i) {
+        reply += "<row><win>1</win><userName>me</userName></row>";
+    }
+    reply += "</root>";
+    const auto list = PaiHangBangReader::loadXml(reply, board(PaiHangBoard::kZongHe));
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ(list->size(), PaiHangBangReader::kMaxRows);
+    EXPECT_EQ(list->front().getUsername(), std::string(94, 'n'));
+    EXPECT_EQ(list->back().getPaiMing(), 2);
+}
+
 TEST(PaiHangBangReaderTest, UnusableRepliesGiveNoListAndEmptyRowsAnEmptyOne) {
     for (const std::string reply :
          {"", "not xml", "<root><row><win>1</win>", "<ROOT><row><win>1</win></row></ROOT>",

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,12 +9,14 @@
 #include "platform/http/ScriptedHttpClient.h"
 #include "support/FakeShell.h"
 #include "support/ShellFixture.h"
+#include "zado/ui/lobby/PaiHangBangReader.h"
 #include "zado/ui/lobby/PaiHangBangUI.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/web/WebRequestPoster.h"
 
 using zado::entity::UserEntity;
 using zado::ui::lobby::PaiHangBangPane;
+using zado::ui::lobby::PaiHangBangReader;
 using zado::ui::lobby::PaiHangBangUI;
 using zado::ui::lobby::PaiHangBoard;
 using zado::ui::lobby::PaimingListCellUI;
@@ -180,6 +183,21 @@ TEST_F(PaiHangBangUITest, AFailedRequestKeepsTheBoardOnViewAndAnUnusableReplyEmp
         respondLast(boardReply(namedRows(4)));
         EXPECT_EQ(attachedRows(), 4);
     }
+}
+
+TEST_F(PaiHangBangUITest, AReplyLongerThanAnyBoardIsRefusedUnread) {
+    open();
+    std::string huge = boardReply(namedRows(1));
+    huge.insert(huge.size() - std::string("</root>").size(),
+                std::string(PaiHangBangReader::kMaxReplyBytes, ' '));
+    respondLast(huge);
+    EXPECT_FALSE(board->paiHangList().has_value());
+    EXPECT_EQ(attachedRows(), 0);
+    EXPECT_THAT(shell.takeLog(), ::testing::Contains("prompt:Error:服务器的回复无法读取"));
+    // A board of as many rows as is kept fits.
+    board->clickZhBangBtn();
+    respondLast(boardReply(namedRows(PaiHangBangReader::kMaxRows)));
+    EXPECT_EQ(attachedRows(), static_cast<int>(PaiHangBangReader::kMaxRows));
 }
 
 TEST_F(PaiHangBangUITest, TheReplyArrivingLastDecidesWhatIsOnView) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,9 +35,18 @@ protected:
     platform::ScriptedHttpClient http;
     platform::MemoryStores stores;
     platform::MemoryCredentialStore credentials;
+    // Bytes that begin with "junk" do not decode; the verdicts wait while deferVerdicts is set.
     std::vector<std::string> delivered;
-    LoaderByteUI loader{
-        [this](const Bytes& bytes) { delivered.emplace_back(bytes.begin(), bytes.end()); }};
+    bool deferVerdicts = false;
+    std::vector<std::function<void()>> verdicts;
+    LoaderByteUI loader{[this](const Bytes& bytes, const LoaderByteUI::Verdict& verdict) {
+        const std::string& text = delivered.emplace_back(bytes.begin(), bytes.end());
+        const bool decoded = !text.starts_with("junk");
+        verdicts.push_back([verdict, decoded] { verdict(decoded); });
+        if (!deferVerdicts) {
+            verdicts.back()();
+        }
+    }};
 };
 
 TEST_F(LoaderByteUITest, AStoredResourceIsHandedOverWithinTheCall) {
@@ -119,11 +129,48 @@ TEST_F(LoaderByteUITest, AnEmptyNameIsDownloadedEveryTimeAndNeverStored) {
     EXPECT_TRUE(stores.keys("").empty());
 }
 
-TEST_F(LoaderByteUITest, AThrowingHandlerIsContained) {
-    LoaderByteUI throwing([](const Bytes&) { throw std::runtime_error("cannot decode"); });
+TEST_F(LoaderByteUITest, AThrowingHandlerIsContainedAndItsBytesAreNotStored) {
+    LoaderByteUI throwing([](const Bytes&, const LoaderByteUI::Verdict&) {
+        throw std::runtime_error("cannot decode");
+    });
     throwing.loadByteResouceAndSave("http://cdn/a.png", "F_a.png");
     EXPECT_NO_THROW(http.respond(0, "a"));
-    EXPECT_EQ(SaveData::getZadoGameResource("F_a.png"), bytesOf("a"));
+    EXPECT_FALSE(SaveData::getZadoGameResource("F_a.png"));
+}
+
+TEST_F(LoaderByteUITest, BytesThatDoNotDecodeAreNeverKept) {
+    // A download that is no picture (an error page served as success) is not stored...
+    loader.loadByteResouceAndSave("http://cdn/a.png", "F_a.png");
+    http.respond(0, "junk: error page");
+    EXPECT_FALSE(SaveData::getZadoGameResource("F_a.png"));
+    loader.loadByteResouceAndSave("http://cdn/a.png", "F_a.png");
+    ASSERT_EQ(http.requestCount(), 2u);
+    http.respond(1, "picture");
+    EXPECT_EQ(SaveData::getZadoGameResource("F_a.png"), bytesOf("picture"));
+
+    // ...and stored bytes that do not decode (an earlier version stored anything) are dropped,
+    // so the next request downloads them.
+    SaveData::saveZadoGameResource("F_b.png", bytesOf("junk stored"));
+    loader.loadByteResouceAndSave("http://cdn/b.png", "F_b.png");
+    EXPECT_EQ(delivered.back(), "junk stored");
+    EXPECT_FALSE(SaveData::getZadoGameResource("F_b.png"));
+    loader.loadByteResouceAndSave("http://cdn/b.png", "F_b.png");
+    EXPECT_EQ(http.requestCount(), 3u);
+}
+
+TEST_F(LoaderByteUITest, AVerdictOnAnEarlierRequestChangesNothing) {
+    deferVerdicts = true;
+    SaveData::saveZadoGameResource("F_s.png", bytesOf("junk stored"));
+    loader.loadByteResouceAndSave("http://cdn/s.png", "F_s.png");
+    loader.loadByteResouceAndSave("http://cdn/a.png", "F_a.png");
+    http.respond(0, "a");
+    loader.loadByteResouceAndSave("http://cdn/b.png", "F_b.png");
+    for (const auto& verdict : verdicts) {
+        verdict();
+        verdict();
+    }
+    EXPECT_FALSE(SaveData::getZadoGameResource("F_a.png"));
+    EXPECT_EQ(SaveData::getZadoGameResource("F_s.png"), bytesOf("junk stored"));
 }
 
 }  // namespace
