@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -97,11 +98,13 @@ void throughMask(cairo_t* cr, bool stroke) {
     cairo_surface_destroy(mask);
 }
 
-bool coversWholePixels(cairo_t* cr, double x, double y, double width, double height) {
+// A rectangle of user space in device space, when the user space is not turned.
+std::optional<std::array<double, 4>> unturnedDeviceBox(cairo_t* cr, double x, double y,
+                                                       double width, double height) {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     if (m.xy != 0 || m.yx != 0) {
-        return false;
+        return std::nullopt;
     }
     double left = x;
     double top = y;
@@ -109,8 +112,14 @@ bool coversWholePixels(cairo_t* cr, double x, double y, double width, double hei
     double bottom = y + height;
     cairo_user_to_device(cr, &left, &top);
     cairo_user_to_device(cr, &right, &bottom);
-    const auto whole = [](double v) { return v == std::round(v); };
-    return whole(left) && whole(top) && whole(right) && whole(bottom);
+    return std::array<double, 4>{std::min(left, right), std::min(top, bottom),
+                                 std::max(left, right), std::max(top, bottom)};
+}
+
+bool coversWholePixels(cairo_t* cr, double x, double y, double width, double height) {
+    const auto box = unturnedDeviceBox(cr, x, y, width, height);
+    return box && std::all_of(box->begin(), box->end(),
+                              [](double edge) { return edge == std::round(edge); });
 }
 
 }  // namespace
@@ -136,26 +145,20 @@ void SteadyPainter::fillRectangle(cairo_t* cr, double x, double y, double width,
 
 void SteadyPainter::clipRectangle(cairo_t* cr, double x, double y, double width, double height) {
     cairo_new_path(cr);
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    if (m.xy != 0 || m.yx != 0) {
+    const auto box = unturnedDeviceBox(cr, x, y, width, height);
+    if (!box) {
         cairo_rectangle(cr, x, y, width, height);
         cairo_clip(cr);
         return;
     }
-    double left = x;
-    double top = y;
-    double right = x + width;
-    double bottom = y + height;
-    cairo_user_to_device(cr, &left, &top);
-    cairo_user_to_device(cr, &right, &bottom);
+    cairo_matrix_t userToDevice;
+    cairo_get_matrix(cr, &userToDevice);
     cairo_identity_matrix(cr);
-    const double snappedLeft = std::round(std::min(left, right));
-    const double snappedTop = std::round(std::min(top, bottom));
-    cairo_rectangle(cr, snappedLeft, snappedTop, std::round(std::max(left, right)) - snappedLeft,
-                    std::round(std::max(top, bottom)) - snappedTop);
+    const auto [left, top, right, bottom] = *box;
+    cairo_rectangle(cr, std::round(left), std::round(top), std::round(right) - std::round(left),
+                    std::round(bottom) - std::round(top));
     cairo_clip(cr);
-    cairo_set_matrix(cr, &m);
+    cairo_set_matrix(cr, &userToDevice);
 }
 
 }  // namespace platform
