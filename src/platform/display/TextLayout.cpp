@@ -1,4 +1,5 @@
 #include "platform/display/TextLayout.h"
+#include "platform/display/SteadyPainter.h"
 
 #include <algorithm>
 #include <string>
@@ -101,21 +102,28 @@ ParagraphText firstParagraph(const std::vector<TextRun>& runs) {
     return first;
 }
 
+bool holdsText(const std::vector<TextRun>& runs) {
+    return std::any_of(runs.begin(), runs.end(),
+                       [](const TextRun& run) { return !run.text.empty(); });
+}
+
 }  // namespace
 
 TextLayout::TextLayout(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap)
     : boxWidth_(boxWidth), wordWrap_(wordWrap), shapedParagraphs_(kShapedParagraphs) {
-    // No text still shows one empty line.
-    addParagraph({}, TextFormat{});
-    append(runs);
+    if (holdsText(runs)) {
+        append(runs);
+    } else {
+        // No text still shows one empty line.
+        addParagraph({}, TextFormat{});
+    }
 }
 
 void TextLayout::append(const std::vector<TextRun>& runs) {
-    if (std::all_of(runs.begin(), runs.end(),
-                    [](const TextRun& run) { return run.text.empty(); })) {
+    if (!holdsText(runs)) {
         return;
     }
-    if (!lastFormat_) {
+    if (!lastFormat_ && !paragraphs_.empty()) {
         // The first text takes the place of the empty line.
         removeLastParagraph();
     }
@@ -409,7 +417,8 @@ void TextLayout::paintGlow(cairo_t* cr, const GlowFilter& glow) const {
     cairo_set_source_rgba(cr, ((glow.color >> 16) & 0xFF) / 255.0,
                           ((glow.color >> 8) & 0xFF) / 255.0, (glow.color & 0xFF) / 255.0,
                           std::clamp(glow.alpha * std::min(1.0, glow.strength), 0.0, 1.0));
-    cairo_stroke(cr);
+    SteadyPainter::stroke(cr);
+    cairo_new_path(cr);
     cairo_restore(cr);
 }
 
