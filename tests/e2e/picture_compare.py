@@ -89,3 +89,26 @@ def differing_share(first: Path, second: Path) -> float:
         if any(abs(a[pixel + k] - b[pixel + k]) > CHANNEL_STEP for k in range(channels)):
             differing += 1
     return differing / (width * height)
+
+
+def differing_share_in(first: Path, second: Path, box: tuple[float, float, float, float],
+                       design_width: float = 720) -> float:
+    """The same share inside box (x, y, width, height in design pixels), for two pictures of one
+    size drawn from the design width at any scale."""
+    width, height, channels, a = read_png(first)
+    other = read_png(second)
+    if (width, height, channels) != other[:3]:
+        return 1.0
+    b = other[3]
+    scale = width / design_width
+    left, top = max(0, int(box[0] * scale)), max(0, int(box[1] * scale))
+    right, bottom = min(width, int((box[0] + box[2]) * scale)), min(height, int((box[1] + box[3]) * scale))
+    if right <= left or bottom <= top:
+        return 0.0
+    differing = 0
+    for y in range(top, bottom):
+        for x in range(left, right):
+            pixel = (y * width + x) * channels
+            if any(abs(a[pixel + k] - b[pixel + k]) > CHANNEL_STEP for k in range(channels)):
+                differing += 1
+    return differing / ((right - left) * (bottom - top))

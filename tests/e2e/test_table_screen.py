@@ -7,6 +7,7 @@ from __future__ import annotations
 
 import unittest
 
+from picture_compare import differing_share_in
 from test_evening import GAME_OVER_BOX, GAME_OVER_OK, EveningTestCase, Player
 
 # Alice holds seat 0, a civilian, beside three scripted players: the killer in seat 1 knocks
@@ -26,6 +27,10 @@ CLOSE = "MsgConfirmCloseBtnPic"
 PANEL, PANEL_LOG, SWIPE_HINT = "roomChatUI", "gameChatContentText", "HuadongTipMC"
 CLOSED_X, LOG_INSET = 720, 20
 SLIDE_STEP_MS = 40
+# The second and third lines of the open panel's log (26 px letters), and the least share of
+# that box their letters cover.
+NEXT_LINES, MIN_LINE_INK = (LOG_INSET, 85 + 36, 690, 72), 0.02
+BANNER_TAB = "LaBaMsgBtnPic"
 # The far end of a swipe over the seats, and the two lengths either side of the 720 / 7 limit.
 SWIPE_START, SWIPE_Y, SHORT_SWIPE, LONG_SWIPE = 600, 400, 90, 200
 
@@ -129,7 +134,22 @@ class TableScreenTest(EveningTestCase):
         self.assertIn(KNOCKED_OUT, progress)
         self.assertIn(VOTED_OUT, progress)
         self.assertNotIn(PLAYER_LINE, progress)
+        self.assertLogLinesOnScreen()
         self.assertWireClean()
+
+    def assertLogLinesOnScreen(self) -> None:
+        """The shown log's lines are drawn where the open panel stands: the box of its second
+        and third lines changes when the panel switches to the speaker-messages tab, which holds
+        its banner alone."""
+        self.assertGreaterEqual(len(self.client.lines(PANEL_LOG)), 3)
+        with_lines = self.workdir / "room-chat-lines.png"
+        self.client.screenshot(with_lines)
+        self.client.tap(BANNER_TAB)
+        self.assertEqual(1, len(self.client.lines(PANEL_LOG)), "the speaker-messages tab shows its banner")
+        empty = self.workdir / "room-chat-banner.png"
+        self.client.screenshot(empty)
+        self.assertGreater(differing_share_in(with_lines, empty, NEXT_LINES), MIN_LINE_INK,
+                           f"the log's lines are not on screen in {with_lines}")
 
 
 if __name__ == "__main__":

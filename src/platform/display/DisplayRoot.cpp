@@ -71,6 +71,17 @@ void DisplayRoot::refreshDependentViews() {
     }
 }
 
+std::vector<DisplayObject*> DisplayRoot::anchoredViews() const {
+    std::vector<DisplayObject*> views;
+    for (const DependentView& dependent : dependentViews_) {
+        DisplayObject* view = dependent.view.view;
+        if (dependent.view.isAlive() && view->displayRoot() == this && view->placementAnchor()) {
+            views.push_back(view);
+        }
+    }
+    return views;
+}
+
 DisplayObject* DisplayRoot::findTarget(const DisplayObjectContainer& container, Point local) const {
     const auto children = container.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {

@@ -39,6 +39,8 @@ public:
     // Marks as changed every tracked view whose anchor or mask moved, was clipped otherwise,
     // or was shown or hidden since the last call; renderers call it before collecting changes.
     void refreshDependentViews();
+    // The tracked views below this root that are placed at an anchor, in no set order.
+    std::vector<DisplayObject*> anchoredViews() const;
 
     // The top-most view that takes a touch at a root point; the root itself when none does.
     DisplayObject* hitTarget(Point point);

@@ -65,7 +65,12 @@ bool ViewFinder::isReachable(DisplayRoot& root, const DisplayObject& view) {
     if (view.root() != &root) {
         return false;
     }
-    const DisplayObject* hit = root.hitTarget(centre(view));
+    const Point point = centre(view);
+    // A finger cannot touch the screen beyond its edges.
+    if (!Rectangle{0, 0, root.stageWidth(), root.stageHeight()}.contains(point)) {
+        return false;
+    }
+    const DisplayObject* hit = root.hitTarget(point);
     if (hit == &root) {
         return false;
     }

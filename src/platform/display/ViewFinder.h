@@ -25,8 +25,8 @@ public:
     // over it.
     static DisplayObject* findTappable(std::initializer_list<DisplayRoot*> roots,
                                        std::string_view name);
-    // A tap at the view's centre reaches the view: the top-most view there is the view, a part
-    // of it, or the container that takes the view's touches.
+    // A tap at the view's centre reaches the view: the centre lies on the root's screen and the
+    // top-most view there is the view, a part of it, or the container that takes its touches.
     static bool isReachable(DisplayRoot& root, const DisplayObject& view);
     // Shown, and no view on the way up hides it from touches.
     static bool isTouchable(const DisplayObject& view);

@@ -154,8 +154,15 @@ void Renderer::draw(const Rectangle& area) {
     ++frameNumber_;
     drawing_ = area;
     setRootTransform(cr);
+    anchoredPending_.clear();
+    for (const DisplayObject* view : stage_.gpuRoot().anchoredViews()) {
+        if (view->placementAnchor()->displayRoot() == &stage_) {
+            anchoredPending_.push_back(view);
+        }
+    }
     paintTree(cr, stage_.gpuRoot());
     paintTree(cr, stage_);
+    anchoredPending_.clear();
     cairo_destroy(cr);
     cairo_surface_flush(frame_->surface());
     if (!wholeFrame) {
@@ -260,22 +267,27 @@ Rectangle Renderer::collectChanges() {
 }
 
 Rectangle Renderer::currentArea(const DisplayObject& view) const {
+    const auto placement = placementWithin(view);
+    return placement ? areaOf(*placement, view) : Rectangle{};
+}
+
+std::optional<Renderer::Placement> Renderer::placementWithin(const DisplayObject& view) const {
     std::vector<const DisplayObject*> chain;
     const DisplayObject* node = &view;
     for (; node->parent() != nullptr; node = node->parent()) {
         if (!isDrawn(*node)) {
-            return {};
+            return std::nullopt;
         }
         chain.push_back(node);
     }
     if ((node != &stage_ && node != &stage_.gpuRoot()) || !node->visible()) {
-        return {};
+        return std::nullopt;
     }
     Placement placement{rootToOutput(), frameArea()};
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         placement = enter(placement, **it);
     }
-    return areaOf(placement, view);
+    return placement;
 }
 
 Renderer::Placement Renderer::enter(const Placement& outside, const DisplayObject& view) const {
@@ -325,7 +337,54 @@ void Renderer::paintTree(cairo_t* cr, const DisplayObject& root) {
 void Renderer::paintChildren(cairo_t* cr, const DisplayObject& view, const Placement& placement) {
     if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&view)) {
         for (const auto& child : container->children()) {
+            if (isAnchoredInStage(*child)) {
+                continue;
+            }
             paintView(cr, *child, placement);
+            if (paintingCache_ == 0 && !anchoredPending_.empty()) {
+                paintViewsAnchoredAt(cr, *child);
+            }
+        }
+    }
+}
+
+bool Renderer::isAnchoredInStage(const DisplayObject& view) const {
+    return std::find(anchoredPending_.begin(), anchoredPending_.end(), &view) !=
+           anchoredPending_.end();
+}
+
+void Renderer::paintViewsAnchoredAt(cairo_t* cr, const DisplayObject& drawn) {
+    // A view drawn from its picture drew its children too: what is anchored below it goes on top.
+    const bool fromPicture =
+        caches_.contains(&drawn) && caches_.at(&drawn).usedInFrame == frameNumber_;
+    const auto standsAt = [&](const DisplayObject& anchor) {
+        if (&anchor == &drawn) {
+            return true;
+        }
+        for (const DisplayObject* node = anchor.parent(); fromPicture && node != nullptr;
+             node = node->parent()) {
+            if (node == &drawn) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < anchoredPending_.size();) {
+        const DisplayObject& view = *anchoredPending_[i];
+        const auto anchor = view.placementAnchor();
+        if (!anchor || !standsAt(*anchor)) {
+            ++i;
+            continue;
+        }
+        anchoredPending_.erase(anchoredPending_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (const auto placement = placementWithin(*view.parent())) {
+            cairo_save(cr);
+            setRootTransform(cr);
+            cairo_matrix_t parentToRoot;
+            toCairo(view.parent()->concatenatedTransform(), parentToRoot);
+            cairo_transform(cr, &parentToRoot);
+            paintView(cr, view, *placement);
+            cairo_restore(cr);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,8 @@ namespace platform {
 
 // Draws the GPU root and then the stage into one ARGB picture of the output size, scaled
 // from the stage's design size (x by width / design width, y by height / design height).
+// A GPU view placed at a stage view is drawn where that view stands: just above it and its
+// children, so the stage's views beneath do not cover it.
 // Views cached as bitmaps are drawn from a picture of their own until they change. The frame
 // is kept: a later drawing redraws only the box around where the changed views were and are,
 // and views outside that box, the frame or their clip are skipped by their bounds.
@@ -82,6 +85,8 @@ private:
     Rectangle collectChanges();
     // Where view covers the frame now: empty when it is not drawn.
     Rectangle currentArea(const DisplayObject& view) const;
+    // Where the children of view are drawn; nullopt when view is not drawn.
+    std::optional<Placement> placementWithin(const DisplayObject& view) const;
     Placement enter(const Placement& outside, const DisplayObject& view) const;
     Rectangle areaOf(const Placement& placement, const DisplayObject& view) const;
     void remember(const DisplayObject& view, const Rectangle& area);
@@ -91,6 +96,9 @@ private:
     void paintContentAndChildren(cairo_t* cr, const DisplayObject& view,
                                  const Placement& placement);
     void paintChildren(cairo_t* cr, const DisplayObject& view, const Placement& placement);
+    // Draws the GPU views anchored at drawn, or below it when it was drawn from its picture.
+    void paintViewsAnchoredAt(cairo_t* cr, const DisplayObject& drawn);
+    bool isAnchoredInStage(const DisplayObject& view) const;
     // Clips to the shape of node's mask and to its scroll window.
     void clipTo(cairo_t* cr, const DisplayObject& node) const;
     // Draws a view from its cached picture, refreshing the picture when stale; false when the
@@ -117,6 +125,8 @@ private:
     double originX_ = 0;
     double originY_ = 0;
     std::map<const DisplayObject*, CachedView> caches_;
+    // The GPU views anchored in the stage that the current drawing has not drawn yet.
+    std::vector<const DisplayObject*> anchoredPending_;
 };
 
 }  // namespace platform

@@ -284,10 +284,6 @@ void ChoiceSeat::sitDownTable(const ParsedMessage& message) {
         removeChild(lobbyShell_->view().get());
     }
     removeChild(bottomFunctionUI_.get());
-    // The table list must not stay on the GPU layer under the table.
-    if (gameGpuUI) {
-        gameGpuUI->showGameLogicGpuUI();
-    }
     gameLogicEngine_->startGame(std::string(message.field(1)), std::string(message.field(2)),
                                 userEntity_);
     addChild(gameLogicEngine_);

@@ -337,8 +337,10 @@ void GameLogicEngine::startGame(const std::string& tableId, const std::string& g
                                 std::shared_ptr<entity::UserEntity> myUserEntity) {
     // A write still waiting from the previous table must not reach this one.
     intervalId_.reset();
+    // The blocker goes on first, so the table view shown above it stays touchable.
     if (const auto& holder = ChoiceSeat::gameGpuUI) {
         holder->addShape();
+        holder->showGameLogicGpuUI();
     }
     filterList_.clear();
     myUserEntity_ = std::move(myUserEntity);

@@ -163,6 +163,29 @@ TEST_F(RendererTest, AnAnchoredGpuViewIsClippedLikeItsAnchor) {
     EXPECT_EQ(at(350, 50), kBlack);
 }
 
+TEST_F(RendererTest, AnAnchoredGpuViewIsDrawnAboveItsAnchorAndBelowTheViewsAboveIt) {
+    stage.addChild(rect(0, 0, 720, 1280, 0xFF0000));  // the table under the panel
+    auto panel = stage.addChild(std::make_shared<Sprite>());
+    panel->setPosition(200, 0);
+    panel->addChild(rect(0, 0, 300, 300, 0x00FF00));
+    stage.addChild(rect(400, 0, 100, 100, 0x0000FF));  // a dialog over the panel
+    auto text = stage.gpuRoot().addChild(rect(0, 0, 250, 200, 0xFFFFFF));
+    text->setPosition(20, 20);
+    text->setPlacementAnchor(panel);
+    renderer.render();
+    EXPECT_EQ(at(100, 50), kRed);
+    EXPECT_EQ(at(250, 50), 0xFFFFFFFF);
+    EXPECT_EQ(at(450, 50), kBlue);
+    EXPECT_EQ(at(250, 260), kGreen);
+
+    // Moving the panel moves the text with it, also when only part of the frame is redrawn.
+    panel->setX(300);
+    ASSERT_TRUE(renderer.renderIfChanged());
+    EXPECT_EQ(at(250, 50), kRed);
+    EXPECT_EQ(at(350, 50), 0xFFFFFFFF);
+    EXPECT_EQ(at(450, 50), kBlue);
+}
+
 TEST_F(RendererTest, RedrawsOnlyAfterAChange) {
     auto box = stage.addChild(rect(0, 0, 100, 100, 0xFF0000));
     EXPECT_TRUE(renderer.renderIfChanged());

@@ -334,6 +334,10 @@ TEST_F(ChoiceSeatTest, ASeatSwapsTheLobbyForTheTableAndTheTablesLeavingBringsItB
     EXPECT_EQ(pane->gameRoomText(), "一号房间游戏场11室(2.0)");
     EXPECT_EQ(pane->cdnUrl(), "http://cdn");
     EXPECT_TRUE(ChoiceSeat::gameGpuUI->hasShape());
+    // The table view goes above the blocker, so the room log stays touchable.
+    const auto& gpu = *ChoiceSeat::gameGpuUI;
+    EXPECT_GT(gpu.getChildIndex(gpu.gameLogicGpuUI().get()),
+              gpu.getChildIndex(gpu.getChildByName("gpuTouchBlocker").get()));
     // The room-chat panel's shown log is the text of the GPU layer's chat holder.
     const auto& history =
         pane->parts().chat().roomChat().log(ui::tablechat::RoomChatUI::kHistory).scrollText();

@@ -192,6 +192,8 @@ void GamePane::buildGameControls() {
     jieShuPaiMaiBtnPic_ = ArtLibrary::create("JieShuPaiMaiBtnPic");
     jieShuFaYanPic_ = ArtLibrary::create("JieShuFaYanPic");
     paiMaiFaYanBtnDisPic_ = ArtLibrary::create("PaiMaiFaYanBtnDisPic");
+    // The disabled look reaches down over the gift button, which must keep its taps.
+    TableViews::letTapsThrough(*paiMaiFaYanBtnDisPic_);
     for (const auto* queueArt :
          {&paiMaiFaYanPic_, &jieShuPaiMaiBtnPic_, &jieShuFaYanPic_, &paiMaiFaYanBtnDisPic_}) {
         (*queueArt)->setPosition(kQueueBtnX, kQueueBtnY);
@@ -232,8 +234,8 @@ void GamePane::buildGameControls() {
 void GamePane::buildVoiceBand() {
     for (const View& view :
          {View(parts_->micPanel()), paiMaiFaYanPic_, jieShuPaiMaiBtnPic_, jieShuFaYanPic_,
-          paiMaiFaYanBtnDisPic_, videoBGPic_, View(loaderBigImages_), faYanZhongPic_,
-          View(gameSayUserNameUI_), View(paiMaiCountTextUI_)}) {
+          paiMaiFaYanBtnDisPic_, presentBtnPic_, videoBGPic_, View(loaderBigImages_),
+          faYanZhongPic_, View(gameSayUserNameUI_), View(paiMaiCountTextUI_)}) {
         addChild(view);
     }
     TableViews::putOnTop(*this, gamePaiMaiNameUI_);
@@ -271,6 +273,10 @@ void GamePane::buildOwnRoleAndPickers() {
     leftBaoFeiPic_->setPosition(kLeftBaoFeiX, kLeftBaoFeiY);
     leftBaoFeiPic_->gotoAndStop(1);
     listeners_.push_back(leftBaoFeiPic_->onTap([this] { raise(Events::kSelfExposureTapped); }));
+    // The own role only shows: taps go to the controls around it.
+    for (const View& passive : {View(parts_->roleIcon()), View(parts_->roleName())}) {
+        TableViews::letTapsThrough(*passive);
+    }
     place(parts_->roleIcon(), kShenFenX, kShenFenY);
     place(parts_->roleName(), kShenFenTextX, kShenFenTextY);
 }

@@ -43,18 +43,14 @@ public:
 private:
     void showOnGpuLayer();
     void scheduleScroll();
-    void followLocation();
 
     std::shared_ptr<lobby::GameChatGpuPane> chatPane_;
     std::weak_ptr<platform::DisplayObject> location_;
     std::shared_ptr<platform::GpuHtmlText> text_;
-    double x_;
     std::size_t count_ = 0;
     ChatEntry lastEntry_;
     platform::Subscription pendingScroll_;
-    platform::Subscription frames_;
     platform::Subscription added_;
-    platform::Subscription removed_;
 };
 
 }  // namespace zado::ui::tablechat

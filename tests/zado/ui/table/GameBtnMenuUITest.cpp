@@ -26,6 +26,8 @@ protected:
         ZadoGameConst::SIZE_X_IOS = 0.5;
         ZadoGameConst::SIZE_Y_IOS = 0.5;
         auto menu = stage.addChild(std::make_shared<GameBtnMenuUI>());
+        // Where the table screen puts it, so that every entry lies on the screen.
+        menu->setPosition(5, std::string_view(variant) == "yuyin" ? 1045 : 505);
         using Events = TableScreen::Events;
         const std::vector<std::string_view> events = {
             GameBtnMenuUI::kPangGuanZheEvent, GameBtnMenuUI::kPaiMaiInfoEvent,

@@ -197,6 +197,29 @@ TEST_F(GamePaneControlsTest, TheMenuButtonOpensTheMenuWithItsExitAndClosesItAgai
     }
 }
 
+TEST_F(GamePaneControlsTest, EveryShownControlTakesATapAtItsCentreOnTheScreen) {
+    for (const char* variant : {"yuyin", "text"}) {
+        SCOPED_TRACE(variant);
+        const auto pane = build(variant);
+        // A seat taken, the own role dealt and the queue button disabled: the art that shows
+        // then lies among the controls.
+        pane->setRenWuMessageFirstSitDown("", 0, "alice", "-1", 0,
+                                          "0;1;2;3;4;5;6;7;8;9;0;11;12;13;14;15;4", 1, "", "0", -1);
+        pane->showShenFen("0");
+        pane->showDisPaiMaiFaYanPic();
+        pane->showStartGameBtnPic();
+        EXPECT_EQ(testsupport::TestFinger::unreachableControls(stage, *pane),
+                  std::vector<std::string>{});
+        // The open menu covers part of the band: its own entries must each take their tap.
+        pane->clickGongNengMenuBtn();
+        ASSERT_TRUE(isShownIn(*pane->menu(), *pane));
+        EXPECT_EQ(testsupport::TestFinger::unreachableControls(stage, *pane->menu()),
+                  std::vector<std::string>{});
+        EXPECT_TRUE(testsupport::TestFinger::tap(stage, *pane->getTuiChuGameBtn()));
+        stage.removeChild(pane.get());
+    }
+}
+
 TEST_F(GamePaneControlsTest, TheMenusMicrophoneSwitchAsksForItsBeansFirst) {
     const auto pane = build("yuyin");
     hear(*pane, {"ClickQieMaiPic"});

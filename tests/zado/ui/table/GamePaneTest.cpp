@@ -64,11 +64,11 @@ TEST_F(GamePaneTest, EachVariantStartsWithItsChildrenInStackingOrder) {
     const auto voice = build("yuyin");
     EXPECT_EQ(
         childList(*voice),
-        withTail(seatsList(), {"GongNengMenuBtn", "PresentBtnPic", "GameSetForm", "PaiMaiFaYanPic",
+        withTail(seatsList(), {"GongNengMenuBtn", "GameSetForm", "PaiMaiFaYanPic",
                                "JieShuPaiMaiBtnPic", "JieShuFaYanPic", "PaiMaiFaYanBtnDisPic",
-                               "VideoBGPic", "LoaderBigImages", "FaYanZhongPic", "gameSayUserName",
-                               "paiMaiCountText", "gamePaiMaiName", "roomChatUI", "roomChatMask",
-                               "gameRoomText", "ShenFenUI", "RoomShenFenTextUI"}));
+                               "PresentBtnPic", "VideoBGPic", "LoaderBigImages", "FaYanZhongPic",
+                               "gameSayUserName", "paiMaiCountText", "gamePaiMaiName", "roomChatUI",
+                               "roomChatMask", "gameRoomText", "ShenFenUI", "RoomShenFenTextUI"}));
     const auto text = build("text");
     EXPECT_EQ(childList(*text),
               withTail(seatsList(), {"TextChatTypeTipUI", "TextGongNengMenuBtn", "TextPresentBtn",

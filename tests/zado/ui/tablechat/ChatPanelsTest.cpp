@@ -54,7 +54,7 @@ TEST_F(RoomChatUITest, RegistersItselfAsTheChatsPlaceAndShowsTheHistoryLog) {
     // The text stands where the panel stands, off the screen to the right.
     panel->setX(720);
     loop.advance(20);
-    EXPECT_EQ(panel->log(RoomChatUI::kHistory).scrollText()->x(), 740);
+    EXPECT_EQ(panel->log(RoomChatUI::kHistory).scrollText()->localToGlobal({0, 0}).x, 740);
 }
 
 TEST_F(RoomChatUITest, JudgeLinesAreFiledByTheirClass) {
