@@ -7,8 +7,9 @@
 namespace platform {
 
 // Secrets kept by the desktop's Secret Service (GNOME Keyring, KWallet) through libsecret,
-// one item per account of this application. When no Secret Service answers, nothing is
-// stored anywhere: save and erase report false and load finds nothing.
+// one item per account of this application, in the default collection. When no Secret Service
+// answers, or its default collection is missing or locked (it would have to ask the user), nothing
+// is stored anywhere and nothing asks: save and erase report false and load finds nothing.
 class SecretServiceCredentialStore final : public CredentialStore {
 public:
     // application names the items in the keyring (as shown to the user and as an attribute).
