@@ -1,6 +1,7 @@
 #include "platform/app/SdlEventTranslator.h"
 
 #include "platform/app/Lifecycle.h"
+#include "platform/app/Viewport.h"
 #include "platform/display/Stage.h"
 
 namespace platform {
@@ -17,10 +18,13 @@ void SdlEventTranslator::translate(const SDL_Event& event, PixelSize windowSize)
         case SDL_MOUSEMOTION:
             translateMouseMotion(event.motion, windowSize);
             break;
+        case SDL_MOUSEWHEEL:
+            translateWheel(event.wheel, windowSize);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            translateFinger(event.tfinger);
+            translateFinger(event.tfinger, windowSize);
             break;
         case SDL_TEXTINPUT:
             stage_.handleTextInput(event.text.text);
@@ -45,16 +49,17 @@ void SdlEventTranslator::translate(const SDL_Event& event, PixelSize windowSize)
     }
 }
 
-namespace {
-
-double toDesign(int windowCoordinate, int windowExtent, double designExtent) {
-    if (windowExtent <= 0) {
-        return 0;
-    }
-    return (windowCoordinate + 0.5) * designExtent / windowExtent;
+Point SdlEventTranslator::toDesign(double windowX, double windowY, PixelSize windowSize) const {
+    return Viewport::fit(windowSize, stage_.stageWidth(), stage_.stageHeight())
+        .toDesign(windowX, windowY, stage_.stageWidth(), stage_.stageHeight());
 }
 
-}  // namespace
+void SdlEventTranslator::touch(TouchPhase phase, int touchId, int windowX, int windowY,
+                               PixelSize windowSize) {
+    // A mouse position names a whole pixel: its centre is meant.
+    const Point point = toDesign(windowX + 0.5, windowY + 0.5, windowSize);
+    stage_.handleTouch(phase, touchId, point.x, point.y);
+}
 
 void SdlEventTranslator::translateMouseButton(const SDL_MouseButtonEvent& button,
                                               PixelSize windowSize) {
@@ -67,9 +72,8 @@ void SdlEventTranslator::translateMouseButton(const SDL_MouseButtonEvent& button
         return;
     }
     mouseDown_ = down;
-    stage_.handleTouch(down ? TouchPhase::Begin : TouchPhase::End, kMouseTouchId,
-                       toDesign(button.x, windowSize.width, stage_.stageWidth()),
-                       toDesign(button.y, windowSize.height, stage_.stageHeight()));
+    touch(down ? TouchPhase::Begin : TouchPhase::End, kMouseTouchId, button.x, button.y,
+          windowSize);
 }
 
 void SdlEventTranslator::translateMouseMotion(const SDL_MouseMotionEvent& motion,
@@ -77,9 +81,20 @@ void SdlEventTranslator::translateMouseMotion(const SDL_MouseMotionEvent& motion
     if (motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) {
         return;
     }
-    stage_.handleTouch(TouchPhase::Move, kMouseTouchId,
-                       toDesign(motion.x, windowSize.width, stage_.stageWidth()),
-                       toDesign(motion.y, windowSize.height, stage_.stageHeight()));
+    touch(TouchPhase::Move, kMouseTouchId, motion.x, motion.y, windowSize);
+}
+
+void SdlEventTranslator::translateWheel(const SDL_MouseWheelEvent& wheel, PixelSize windowSize) {
+    if (wheel.which == SDL_TOUCH_MOUSEID || wheel.y == 0) {
+        return;
+    }
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    const Point point = toDesign(x + 0.5, y + 0.5, windowSize);
+    // Turned away from the player, the wheel moves the content down, as a drag down would.
+    const int notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+    stage_.handleWheel(point.x, point.y, notches * kWheelStep);
 }
 
 int SdlEventTranslator::touchIdOf(SDL_FingerID finger) {
@@ -90,7 +105,7 @@ int SdlEventTranslator::touchIdOf(SDL_FingerID finger) {
     return entry->second;
 }
 
-void SdlEventTranslator::translateFinger(const SDL_TouchFingerEvent& finger) {
+void SdlEventTranslator::translateFinger(const SDL_TouchFingerEvent& finger, PixelSize windowSize) {
     const bool known = fingers_.contains(finger.fingerId);
     if (finger.type != SDL_FINGERDOWN && !known) {
         return;  // a finger that touched down before the window saw it
@@ -103,7 +118,9 @@ void SdlEventTranslator::translateFinger(const SDL_TouchFingerEvent& finger) {
         fingers_.erase(finger.fingerId);
     }
     // Finger positions are fractions of the window.
-    stage_.handleTouch(phase, id, finger.x * stage_.stageWidth(), finger.y * stage_.stageHeight());
+    const Point point =
+        toDesign(finger.x * windowSize.width, finger.y * windowSize.height, windowSize);
+    stage_.handleTouch(phase, id, point.x, point.y);
 }
 
 void SdlEventTranslator::translateKey(const SDL_KeyboardEvent& key) {
@@ -116,6 +133,9 @@ void SdlEventTranslator::translateKey(const SDL_KeyboardEvent& key) {
             if (key.repeat == 0) {
                 stage_.handleKey(Key::Enter);
             }
+            return;
+        case SDLK_TAB:
+            stage_.handleKey((key.keysym.mod & KMOD_SHIFT) != 0 ? Key::BackTab : Key::Tab);
             return;
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:

@@ -58,8 +58,11 @@ void WindowBackend::presentIfChanged() {
     if (size.width <= 0 || size.height <= 0) {
         return;  // minimised
     }
-    if (size.width != renderer_->outputWidth() || size.height != renderer_->outputHeight()) {
-        renderer_->resize(size.width, size.height);
+    // The design keeps its shape in a window of any other: bands fill the rest.
+    const Viewport viewport = Viewport::fit(size, stage_.stageWidth(), stage_.stageHeight());
+    if (!(viewport == viewport_)) {
+        viewport_ = viewport;
+        renderer_->resize(viewport.width, viewport.height);
         redrawWanted_ = true;
     }
     if (redrawWanted_) {
@@ -68,7 +71,7 @@ void WindowBackend::presentIfChanged() {
         return;
     }
     redrawWanted_ = false;
-    window_->present(renderer_->frame(), renderer_->drawnArea());
+    window_->present(renderer_->frame(), renderer_->drawnArea(), viewport.x, viewport.y);
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/app/SdlEventTranslator.h"
 #include "platform/app/SdlWindow.h"
 #include "platform/app/StageSnapshot.h"
+#include "platform/app/Viewport.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     StageSnapshot snapshot_;
     bool redrawWanted_ = true;
+    Viewport viewport_;
     Subscription frame_;
     Subscription focusChange_;
 };

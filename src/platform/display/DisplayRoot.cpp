@@ -170,24 +170,34 @@ void DisplayRoot::dispatchTouch(TouchPhase phase, int touchId, Point point) {
             bubble(TouchType::Move, touchId, point, target);
             break;
         }
-        case TouchPhase::End: {
-            auto found = touches_.find(touchId);
-            std::optional<Track> ended;
-            if (found != touches_.end()) {
-                ended = found->second;
-                touches_.erase(found);
-            }
-            const TrackedView endTarget = track(target);
-            bubble(TouchType::End, touchId, point, endTarget);
-            if (ended && ended->began.isAlive() && ended->began.view == &target &&
-                endTarget.isAlive() && target.acceptsTap()) {
-                bubble(TouchType::Tap, touchId, point, endTarget);
-            }
-            if (ended) {
-                bubble(TouchType::Out, touchId, point, ended->over);
-            }
+        case TouchPhase::End:
+            endTouch(touchId, point, true);
             break;
-        }
+    }
+}
+
+void DisplayRoot::dispatchDrag(int touchId, Point from, Point to) {
+    dispatchTouch(TouchPhase::Begin, touchId, from);
+    dispatchTouch(TouchPhase::Move, touchId, to);
+    endTouch(touchId, to, false);
+}
+
+void DisplayRoot::endTouch(int touchId, Point point, bool mayTap) {
+    DisplayObject& target = *hitTarget(point);
+    auto found = touches_.find(touchId);
+    std::optional<Track> ended;
+    if (found != touches_.end()) {
+        ended = found->second;
+        touches_.erase(found);
+    }
+    const TrackedView endTarget = track(target);
+    bubble(TouchType::End, touchId, point, endTarget);
+    if (mayTap && ended && ended->began.isAlive() && ended->began.view == &target &&
+        endTarget.isAlive() && target.acceptsTap()) {
+        bubble(TouchType::Tap, touchId, point, endTarget);
+    }
+    if (ended) {
+        bubble(TouchType::Out, touchId, point, ended->over);
     }
 }
 

@@ -46,6 +46,8 @@ public:
     DisplayObject* hitTarget(Point point);
     // Hit-tests one touch phase and dispatches Begin, Move, End, Over, Out and Tap.
     void dispatchTouch(TouchPhase phase, int touchId, Point point);
+    // A touch put down at from, moved to to and lifted there, with no tap at its end.
+    void dispatchDrag(int touchId, Point from, Point to);
 
 protected:
     // Runs before a Begin is dispatched, with the view it will reach.
@@ -88,6 +90,7 @@ private:
         Dependence dependence;
     };
     static Dependence dependenceOf(const DisplayObject& view);
+    void endTouch(int touchId, Point point, bool mayTap);
 
     std::vector<DependentView> dependentViews_;
 };

@@ -33,6 +33,9 @@ public:
 
     // Backend entry points, in design coordinates.
     void handleTouch(TouchPhase phase, int touchId, double designX, double designY);
+    // A turn of the mouse wheel over a point: what lies there scrolls as a drag of dy design
+    // pixels down would scroll it (negative: up), and nothing is tapped.
+    void handleWheel(double designX, double designY, double dy);
     // Text typed on a keyboard or an on-screen editor, for the focused input field.
     void handleTextInput(std::string_view utf8);
     void handleKey(Key key);
@@ -59,12 +62,17 @@ protected:
     void onTouchBegin(DisplayObject& target) override;
 
 private:
+    // Focuses the input field after (or before) the focused one among those a tap could reach,
+    // in reading order, round the end; the first (or last) when none has the focus.
+    void moveFocus(bool forward);
+
     std::shared_ptr<GpuRoot> gpuRoot_;
     std::shared_ptr<NoticeBoard> notices_ = std::make_shared<NoticeBoard>();
     TextField* focus_ = nullptr;
     std::weak_ptr<const bool> focusAlive_;
     Signal<TextField*> focusChange_;
     Signal<> backKey_;
+    bool scrolling_ = false;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -108,12 +109,44 @@ TEST_F(SdlEventTranslatorTest, TheLeftMouseButtonTapsInDesignCoordinates) {
     EXPECT_EQ(log, (std::vector<std::string>{"move 461", "tap a"}));
 }
 
-TEST_F(SdlEventTranslatorTest, EachAxisScalesOnItsOwn) {
-    windowSize = {720, 640};  // a window squeezed to half height
-    addButton("a", 600, 1100);
-    feed(mouseButton(SDL_MOUSEBUTTONDOWN, 650, 575));
-    feed(mouseButton(SDL_MOUSEBUTTONUP, 650, 575));
-    EXPECT_EQ(log, (std::vector<std::string>{"tap a"}));
+TEST_F(SdlEventTranslatorTest, AWindowOfAnotherShapeShowsTheDesignWholeBetweenBands) {
+    // Half the design's height: the design is drawn at half size, 180 px in from either side.
+    windowSize = {720, 640};
+    addButton("a", 600, 1100);  // window (480..530, 550..600)
+    addButton("b", 0, 0);       // window (180..230, 0..50)
+    feed(mouseButton(SDL_MOUSEBUTTONDOWN, 500, 575));
+    feed(mouseButton(SDL_MOUSEBUTTONUP, 500, 575));
+    feed(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 20));  // in the left band
+    feed(mouseButton(SDL_MOUSEBUTTONUP, 100, 20));
+    feed(finger(SDL_FINGERDOWN, 5, 200.f / 720, 20.f / 640));
+    feed(finger(SDL_FINGERUP, 5, 200.f / 720, 20.f / 640));
+    EXPECT_EQ(log, (std::vector<std::string>{"tap a", "tap b"}));
+}
+
+TEST_F(SdlEventTranslatorTest, TheWheelScrollsWhatLiesUnderThePointerWithoutATap) {
+    auto box = addButton("a", 0, 0);
+    double scrolled = 0;
+    double lastY = 0;
+    subscriptions.push_back(
+        box->addTouchListener(TouchType::Begin, [&](TouchEvent& e) { lastY = e.rootPoint.y; }));
+    subscriptions.push_back(box->addTouchListener(TouchType::Move, [&](TouchEvent& e) {
+        scrolled += e.rootPoint.y - lastY;
+        lastY = e.rootPoint.y;
+    }));
+    // With no window open SDL has the pointer at the corner, over the button.
+    SDL_Event wheel{};
+    wheel.wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;  // turned away: down by a step
+    feed(wheel);
+    EXPECT_EQ(scrolled, SdlEventTranslator::kWheelStep);
+    wheel.wheel.y = 1;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // natural scrolling: the other way
+    double movedTo = 0;
+    subscriptions.push_back(
+        stage.addTouchListener(TouchType::Move, [&](TouchEvent& e) { movedTo = e.rootPoint.y; }));
+    feed(wheel);
+    EXPECT_LT(movedTo, 0) << "the flipped wheel drags up";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "tap a"), 0);
 }
 
 TEST_F(SdlEventTranslatorTest, FingersTouchOnTheirOwnAndMouseCopiesOfThemAreDropped) {
@@ -144,6 +177,26 @@ TEST_F(SdlEventTranslatorTest, KeyboardTextAndEditingKeysGoToTheFocusedField) {
     feed(key(SDLK_KP_ENTER, 1));
     EXPECT_EQ(field->text(), "a");
     EXPECT_EQ(enters, 1);
+}
+
+TEST_F(SdlEventTranslatorTest, TabAndShiftTabMoveTheFocusBetweenTheFields) {
+    std::vector<std::shared_ptr<TextField>> fields;
+    for (double y : {100, 300}) {
+        auto field = stage.addChild(std::make_shared<TextField>());
+        field->setType(TextField::Type::Input);
+        field->setWidth(200);
+        field->setHeight(40);
+        field->setY(y);
+        fields.push_back(field);
+    }
+    feed(key(SDLK_TAB));
+    EXPECT_EQ(stage.focus(), fields[0].get());
+    feed(key(SDLK_TAB));
+    EXPECT_EQ(stage.focus(), fields[1].get());
+    SDL_Event back = key(SDLK_TAB);
+    back.key.keysym.mod = KMOD_LSHIFT;
+    feed(back);
+    EXPECT_EQ(stage.focus(), fields[0].get());
 }
 
 TEST_F(SdlEventTranslatorTest, EscapeAndTheAndroidBackKeyAreTheBackKey) {

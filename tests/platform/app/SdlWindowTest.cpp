@@ -79,10 +79,22 @@ TEST_F(SdlWindowTest, ShowsOnlyTheChangedPartOfAFrame) {
     EXPECT_EQ(shownPixel(0, 3), 0xFF0000u);
 }
 
-TEST_F(SdlWindowTest, AFrameOfAnotherSizeFillsTheWindow) {
+TEST_F(SdlWindowTest, ASmallerFrameStandsAtItsOriginBetweenBlackBands) {
     const PixelSize size = window->pixelSize();
-    window->present(*solid({size.width / 2, size.height / 2}, 0, 0, 1), {0, 0, 1, 1});
-    EXPECT_EQ(shownPixel(size.width - 1, size.height - 1), 0x0000FFu);
+    window->present(*solid(size, 1, 0, 0), {0, 0, double(size.width), double(size.height)});
+    const PixelSize half{size.width / 2, size.height / 2};
+    const int left = size.width / 4;
+    const int top = size.height / 4;
+    window->present(*solid(half, 0, 0, 1), {0, 0, double(half.width), double(half.height)}, left,
+                    top);
+    EXPECT_EQ(shownPixel(left + 1, top + 1), 0x0000FFu);
+    EXPECT_EQ(shownPixel(left - 1, top + 1), 0x000000u);
+    EXPECT_EQ(shownPixel(size.width - 1, size.height - 1), 0x000000u);
+
+    // A changed part lands at the same place.
+    window->present(*solid(half, 0, 1, 0), {0, 0, 2, 2}, left, top);
+    EXPECT_EQ(shownPixel(left + 1, top + 1), 0x00FF00u);
+    EXPECT_EQ(shownPixel(left + 3, top + 3), 0x0000FFu);
 }
 
 }  // namespace

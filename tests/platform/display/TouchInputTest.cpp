@@ -8,6 +8,7 @@
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 
 using namespace platform;
 
@@ -200,6 +201,57 @@ TEST_F(TouchInput, SimpleButtonShowsItsPressedLookAndADisabledOneGivesNoTap) {
     tap(stage, 10, 10);
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(button->getChildAt(0), up);
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<TextField> inputField(Stage& stage, double x, double y) {
+    auto field = stage.addChild(std::make_shared<TextField>());
+    field->setType(TextField::Type::Input);
+    field->setWidth(200);
+    field->setHeight(40);
+    field->setPosition(x, y);
+    return field;
+}
+
+TEST_F(TouchInput, TabMovesTheFocusInReadingOrderAmongTheFieldsATapCouldReach) {
+    // Built out of reading order; a read-only field and a covered one are passed by.
+    auto password = inputField(stage, 100, 300);
+    auto name = inputField(stage, 100, 100);
+    auto label = stage.addChild(std::make_shared<TextField>());
+    label->setWidth(200);
+    label->setHeight(40);
+    label->setY(200);
+    auto covered = inputField(stage, 100, 900);
+    auto code = inputField(stage, 400, 300);
+    stage.addChild(filledBox(0, 800, 720, 480, "backdrop"));
+    const std::vector<TextField*> forward = {name.get(), password.get(), code.get(), name.get()};
+    for (TextField* expected : forward) {
+        stage.handleKey(Key::Tab);
+        EXPECT_EQ(stage.focus(), expected);
+    }
+    stage.handleKey(Key::BackTab);
+    EXPECT_EQ(stage.focus(), code.get());
+    stage.setFocus(nullptr);
+    stage.handleKey(Key::BackTab);
+    EXPECT_EQ(stage.focus(), code.get());
+}
+
+TEST_F(TouchInput, AWheelTurnDragsWhatLiesThereWithoutATapOrAFocusChange) {
+    auto list = stage.addChild(filledBox(0, 0, 300, 300, "list"));
+    auto field = inputField(stage, 0, 600);
+    stage.setFocus(field.get());
+    std::vector<double> moves;
+    int taps = 0;
+    auto onMove = list->addTouchListener(
+        TouchType::Move, [&](TouchEvent& event) { moves.push_back(event.rootPoint.y); });
+    auto onTap = list->onTap([&] { ++taps; });
+    stage.handleWheel(100, 100, -60);
+    EXPECT_EQ(moves, std::vector<double>{40});
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(stage.focus(), field.get());
 }
 
 }  // namespace

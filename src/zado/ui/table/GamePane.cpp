@@ -7,6 +7,7 @@
 
 #include "platform/art/ArtLibrary.h"
 #include "platform/log/Log.h"
+#include "zado/ui/shell/DialogParts.h"
 #include "zado/ui/table/TableViews.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/ChatUtil.h"
@@ -20,6 +21,8 @@ namespace zado::ui::table {
 namespace {
 
 using platform::ArtLibrary;
+using shell::DialogParts;
+constexpr platform::TextAlign kLeft = platform::TextAlign::Left;
 using util::ZadoGameConst;
 using ActionBtn = YouXiRenWuUI::ActionBtn;
 
@@ -77,8 +80,15 @@ constexpr double kTextCaptionX = 2;
 constexpr double kTextCaptionY = 1172;
 constexpr double kTextCaptionSize = 18;
 constexpr double kTextCaptionWidth = 160;
-constexpr double kLabelHeight = 32;
-constexpr double kLabelSize = 22;
+constexpr double kCaptionHeight = 34;
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr double kSayNameWidth = 140;
+constexpr double kSayNameHeight = 32;
+constexpr double kSayNameSize = 24;
+constexpr uint32_t kQueueLineColor = 0x13B5BA;
+constexpr double kQueueLineWidth = 346;
+constexpr double kQueueLineHeight = 34;
+constexpr double kQueueLineSize = 26;
 constexpr double kLeftBaoFeiX = -2;
 constexpr double kLeftBaoFeiY = 996;
 constexpr double kShenFenX = 10;
@@ -90,10 +100,13 @@ constexpr const char* kQieMaiMessage = "红钻用户每次切麦需要消耗20�
 constexpr int kBigSpeakerConfirm = 0;
 constexpr int kMicSwitchConfirm = 1;
 
-std::shared_ptr<platform::TextField> label(const std::string& name, double size, double width) {
+// A status line of the band below the seats, in its own colour and size.
+std::shared_ptr<platform::TextField> label(const std::string& name,
+                                           const platform::TextFormat& format, double width,
+                                           double height) {
     auto field = std::make_shared<platform::TextField>();
     field->setName(name);
-    TableViews::whiteLabel(*field, size, width, kLabelHeight, platform::TextAlign::Left);
+    TableViews::plainLabel(*field, format, width, height);
     return field;
 }
 
@@ -215,12 +228,15 @@ void GamePane::buildGameControls() {
     faYanZhongPic_->setPosition(kFaYanZhongX, kFaYanZhongY);
     faYanZhongPic_->setVisible(false);
     const bool android = clientType_ == "android";
-    gameSayUserNameUI_ = label("gameSayUserName", kLabelSize, kVoiceCaptionWidth);
+    gameSayUserNameUI_ = label("gameSayUserName", DialogParts::format(kWhite, kSayNameSize, kLeft),
+                               kSayNameWidth, kSayNameHeight);
     gameSayUserNameUI_->setPosition(kSayNameX, android ? kSayNameAndroidY : kSayNameOtherY);
-    paiMaiCountTextUI_ = label("paiMaiCountText", kLabelSize, kLabelHeight);
+    paiMaiCountTextUI_->setName("paiMaiCountText");
     paiMaiCountTextUI_->setPosition(kQueueBadgeX, kQueueBadgeY);
     paiMaiCountTextUI_->setVisible(false);
-    gamePaiMaiNameUI_ = label("gamePaiMaiName", kLabelSize, kVoiceCaptionWidth);
+    gamePaiMaiNameUI_ =
+        label("gamePaiMaiName", DialogParts::format(kQueueLineColor, kQueueLineSize, kLeft),
+              kQueueLineWidth, kQueueLineHeight);
     place(gamePaiMaiNameUI_, kQueueLineX, android ? kQueueLineAndroidY : kQueueLineOtherY);
     if (voice_) {
         buildVoiceBand();
@@ -264,8 +280,11 @@ void GamePane::buildChatPanels() {
 }
 
 void GamePane::buildOwnRoleAndPickers() {
-    gameRoomText_ = label("gameRoomText", voice_ ? kVoiceCaptionSize : kTextCaptionSize,
-                          voice_ ? kVoiceCaptionWidth : kTextCaptionWidth);
+    gameRoomText_ = label("gameRoomText",
+                          DialogParts::format(kWhite, voice_ ? kVoiceCaptionSize : kTextCaptionSize,
+                                              platform::TextAlign::Center),
+                          voice_ ? kVoiceCaptionWidth : kTextCaptionWidth, kCaptionHeight);
+    gameRoomText_->setWordWrap(true);
     place(gameRoomText_, voice_ ? kVoiceCaptionX : kTextCaptionX,
           voice_ ? kVoiceCaptionY : kTextCaptionY);
     leftBaoFeiPic_ = TableViews::clipOf("LeftBaoFeiPic");
@@ -754,7 +773,7 @@ void GamePane::showDisPaiMaiFaYanPic() {
 }
 
 void GamePane::showPaiMaiCount(int place) {
-    paiMaiCountTextUI_->setText(std::to_string(place));
+    paiMaiCountTextUI_->setUIText(place);
 }
 
 void GamePane::removeFaYanBtn() {

@@ -15,6 +15,7 @@
 #include "zado/ui/shell/LoaderBigImages.h"
 #include "zado/ui/shell/ThreeStatusWithNoteCommonBtnUI.h"
 #include "zado/ui/table/GamePaneParts.h"
+#include "zado/ui/table/PaiMaiCountTextUI.h"
 #include "zado/ui/table/RenWuNameBtnUI.h"
 #include "zado/ui/table/RenWuPopUI.h"
 #include "zado/ui/table/TableScreen.h"
@@ -358,9 +359,7 @@ public:
     const std::shared_ptr<platform::DisplayObject>& paiMaiFaYanBtnDisPic() const {
         return paiMaiFaYanBtnDisPic_;
     }
-    const std::shared_ptr<platform::TextField>& paiMaiCountText() const {
-        return paiMaiCountTextUI_;
-    }
+    const std::shared_ptr<PaiMaiCountTextUI>& paiMaiCountText() const { return paiMaiCountTextUI_; }
     const std::shared_ptr<platform::TextField>& sayUserNameText() const {
         return gameSayUserNameUI_;
     }
@@ -433,7 +432,7 @@ private:
         std::make_shared<shell::LoaderBigImages>();
     View faYanZhongPic_;
     std::shared_ptr<platform::TextField> gameSayUserNameUI_;
-    std::shared_ptr<platform::TextField> paiMaiCountTextUI_;
+    std::shared_ptr<PaiMaiCountTextUI> paiMaiCountTextUI_ = std::make_shared<PaiMaiCountTextUI>();
     std::shared_ptr<platform::TextField> gamePaiMaiNameUI_;
     View textStartGameBGPic_;
     std::shared_ptr<shell::ThreeStatusWithNoteCommonBtnUI> textStartGameBtn_;

@@ -45,6 +45,11 @@ void TableViews::whiteLabel(platform::TextField& field, double size, double widt
     format.size = size;
     format.color = 0xFFFFFF;
     format.align = align;
+    plainLabel(field, format, width, height);
+}
+
+void TableViews::plainLabel(platform::TextField& field, const platform::TextFormat& format,
+                            double width, double height) {
     field.setDefaultTextFormat(format);
     field.setWidth(width);
     field.setHeight(height);

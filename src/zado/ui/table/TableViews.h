@@ -29,7 +29,10 @@ public:
     static std::shared_ptr<platform::MovieClip> clipOf(const std::string& symbol);
     // Stops the clip on its last frame.
     static void stopOnLastFrame(platform::MovieClip& clip);
-    // Sets the field up as a white plain-text label of that box that takes no taps.
+    // Sets the field up as a plain-text label of that format and box that takes no taps.
+    static void plainLabel(platform::TextField& field, const platform::TextFormat& format,
+                           double width, double height);
+    // The same in white, in the default face.
     static void whiteLabel(platform::TextField& field, double size, double width, double height,
                            platform::TextAlign align);
     // A view the player's taps pass through, itself and all it holds.

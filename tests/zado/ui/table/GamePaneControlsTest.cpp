@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/ViewFinder.h"
 #include "platform/render/Renderer.h"
 #include "support/PictureComparison.h"
 #include "support/ShellFixture.h"
@@ -218,6 +219,53 @@ TEST_F(GamePaneControlsTest, EveryShownControlTakesATapAtItsCentreOnTheScreen) {
         EXPECT_TRUE(testsupport::TestFinger::tap(stage, *pane->getTuiChuGameBtn()));
         stage.removeChild(pane.get());
     }
+}
+
+TEST_F(GamePaneControlsTest, TheBandsLabelsHaveTheirOwnLooks) {
+    struct Case {
+        const char* variant;
+        const char* name;
+        double width, height, size;
+        uint32_t color;
+        platform::TextAlign align;
+        bool bold, wordWrap;
+        const char* font;
+    };
+    constexpr auto kLeft = platform::TextAlign::Left;
+    constexpr auto kCentre = platform::TextAlign::Center;
+    const std::string face = platform::TextFormat::kDefaultFont;
+    for (const Case& c : {
+             Case{"yuyin", "gamePaiMaiName", 346, 34, 26, 0x13B5BA, kLeft, false, false, nullptr},
+             Case{"yuyin", "gameSayUserName", 140, 32, 24, 0xFFFFFF, kLeft, false, false, nullptr},
+             Case{"yuyin", "gameRoomText", 240, 34, 24, 0xFFFFFF, kCentre, false, true, nullptr},
+             Case{"text", "gameRoomText", 160, 34, 18, 0xFFFFFF, kCentre, false, true, nullptr},
+             Case{"yuyin", "paiMaiCountNumber", 24, 20, 16, 0x20DEE4, kCentre, true, false, "宋体"},
+         }) {
+        SCOPED_TRACE(std::string(c.variant) + " " + c.name);
+        const auto pane = build(c.variant);
+        const auto* field =
+            dynamic_cast<platform::TextField*>(platform::ViewFinder::findByName(*pane, c.name));
+        ASSERT_NE(field, nullptr);
+        const platform::TextFormat& format = field->defaultTextFormat();
+        EXPECT_EQ(field->width(), c.width);
+        EXPECT_EQ(field->height(), c.height);
+        EXPECT_EQ(format.size, c.size);
+        EXPECT_EQ(format.color, c.color);
+        EXPECT_EQ(format.align, c.align);
+        EXPECT_EQ(format.bold, c.bold);
+        EXPECT_EQ(field->wordWrap(), c.wordWrap);
+        EXPECT_EQ(format.font, c.font != nullptr ? std::string(c.font) : face);
+        stage.removeChild(pane.get());
+    }
+    // The queue badge: the number over the right end of its tag.
+    const auto pane = build("yuyin");
+    const auto& badge = *pane->paiMaiCountText();
+    const auto* tag = platform::ViewFinder::findByName(*pane->paiMaiCountText(), "PaiMaiZhongPic");
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->width(), 140);
+    EXPECT_EQ(tag->height(), 19);
+    EXPECT_EQ(badge.number().x(), 90);
+    EXPECT_EQ(badge.number().y(), -2);
 }
 
 TEST_F(GamePaneControlsTest, TheMenusMicrophoneSwitchAsksForItsBeansFirst) {
