@@ -4,16 +4,26 @@
 // their end markers and each is parsed as the client does. An input that begins with "text\n"
 // is read as the text variant's stream, any other as the voice variant's, so a hand-written
 // seed is a recorded stream, with that line first for the text variant.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "platform/art/ArtLibrary.h"
+#include "platform/log/Log.h"
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/socketdata/ReceiveBuffer.h"
 #include "zado/socketdata/XmlDataHelper.h"
 #include "zado/util/ApplicationConst.h"
 
 namespace zado::fuzz {
+
+// Once per process, for the targets that build controllers and their views: the art they show,
+// and no log (a hostile stream makes every run warn).
+inline void prepareControllerTarget() {
+    platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
+    platform::Log::setThreshold(platform::LogLevel::Off);
+}
 
 inline void forEachMessage(std::string_view input,
                            const std::function<void(const socketdata::ParsedMessage&)>& take) {

@@ -5,14 +5,12 @@
 // plays the table's kinds. Then the
 // hall's table list is built from the stored catalogue and shown in each order. The lobby keeps
 // no table string longer than a real table's.
-#include <filesystem>
 #include <memory>
 
 #include "FuzzMessages.h"
 #include "FuzzSupport.h"
 #include "common/ui/GpuPane.h"
 #include "common/util/StaticGpuPaneContainer.h"
-#include "platform/art/ArtLibrary.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "support/RecordingLobbyShell.h"
@@ -49,7 +47,7 @@ void showTableList(const ChoiceSeat& choiceSeat) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
+    zado::fuzz::prepareControllerTarget();
     return 0;
 }
 

@@ -2,12 +2,10 @@
 // the recording table screen: every handler of the table's kinds and the readers they use. Half
 // a second passes after each message and the phase clocks run out at the end, so the timers the
 // messages start fire too.
-#include <filesystem>
 #include <memory>
 
 #include "FuzzMessages.h"
 #include "FuzzSupport.h"
-#include "platform/art/ArtLibrary.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "support/RecordingMessageSink.h"
@@ -16,7 +14,7 @@
 #include "zado/userplayer/GameLogicEngine.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
+    zado::fuzz::prepareControllerTarget();
     return 0;
 }
 
