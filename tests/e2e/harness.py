@@ -138,7 +138,7 @@ class TestServer:
     __test__ = False  # not a test case, whatever its name
 
     def __init__(self, workdir: Path, scenario: dict | Path | None = None, accounts: Path | None = None,
-                 data: Path | None = None, media_server: str | None = None):
+                 data: Path | None = None, media_server: str | None = None, options: list[str] = ()):
         self._workdir = Path(workdir)
         self._log = self._workdir / "server.log"
         arguments = [sys.executable, str(SERVER_SCRIPT), "--stop-on-eof", "--verbose"]
@@ -150,7 +150,7 @@ class TestServer:
                               ("--media-server", media_server)):
             if value is not None:
                 arguments += [option, str(value)]
-        self._arguments = arguments
+        self._arguments = arguments + list(options)
         self._process: subprocess.Popen | None = None
         self.ports: dict[str, int] = {}
 
@@ -543,12 +543,15 @@ class E2ETestCase(unittest.TestCase):
     data: Path | None = None
     # "{web_url}" in an argument stands for the test server's web address.
     client_arguments: list[str] = []
+    # Further options of the test server, such as its time scale.
+    server_arguments: list[str] = []
 
     def setUp(self):
         workdir = tempfile.TemporaryDirectory(prefix="zado-e2e-")
         self.addCleanup(workdir.cleanup)
         self.workdir = Path(workdir.name)
-        self.server = TestServer(self.workdir, self.scenario, self.accounts, self.data)
+        self.server = TestServer(self.workdir, self.scenario, self.accounts, self.data,
+                                 options=self.server_arguments)
         self.addCleanup(self._stop, self.server, "server")
         self.server.start()
         arguments = [argument.format(web_url=self.server.web_url) for argument in self.client_arguments]

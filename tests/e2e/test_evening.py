@@ -109,9 +109,9 @@ class EveningTestCase(LobbyHallTestCase):
         finally:
             self.client = kept
 
-    def enter_table(self, player: Player) -> str:
-        """The player logs in, chooses the room, takes the hall's first table and asks for its
-        players; gives the table's id."""
+    def enter_table(self, player: Player, table_name: str | None = None) -> str:
+        """The player logs in, chooses the room, takes the hall's first table (or the row of the
+        table of that name) and asks for its players; gives the table's id."""
         with self.driving(player) as client:
             self.log_in(player.name, player.password)
             for _ in range(50):
@@ -125,11 +125,30 @@ class EveningTestCase(LobbyHallTestCase):
                 if rows(self.gpu()):
                     break
             client.advance(1000)
-            self.tap_row(TABLE_ROW)
+            if table_name is None:
+                self.table_name = rows(self.gpu())[TABLE_ROW][0]
+                self.tap_row(TABLE_ROW)
+            else:
+                client.tap(x=150, y=self.scroll_to_row(table_name))
+                client.advance(100)
             self.confirm()
         table_id = self.server.wait_for_message("UserSelectGameTable", {"uid": player.uid}).field("tableId")
         self.server.wait_for_message("GetTableMessagePlayer", {"tableId": table_id, "uid": player.uid})
         return table_id
+
+    def scroll_to_row(self, table_name: str) -> float:
+        """Swipes the hall's list on until the table's row shows whole; gives the middle of the row."""
+        for _ in range(40):
+            for renderer in self.gpu().walk():
+                if renderer.cls != "TableItemRenderer":
+                    continue
+                name = next((child.text for child in renderer.walk() if child.name == "tableName"), "")
+                # A row cut off at the list's edges is swiped on first.
+                if name == table_name and 240 <= renderer.y and renderer.y + renderer.height <= 1060:
+                    return renderer.y + renderer.height / 2
+            self.client.drag(150, 900, 150, 500)
+            self.client.advance(2000)
+        raise AssertionError(f"{table_name} is not in the hall's list")
 
     def seat_the_evening(self) -> list[Player]:
         """All eight players at the table, in seats 0 to 7 in the order they came."""
@@ -227,7 +246,8 @@ class EveningTestCase(LobbyHallTestCase):
     def watch(self, players: list[Player]) -> Player:
         """The ninth client enters the running table and becomes its spectator, who sees the eight."""
         watcher = self.player(WATCHER)
-        self.assertEqual(self.table_id, self.enter_table(watcher))
+        # The hall lists the table as playing now, among the other running tables.
+        self.assertEqual(self.table_id, self.enter_table(watcher, self.table_name))
         self.pump([watcher], 300)
         self.assertIn("TPlayerInfo", self.sent_to(watcher))
         self.assertNotIn("STPlayerInfo", self.sent_to(watcher), "a spectator sees no cards")
@@ -442,17 +462,54 @@ class TextEveningTest(EveningTestCase):
 
 
 class DemoTableTest(EveningTestCase):
-    """The table that ./scripts/run --demo-table offers a player alone."""
+    """The tables that ./scripts/run --demo-table offers a player alone; the server plays their
+    games at a fraction of their time (the phases would take the clients' clocks' lengths)."""
 
     accounts = None
     table_id = "1"
     room_button = "text1Btn"
+    server_arguments = ["--time-scale", "0.003", "--seed", "11"]
 
     def table_scenario(self) -> Path:
         return Path(__file__).resolve().parents[2] / "tools" / "testserver" / "scenarios" / "demo-table.json"
 
+    def alice(self) -> Player:
+        return Player(self.client, {"userName": "alice", "passWord": "alice123", "userId": 10001})
+
+    def test_a_voice_table_starts_by_itself_once_the_player_sits(self):
+        self.room_button = "select1Btn"
+        alice = self.alice()
+        self.enter_table(alice)
+        self.wait_sent([alice], "STPlayerInfo")
+        shown = self.table_text(alice)
+        self.assertIn("alice", shown)
+        self.assertTrue(any(f"Bot{seat}" in shown for seat in range(1, 9)), "scripted players fill the table")
+        self.assertEqual([], [entry["refused"] for entry in self.game_entries() if "refused" in entry])
+
+    def test_one_player_plays_two_games_in_a_row_against_scripted_players(self):
+        alice = self.alice()
+        self.assertEqual(self.table_id, self.enter_table(alice))
+        alice.client.advance(300)
+        deals = []
+        for game in (1, 2):
+            alice.client.tap("startGameBtn")
+            self.server.wait_for_message("ClientFangZhuStartGame", {"userId": alice.uid})
+            self.wait_sent([alice], "ServerGameStart", game)
+            self.wait_sent([alice], "ServerGameOver", game)
+            reveals = [entry["raw"] for entry in self.server.received()["sent"]
+                       if kind_of(entry["raw"]) == "ShowPlayerShenFenInfo"]
+            deals.append(reveals[-1])
+            self.assertIsNotNone(alice.client.dump().find(GAME_OVER_BOX), "the result box shows")
+            alice.client.tap(GAME_OVER_OK)
+            self.pump([alice], 500)
+        over = [entry for entry in self.game_entries() if "gameOver" in entry]
+        self.assertEqual(2, len(over))
+        self.assertEqual([[], []], [entry["problems"] for entry in over])
+        self.assertNotEqual(deals[0], deals[1], "every game deals the roles anew")
+        self.assertWireClean()
+
     def test_one_player_starts_a_game_against_seven_scripted_players(self):
-        alice = Player(self.client, {"userName": "alice", "passWord": "alice123", "userId": 10001})
+        alice = self.alice()
         self.assertEqual(self.table_id, self.enter_table(alice))
         alice.client.advance(300)
         alice.client.tap("startGameBtn")

@@ -34,11 +34,17 @@ def parse_arguments(argv: list[str]) -> argparse.Namespace:
     parser.add_argument("--list-accounts", action="store_true", help="print the test accounts and exit")
     parser.add_argument("--stop-on-eof", action="store_true", help="stop when standard input closes")
     parser.add_argument("--verbose", action="store_true", help="log every request and message")
+    parser.add_argument("--seed", type=int, help="for tests: the games' random source (deals, scripted players)")
+    parser.add_argument("--time-scale", type=float, default=1.0,
+                        help="for tests: the games' phases last this share of their time (default 1)")
     return parser.parse_args(argv)
 
 
 def main(argv: list[str]) -> int:
     arguments = parse_arguments(argv)
+    if arguments.time_scale <= 0:
+        print("testserver: --time-scale takes a share above 0", file=sys.stderr)
+        return 2
     logging.basicConfig(level=logging.DEBUG if arguments.verbose else logging.WARNING, stream=sys.stderr,
                         format="testserver %(name)s: %(message)s")
     if arguments.list_accounts:
@@ -46,7 +52,8 @@ def main(argv: list[str]) -> int:
             print(account.summary())
         return 0
     options = Options(arguments.host, arguments.web_port, arguments.game_port, arguments.scenario,
-                      arguments.data, arguments.accounts, arguments.media_server, arguments.media_project)
+                      arguments.data, arguments.accounts, arguments.media_server, arguments.media_project,
+                      arguments.seed, arguments.time_scale)
     try:
         servers = Servers(options).start()
     except (OSError, ValueError) as error:

@@ -46,6 +46,13 @@ class CommandLineTest(unittest.TestCase):
         self.assertEqual(2, server.returncode)
         self.assertIn("unknown keys ['wait']", errors)
 
+    def test_a_time_scale_of_nothing_is_refused(self):
+        for scale in ("0", "-1"):
+            server = start("--time-scale", scale)
+            _, errors = server.communicate(timeout=5)
+            self.assertEqual(2, server.returncode, scale)
+            self.assertIn("--time-scale", errors)
+
     def test_lists_the_accounts(self):
         result = subprocess.run([sys.executable, str(SERVER), "--list-accounts"], capture_output=True, text=True,
                                 timeout=5, check=True)

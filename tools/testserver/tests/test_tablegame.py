@@ -3,6 +3,7 @@ then, a leaver's seat plays on, and the table waits again once the game is over.
 
 from __future__ import annotations
 
+import random
 import re
 import unittest
 
@@ -10,6 +11,7 @@ from zadoserver.accounts import Account
 from zadoserver.clocks import ManualClock
 from zadoserver.gameplan import GamePlan
 from zadoserver.journal import Journal
+from zadoserver.lobby import Lobby
 from zadoserver.table import TableHall
 from zadoserver.tablegame import TableGames
 
@@ -24,9 +26,8 @@ def elements(text: str) -> list[str]:
 class Player:
     """A connection at the hall whose client plays its seat's part of the plan."""
 
-    voice = True
-
-    def __init__(self, number: int, plan: GamePlan | None):
+    def __init__(self, number: int, plan: GamePlan | None, voice: bool = True):
+        self.voice = voice
         self.id = number + 1
         self.account = Account(f"player{number}", "pw", FIRST_USER_ID + number)
         self.client = FakeClient(str(self.account.userId), number, plan)
@@ -45,13 +46,16 @@ class Player:
 
 
 class TableGameRun:
-    def __init__(self, scenario: str, seated: list[int]):
+    def __init__(self, scenario: str, seated: list[int], voice: bool = True, seed: int | None = None,
+                 lobby: Lobby | None = None):
         self.plan = GamePlan.load(SCENARIOS / scenario)
         self.clock = ManualClock()
         self.journal = Journal()
         self.hall = TableHall()
-        self.games = TableGames(self.hall, self.plan, self.clock, self.journal)
-        self.players = [Player(seat, self.plan) for seat in seated]
+        if lobby is not None:
+            self.hall.on_people_change = lobby.show_people
+        self.games = TableGames(self.hall, self.plan, self.clock, self.journal, random.Random(seed))
+        self.players = [Player(seat, self.plan, voice) for seat in seated]
         for player in self.players:
             self.hall.enter(player, int(TABLE_ID))
             if not self.hall.sit(player, player.client.seat):
@@ -67,10 +71,13 @@ class TableGameRun:
                     self.games.deliver(player, kind, list(fields.items()))
 
     def play(self) -> None:
+        """Runs the table's game to its end."""
         self.deliver()
-        while (due := self.clock.next_due_ms()) is not None:
+        while self.table.running and (due := self.clock.next_due_ms()) is not None:
             self.clock.advance(due - self.clock.now_ms)
             self.deliver()
+        # The table is handed back to the hall on the clock, just after the game over.
+        self.clock.advance(0)
 
     def game_entries(self) -> list[dict]:
         return [entry for entry in self.journal.snapshot()["game"] if "table" in entry]
@@ -79,10 +86,10 @@ class TableGameRun:
 class TableGamesTest(unittest.TestCase):
     def test_a_started_table_plays_its_game_and_then_waits_for_the_next(self):
         # The hand-played table's scenario too, with its one client playing no part of the plan.
-        for scenario, seats in (("game-voice-4.json", [0, 1]), ("game-voice-4.json", [0, 1, 2, 3]),
-                                ("demo-table.json", [0])):
+        for scenario, seats, voice in (("game-voice-4.json", [0, 1], True), ("game-voice-4.json", [0, 1, 2, 3], True),
+                                       ("demo-table.json", [0], False)):
             with self.subTest(scenario):
-                run = TableGameRun(scenario, seats)
+                run = TableGameRun(scenario, seats, voice)
                 # A voice table whose dealt seats are all held has started by itself.
                 if len(seats) < len(run.plan.seats):
                     self.assertTrue(run.hall.start(run.players[0]))
@@ -93,8 +100,10 @@ class TableGamesTest(unittest.TestCase):
                 self.assertFalse(run.table.running)
                 self.assertIsNone(run.games.judge(int(TABLE_ID)))
                 (entry,) = run.game_entries()
-                self.assertEqual((run.plan.result, [], []),
-                                 (entry["gameOver"], entry["problems"], entry["refusals"]))
+                # A plan that leaves the result to the game takes either side's win.
+                expected = entry["gameOver"] if run.plan.result == "any" else run.plan.result
+                self.assertIn(entry["gameOver"], ("killers", "good"))
+                self.assertEqual((expected, [], []), (entry["gameOver"], entry["problems"], entry["refusals"]))
                 for player in run.players:
                     self.assertEqual("ServerGameStart", player.client.kinds()[0])
                     self.assertEqual("ServerGameOver", player.client.kinds()[-1])
@@ -176,3 +185,116 @@ class TableGamesTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class DemoTableTest(unittest.TestCase):
+    """The hand-played tables: a fresh deal every game, scripted players at a player's pace,
+    phases as long as the clients' clocks, both variants, game after game, true lobby counts."""
+
+    def cards(self, run: TableGameRun) -> list[str]:
+        return [state.card for state in run.games.judge(int(TABLE_ID)).seats]
+
+    def test_a_text_table_plays_game_after_game_with_a_new_deal_each_time(self):
+        run = TableGameRun("demo-table.json", [0], voice=False, seed=3)
+        deals = []
+        for _ in range(4):
+            self.assertTrue(run.hall.start(run.players[0]), "the owner starts every next game")
+            deals.append(self.cards(run))
+            run.play()
+            self.assertFalse(run.table.running)
+        self.assertEqual(4, len(run.game_entries()))
+        for cards in deals:
+            self.assertEqual(sorted(run.plan.seats[seat].role for seat in range(8)), sorted(cards))
+        self.assertGreater(len({tuple(cards) for cards in deals}), 1, "the roles are dealt anew")
+
+    def test_phases_last_their_whole_time_and_scripted_players_take_theirs(self):
+        run = TableGameRun("demo-table.json", [0], voice=False, seed=5)
+        timing = run.plan.timing("text")
+        run.hall.start(run.players[0])
+        judge = run.games.judge(int(TABLE_ID))
+        client = run.players[0].client
+        seen: list[tuple[int, str]] = []
+        original = client.receive
+
+        turns: list[tuple[int, str]] = []
+
+        def stamped(text: str) -> None:
+            original(text)
+            kind, values = client.received[-1]
+            seen.append((run.clock.now_ms, values[1] if kind == "ServerFaGuanMess" else kind))
+            if kind in ("ServerBaiTianFaYan", "ServerYiYan", "ServerOverSay"):
+                turns.append((run.clock.now_ms, kind if kind == "ServerOverSay" else values[1]))
+
+        client.receive = stamped
+        run.play()
+
+        def first(text: str) -> int:
+            return next(ms for ms, what in seen if text in what)
+
+        night = first("ServerHeiTianSync")
+        self.assertEqual(timing["startMs"], night)
+        self.assertEqual(night + timing["nightMs"], first("天亮了"), "the night lasts as long as its clock")
+        vote = first("发言结束，请开始投票")
+        self.assertEqual(vote + timing["voteMs"], first("投票结束"), "the vote lasts as long as its clock")
+        votes = [ms for ms, what in seen if "投给了" in what and vote <= ms < vote + timing["voteMs"]]
+        self.assertGreater(len(votes), 2)
+        self.assertGreater(len(set(votes)), 2, "scripted players vote at moments of their own")
+        self.assertTrue(all(ms > vote for ms in votes), "nobody votes the moment the vote opens")
+        own = str(run.players[0].account.userId)
+        lengths = {end - begin for (begin, speaker), (end, _) in zip(turns[::2], turns[1::2]) if speaker != own}
+        self.assertGreater(len(lengths), 2, "scripted speakers hold the floor for times of their own")
+        self.assertTrue(all(0 < length < timing["speechMs"] for length in lengths))
+        self.assertTrue(any(what == "ServerChat" for _, what in seen), "scripted players speak")
+        self.assertIn(judge.result, ("killers", "good"))
+
+    def test_a_voice_table_starts_by_itself_and_plays_game_after_game(self):
+        run = TableGameRun("demo-table.json", [0], voice=True, seed=1)
+        fill = run.plan.timing("voice")["fillMs"]
+        self.assertFalse(run.table.running)
+        run.clock.advance(fill - 1)
+        self.assertFalse(run.table.running, "the table waits its fill time for more players")
+        run.clock.advance(1)
+        self.assertTrue(run.table.running)
+        self.assertEqual("voice", run.games.judge(int(TABLE_ID)).variant)
+        run.play()
+        self.assertFalse(run.table.running)
+        run.clock.advance(fill)
+        self.assertTrue(run.table.running, "the next game starts by itself")
+        self.assertEqual(2, run.players[0].client.kinds().count("ServerGameStart"))
+
+    def test_who_asks_for_the_table_right_after_the_game_over_finds_it_waiting(self):
+        run = TableGameRun("demo-table.json", [0], voice=False, seed=4)
+        owner = run.players[0]
+        snapshots = []
+        delivered = owner.send
+
+        def fast_client(text: str) -> bool:
+            # The client asks for its table's players the moment the game over reaches it.
+            if text.startswith("<TPlayerInfo"):
+                snapshots.append(elements(text))
+            delivered(text)
+            if text.startswith("<ServerGameOver"):
+                run.hall.enter(owner, int(TABLE_ID))
+            return True
+
+        owner.send = fast_client
+        run.hall.start(owner)
+        run.play()
+        self.assertEqual("0", snapshots[-1][35], "the snapshot after the game over shows no game running")
+        self.assertTrue(run.hall.start(owner), "and its owner's start begins the next game")
+
+    def test_the_lobby_counts_who_sits_and_the_day_of_the_game(self):
+        lobby = Lobby(empty_room=True)
+        self.assertEqual(f"{TABLE_ID},0,0,-1", lobby.table_string(int(TABLE_ID)))
+        self.assertEqual("8,0,0,-1", lobby.table_string(8), "an empty room lists no invented players")
+        run = TableGameRun("demo-table.json", [0], voice=False, seed=2, lobby=lobby)
+        self.assertEqual(f"{TABLE_ID},0,1,-1", lobby.table_string(int(TABLE_ID)))
+        run.hall.start(run.players[0])
+        self.assertEqual(f"{TABLE_ID},1,8,-1", lobby.table_string(int(TABLE_ID)), "scripted players sit too")
+        days = set()
+        while run.table.running and (due := run.clock.next_due_ms()) is not None:
+            run.clock.advance(due - run.clock.now_ms)
+            days.add(lobby.table_string(int(TABLE_ID)).split(",")[1])
+        run.clock.advance(0)
+        self.assertIn("2", days, "the catalogue follows the game's day")
+        self.assertEqual(f"{TABLE_ID},0,1,-1", lobby.table_string(int(TABLE_ID)))

@@ -2,11 +2,13 @@
 
 from __future__ import annotations
 
+import random
 from dataclasses import dataclass
 from pathlib import Path
 
 from .accounts import AccountBook
 from .catalogue import Catalogue
+from .clocks import TimerClock
 from .gamewire import load_client_kinds
 from .gameserver import GameServer
 from .journal import Journal
@@ -31,6 +33,9 @@ class Options:
     accounts: Path = DEFAULT_ACCOUNTS
     media_server: str | None = None
     media_project: str | None = None
+    # For tests: the games' random source, and their time against the clients' clocks.
+    seed: int | None = None
+    time_scale: float = 1.0
 
 
 class Servers:
@@ -42,7 +47,7 @@ class Servers:
         self.accounts = AccountBook.load(options.accounts)
         self.journal = Journal()
         self.game = GameServer(options.host, options.game_port, self.accounts, scenario, self.journal,
-                               load_client_kinds())
+                               load_client_kinds(), TimerClock(options.time_scale), random.Random(options.seed))
         self.web = WebServer(options.host, options.web_port, accounts=self.accounts, journal=self.journal,
                              images=data / IMAGES_DIR)
         self.web.game = self.game

@@ -64,10 +64,14 @@ class ManualClock:
 
 
 class TimerClock:
-    """Real time: each call runs on a timer thread of its own."""
+    """Real time: each call runs on a timer thread of its own. A scale below 1 runs the game
+    faster than the clients' clocks, for tests that cannot wait a whole evening."""
+
+    def __init__(self, scale: float = 1.0):
+        self.scale = scale
 
     def call_later(self, delay_ms: int, call: Callable[[], None]) -> Handle:
-        timer = threading.Timer(max(0, delay_ms) / 1000, call)
+        timer = threading.Timer(max(0, delay_ms) * self.scale / 1000, call)
         timer.daemon = True
         timer.start()
         return Handle(timer.cancel)

@@ -11,7 +11,10 @@ from pathlib import Path
 CIVILIAN, KILLER, DETECTIVE, DOCTOR, SNIPER = "0", "1", "2", "3", "4"
 ROLES = ("0", "1", "2", "3", "4", "5", "6", "7", "8")
 NIGHT_ROLES = (KILLER, DETECTIVE, DOCTOR, SNIPER)
-KILLERS_WIN, GOOD_WIN = "killers", "good"
+KILLERS_WIN, GOOD_WIN, ANY_RESULT = "killers", "good", "any"
+FIXED_DEAL, RANDOM_DEAL = "fixed", "random"
+# Scripted players do what the plan says at once, or choose for themselves at a player's pace.
+AS_PLANNED, ON_THEIR_OWN = "plan", "own"
 VOICE, TEXT = "voice", "text"
 MIN_SEATS, MAX_SEATS = 4, 16
 
@@ -27,9 +30,13 @@ TIMING_DEFAULTS = {
     "voteMs": (60 * TICK_MS, 30 * TICK_MS),
     "debateMs": (30 * TICK_MS, 30 * TICK_MS),
     "pauseMs": (3000, 3000),
+    # A waiting voice table where a client sits starts this long after, scripted players taking
+    # the free dealt seats; 0: only once clients hold every dealt seat.
+    "fillMs": (0, 0),
 }
 
-PLAN_KEYS = {"seats", "nights", "days", "result", "variant", "timing", "maxDays", "note"}
+PLAN_KEYS = {"seats", "nights", "days", "result", "variant", "timing", "maxDays", "deal", "scripted", "fullPhases",
+             "note"}
 SEAT_KEYS = {"role", "name", "userId", "note"}
 NIGHT_KEYS = {"actions", "exposes", "note"}
 DAY_KEYS = {"order", "votes", "pkVotes", "freeSpeech", "speeches", "note"}
@@ -72,6 +79,10 @@ class GamePlan:
     variant: str | None = None
     timing_overrides: dict[str, int] = field(default_factory=dict)
     max_days: int = 0
+    deal: str = FIXED_DEAL
+    scripted: str = AS_PLANNED
+    # Nights and votes last their whole time, even once everybody has chosen.
+    full_phases: bool = False
 
     def timing(self, variant: str) -> dict[str, int]:
         """Every phase length in milliseconds for the variant, the plan's own where it gives them."""
@@ -107,7 +118,8 @@ class GamePlan:
         _require(KILLER in roles and any(role not in (KILLER, DETECTIVE) for role in roles),
                  "a game deals at least one undercover killer and one role of neither team")
         result = data.get("result")
-        _require(result in (KILLERS_WIN, GOOD_WIN), f'"result" is "{KILLERS_WIN}" or "{GOOD_WIN}"')
+        _require(result in (KILLERS_WIN, GOOD_WIN, ANY_RESULT),
+                 f'"result" is "{KILLERS_WIN}", "{GOOD_WIN}" or "{ANY_RESULT}"')
         variant = data.get("variant")
         _require(variant in (None, VOICE, TEXT), f'"variant" is "{VOICE}" or "{TEXT}"')
         timing = data.get("timing", {})
@@ -120,7 +132,13 @@ class GamePlan:
         days = [_day(index, day, len(roles)) for index, day in enumerate(_list(data, "days"))]
         max_days = data.get("maxDays", max(len(nights), len(days)) + 3)
         _require(_is_count(max_days) and max_days >= 1, '"maxDays" is a whole number, 1 or more')
-        return cls(seat_plans, result, nights, days, variant, timing, max_days)
+        deal = data.get("deal", FIXED_DEAL)
+        _require(deal in (FIXED_DEAL, RANDOM_DEAL), f'"deal" is "{FIXED_DEAL}" or "{RANDOM_DEAL}"')
+        scripted = data.get("scripted", AS_PLANNED)
+        _require(scripted in (AS_PLANNED, ON_THEIR_OWN), f'"scripted" is "{AS_PLANNED}" or "{ON_THEIR_OWN}"')
+        full_phases = data.get("fullPhases", False)
+        _require(isinstance(full_phases, bool), '"fullPhases" is true or false')
+        return cls(seat_plans, result, nights, days, variant, timing, max_days, deal, scripted, full_phases)
 
 
 def _seat(index: int, data: object) -> SeatPlan:

@@ -193,7 +193,7 @@ def _whole_number(text: str | None) -> int | None:
 
 class GameServer:
     def __init__(self, host: str, port: int, accounts: AccountBook, scenario: Scenario, journal: Journal,
-                 kinds: dict[str, KindSpec], clock=None):
+                 kinds: dict[str, KindSpec], clock=None, rng=None):
         self.accounts = accounts
         self.scenario = scenario
         self.journal = journal
@@ -207,7 +207,7 @@ class GameServer:
             scenario.tables.on_people_change = scenario.lobby.show_people
         self.table_games = None
         if scenario.tables is not None and scenario.judge is not None:
-            self.table_games = TableGames(scenario.tables, scenario.judge, clock or TimerClock(), journal)
+            self.table_games = TableGames(scenario.tables, scenario.judge, clock or TimerClock(), journal, rng)
 
     def start(self) -> None:
         threading.Thread(target=self._accept, daemon=True).start()

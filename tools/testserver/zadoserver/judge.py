@@ -12,14 +12,16 @@ from __future__ import annotations
 
 import contextlib
 import logging
+import random
 import threading
 from collections import Counter, deque
 from dataclasses import dataclass, field
 from typing import Callable, Iterable
 
+from . import judgebots
 from .clocks import Handle
-from .gameplan import (DETECTIVE, DOCTOR, GOOD_WIN, KILLER, KILLERS_WIN, NIGHT_ROLES, SNIPER, TEXT, VOICE, GamePlan,
-                       GamePlanError)
+from .gameplan import (ANY_RESULT, DETECTIVE, DOCTOR, GOOD_WIN, KILLER, KILLERS_WIN, NIGHT_ROLES, ON_THEIR_OWN, SNIPER,
+                       TEXT, VOICE, GamePlan, GamePlanError)
 from .judgechat import ChatRelay
 from .judgeseats import LOSSES, WINS, JudgeError, Seats, SeatState, TablePlayer
 from .judgewire import TableWire
@@ -65,7 +67,8 @@ class Night:
 class Judge:
     def __init__(self, table_id: int | str, players: Iterable[TablePlayer], variant: str, plan: GamePlan,
                  send: Callable[[str, str], None], broadcast: Callable[[str], None], clock,
-                 spectators: Callable[[], str] = lambda: "", on_over: Callable[[Judge], None] | None = None):
+                 spectators: Callable[[], str] = lambda: "", on_over: Callable[[Judge], None] | None = None,
+                 on_day: Callable[[Judge], None] | None = None, rng: random.Random | None = None):
         if variant not in VARIANTS:
             raise JudgeError(f"the variant is one of {sorted(VARIANTS)}, not {variant!r}")
         self.variant = VARIANTS[variant]
@@ -73,7 +76,8 @@ class Judge:
             raise JudgeError(f"the plan is for the {plan.variant} variant, the table plays {self.variant}")
         self.plan = plan
         self.timing = plan.timing(self.variant)
-        self.seats = Seats.deal(plan, list(players))
+        self._rng = rng or random.Random()
+        self.seats = Seats.deal(plan, list(players), self._rng)
         self.refusals: list[Refusal] = []
         self.problems: list[str] = []
         self.result: str | None = None
@@ -84,9 +88,15 @@ class Judge:
         self._clock = clock
         self._spectators = spectators
         self._on_over = on_over
+        self._on_day = on_day
         self._lock = threading.RLock()
         self._timer: Handle | None = None
         self._generation = 0
+        # Counts the phases; a scripted player's pending move belongs to the phase it was made in.
+        self._epoch = 0
+        # What the detectives found out so far: the seats they checked, and the killers among them.
+        self._checked: set[int] = set()
+        self._known_killers: set[int] = set()
         self._tokens: dict[int, str] = {}
         self._exposure_tokens: dict[int, str] = {}
         self._night = Night()
@@ -147,11 +157,13 @@ class Judge:
 
     def _begin_night(self) -> None:
         self.day += 1
+        if self._on_day is not None:
+            self._on_day(self)
         if self.day > self.plan.max_days:
             self._wire.announce("游戏天数已满")
             self._game_over(KILLERS_WIN)
             return
-        self.phase = NIGHT
+        self._enter(NIGHT)
         self._night = Night(snipers_may_shoot=any(self._may_shoot(state) for state in self.seats.in_play(SNIPER)))
         self._tokens = self._new_tokens("n")
         self._wire.broadcast("ServerGameState", "heitian", self._wire.filter_id())
@@ -168,6 +180,11 @@ class Judge:
             state = self.seats[actor]
             if not state.real and state.in_play and self._acts_tonight(state):
                 self._choose_at_night(state, target)
+        if self._on_their_own:
+            for state in self.seats.in_play():
+                if not state.real and state.seat not in plan.actions and self._acts_tonight(state):
+                    self._in_a_while(judgebots.acts_at(self._rng, self.timing["nightMs"]),
+                                     lambda state=state: self._scripted_night_action(state))
         for seat in plan.exposes:
             if not self.seats[seat].real and self.seats[seat].in_play:
                 self._expose(self.seats[seat])
@@ -208,7 +225,15 @@ class Judge:
             for mate in self.seats.real(state.card):
                 self._wire.send(mate.user_id, hint, state.seat, target, self._wire.filter_id())
 
+    def _scripted_night_action(self, state: SeatState) -> None:
+        target = judgebots.night_target(state, self.seats, self._rng, self._checked)
+        if target is not None and state.in_play:
+            self._choose_at_night(state, target)
+            self._close_night_when_all_acted()
+
     def _close_night_when_all_acted(self) -> None:
+        if self.plan.full_phases:
+            return
         actors = [state for state in self.seats.in_play() if self._acts_tonight(state)]
         if all(state.seat in self._night.choices[state.card] for state in actors):
             self._after(self.timing["pauseMs"], self._end_night)
@@ -225,6 +250,9 @@ class Judge:
         choices = self._night.choices
         checked = _most_chosen(choices[DETECTIVE])
         if checked is not None:
+            self._checked.add(checked)
+            if self.seats[checked].card == KILLER:
+                self._known_killers.add(checked)
             for detective in self.seats.real(DETECTIVE):
                 if detective.in_play:
                     self._wire.send(detective.user_id, "ServerChaRenChairCard", checked, self.seats[checked].card,
@@ -259,9 +287,14 @@ class Judge:
         if not self.plan.day(self.day).free_speech:
             self._speech_turns()
             return
-        self.phase = FREE_SPEECH
+        self._enter(FREE_SPEECH)
         self._wire.broadcast("ServerBaiTianGongGongFaYan", "0", self._wire.filter_id())
         self._after(self.timing["freeSpeechMs"], self._speech_turns)
+        if self._on_their_own:
+            for state in self.seats.in_play():
+                if not state.real and self._rng.random() < 0.5:
+                    self._in_a_while(judgebots.acts_at(self._rng, self.timing["freeSpeechMs"]),
+                                     lambda state=state: self._chat.say(state, judgebots.free_talk(self._rng)))
 
     def _speech_turns(self) -> None:
         plan = self.plan.day(self.day)
@@ -283,7 +316,7 @@ class Judge:
         self._after_turns()
 
     def _open_turn(self, turn: Turn) -> None:
-        self.phase = TURNS
+        self._enter(TURNS)
         self._turn = turn
         state = self.seats[turn.seat]
         turn.token = self._wire.token("f")
@@ -298,11 +331,21 @@ class Judge:
         speech = self.plan.day(self.day).speeches.get(state.seat)
         if not state.real and speech is not None and turn.kind == SPEECH:
             self._chat.say(state, speech)
-        if state.real:
-            length = self.timing["speechMs" if turn.kind == SPEECH else "lastWordsMs"]
-        else:
+        length = self.timing["speechMs" if turn.kind == SPEECH else "lastWordsMs"]
+        if not state.real and self._on_their_own:
+            length = judgebots.speaks_for(self._rng, length)
+            if speech is None:
+                self._speak_during(state, length)
+        elif not state.real:
             length = self.timing["scriptedSpeechMs"]
         self._after(length, self._end_turn)
+
+    def _speak_during(self, state: SeatState, length: int) -> None:
+        """A scripted player's lines, spread over his turn."""
+        lines = judgebots.speech_lines(state, self.seats, self._rng)
+        for index, line in enumerate(lines):
+            moment = int(length * (index + self._rng.random()) / (len(lines) + 1))
+            self._in_a_while(moment, lambda line=line: self._chat.say(state, line))
 
     def _end_turn(self) -> None:
         state = self.seats[self._turn.seat]
@@ -335,7 +378,7 @@ class Judge:
     # The vote and the debate.
 
     def _begin_vote(self, pk_seats: list[int] | None = None) -> None:
-        self.phase = VOTE
+        self._enter(VOTE)
         self._votes = {}
         self._pk_seats = pk_seats
         self._tokens = self._new_tokens("v")
@@ -344,12 +387,24 @@ class Judge:
         self._wire.announce("发言结束，请开始投票")
         self._wire.broadcast("ServerTouPiaoTimeSync", *self._token_column(), self._wire.filter_id())
         plan = self.plan.day(self.day)
-        for voter, target in (plan.pk_votes if pk_seats is not None else plan.votes).items():
+        scripted_votes = plan.pk_votes if pk_seats is not None else plan.votes
+        for voter, target in scripted_votes.items():
             state = self.seats[voter]
             if not state.real and state.in_play and self._open_to_vote(target):
                 self._count_vote(state, target)
         self._after(self.timing["voteMs"], self._end_vote)
+        if self._on_their_own:
+            for state in self.seats.in_play():
+                if not state.real and state.seat not in scripted_votes:
+                    self._in_a_while(judgebots.acts_at(self._rng, self.timing["voteMs"]),
+                                     lambda state=state: self._scripted_vote(state))
         self._close_vote_when_all_voted()
+
+    def _scripted_vote(self, state: SeatState) -> None:
+        target = judgebots.vote_target(state, self.seats, self._rng, self._open_to_vote, self._known_killers)
+        if target is not None and state.in_play:
+            self._count_vote(state, target)
+            self._close_vote_when_all_voted()
 
     def _client_vote(self, user_id: str, kind: str, fields: dict) -> bool:
         state = self._acting_seat(user_id, kind, fields)
@@ -378,6 +433,8 @@ class Judge:
         self._wire.announce(f"{voter.label}投给了{label}，{label}现有{count}票")
 
     def _close_vote_when_all_voted(self) -> None:
+        if self.plan.full_phases:
+            return
         if all(state.seat in self._votes for state in self.seats.in_play()):
             self._after(self.timing["pauseMs"], self._end_vote)
 
@@ -409,7 +466,7 @@ class Judge:
         self._run_turns([Turn(seat, SPEECH) for seat in debaters], lambda: self._outside_debate(debaters))
 
     def _outside_debate(self, debaters: list[int]) -> None:
-        self.phase = OUTSIDE_DEBATE
+        self._enter(OUTSIDE_DEBATE)
         self._wire.announce("其他玩家现在开始场外辩论")
         for state in self.seats.real():
             flag = "false" if state.seat in debaters else "true"
@@ -460,9 +517,9 @@ class Judge:
 
     def _game_over(self, winner: str) -> None:
         self._cancel_timer()
-        self.phase = OVER
+        self._enter(OVER)
         self.result = winner
-        if winner != self.plan.result:
+        if self.plan.result != ANY_RESULT and winner != self.plan.result:
             self.problems.append(f"the game ended with {winner}, the plan expects {self.plan.result}")
         self._wire.announce(WIN_TEXTS[winner])
         cards = ",".join(f"{state.seat}:{state.card}" for state in self.seats)
@@ -489,6 +546,26 @@ class Judge:
             self._on_over(self)
 
     # Helpers.
+
+    @property
+    def _on_their_own(self) -> bool:
+        return self.plan.scripted == ON_THEIR_OWN
+
+    def _enter(self, phase: str) -> None:
+        """A new phase: the scripted players' moves still pending in the last one are dropped."""
+        self.phase = phase
+        self._epoch += 1
+
+    def _in_a_while(self, delay_ms: int, call: Callable[[], None]) -> None:
+        """A scripted player's move later in this phase; beside the game's one pending step."""
+        epoch = self._epoch
+
+        def run() -> None:
+            with self._lock, self._guard("a scripted player's move"):
+                if epoch == self._epoch and self.phase != OVER:
+                    call()
+
+        self._clock.call_later(delay_ms, run)
 
     def _acting_seat(self, user_id: str, kind: str, fields: dict) -> SeatState | None:
         """The sender's seat for a seat action, or None once the action is refused."""
@@ -569,7 +646,7 @@ def start_judge(table_id: int | str, table_players: Iterable[TablePlayer | tuple
 
     table_players are TablePlayer values or (seat, user id, name[, seat record]) tuples;
     variant None plays the plan's variant (voice when it names none); scenario is a game plan
-    or the "judge" part of a scenario; options are Judge's spectators and on_over."""
+    or the "judge" part of a scenario; options are Judge's spectators, on_over, on_day and rng."""
     plan = scenario if isinstance(scenario, GamePlan) else GamePlan.from_json(scenario)
     players = [player if isinstance(player, TablePlayer) else
                TablePlayer(int(player[0]), str(player[1]), str(player[2]), *player[3:])

@@ -3,10 +3,11 @@ who is still in play."""
 
 from __future__ import annotations
 
+import random
 from dataclasses import dataclass
 from typing import Callable, Iterator
 
-from .gameplan import DETECTIVE, GOOD_WIN, KILLER, KILLERS_WIN, GamePlan
+from .gameplan import DETECTIVE, GOOD_WIN, KILLER, KILLERS_WIN, RANDOM_DEAL, GamePlan
 
 SEAT_COUNT = 16
 SCRIPTED_USER_ID_BASE = 90001
@@ -80,9 +81,9 @@ class Seats:
         self._by_user = {state.user_id: state for state in states if state.real}
 
     @classmethod
-    def deal(cls, plan: GamePlan, players: list[TablePlayer]) -> Seats:
-        """The plan's cards on its seats: the clients' seats as the table has them, scripted
-        players on the others."""
+    def deal(cls, plan: GamePlan, players: list[TablePlayer], rng: random.Random | None = None) -> Seats:
+        """The plan's cards on its seats (shuffled for a random deal): the clients' seats as the
+        table has them, scripted players on the others."""
         by_seat = {}
         for player in players:
             if not 0 <= player.seat < len(plan.seats):
@@ -90,6 +91,9 @@ class Seats:
             if player.seat in by_seat:
                 raise JudgeError(f"two players sit at seat {player.seat}")
             by_seat[player.seat] = player
+        cards = [seat_plan.role for seat_plan in plan.seats]
+        if plan.deal == RANDOM_DEAL:
+            (rng or random.Random()).shuffle(cards)
         states = []
         for seat, seat_plan in enumerate(plan.seats):
             player = by_seat.get(seat)
@@ -99,7 +103,7 @@ class Seats:
                 name = seat_plan.name or f"Bot{seat + 1}"
                 user_id = seat_plan.user_id or str(SCRIPTED_USER_ID_BASE + seat)
             record = _record(player.record if player is not None else None, name)
-            states.append(SeatState(seat, user_id, name, seat_plan.role, player is not None, record))
+            states.append(SeatState(seat, user_id, name, cards[seat], player is not None, record))
         return cls(states)
 
     def __iter__(self) -> Iterator[SeatState]:

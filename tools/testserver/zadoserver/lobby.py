@@ -16,7 +16,7 @@ from dataclasses import dataclass, field
 from .gamewire import build_server_message
 from .parts import switched_part
 
-LOBBY_KEYS = {"tableCount", "tables", "seating", "userMaxText", "note"}
+LOBBY_KEYS = {"tableCount", "tables", "seating", "userMaxText", "emptyRoom", "note"}
 SEATING_REPLIES = ("SitDownTable", "UserMax", "TableIpFail")
 # A room of 24 groups of four and a closing group of three: ids 1 to 99.
 DEFAULT_TABLE_COUNT = 99
@@ -49,6 +49,8 @@ class Lobby:
     tables: dict[int, str] = field(default_factory=dict)
     seating: dict[str, str] = field(default_factory=dict)
     user_max_text: str = DEFAULT_USER_MAX_TEXT
+    # Tables the scenario does not list start empty, rather than as a busy room.
+    empty_room: bool = False
     _lock: threading.Lock = field(default_factory=threading.Lock, repr=False, compare=False)
 
     @classmethod
@@ -70,11 +72,15 @@ class Lobby:
             table_strings = {int(key): value for key, value in tables.items()}
         except ValueError:
             raise LobbyError('"lobby": table ids are whole numbers') from None
-        return cls(count, table_strings, seating, str(data.get("userMaxText", DEFAULT_USER_MAX_TEXT)))
+        empty_room = data.get("emptyRoom", False)
+        _require(isinstance(empty_room, bool), '"lobby": emptyRoom is true or false')
+        return cls(count, table_strings, seating, str(data.get("userMaxText", DEFAULT_USER_MAX_TEXT)), empty_room)
 
     def table_string(self, table_id: int) -> str:
         with self._lock:
-            return self.tables.get(table_id, default_table_string(table_id))
+            if table_id in self.tables:
+                return self.tables[table_id]
+            return f"{table_id},0,0,-1" if self.empty_room else default_table_string(table_id)
 
     def set_table_string(self, table_id: int, table_string: str) -> None:
         """A later catalogue shows the table as the latest update left it."""
@@ -82,8 +88,10 @@ class Lobby:
             self.tables[table_id] = table_string
 
     def show_people(self, table) -> None:
-        """A later catalogue counts the people now at the table and tells whether it plays."""
-        self.set_table_string(table.table_id, f"{table.table_id},{int(table.running)},{table.people()},-1")
+        """A later catalogue counts the people now at the table, scripted players included, and
+        tells the day of the game it plays."""
+        day = max(table.day, 1) if table.running else 0
+        self.set_table_string(table.table_id, f"{table.table_id},{day},{table.people() + table.scripted},-1")
 
     def catalogue(self) -> list[str]:
         """The run of messages that answers "GetChairStatusData": groups of four table strings,

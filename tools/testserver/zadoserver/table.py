@@ -78,6 +78,9 @@ class Table:
     spectators: list[Member] = field(default_factory=list)
     owner: int = NO_OWNER
     running: bool = False
+    # While a game runs: its day (0 before the first night) and the seats scripted players hold.
+    day: int = 0
+    scripted: int = 0
 
     def members(self) -> list[Member]:
         return [member for member in self.seats if member is not None] + self.spectators
@@ -110,10 +113,13 @@ class TableHall:
         self.on_people_change: Callable[[Table], None] = lambda table: None
         # Who holds the table's floor and his live name, None for nobody; the judge plugs in here.
         self.floor_of: Callable[[Table], tuple[str, str] | None] = lambda table: None
+        # Whether the table's game still runs as its players see it; the judge plugs in here, so
+        # that a game just over reads as over before the table is handed back.
+        self.plays: Callable[[Table], bool] = lambda table: table.running
         self._tables: dict[int, Table] = {}
         self._where: dict[int, Table] = {}
         self._filter_ids = itertools.count(1)
-        self._lock = threading.RLock()
+        self.lock = threading.RLock()
 
     @classmethod
     def from_json(cls, data: object) -> TableHall | None:
@@ -127,11 +133,11 @@ class TableHall:
         return cls(seat_on_entry)
 
     def table(self, table_id: int) -> Table | None:
-        with self._lock:
+        with self.lock:
             return self._tables.get(table_id)
 
     def table_of(self, member: Member) -> Table | None:
-        with self._lock:
+        with self.lock:
             return self._where.get(member.id)
 
     # --- What the clients ask ---
@@ -139,7 +145,7 @@ class TableHall:
     def enter(self, member: Member, table_id: int) -> None:
         """"GetTableMessagePlayer": the member joins the table, leaving any other first; asked
         again at the same table, it only answers with the table as it stands."""
-        with self._lock:
+        with self.lock:
             current = self._where.get(member.id)
             if current is not None and current.table_id == table_id:
                 self._welcome(current, member)
@@ -165,7 +171,7 @@ class TableHall:
 
     def sit(self, member: Member, seat: int) -> bool:
         """"ClientAgreeStart": a spectator takes a free seat of a waiting table; False when refused."""
-        with self._lock:
+        with self.lock:
             table = self._where.get(member.id)
             if table is None or table.running or member not in table.spectators:
                 return False
@@ -178,7 +184,7 @@ class TableHall:
 
     def start(self, member: Member) -> bool:
         """"ClientFangZhuStartGame": the owner of a waiting table starts its game."""
-        with self._lock:
+        with self.lock:
             table = self._where.get(member.id)
             if table is None or table.running or table.owner == NO_OWNER or table.seats[table.owner] is not member:
                 return False
@@ -188,13 +194,14 @@ class TableHall:
 
     def end_game(self, table: Table) -> None:
         """The table's game is over: it waits for the next one."""
-        with self._lock:
+        with self.lock:
             table.running = False
+            table.day = table.scripted = 0
             self.on_people_change(table)
 
     def leave(self, member: Member, tell_leaver: bool = True) -> None:
         """"ClientTuiChu" or a closed connection: the member leaves his table, if any."""
-        with self._lock:
+        with self.lock:
             table = self._where.pop(member.id, None)
             if table is None:
                 return
@@ -219,10 +226,10 @@ class TableHall:
 
     def snapshot(self, table: Table, kind: str = "TPlayerInfo") -> str:
         """The whole table in its forty fields "c0" to "c39"."""
-        with self._lock:
+        with self.lock:
             ids = [member.account.userId if member else 0 for member in table.seats]
             records = [seat_record(member.account) if member else "" for member in table.seats]
-            values = [table.table_id, *ids, *records, table.spectator_field(), 0, int(table.running), 0, "",
+            values = [table.table_id, *ids, *records, table.spectator_field(), 0, int(self.plays(table)), 0, "",
                       table.owner, self._filter_id()]
             return build_server_message(kind, [[(f"c{k}", value) for k, value in enumerate(values)]])
 
@@ -238,7 +245,7 @@ class TableHall:
 
     def _sync_ids(self, table: Table, member: Member) -> str:
         """The waiting-phase tokens of this member: sit-down, join-queue and exit."""
-        values = [table.table_id, member.account.userId, int(table.running), f"zb{member.id}", f"ks{member.id}",
+        values = [table.table_id, member.account.userId, int(self.plays(table)), f"zb{member.id}", f"ks{member.id}",
                   f"tc{member.id}", self._filter_id()]
         return build_server_message("ServerSyncId", [[(f"c{k}", value) for k, value in enumerate(values)]])
 
