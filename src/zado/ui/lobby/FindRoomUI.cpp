@@ -2,6 +2,7 @@
 
 #include "platform/art/ArtLibrary.h"
 #include "zado/ui/shell/DialogParts.h"
+#include "zado/ui/shell/FormTextInput.h"
 #include "zado/ui/shell/TransparentShelterUI.h"
 
 namespace zado::ui::lobby {
@@ -23,6 +24,7 @@ constexpr double kButtonGap = 100;
 
 FindRoomUI::FindRoomUI() {
     auto background = platform::ArtLibrary::create("FindRoomBGPic");
+    background->setName("FindRoomBGPic");
     background->setMouseEnabled(false);
     DialogParts::addOnBackdrop(*this, std::make_shared<shell::TransparentShelterUI>(), background);
 
@@ -33,6 +35,7 @@ FindRoomUI::FindRoomUI() {
     field_->setSelectable(true);
     field_->setMaxChars(kMaxDigits);
     field_->setRestrict("0-9");
+    shell::FormTextInput::frame(*field_);
     field_->setPosition(background->x() + kFieldLeft, background->y() + kFieldTop);
     addChild(field_);
     focusIn_ = field_->addEventListener(platform::TextField::kFocusInEvent,

@@ -18,7 +18,15 @@ std::shared_ptr<platform::TextField> FormTextInput::create(std::string name, dou
     field->setHeight(kHeight);
     field->setMaxChars(maxChars);
     field->setDisplayAsPassword(masking == Masking::Password);
+    frame(*field);
     return field;
+}
+
+void FormTextInput::frame(platform::TextField& field) {
+    field.setBackground(true);
+    field.setBackgroundColor(kBoxColor);
+    field.setBorder(true);
+    field.setBorderColor(kFrameColor);
 }
 
 }  // namespace zado::ui::shell

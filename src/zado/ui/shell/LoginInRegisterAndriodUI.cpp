@@ -7,10 +7,11 @@
 namespace zado::ui::shell {
 namespace {
 
+// The rows share the background's 272 px: six of 36 and the agreement row with the button.
 constexpr double kFieldX = 70;
 constexpr double kFieldWidth = 150;
 constexpr double kRowHeight = 36;
-constexpr double kNameRowY = 8;
+constexpr double kNameRowY = 4;
 constexpr double kSexRowY = kNameRowY + kRowHeight;
 constexpr double kPasswordRowY = kSexRowY + kRowHeight;
 constexpr double kPasswordCheckRowY = kPasswordRowY + kRowHeight;
@@ -46,9 +47,9 @@ LoginInRegisterAndriodUI::LoginInRegisterAndriodUI(bool mobileClient)
     agreeTickedTap_ = agreeTicked_->onTap([this] { flipAgreement(); });
     agreeUntickedTap_ = agreeUnticked_->onTap([this] { flipAgreement(); });
 
-    auto zhuceBtn = NamedSymbol::place(*this, "ZhuceBtn", 0, kAgreeRowY + kRowHeight + 12);
+    // The button stands right of the agreement's tick, on its row.
+    auto zhuceBtn = NamedSymbol::place(*this, "ZhuceBtn", kFieldX, kAgreeRowY + 2);
     zhuceBtn->setName("zhuceBtn");
-    zhuceBtn->setX((width() - zhuceBtn->width()) / 2);
     zhuceTap_ = zhuceBtn->onTap([this] { clickZhuceBtn(); });
 
     if (mobileClient) {

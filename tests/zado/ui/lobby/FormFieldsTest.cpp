@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/display/ViewFinder.h"
+#include "support/DialogLayout.h"
+#include "support/ShellFixture.h"
+#include "zado/ui/lobby/FindRoomUI.h"
+#include "zado/ui/shell/LoginInRegisterAndriodUI.h"
+
+namespace zado::ui {
+namespace {
+
+using testsupport::DialogLayout;
+
+class FormFieldsTest : public ShellFixture {};
+
+// The player sees where to type and reaches every field and button on the form itself.
+TEST_F(FormFieldsTest, EveryFieldShowsAsAFieldAndEveryPartLiesOnItsForm) {
+    for (const bool mobile : {false, true}) {
+        SCOPED_TRACE(mobile ? "mobile" : "android");
+        auto form = stage.addChild(std::make_shared<shell::LoginInRegisterAndriodUI>(mobile));
+        const auto* background = platform::ViewFinder::findByName(*form, "ZhuceBG");
+        ASSERT_NE(background, nullptr);
+        EXPECT_TRUE(DialogLayout::partsLieOn(*form, *background));
+        stage.removeChild(form.get());
+    }
+    auto findRoom = stage.addChild(std::make_shared<lobby::FindRoomUI>());
+    const auto* background = platform::ViewFinder::findByName(*findRoom, "FindRoomBGPic");
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(DialogLayout::partsLieOn(*findRoom, *background));
+}
+
+}  // namespace
+}  // namespace zado::ui
