@@ -9,6 +9,7 @@
 #include "common/util/FenwaSdkDefinitionEventName.h"
 #include "common/util/PalvexSdkDefinitionEventName.h"
 #include "platform/log/Log.h"
+#include "zado/main/RoomChoice.h"
 #include "zado/main/ServiceInfoRequest.h"
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/util/ApplicationConst.h"
@@ -529,7 +530,7 @@ bool ChannelLogin::handleBackKey() {
 }
 
 void ChannelLogin::backFenwaLoginUI() {
-    util::ApplicationConst::ENTER_ZADO_TYPE = "";
+    RoomChoice::forgetRoom();
     if (socketRoad_.hasLobbyController()) {
         socketRoad_.tearDownLobby();
     }

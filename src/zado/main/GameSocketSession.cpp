@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/EventLoop.h"
 #include "zado/entity/UserEntity.h"
+#include "zado/main/RoomChoice.h"
 #include "zado/socketdata/GameSocketRules.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/sound/NwSoundHelper.h"
@@ -259,14 +260,14 @@ void GameSocketSession::securityErrorHandler(const std::string& reason) {
 void GameSocketSession::connectionFailed(const std::string& prompt) {
     closeGameSocket();
     dialogs_.removeSysMessage();
-    ApplicationConst::ENTER_ZADO_TYPE.clear();
+    RoomChoice::forgetRoom();
     layers_.addOnTop(layers_.selectGameTypeUI());
     layers_.addOnTop(layers_.bottomFunctionUI());
     dialogs_.setMessage(prompt);
 }
 
 void GameSocketSession::returnToLogin(const std::string& prompt) {
-    ApplicationConst::ENTER_ZADO_TYPE.clear();
+    RoomChoice::forgetRoom();
     if (layers_.choiceSeat()) {
         dialogs_.removeSysMessage();
         dialogs_.removeXiaoLaBaUI();

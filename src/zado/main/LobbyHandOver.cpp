@@ -6,8 +6,9 @@
 #include "platform/log/Log.h"
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/main/PersonalInfoReply.h"
-#include "zado/util/ApplicationConst.h"
+#include "zado/main/RoomChoice.h"
 #include "zado/util/DefinitionEventName.h"
+#include "zado/util/TableVariant.h"
 #include "zado/web/NamedEnvelope.h"
 
 namespace zado::main {
@@ -16,7 +17,6 @@ namespace {
 
 using ui::shell::BottomFunctionUI;
 using userplayer::ChoiceSeat;
-using util::ApplicationConst;
 
 }  // namespace
 
@@ -160,7 +160,7 @@ void LobbyHandOver::showAskForm(const ui::shell::EventInfoObject& request) {
     if (!choiceSeat) {
         return;
     }
-    if (ApplicationConst::ENTER_ZADO_TYPE == "yuyin") {
+    if (util::TableVariant::current().catalogue == util::TableVariant::Catalogue::Voice) {
         choiceSeat->showGameRoomInfo(request);
     } else {
         choiceSeat->showTextGameRoomInfo(request);
@@ -188,7 +188,7 @@ void LobbyHandOver::closeAskFormEvent() {
 }
 
 void LobbyHandOver::backGameLobby() {
-    ApplicationConst::ENTER_ZADO_TYPE.clear();
+    RoomChoice::forgetRoom();
     if (layers_.choiceSeat()) {
         session_.closeGameSocket();
         layers_.dropChoiceSeat();

@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/net/TcpSocket.h"
+#include "zado/main/RoomChoice.h"
 #include "zado/res/ScaleBack.h"
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/ui/shell/LoginInAndriodUI.h"
@@ -61,7 +62,7 @@ MainZov::~MainZov() {
 }
 
 void MainZov::construct() {
-    ApplicationConst::ENTER_ZADO_TYPE.clear();
+    RoomChoice::forgetRoom();
     ApplicationConst::SHOW_INFO_URL = "yuyin";
     ZadoGameConst::SCREEN_TYPE.clear();
     ZadoGameConst::SIZE_X_IOS = 0;

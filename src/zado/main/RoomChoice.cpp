@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 #include "zado/util/ZadoGameConst.h"
 
 namespace zado::main {
@@ -65,9 +66,13 @@ void RoomChoice::buildScreen() {
     layers_.setSelectGameTypeUI(std::move(screen));
 }
 
+void RoomChoice::forgetRoom() {
+    ApplicationConst::ENTER_ZADO_TYPE.clear();
+}
+
 void RoomChoice::chooseRoom(RoomTypeTable::Row row) {
     try {
-        if (!ApplicationConst::ENTER_ZADO_TYPE.empty()) {
+        if (util::TableVariant::current().chosen) {
             return;
         }
         const bool palvex = RoomTypeTable::isPalvexEdition();
@@ -83,7 +88,7 @@ void RoomChoice::chooseRoom(RoomTypeTable::Row row) {
         if (count >= ZadoGameConst::MAX_PLAYER_COUNT) {
             feedback_.setMessage(ROOM_FULL_TEXT);
             zadoGameRoomId_ = 0;
-            ApplicationConst::ENTER_ZADO_TYPE.clear();
+            forgetRoom();
             return;
         }
         const auto& config = state_.gameConfigUtil;

@@ -46,6 +46,9 @@ public:
     void clickText1Btn() { chooseRoom(ui::shell::RoomTypeTable::Row::TEXT1); }
     // The shell bar's back-to-login tab.
     void clickBackBtn();
+    // No room is chosen any more: the table variant's store, which only the room choice writes,
+    // is emptied when the player leaves the rooms or the connection to them ends.
+    static void forgetRoom();
 
     // The room chosen last; 0 after a refusal.
     int zadoGameRoomId() const { return zadoGameRoomId_; }

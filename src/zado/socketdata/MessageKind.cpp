@@ -45,8 +45,11 @@ bool MessageKind::wantsName(std::string_view element) const {
     return contains(names_, element);
 }
 
-bool MessageKind::isChatLike(std::string_view element, bool voiceVariant) const {
-    return contains(voiceVariant ? chatLikeInVoice_ : chatLikeInText_, element);
+bool MessageKind::isChatLike(std::string_view element,
+                             util::TableVariant::Catalogue catalogue) const {
+    return contains(
+        catalogue == util::TableVariant::Catalogue::Voice ? chatLikeInVoice_ : chatLikeInText_,
+        element);
 }
 
 }  // namespace zado::socketdata

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "zado/util/TableVariant.h"
+
 namespace zado::socketdata {
 
 // Which field elements one incoming kind wants and which of them are chat-like, that is, pass
@@ -22,7 +24,7 @@ public:
     }
     // How many fields a complete message of the kind has.
     std::size_t fieldCount() const { return numberedCount_ > 0 ? numberedCount_ : names_.size(); }
-    bool isChatLike(std::string_view element, bool voiceVariant) const;
+    bool isChatLike(std::string_view element, util::TableVariant::Catalogue catalogue) const;
     bool hasChatLikeFields() const { return !chatLikeInVoice_.empty() || !chatLikeInText_.empty(); }
 
 private:

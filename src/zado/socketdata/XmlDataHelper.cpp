@@ -7,7 +7,6 @@
 #include "platform/log/Log.h"
 #include "platform/xml/XmlDocument.h"
 #include "zado/socketdata/NameIndex.h"
-#include "zado/util/ApplicationConst.h"
 #include "zado/util/ChatUtil.h"
 
 namespace zado::socketdata {
@@ -143,10 +142,6 @@ namespace {
 // Most values are ids, seats and tokens.
 constexpr std::size_t kTypicalFieldBytes = 12;
 
-bool inVoiceVariant() {
-    return util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin";
-}
-
 std::string treatChat(std::string_view text) {
     return util::ChatUtil::getChatToFilter(util::ChatUtil::getChatStrToHtml(std::string(text)));
 }
@@ -181,24 +176,26 @@ std::string XmlDataHelper::getNodeValue(platform::XmlNode field) {
     return std::string(field.value());
 }
 
-std::size_t XmlDataHelper::filterIdPosition(std::string_view kind, bool voiceVariant) {
+std::size_t XmlDataHelper::filterIdPosition(std::string_view kind,
+                                            util::TableVariant::Catalogue catalogue) {
     const KnownKind* known = findKind(kind);
     if (known == nullptr) {
         return 0;
     }
-    return voiceVariant ? known->row->filterIdInVoice : known->row->filterIdInText;
+    return catalogue == util::TableVariant::Catalogue::Voice ? known->row->filterIdInVoice
+                                                             : known->row->filterIdInText;
 }
 
 std::optional<ParsedMessage> XmlDataHelper::collectFields(platform::XmlNode root,
                                                           const MessageKind& kind) const {
     const bool chatLike = kind.hasChatLikeFields();
-    const bool voice = chatLike && inVoiceVariant();
+    const auto catalogue = util::TableVariant::current().catalogue;
     ParsedMessage message(root.name(), kind.fieldCount(), kind.fieldCount() * kTypicalFieldBytes);
     root.forEachGrandchildElement([&](std::string_view name, std::string_view value) {
         if (!kind.wants(name)) {
             return;
         }
-        if (chatLike && kind.isChatLike(name, voice)) {
+        if (chatLike && kind.isChatLike(name, catalogue)) {
             message.appendTreated(treatChat(value), value);
         } else {
             message.append(value);

@@ -7,6 +7,7 @@
 #include "platform/xml/XmlNode.h"
 #include "zado/socketdata/MessageKind.h"
 #include "zado/socketdata/ParsedMessage.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::socketdata {
 
@@ -25,7 +26,8 @@ public:
 
     // The position of the filter id that the table engine's duplicate filter reads, 0 for a
     // kind that carries none. `ServerYiYan` has it at another place in each variant.
-    static std::size_t filterIdPosition(std::string_view kind, bool voiceVariant);
+    static std::size_t filterIdPosition(std::string_view kind,
+                                        util::TableVariant::Catalogue catalogue);
 
 private:
     struct KnownKind;

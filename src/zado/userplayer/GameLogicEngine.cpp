@@ -21,6 +21,7 @@
 #include "zado/util/ChatUtil.h"
 #include "zado/util/DefinitionEventName.h"
 #include "zado/util/NumberText.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
 
@@ -33,10 +34,6 @@ using Events = ui::table::TableScreen::Events;
 constexpr std::size_t kLeavingUserId = 2;
 constexpr std::size_t kLeavingUserName = 3;
 constexpr std::size_t kArrivingUserName = 2;
-
-bool voiceVariant() {
-    return util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin";
-}
 
 // Halfway through a night of the voice variant.
 constexpr std::string_view kNightCue = "XunMengChaRen";
@@ -184,9 +181,10 @@ GameLogicEngine::GameLogicEngine(std::shared_ptr<socketdata::MessageSink> gameSo
           [this](const std::string& xml) { sendXmlToServer(xml); }, &GameLogicEngine::setMessage) {
     setName("gameLogicEngine");
     // The text tables play their background tracks until the menu turns them off.
-    startGameBGMusicFlg_ = !voiceVariant();
+    const auto& variant = util::TableVariant::current();
+    startGameBGMusicFlg_ = !variant.voiceRoom;
     if (platform::VoiceDevices* devices = RtmpVoiceRoom::voiceDevices();
-        devices && voiceVariant()) {
+        devices && variant.voiceRoom) {
         voiceRoom_ = std::make_shared<RtmpVoiceRoom>(
             RtmpVoiceRoom::Context{myUserEntity_, gamePane_, &GameLogicEngine::setMessage},
             devices);
@@ -207,7 +205,7 @@ void GameLogicEngine::wireTableScreen() {
         auto& controls = *controls_;
         const std::string& client = util::ApplicationConst::CLIENTTYPE;
         const bool mobile = client == "mobile";
-        const bool text = util::ApplicationConst::ENTER_ZADO_TYPE == "text";
+        const auto& variant = util::TableVariant::current();
 
         controls.onTap(pane.getTuiChuGameBtn(), "clickTuiChuGameBtn",
                        [this] { clickTuiChuGameBtn(); });
@@ -216,7 +214,7 @@ void GameLogicEngine::wireTableScreen() {
             controls.onTap(pane.getNightXiaoLaBaBtn(), "clickNightXiaoLaBaBtn",
                            [this] { clickNightXiaoLaBaBtn(); });
         }
-        if (mobile && text) {
+        if (mobile && variant.bottomBarSpeaker) {
             controls.onTap(pane.getRoomLabaBtn(), "clickRoomLabaBtn",
                            [this] { clickRoomLabaBtn(); });
         }
@@ -238,7 +236,7 @@ void GameLogicEngine::wireTableScreen() {
         controls.onEvent(Events::kMusicOffTapped, [this] { clickCloseMusicBtn(); });
         controls.onEvent(Events::kMusicOnTapped, [this] { clickOpenMusicBtn(); });
 
-        if (text) {
+        if (variant.musicAtStart) {
             clickOpenMusicBtn();
         }
         wireChatControls(controls);
@@ -282,7 +280,7 @@ void GameLogicEngine::wireChatControls(TableControls& controls) {
             &TableChatRules::clickNightChatSendBtn);
         enter(pane.getNightInputChat(), "playerNightTableChatContextEnter",
               &TableChatRules::playerNightTableChatContextEnter);
-        if (!voiceVariant()) {
+        if (!util::TableVariant::current().voiceRoom) {
             tap(pane.getRoomChatBtn(), "clickRoomChatBtn", &TableChatRules::clickRoomChatBtn);
         }
     }
@@ -321,7 +319,7 @@ void GameLogicEngine::wireRequests(TableControls& controls) {
     event(Events::kVoteKickConfirmed, [this] { kicks_.clickTouPiaoKickQDBtnPic(); });
     event(DefinitionEventName::VIEWRENWU, [this] { profiles_.viewRenWu(); });
     event(Events::kMarriageAgreed, [this] { marriage_.clickAgreeMarry(); });
-    if (voiceVariant()) {
+    if (util::TableVariant::current().voiceRoom) {
         tap(pane.getMaiXuBtn(), "queue list", [this] { gamePane().clickPaiMaiInfoBtn(); });
     }
 }
@@ -354,7 +352,7 @@ void GameLogicEngine::startGame(const std::string& tableId, const std::string& g
                              myUserEntity_->getGameroomid());
     screen.initNewGameUI(id);
     screen.initAllText(myUserEntity_->getRequestURL());
-    if (util::ApplicationConst::ENTER_ZADO_TYPE == "text") {
+    if (util::TableVariant::current().ownerStarts) {
         screen.showShenFenPaiTextUIByTableId(id);
     }
     inGame_ = true;
@@ -377,8 +375,8 @@ void GameLogicEngine::dispatch(const ParsedMessage& message) {
         return;
     }
     // The id is used up before the handler runs, so a handler failing half-way acts once too.
-    const std::size_t filterAt =
-        socketdata::XmlDataHelper::filterIdPosition(message.kind(), voiceVariant());
+    const std::size_t filterAt = socketdata::XmlDataHelper::filterIdPosition(
+        message.kind(), util::TableVariant::current().catalogue);
     if (filterAt != 0 && !filterList_.checkFilter(message.field(filterAt))) {
         return;
     }
@@ -412,7 +410,7 @@ void GameLogicEngine::showPlayerShenFenInfo(const ParsedMessage& message) {
 }
 
 void GameLogicEngine::serverChat(const ParsedMessage& message) {
-    if (voiceVariant()) {
+    if (util::TableVariant::current().voiceRoom) {
         chatDisplay_.playerSendChatMessageToAllPlayer(message);
     } else {
         chatDisplay_.textPlayerSendChatMessageToAllPlayer(message);
@@ -420,7 +418,7 @@ void GameLogicEngine::serverChat(const ParsedMessage& message) {
 }
 
 void GameLogicEngine::serverTeamChat(const ParsedMessage& message) {
-    if (voiceVariant()) {
+    if (util::TableVariant::current().voiceRoom) {
         chatDisplay_.playerSendTeamChatMessageToPlayer(message);
     } else {
         chatDisplay_.textPlayerSendTeamChatMessageToPlayer(message);
@@ -477,7 +475,7 @@ void GameLogicEngine::baiTianFaYanToClient(const ParsedMessage& message) {
 }
 
 void GameLogicEngine::yiYanToClient(const ParsedMessage& message) {
-    if (voiceVariant()) {
+    if (util::TableVariant::current().voiceRoom) {
         speech_.yiYanToClient(message);
     } else {
         speech_.yiYanToTextClient(message);

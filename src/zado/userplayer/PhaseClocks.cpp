@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/log/Log.h"
-#include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 #include "zado/util/ZadoGameConst.h"
 
 namespace zado::userplayer {
@@ -25,10 +25,6 @@ void guarded(std::string_view what, const std::function<void()>& body) {
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "table clocks: " << what << " failed: " << error.what());
     }
-}
-
-bool voiceVariant() {
-    return util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin";
 }
 
 // A microphone turn on a waiting table lasts as long as the table's kind allows, read from the
@@ -133,7 +129,7 @@ void PhaseClocks::stopSayTimerHandler() {
 void PhaseClocks::sayTimerComplete() {
     guarded("speech clock end", [this] {
         endCountdown(sayTimer_);
-        if (voiceVariant()) {
+        if (util::TableVariant::current().voiceRoom) {
             table_.setSayUserId(0);
         } else if (reactions_.endOwnSpeech) {
             reactions_.endOwnSpeech();
@@ -157,8 +153,8 @@ void PhaseClocks::touPiaoTimerHandler() {
         if (count <= 0 || count >= kTouPiaoTicks) {
             return;
         }
-        if (toupiaoRepeat_ == kTouPiaoTicks && voiceVariant() && playXunMen_ &&
-            count == kNightCueTick && reactions_.queueNightCue) {
+        if (toupiaoRepeat_ == kTouPiaoTicks && util::TableVariant::current().voiceRoom &&
+            playXunMen_ && count == kNightCueTick && reactions_.queueNightCue) {
             reactions_.queueNightCue();
         }
         screen().setTime(toupiaoRepeat_, count);

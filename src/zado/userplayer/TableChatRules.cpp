@@ -6,7 +6,7 @@
 
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/tablechat/ChatLineMarkup.h"
-#include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
 
@@ -37,10 +37,6 @@ constexpr int kNight = 0;
 constexpr int kLastWords = 2;
 constexpr int kPkDebate = 3;
 constexpr int kOutsideDebate = 4;
-
-bool voiceVariant() {
-    return util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin";
-}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -166,7 +162,7 @@ bool TableChatRules::hasCardWithoutTeam() const {
 }
 
 void TableChatRules::clickChatSendBtn() {
-    if (voiceVariant()) {
+    if (util::TableVariant::current().voiceRoom) {
         clickYuyinChatSendBtn();
     } else {
         sendTextChat(screen_.get().getChatText());
@@ -195,7 +191,7 @@ void TableChatRules::clickRoomChatBtn() {
 }
 
 void TableChatRules::clickQuickChatCellEvent() {
-    if (voiceVariant()) {
+    if (util::TableVariant::current().voiceRoom) {
         clickYuyinChatSendBtn();
     } else {
         clickRoomChatBtn();

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <utility>
 
-#include "zado/util/ApplicationConst.h"
 #include "zado/util/NumberText.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
 
@@ -21,10 +21,6 @@ constexpr std::size_t kResultUserId = 2;
 constexpr std::size_t kResultText = 3;
 // Field of "ShowPlayerShenFenInfo".
 constexpr std::size_t kRoleList = 2;
-
-bool voiceVariant() {
-    return util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin";
-}
 
 std::size_t ofSeat(std::size_t block, int seat) {
     return block + static_cast<std::size_t>(seat);
@@ -61,7 +57,7 @@ void TableGameRound::playerGameStartToClient(const ParsedMessage&) {
     screen.showKickPlayerUnableBtn();
     screen.showMoFaDisabledPic();
     screen.removeLeftDownBtn();
-    if (voiceVariant()) {
+    if (util::TableVariant::current().voiceRoom) {
         screen.showQieMaiSelPic();
         hooks_.showFaYanAndPaiMaiBtn();
     } else {
@@ -103,7 +99,7 @@ void TableGameRound::playerGameOverMessToClient(const ParsedMessage& message) {
     auto& screen = screen_.get();
     screen.removeAllPresent();
     screen.removeAllShenFen();
-    const bool voice = voiceVariant();
+    const bool voice = util::TableVariant::current().voiceRoom;
     if (!voice) {
         zeroRoleCounters();
         screen.showStartGameDisBtnPic();

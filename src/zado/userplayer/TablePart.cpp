@@ -3,21 +3,12 @@
 #include <stdexcept>
 
 #include "zado/socketdata/SyncTokens.h"
-#include "zado/util/ApplicationConst.h"
 
 namespace zado::userplayer {
 
 TablePart::TablePart(entity::UserTableEntity& table, const std::shared_ptr<entity::UserEntity>& me,
                      const std::shared_ptr<ui::table::TableScreen>& screen)
     : table_(table), me_(me), screen_(screen) {}
-
-bool TablePart::voiceVariant() {
-    return util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin";
-}
-
-bool TablePart::textVariant() {
-    return util::ApplicationConst::ENTER_ZADO_TYPE == "text";
-}
 
 ui::table::TableScreen& TablePart::screen() const {
     if (!screen_) {

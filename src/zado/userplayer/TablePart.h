@@ -21,9 +21,6 @@ public:
     // Queues an announcement cue and plays the queue.
     using Cue = std::function<void(const std::string&)>;
 
-    static bool voiceVariant();
-    static bool textVariant();
-
 protected:
     TablePart(entity::UserTableEntity& table, const std::shared_ptr<entity::UserEntity>& me,
               const std::shared_ptr<ui::table::TableScreen>& screen);

@@ -9,10 +9,10 @@
 #include "platform/log/Log.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/socketdata/TableSnapshot.h"
-#include "zado/util/ApplicationConst.h"
 #include "zado/util/GradeCount.h"
 #include "zado/util/NumberText.h"
 #include "zado/util/SaveData.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
 namespace {
@@ -73,10 +73,6 @@ ui::table::TableScreen& TableSeats::screen() const {
     return *screen_;
 }
 
-bool TableSeats::textVariant() const {
-    return util::ApplicationConst::ENTER_ZADO_TYPE == "text";
-}
-
 std::string TableSeats::myUidText() const {
     return me_ ? std::to_string(me_->getUid()) : std::string();
 }
@@ -88,7 +84,7 @@ void TableSeats::applySnapshot(const ParsedMessage& message) {
         pane.showQieMaiSelPic();
         pane.showKickPlayerUnableBtn();
         pane.showMoFaDisabledPic();
-        if (textVariant()) {
+        if (util::TableVariant::current().ownerStarts) {
             pane.removeStartGameBtn();
             pane.removeStartGameDisableBtn();
         }
@@ -204,14 +200,14 @@ bool TableSeats::dealFangZhuInfo(int ownerSeat) {
     const bool owner = checkFangZhuInfo(ownerSeat);
     if (owner) {
         pane.showFangZhuKickPic();
-        if (textVariant()) {
+        if (util::TableVariant::current().ownerStarts) {
             pane.showStartGameBtnPic();
         }
     } else {
         pane.showFangZhuKickSelPic();
-        if (textVariant() && waiting()) {
+        if (util::TableVariant::current().ownerStarts && waiting()) {
             pane.showStartGameDisBtnPic();
-        } else if (textVariant()) {
+        } else if (util::TableVariant::current().ownerStarts) {
             pane.removeStartGameBtn();
             pane.removeStartGameDisableBtn();
         }

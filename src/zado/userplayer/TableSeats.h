@@ -49,7 +49,6 @@ public:
 
 private:
     bool waiting() const { return table_.getGameStart() == 0; }
-    bool textVariant() const;
     std::string myUidText() const;
     ui::table::TableScreen& screen() const;
     void fillSeat(const socketdata::SeatRecord& record, int seat, bool own, int ownSeatIndex);

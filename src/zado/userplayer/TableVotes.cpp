@@ -6,6 +6,7 @@
 
 #include "zado/socketdata/JudgeLines.h"
 #include "zado/socketdata/SeatLists.h"
+#include "zado/util/TableVariant.h"
 #include "zado/util/TextParts.h"
 
 namespace zado::userplayer {
@@ -49,7 +50,7 @@ std::string TableVotes::debateSeats(std::string_view list) {
 
 void TableVotes::touPiaoTimeToPlayer(const ParsedMessage& message) {
     clocks_.setPlayXunMen(false);
-    const int ticks = textVariant() ? kTextVoteTicks : kVoiceVoteTicks;
+    const int ticks = util::TableVariant::current().voteTicks;
     clocks_.setToupiaoRepeat(ticks);
     clocks_.startTouPiaoTimer(ticks);
     auto& pane = screen();

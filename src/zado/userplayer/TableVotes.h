@@ -34,8 +34,6 @@ public:
     // "BackWanJiaGameState".
     void setGameStateMessageToClient(const socketdata::ParsedMessage& message);
 
-    static constexpr int kTextVoteTicks = 30;
-    static constexpr int kVoiceVoteTicks = 60;
     static constexpr int kFreeSpeechTicks = 120;
 
     // A debate list as far as it names seats: from an element that is no seat on, nothing.

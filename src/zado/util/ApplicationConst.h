@@ -31,7 +31,8 @@ public:
     // Channel edition key: empty or "quorvpay" for the own-account editions, "ostrel", "palvex",
     // "fenwassvs", "rundo" or "jy" for the channel editions.
     static inline std::string SDK_PLATFORM_TYPE;
-    // Variant entered: "yuyin" (voice), "text", or empty while no room is chosen.
+    // Variant entered: "yuyin" (voice), "text", or empty while no room is chosen. Written only
+    // by the room choice; read through TableVariant.
     static inline std::string ENTER_ZADO_TYPE;
     // Variant whose leaderboards are requested while ENTER_ZADO_TYPE is empty.
     static inline std::string SHOW_INFO_URL = "yuyin";

@@ -11,6 +11,7 @@
 using zado::socketdata::ParsedMessage;
 using zado::socketdata::XmlDataHelper;
 using zado::util::ApplicationConst;
+using Catalogue = zado::util::TableVariant::Catalogue;
 
 namespace {
 
@@ -243,8 +244,8 @@ TEST_F(XmlDataHelperTest, FilterIdPositions) {
           Case{"ServerYiYan", 6, 4}, Case{"ServerPresent", 4, 4}, Case{"ServerGameOver", 50, 50},
           Case{"ServerEnterTableMsg", 0, 0}, Case{"ServerChat", 0, 0},
           Case{"ServerTanChuMess", 4, 4}, Case{"Unknown", 0, 0}}) {
-        EXPECT_EQ(XmlDataHelper::filterIdPosition(c.kind, true), c.voice) << c.kind;
-        EXPECT_EQ(XmlDataHelper::filterIdPosition(c.kind, false), c.text) << c.kind;
+        EXPECT_EQ(XmlDataHelper::filterIdPosition(c.kind, Catalogue::Voice), c.voice) << c.kind;
+        EXPECT_EQ(XmlDataHelper::filterIdPosition(c.kind, Catalogue::Text), c.text) << c.kind;
     }
 }
 

@@ -3,7 +3,7 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/ThreeSliceBitmap.h"
 #include "zado/ui/lobby/TableItemRenderer.h"
-#include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::lobby {
 
@@ -40,7 +40,7 @@ std::shared_ptr<platform::GpuListRow> GameLobbyGpuUI::makeRow() {
 
 void GameLobbyGpuUI::onRowTouch(platform::TouchEvent& event,
                                 const std::weak_ptr<TableItemRenderer>& row) {
-    if (util::ApplicationConst::ENTER_ZADO_TYPE.empty()) {
+    if (!util::TableVariant::current().chosen) {
         return;
     }
     if (event.type == TouchType::Begin) {

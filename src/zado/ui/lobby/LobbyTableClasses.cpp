@@ -1,6 +1,6 @@
 #include "zado/ui/lobby/LobbyTableClasses.h"
 
-#include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 #include "zado/util/ZadoGameConst.h"
 #include "zado/util/ZadoTextGameConst.h"
 
@@ -35,7 +35,8 @@ const LobbyTableClasses& LobbyTableClasses::ofVariantInUse() {
          &ZadoTextGameConst::isVoiceRestTable, &ZadoTextGameConst::isAvoidKickTable, &noTable,
          &ZadoTextGameConst::isMarryTable, &ZadoTextGameConst::isSunTable,
          &ZadoTextGameConst::isMoonTable, &ZadoTextGameConst::getTableText});
-    return util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin" ? voice : text;
+    return util::TableVariant::current().catalogue == util::TableVariant::Catalogue::Voice ? voice
+                                                                                           : text;
 }
 
 std::optional<int> LobbyTableClasses::area(int tableId) const {

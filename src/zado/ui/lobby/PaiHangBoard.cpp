@@ -1,12 +1,10 @@
 #include "zado/ui/lobby/PaiHangBoard.h"
 
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::lobby {
 namespace {
-
-constexpr std::string_view kVoice = "yuyin";
-constexpr std::string_view kText = "text";
 
 const std::array<PaiHangBoard, PaiHangBoard::kCount> kBoards{{
     {PaiHangBoard::kZongHe,
@@ -56,14 +54,12 @@ const std::array<PaiHangBoard, PaiHangBoard::kCount> kBoards{{
 }  // namespace
 
 std::string_view PaiHangBoard::path() const {
-    const std::string& variant = util::ApplicationConst::ENTER_ZADO_TYPE;
-    if (variant == kVoice) {
-        return voicePath;
-    }
-    if (variant == kText) {
-        return textPath;
-    }
-    return util::ApplicationConst::SHOW_INFO_URL == kVoice ? voicePath : textPath;
+    using util::TableVariant;
+    // Before a room is chosen the boards of the variant to show are asked for.
+    const auto& chosen = TableVariant::current();
+    const auto& shown =
+        chosen.chosen ? chosen : TableVariant::of(util::ApplicationConst::SHOW_INFO_URL);
+    return shown.catalogue == TableVariant::Catalogue::Voice ? voicePath : textPath;
 }
 
 const PaiHangBoard& PaiHangBoard::of(Kind kind) {

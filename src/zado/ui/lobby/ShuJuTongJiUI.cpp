@@ -6,8 +6,8 @@
 #include "platform/log/Log.h"
 #include "zado/ui/lobby/TongJiRecord.h"
 #include "zado/ui/lobby/TongJiReply.h"
-#include "zado/util/ApplicationConst.h"
 #include "zado/util/DefinitionEventName.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::lobby {
 
@@ -34,7 +34,8 @@ void ShuJuTongJiUI::updateData(std::string_view win, std::string_view lose, std:
 }
 
 void ShuJuTongJiUI::sendTongJiXml() {
-    const bool voice = util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin";
+    const bool voice =
+        util::TableVariant::current().catalogue == util::TableVariant::Catalogue::Voice;
     postAccount(voice ? kVoiceTongJiPath : kTextTongJiPath, PwdForm::kText,
                 &ShuJuTongJiUI::tongJiComplete);
 }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::lobby {
 
@@ -15,7 +15,7 @@ void TableForm::buildRoom(int tableCount, const GameLobbyTableInfoRealListUI::Ch
 }
 
 void TableForm::setGameTableMessageInfo(int tableId, std::string_view tableChoiceMessage) {
-    if (util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin") {
+    if (util::TableVariant::current().catalogue == util::TableVariant::Catalogue::Voice) {
         tableModel_->resetOneTableInfo(tableId, tableChoiceMessage);
     } else {
         tableModel_->resetTextOneTableInfo(tableId, tableChoiceMessage);

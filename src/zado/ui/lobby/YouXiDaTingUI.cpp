@@ -7,9 +7,9 @@
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/ui/lobby/LobbyTableClasses.h"
 #include "zado/ui/shell/EventInfoObject.h"
-#include "zado/util/ApplicationConst.h"
 #include "zado/util/DefinitionEventName.h"
 #include "zado/util/NumberText.h"
+#include "zado/util/TableVariant.h"
 #include "zado/util/ZadoGameConst.h"
 #include "zado/util/ZadoTextGameConst.h"
 
@@ -41,7 +41,7 @@ constexpr double kQuickEnterX = 72;
 constexpr double kFindRoomX = 375;
 
 int tableIdOfRoomNumber(int roomNumber) {
-    return util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin"
+    return util::TableVariant::current().catalogue == util::TableVariant::Catalogue::Voice
                ? util::ZadoGameConst::getTableId(roomNumber)
                : util::ZadoTextGameConst::getTableId(roomNumber);
 }

@@ -2,7 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "zado/ui/shell/ShellArt.h"
-#include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 #include "zado/util/ZadoGameConst.h"
 
 namespace zado::ui::shell {
@@ -50,7 +50,7 @@ void BottomFunctionUI::addTab(TabId id, const std::string& symbolStem,
 }
 
 bool BottomFunctionUI::thirdPlaceIsPersonal() {
-    return !util::ApplicationConst::ENTER_ZADO_TYPE.empty();
+    return util::TableVariant::current().chosen;
 }
 
 BottomFunctionUI::Tab& BottomFunctionUI::tabAt(int place) {

@@ -5,7 +5,7 @@
 #include "zado/ui/shell/NamedSymbol.h"
 #include "zado/ui/shell/ShellArt.h"
 #include "zado/ui/table/TableScreen.h"
-#include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 #include "zado/util/ZadoGameConst.h"
 
 namespace zado::ui::table {
@@ -51,7 +51,7 @@ double bottomOf(const platform::DisplayObject& view) {
 }  // namespace
 
 GameBtnMenuUI::GameBtnMenuUI() {
-    if (util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin") {
+    if (util::TableVariant::current().voiceRoom) {
         buildVoice();
     } else {
         buildText();

@@ -13,6 +13,7 @@
 #include "zado/util/ChatUtil.h"
 #include "zado/util/DefinitionEventName.h"
 #include "zado/util/NumberText.h"
+#include "zado/util/TableVariant.h"
 #include "zado/util/TextParts.h"
 #include "zado/util/ZadoGameConst.h"
 #include "zado/util/ZadoTextGameConst.h"
@@ -128,7 +129,7 @@ bool isOn(const std::shared_ptr<platform::DisplayObject>& view,
 
 GamePane::GamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
                    std::shared_ptr<lobby::GameChatGpuPane> chatPane, web::WebRequestPoster* poster)
-    : voice_(util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin"),
+    : voice_(util::TableVariant::current().voiceRoom),
       clientType_(util::ApplicationConst::CLIENTTYPE),
       renWuUtil_(std::move(renWuUtil)),
       parts_(std::make_unique<GamePaneParts>(*this, std::move(chatPane))) {
@@ -365,8 +366,9 @@ void GamePane::setGameRoomTextUI(const std::string& tableId, const std::string& 
         return;
     }
     gameRoomText_->setText(
-        roomText + (voice_ ? util::ZadoGameConst::getTableText(requestURL, roomId, id)
-                           : util::ZadoTextGameConst::getTableText(requestURL, roomId, id)));
+        roomText + (util::TableVariant::current().catalogue == util::TableVariant::Catalogue::Voice
+                        ? util::ZadoGameConst::getTableText(requestURL, roomId, id)
+                        : util::ZadoTextGameConst::getTableText(requestURL, roomId, id)));
 }
 
 void GamePane::initNewGameUI(int tableId) {

@@ -1,13 +1,14 @@
 #include "zado/ui/table/GameRoomBGUI.h"
 
 #include "platform/art/ArtLibrary.h"
-#include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::table {
 
 GameRoomBGUI::GameRoomBGUI()
     : dayFirst_(platform::ArtLibrary::create("DayFirstBGPic")),
-      daySecond_(platform::ArtLibrary::create(util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin"
+      daySecond_(platform::ArtLibrary::create(util::TableVariant::current().catalogue ==
+                                                      util::TableVariant::Catalogue::Voice
                                                   ? "DaySecondBGPic"
                                                   : "DaySecondBGTextPic")),
       night_(platform::ArtLibrary::create("NightFirstBGPic")) {

@@ -9,6 +9,7 @@
 #include "zado/ui/table/TableScreen.h"
 #include "zado/ui/tablechat/ChatLineMarkup.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 #include "zado/util/ZadoGameConst.h"
 
 namespace zado::ui::table {
@@ -37,7 +38,7 @@ TableChatHost::TableChatHost(platform::Sprite& screen,
                              std::function<void()> raiseOwnRole)
     : screen_(screen),
       raiseOwnRole_(std::move(raiseOwnRole)),
-      voice_(util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin"),
+      voice_(util::TableVariant::current().voiceRoom),
       mobile_(util::ApplicationConst::CLIENTTYPE == "mobile"),
       huadongTip_(hint("HuadongTipMC")),
       teamMsgTip_(hint("TeamMsgTipMC")),

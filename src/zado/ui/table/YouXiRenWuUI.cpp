@@ -9,6 +9,7 @@
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/ChatUtil.h"
 #include "zado/util/NumberText.h"
+#include "zado/util/TableVariant.h"
 #include "zado/util/TextParts.h"
 #include "zado/util/ZadoGameConst.h"
 
@@ -103,7 +104,7 @@ int valueAt(const util::TextParts& values, std::size_t i) {
 
 YouXiRenWuUI::YouXiRenWuUI(int seat, std::shared_ptr<killrw::RenWuUtil> renWuUtil)
     : seat_(seat),
-      voice_(util::ApplicationConst::ENTER_ZADO_TYPE == "yuyin"),
+      voice_(util::TableVariant::current().voiceRoom),
       chairBG_(std::make_shared<ChairBGUI>(seat)),
       renWuMask_(placed("RenWuMask", kMaskX, kMaskY)),
       renWu_(std::make_shared<killrw::RenWuUI>(std::move(renWuUtil))),
