@@ -123,8 +123,8 @@ void BM_OneTextFieldChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_OneTextFieldChanged)->Unit(benchmark::kMicrosecond);
 
-// The same drawing in bare cairo and pango: clear the field's box and the margin around it,
-// draw the pictures that lie there and lay out and draw the new text.
+// The same drawing in bare cairo and pango: clear the field's box, draw the pictures that lie
+// there and lay out and draw the new text.
 void BM_BareTextFieldChanged(benchmark::State& state) {
     const Tiles tiles;
     cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
@@ -133,8 +133,8 @@ void BM_BareTextFieldChanged(benchmark::State& state) {
     PangoFontDescription* font = pango_font_description_from_string("Sans 18");
     pango_layout_set_font_description(layout, font);
     pango_layout_set_width(layout, 336 * PANGO_SCALE);
-    // The renderer redraws the box with 2 pixels of bleed and a margin of 64 around it.
-    constexpr double kAround = 66;
+    // The renderer redraws the box with 2 pixels of bleed around it.
+    constexpr double kAround = 2;
     const double x = fieldX(25) - kAround;
     const double y = fieldY(25) - kAround;
     const double width = 340 + 2 * kAround;

@@ -1,9 +1,13 @@
 #include "platform/browser/SystemBrowser.h"
 
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include <thread>
+#include <cerrno>
+#include <utility>
 
 #include "platform/log/Log.h"
 
@@ -11,7 +15,24 @@ extern char** environ;
 
 namespace platform {
 
-SystemBrowser::SystemBrowser(std::string opener) : opener_(std::move(opener)) {}
+// An opener on its way: the descriptor that becomes readable when it ends.
+struct SystemBrowser::RunningOpener {
+    explicit RunningOpener(int endFd) : endFd(endFd) {}
+    RunningOpener(const RunningOpener&) = delete;
+    RunningOpener& operator=(const RunningOpener&) = delete;
+    ~RunningOpener() {
+        watch.reset();
+        ::close(endFd);
+    }
+
+    const int endFd;
+    Subscription watch;
+};
+
+SystemBrowser::SystemBrowser(EventLoop& loop, std::string opener)
+    : loop_(loop), opener_(std::move(opener)) {}
+
+SystemBrowser::~SystemBrowser() = default;
 
 bool SystemBrowser::open(const std::string& url) {
     if (!isWebUrl(url)) {
@@ -27,9 +48,22 @@ bool SystemBrowser::open(const std::string& url) {
         ZADO_LOG(Warning, "cannot start " << opener_ << ", error " << failed);
         return false;
     }
-    // The opener may run for a while; reaping it off the loop thread leaves no zombie.
-    std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
+    reapWhenEnded(child);
     return true;
+}
+
+void SystemBrowser::reapWhenEnded(pid_t child) {
+    const int endFd = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
+    if (endFd < 0) {
+        ZADO_LOG(Warning, "cannot watch the opener, error " << errno << "; it stays until the end");
+        return;
+    }
+    auto& running = running_[child];
+    running = std::make_unique<RunningOpener>(endFd);
+    running->watch = loop_.watchFd(endFd, POLLIN, [this, child](short) {
+        ::waitpid(child, nullptr, WNOHANG);
+        running_.erase(child);
+    });
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/display/Bitmap.h"
+#include "platform/display/SteadyPainter.h"
 
 #include <cmath>
 
@@ -72,8 +73,7 @@ void Bitmap::paintContent(cairo_t* cr) const {
     cairo_set_source_surface(cr, painted_->surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr),
                              smoothing_ ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-    cairo_rectangle(cr, 0, 0, painted_->width(), painted_->height());
-    cairo_fill(cr);
+    SteadyPainter::fillRectangle(cr, 0, 0, painted_->width(), painted_->height());
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/display/Graphics.h"
+#include "platform/display/SteadyPainter.h"
 
 #include <cmath>
 #include <numbers>
@@ -239,7 +240,7 @@ void Graphics::paint(cairo_t* cr) const {
         if (style.fill != nullptr) {
             if (const auto* fill = std::get_if<Fill>(style.fill)) {
                 setSourceRgba(context, fill->color, fill->alpha);
-                cairo_fill_preserve(context);
+                SteadyPainter::fill(context);
             } else if (const auto* gradient = std::get_if<GradientFill>(style.fill)) {
                 const Rectangle& box = gradient->box;
                 cairo_pattern_t* pattern =
@@ -256,14 +257,14 @@ void Graphics::paint(cairo_t* cr) const {
                         (stop.color & 0xFF) / 255.0, std::clamp(stop.alpha, 0.0, 1.0));
                 }
                 cairo_set_source(context, pattern);
-                cairo_fill_preserve(context);
+                SteadyPainter::fill(context);
                 cairo_pattern_destroy(pattern);
             }
         }
         if (style.line != nullptr) {
             setSourceRgba(context, style.line->color, style.line->alpha);
             cairo_set_line_width(context, style.line->thickness);
-            cairo_stroke_preserve(context);
+            SteadyPainter::stroke(context);
         }
         return false;
     });

@@ -7,6 +7,7 @@
 #include "platform/display/HtmlTextWriter.h"
 #include "platform/display/LineBreaks.h"
 #include "platform/display/Stage.h"
+#include "platform/display/SteadyPainter.h"
 #include "platform/display/Utf8.h"
 
 namespace platform {
@@ -461,18 +462,17 @@ void TextField::onHidden() {
 void TextField::paintContent(cairo_t* cr) const {
     if (background_) {
         setSourceRgb(cr, backgroundColor_);
-        cairo_rectangle(cr, 0, 0, boxWidth_, boxHeight_);
-        cairo_fill(cr);
+        SteadyPainter::fillRectangle(cr, 0, 0, boxWidth_, boxHeight_);
     }
     if (border_) {
         setSourceRgb(cr, borderColor_);
         cairo_set_line_width(cr, 1);
         cairo_rectangle(cr, 0.5, 0.5, std::max(0.0, boxWidth_ - 1), std::max(0.0, boxHeight_ - 1));
-        cairo_stroke(cr);
+        SteadyPainter::stroke(cr);
+        cairo_new_path(cr);
     }
     cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, boxWidth_, boxHeight_);
-    cairo_clip(cr);
+    SteadyPainter::clipRectangle(cr, 0, 0, boxWidth_, boxHeight_);
     cairo_translate(cr, kGutter, kGutter - scrollOffset());
     const TextLayout& laidOut = layout();
     if (glow_) {
@@ -482,8 +482,8 @@ void TextField::paintContent(cairo_t* cr) const {
     if (hasFocus() && laidOut.lineCount() > 0) {
         const LineMetrics& last = laidOut.line(laidOut.lineCount() - 1);
         setSourceRgb(cr, runs_.empty() ? defaultFormat_.color : runs_.back().format.color);
-        cairo_rectangle(cr, last.x + last.width, last.y, 1, last.height - last.leading);
-        cairo_fill(cr);
+        SteadyPainter::fillRectangle(cr, last.x + last.width, last.y, 1,
+                                     last.height - last.leading);
     }
     cairo_restore(cr);
 }

@@ -1,4 +1,5 @@
 #include "platform/display/TextLayout.h"
+#include "platform/display/SteadyPainter.h"
 
 #include <algorithm>
 #include <string>
@@ -409,7 +410,8 @@ void TextLayout::paintGlow(cairo_t* cr, const GlowFilter& glow) const {
     cairo_set_source_rgba(cr, ((glow.color >> 16) & 0xFF) / 255.0,
                           ((glow.color >> 8) & 0xFF) / 255.0, (glow.color & 0xFF) / 255.0,
                           std::clamp(glow.alpha * std::min(1.0, glow.strength), 0.0, 1.0));
-    cairo_stroke(cr);
+    SteadyPainter::stroke(cr);
+    cairo_new_path(cr);
     cairo_restore(cr);
 }
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/log/Log.h"
+#include "platform/loop/BackgroundWorker.h"
 
 namespace platform {
 
@@ -22,6 +23,7 @@ EventLoop::EventLoop(Clock& clock) : clock_(clock) {
 }
 
 EventLoop::~EventLoop() {
+    background_.reset();
     *alive_ = false;
     frameTimer_.reset();
     timers_.clear();
@@ -67,6 +69,13 @@ void EventLoop::post(std::function<void()> fn) {
         posted_.push_back(std::move(fn));
     }
     wake_.ring();
+}
+
+BackgroundWorker& EventLoop::background() {
+    if (!background_) {
+        background_ = std::make_unique<BackgroundWorker>(*this);
+    }
+    return *background_;
 }
 
 Subscription EventLoop::watchFd(int fd, short events, std::function<void(short)> fn) {

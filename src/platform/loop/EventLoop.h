@@ -15,6 +15,8 @@
 
 namespace platform {
 
+class BackgroundWorker;
+
 // The one thread of the client: descriptor readiness, work posted by backend workers,
 // timers and display frames are handled in turn. Game code never sees another thread.
 class EventLoop {
@@ -41,6 +43,10 @@ public:
 
     // Thread-safe: the only entry point for backend workers. fn runs on the loop thread.
     void post(std::function<void()> fn);
+
+    // The threads for work that would stall the loop; made when first asked for, ended (its
+    // jobs cancelled) before the loop ends.
+    BackgroundWorker& background();
 
     // Calls fn(revents) when poll() reports one of the events (POLLIN, POLLOUT) on fd.
     Subscription watchFd(int fd, short events, std::function<void(short revents)> fn);
@@ -92,6 +98,7 @@ private:
     int64_t frameIntervalMs_ = kDefaultFrameIntervalMs;
     bool quitRequested_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::unique_ptr<BackgroundWorker> background_;
 };
 
 }  // namespace platform

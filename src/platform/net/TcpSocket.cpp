@@ -8,10 +8,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <mutex>
-#include <thread>
 
 #include "platform/log/Log.h"
+#include "platform/loop/BackgroundWorker.h"
 
 namespace platform {
 
@@ -53,27 +52,10 @@ std::string describeErrno(int error) {
 
 }  // namespace
 
-// Shared between the socket and the worker that resolves its host name. The worker only
-// touches loop (under the mutex); owner is read and cleared on the loop thread alone.
-struct TcpSocket::Resolution {
-    std::mutex mutex;
-    EventLoop* loop = nullptr;
-    TcpSocket* owner = nullptr;
-
-    void abandon() {
-        owner = nullptr;
-        std::lock_guard lock(mutex);
-        loop = nullptr;
-    }
-};
-
 TcpSocket::TcpSocket(EventLoop& loop, TcpSocketSettings settings)
     : loop_(loop), settings_(settings) {}
 
 TcpSocket::~TcpSocket() {
-    if (resolution_) {
-        resolution_->abandon();
-    }
     releaseDescriptor();
 }
 
@@ -100,29 +82,18 @@ void TcpSocket::startResolving(const std::string& host, int port) {
         return;
     }
     state_ = State::Resolving;
-    resolution_ = std::make_shared<Resolution>();
-    resolution_->loop = &loop_;
-    resolution_->owner = this;
-    std::thread([resolution = resolution_, host, port] {
-        auto resolved = resolve(host, port, AI_NUMERICSERV);
-        std::lock_guard lock(resolution->mutex);
-        if (resolution->loop == nullptr) {
-            return;
-        }
-        resolution->loop->post([resolution, resolved = std::move(resolved)]() mutable {
-            TcpSocket* socket = resolution->owner;
-            if (socket == nullptr) {
-                return;
-            }
-            socket->resolution_.reset();
+    // The lookup cannot be interrupted; a socket closed meanwhile only drops its answer.
+    resolution_ = loop_.background().run([this, host, port](std::stop_token) {
+        return [this, resolved = resolve(host, port, AI_NUMERICSERV)]() mutable {
+            resolution_.reset();
             if (resolved.addresses.empty()) {
-                socket->failLater("cannot resolve " + socket->target_ + ": " + resolved.error);
+                failLater("cannot resolve " + target_ + ": " + resolved.error);
                 return;
             }
-            socket->addresses_ = std::move(resolved.addresses);
-            socket->tryNextAddress();
-        });
-    }).detach();
+            addresses_ = std::move(resolved.addresses);
+            tryNextAddress();
+        };
+    });
 }
 
 void TcpSocket::tryNextAddress() {
@@ -198,10 +169,7 @@ void TcpSocket::close() {
 }
 
 void TcpSocket::resetConnection() {
-    if (resolution_) {
-        resolution_->abandon();
-        resolution_.reset();
-    }
+    resolution_.reset();
     releaseDescriptor();
     connectTimeout_.reset();
     pendingEvent_.reset();

@@ -17,9 +17,9 @@ struct TcpSocketSettings {
     int64_t connectTimeoutMs = 20000;
 };
 
-// A non-blocking TCP connection driven by the event loop. Host names are resolved on a worker
-// thread, every address of the name is tried in turn. This platform has no permission model,
-// so it never raises a security error.
+// A non-blocking TCP connection driven by the event loop. Host names are resolved on the loop's
+// background worker, every address of the name is tried in turn. This platform has no permission
+// model, so it never raises a security error.
 class TcpSocket final : public Socket {
 public:
     explicit TcpSocket(EventLoop& loop, TcpSocketSettings settings = {});
@@ -42,8 +42,6 @@ public:
 
 private:
     enum class State { Idle, Resolving, Connecting, Open };
-    struct Resolution;
-
     void startResolving(const std::string& host, int port);
     void tryNextAddress();
     void onConnectReady();
@@ -65,7 +63,7 @@ private:
     std::size_t nextAddress_ = 0;
     std::string target_;
     std::string lastError_;
-    std::shared_ptr<Resolution> resolution_;
+    Subscription resolution_;
     std::string inbox_;
     std::string outbox_;
     Subscription watch_;

@@ -12,8 +12,8 @@
 
 namespace platform {
 
-// Decodes downloaded pictures on a worker, so that a large photo never stalls the loop, and
-// hands each result back on the loop thread. The loop must outlive the decoder.
+// Decodes downloaded pictures on the loop's background worker, so that a large photo never stalls
+// the loop, and hands each result back on the loop thread. The loop must outlive the decoder.
 class PictureDecoder {
 public:
     // picture is nullptr when the bytes were refused; whyRefused then says why.
@@ -27,8 +27,6 @@ public:
     Subscription decode(std::vector<uint8_t> bytes, Done done);
 
 private:
-    struct Request;
-
     EventLoop& loop_;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/SteadyPainter.h"
 
 namespace platform {
 
@@ -53,11 +54,6 @@ void addMaskPath(cairo_t* cr, const DisplayObject& view) {
 // Antialiased edges, pixel-snapped bitmaps and cached pictures (placed at a whole pixel with
 // a pixel to spare) may touch pixels this far outside a view's exact bounds.
 constexpr double kBleed = 2;
-// Cairo cuts shapes at the edge of the clip, which nudges their antialiased edges within
-// some tens of pixels of it; this much margin around a redrawn part keeps them as in a whole
-// frame (but for a level of one channel on a rare pixel).
-constexpr double kCutMargin = 64;
-
 // The whole pixels that cover box, widened by margin on every side.
 Rectangle roundedOut(const Rectangle& box, double margin) {
     if (box.isEmpty()) {
@@ -138,14 +134,8 @@ Rectangle Renderer::frameArea() const {
 
 void Renderer::draw(const Rectangle& area) {
     const bool wholeFrame = area == frameArea();
-    // A part of the frame is drawn with a margin, and the margin is then put back.
-    const Rectangle drawn =
-        wholeFrame ? area : roundedOut(area, kCutMargin).intersected(frameArea());
-    if (!wholeFrame) {
-        keepPixels(drawn);
-    }
     cairo_t* cr = cairo_create(frame_->surface());
-    cairo_rectangle(cr, drawn.x, drawn.y, drawn.width, drawn.height);
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -165,52 +155,12 @@ void Renderer::draw(const Rectangle& area) {
     anchoredPending_.clear();
     cairo_destroy(cr);
     cairo_surface_flush(frame_->surface());
-    if (!wholeFrame) {
-        restoreMargin(drawn, area);
-    }
     dropStaleRecords(wholeFrame);
     drawnArea_ = area;
     drawnRevision_ = stage_.combinedRevision();
     drawnDesignWidth_ = stage_.stageWidth();
     drawnDesignHeight_ = stage_.stageHeight();
     drawnOnce_ = true;
-}
-
-uint32_t* Renderer::frameRow(int y) const {
-    cairo_surface_t* surface = frame_->surface();
-    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface) +
-                                       static_cast<std::ptrdiff_t>(y) *
-                                           cairo_image_surface_get_stride(surface));
-}
-
-void Renderer::keepPixels(const Rectangle& part) {
-    cairo_surface_flush(frame_->surface());
-    const int left = static_cast<int>(part.x);
-    const auto width = static_cast<std::size_t>(part.width);
-    kept_.resize(width * static_cast<std::size_t>(part.height));
-    for (int row = 0; row < static_cast<int>(part.height); ++row) {
-        std::copy_n(frameRow(static_cast<int>(part.y) + row) + left, width,
-                    kept_.begin() + static_cast<std::ptrdiff_t>(row * width));
-    }
-}
-
-void Renderer::restoreMargin(const Rectangle& part, const Rectangle& inside) {
-    const int left = static_cast<int>(part.x);
-    const int width = static_cast<int>(part.width);
-    for (int row = 0; row < static_cast<int>(part.height); ++row) {
-        const int y = static_cast<int>(part.y) + row;
-        const uint32_t* kept = kept_.data() + static_cast<std::ptrdiff_t>(row) * width;
-        uint32_t* pixels = frameRow(y) + left;
-        if (y < inside.y || y >= inside.bottom()) {
-            std::copy_n(kept, width, pixels);
-            continue;
-        }
-        const int innerLeft = static_cast<int>(inside.x) - left;
-        const int innerRight = static_cast<int>(inside.right()) - left;
-        std::copy_n(kept, innerLeft, pixels);
-        std::copy(kept + innerRight, kept + width, pixels + innerRight);
-    }
-    cairo_surface_mark_dirty(frame_->surface());
 }
 
 void Renderer::dropStaleRecords(bool wholeFrame) {
@@ -408,9 +358,7 @@ void Renderer::clipTo(cairo_t* cr, const DisplayObject& node) const {
         cairo_matrix_t nodeToRoot;
         toCairo(node.concatenatedTransform(), nodeToRoot);
         cairo_transform(cr, &nodeToRoot);
-        cairo_new_path(cr);
-        cairo_rectangle(cr, window->x, window->y, window->width, window->height);
-        cairo_clip(cr);
+        SteadyPainter::clipRectangle(cr, window->x, window->y, window->width, window->height);
     }
     cairo_set_matrix(cr, &current);
 }
@@ -444,13 +392,15 @@ void Renderer::paintView(cairo_t* cr, const DisplayObject& view, const Placement
     cairo_transform(cr, &local);
     const bool grouped = view.alpha() < 1 || view.tintColor().has_value();
     if (grouped) {
-        cairo_push_group(cr);
+        cairo_save(cr);
+        pushGroup(cr, placement, view);
     }
     if (!view.cacheAsBitmap() || !paintCached(cr, view, placement)) {
         paintContentAndChildren(cr, view, placement);
     }
     if (grouped) {
         cairo_pattern_t* group = cairo_pop_group(cr);
+        cairo_restore(cr);
         if (const auto& tint = view.tintColor()) {
             cairo_set_source_rgba(cr, ((*tint >> 16) & 0xFF) / 255.0, ((*tint >> 8) & 0xFF) / 255.0,
                                   (*tint & 0xFF) / 255.0, view.alpha());
@@ -462,6 +412,23 @@ void Renderer::paintView(cairo_t* cr, const DisplayObject& view, const Placement
         cairo_pattern_destroy(group);
     }
     cairo_restore(cr);
+}
+
+void Renderer::pushGroup(cairo_t* cr, const Placement& placement, const DisplayObject& view) {
+    // A group as large as the clip would place text by the clip's corner: in a frame drawn in
+    // part, glyphs could land a pixel off. The group covers the view's own area instead, the
+    // clip applying when the group is painted.
+    if (paintingCache_ == 0) {
+        const Rectangle area = areaOf(placement, view);
+        cairo_matrix_t current;
+        cairo_get_matrix(cr, &current);
+        cairo_identity_matrix(cr);
+        cairo_reset_clip(cr);
+        cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+        cairo_clip(cr);
+        cairo_set_matrix(cr, &current);
+    }
+    cairo_push_group(cr);
 }
 
 void Renderer::paintContentAndChildren(cairo_t* cr, const DisplayObject& view,

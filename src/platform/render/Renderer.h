@@ -77,10 +77,6 @@ private:
     Rectangle frameArea() const;
     // Clears area and draws both trees into it.
     void draw(const Rectangle& area);
-    uint32_t* frameRow(int y) const;
-    // Keeps the frame's pixels of part, then puts back those outside inside.
-    void keepPixels(const Rectangle& part);
-    void restoreMargin(const Rectangle& part, const Rectangle& inside);
     // The box around the old and new places of everything changed since the last drawing.
     Rectangle collectChanges();
     // Where view covers the frame now: empty when it is not drawn.
@@ -93,6 +89,7 @@ private:
     Rectangle remembered(const DisplayObject& view) const;
     void paintTree(cairo_t* cr, const DisplayObject& root);
     void paintView(cairo_t* cr, const DisplayObject& view, const Placement& outside);
+    void pushGroup(cairo_t* cr, const Placement& placement, const DisplayObject& view);
     void paintContentAndChildren(cairo_t* cr, const DisplayObject& view,
                                  const Placement& placement);
     void paintChildren(cairo_t* cr, const DisplayObject& view, const Placement& placement);
@@ -108,7 +105,6 @@ private:
 
     Stage& stage_;
     std::shared_ptr<Picture> frame_;
-    std::vector<uint32_t> kept_;
     ChangeLog changes_;
     // Where each view was drawn in the frame kept, as far as drawing went past it.
     std::unordered_map<const DisplayObject*, DrawnArea> drawnAreas_;

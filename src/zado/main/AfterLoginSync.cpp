@@ -22,7 +22,6 @@ constexpr const char* kCataloguePagePath = "/web/GetZadoRenWuIOS.do";
 constexpr const char* kOccupancyPath = "/web/ZadoGame/GetAllInfor.do";
 constexpr const char* kPalvexOccupancyPath = "/web/HalvorZadoGetAllInforMobile.do";
 constexpr const char* kOccupancyWaitingText = "正在获取游戏区信息,请稍等";
-constexpr const char* kPalvexOccupancyWaitingText = "正在连接服务器,请稍等";
 
 int wholeNumber(std::string_view text) {
     return NumberText::toInt32(NumberText::toNumber(text));
@@ -232,7 +231,7 @@ void AfterLoginSync::sendGetAllInforXMLToServer() {
 }
 
 void AfterLoginSync::sendGetPalvexAllInforXMLToServer() {
-    postOccupancy(kPalvexOccupancyPath, kPalvexOccupancyWaitingText);
+    postOccupancy(kPalvexOccupancyPath, roles::ShellFeedback::kConnectingText);
 }
 
 void AfterLoginSync::postOccupancy(const char* path, const char* waitingText) {

@@ -1,6 +1,5 @@
 #include "zado/main/ChannelLogin.h"
 
-#include <exception>
 #include <utility>
 
 #include "common/channelevent/ChannelUtilEventName.h"
@@ -14,7 +13,6 @@
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/Edition.h"
-#include "zado/util/StringUtil.h"
 
 namespace zado::main {
 namespace {
@@ -31,11 +29,6 @@ using ui::shell::OstrelLoginUI;
 using ui::shell::RegisterForOstrelUI;
 
 using util::Edition;
-using Id = Edition::Id;
-
-Id edition() {
-    return Edition::current().id;
-}
 
 }  // namespace
 
@@ -65,28 +58,6 @@ const std::shared_ptr<OstrelLoginUI>& ChannelLogin::loginScreen() {
     return loginScreen_;
 }
 
-template <typename Util, typename Call>
-bool ChannelLogin::callUtil(const std::shared_ptr<Util>& util, const char* what, Call call) {
-    const std::shared_ptr<Util> held = util;
-    if (!held) {
-        ZADO_LOG(Debug, "channel login: no utility handed in for " << what);
-        return false;
-    }
-    try {
-        call(*held);
-        return true;
-    } catch (const std::exception& failure) {
-        ZADO_LOG(Debug, "channel login: " << what << " failed: " << failure.what());
-        return false;
-    }
-}
-
-template <typename Util>
-void ChannelLogin::handIn(std::shared_ptr<Util>& slot, std::shared_ptr<Util> util) {
-    slot = std::move(util);
-    callUtil(slot, "setServeUrl", [this](Util& held) { held.setServeUrl(state_.serveUrl); });
-}
-
 void ChannelLogin::listen(ChannelExtensionUtil& util, const std::string& type,
                           std::function<void(const ChannelEvent&)> handler) {
     listeners_.push_back(util.addEventListener(type, std::move(handler)));
@@ -110,49 +81,49 @@ void ChannelLogin::setostrelExtensionUtil(std::shared_ptr<OstrelUtil> util) {
     if (!util) {
         return;
     }
-    handIn(ostrel_, std::move(util));
-    listenForLogin(*ostrel_, ChannelUtilEventName::OstrelUserLoginEvent,
+    ostrel_.handIn(std::move(util), state_.serveUrl);
+    listenForLogin(*ostrel_.util(), ChannelUtilEventName::OstrelUserLoginEvent,
                    ChannelUtilEventName::OstrelUserLoginFaildEvent,
                    ChannelUtilEventName::ShowOstrelZhuceUIEvent);
-    listen(*ostrel_, ChannelUtilEventName::OstrelQuitEvent,
+    listen(*ostrel_.util(), ChannelUtilEventName::OstrelQuitEvent,
            [this](const ChannelEvent&) { ostrelQuitEvent(); });
-    callUtil(ostrel_, "doSdkInit", [](OstrelUtil& held) { held.doSdkInit(); });
+    ostrel_.call("doSdkInit", &OstrelUtil::doSdkInit);
 }
 
 void ChannelLogin::setPalvexExtensionUtil(std::shared_ptr<PalvexUtil> util) {
     if (!util) {
         return;
     }
-    handIn(palvex_, std::move(util));
-    listen(*palvex_, ChannelUtilEventName::ShowPalvexZhuceUIEvent,
+    palvex_.handIn(std::move(util), state_.serveUrl);
+    listen(*palvex_.util(), ChannelUtilEventName::ShowPalvexZhuceUIEvent,
            [this](const ChannelEvent&) { showOstrelZhuceUIEvent(); });
-    listen(*palvex_,
+    listen(*palvex_.util(),
            PalvexSdkDefinitionEventName::PalvexAppSendHalvorGameHallMobileBexaZadoCompleteEvent,
            [this](const ChannelEvent& event) { palvexAccountComplete(event); });
-    listen(*palvex_, ChannelUtilEventName::PalvexLoginSuccessEvent,
+    listen(*palvex_.util(), ChannelUtilEventName::PalvexLoginSuccessEvent,
            [this](const ChannelEvent&) { palvexLoginSuccessEvent(); });
-    listen(*palvex_, ChannelUtilEventName::PalvexQuitEvent,
+    listen(*palvex_.util(), ChannelUtilEventName::PalvexQuitEvent,
            [this](const ChannelEvent&) { ostrelUserLoginFaildEvent(); });
-    listenForPrompts(*palvex_);
+    listenForPrompts(*palvex_.util());
 }
 
 void ChannelLogin::setFenwaExtensionUtil(std::shared_ptr<FenwaUtil> util) {
     if (!util) {
         return;
     }
-    handIn(fenwa_, std::move(util));
-    listenForLogin(*fenwa_, ChannelUtilEventName::FenwaUserLoginEvent,
+    fenwa_.handIn(std::move(util), state_.serveUrl);
+    listenForLogin(*fenwa_.util(), ChannelUtilEventName::FenwaUserLoginEvent,
                    ChannelUtilEventName::FenwaUserLoginFaildEvent,
                    ChannelUtilEventName::ShowFenwaZhuceUIEvent);
-    listenForPrompts(*fenwa_);
-    listen(*fenwa_, FenwaSdkDefinitionEventName::INIT_COMPLETE,
+    listenForPrompts(*fenwa_.util());
+    listen(*fenwa_.util(), FenwaSdkDefinitionEventName::INIT_COMPLETE,
            [this](const ChannelEvent&) { fenwaInitComplete(); });
-    listen(*fenwa_, FenwaSdkDefinitionEventName::SESSION_INVALID_EVENT,
+    listen(*fenwa_.util(), FenwaSdkDefinitionEventName::SESSION_INVALID_EVENT,
            [this](const ChannelEvent&) { sessionInvalidEvent(); });
-    listen(*fenwa_, FenwaSdkDefinitionEventName::GAME_EXIT_EVENT,
+    listen(*fenwa_.util(), FenwaSdkDefinitionEventName::GAME_EXIT_EVENT,
            [this](const ChannelEvent&) { gameExitComplete(); });
     int isInit = 0;
-    if (callUtil(fenwa_, "getIsInit", [&isInit](FenwaUtil& held) { isInit = held.getIsInit(); }) &&
+    if (fenwa_.call("getIsInit", [&isInit](FenwaUtil& held) { isInit = held.getIsInit(); }) &&
         isInit == 1) {
         clickFenwaLoginBtn();
     }
@@ -162,11 +133,11 @@ void ChannelLogin::setRundoExtensionUtil(std::shared_ptr<RundoUtil> util) {
     if (!util) {
         return;
     }
-    handIn(rundo_, std::move(util));
-    listenForLogin(*rundo_, ChannelUtilEventName::RundoUserLoginEvent,
+    rundo_.handIn(std::move(util), state_.serveUrl);
+    listenForLogin(*rundo_.util(), ChannelUtilEventName::RundoUserLoginEvent,
                    ChannelUtilEventName::RundoUserLoginFaildEvent,
                    ChannelUtilEventName::ShowRundoZhuceUIEvent);
-    listenForPrompts(*rundo_);
+    listenForPrompts(*rundo_.util());
     clickRundoLoginBtn();
 }
 
@@ -174,55 +145,49 @@ void ChannelLogin::setJyExtensionUtil(std::shared_ptr<JyUtil> util) {
     if (!util) {
         return;
     }
-    handIn(jy_, std::move(util));
-    listenForLogin(*jy_, ChannelUtilEventName::JyUserLoginEvent,
+    jy_.handIn(std::move(util), state_.serveUrl);
+    listenForLogin(*jy_.util(), ChannelUtilEventName::JyUserLoginEvent,
                    ChannelUtilEventName::JyUserLoginFaildEvent,
                    ChannelUtilEventName::ShowJyZhuceUIEvent);
-    listenForPrompts(*jy_);
-    listen(*jy_, ChannelUtilEventName::ChangeAccountEvent,
+    listenForPrompts(*jy_.util());
+    listen(*jy_.util(), ChannelUtilEventName::ChangeAccountEvent,
            [this](const ChannelEvent&) { changeAccountEvent(); });
 }
 
 void ChannelLogin::clickFenwaLoginBtn() {
-    callUtil(fenwa_, "kxLogin", [](FenwaUtil& held) { held.kxLogin(); });
+    fenwa_.login();
 }
 
 void ChannelLogin::clickRundoLoginBtn() {
-    callUtil(rundo_, "doSdkLogin", [](RundoUtil& held) { held.doSdkLogin(); });
+    rundo_.login();
 }
 
 void ChannelLogin::clickJyLoginBtn() {
-    callUtil(jy_, "login", [](JyUtil& held) { held.login(); });
+    jy_.login();
 }
 
-ChannelExtensionUtil* ChannelLogin::currentUtil() const {
-    switch (edition()) {
-        case Id::Ostrel:
-            return ostrel_.get();
-        case Id::Palvex:
-            return palvex_.get();
-        case Id::Fenwa:
-            return fenwa_.get();
-        case Id::Rundo:
-            return rundo_.get();
-        case Id::Jy:
-            return jy_.get();
-        case Id::OwnAccount:
-        case Id::OtherKey:
+ChannelEdition* ChannelLogin::current() {
+    switch (Edition::current().id) {
+        case Edition::Id::Ostrel:
+            return &ostrel_;
+        case Edition::Id::Palvex:
+            return &palvex_;
+        case Edition::Id::Fenwa:
+            return &fenwa_;
+        case Edition::Id::Rundo:
+            return &rundo_;
+        case Edition::Id::Jy:
+            return &jy_;
+        case Edition::Id::OwnAccount:
+        case Edition::Id::OtherKey:
             break;
     }
     return nullptr;
 }
 
 void ChannelLogin::serviceUrlChanged(const std::string& serveUrl) {
-    ChannelExtensionUtil* util = currentUtil();
-    if (!util) {
-        return;
-    }
-    try {
-        util->setServeUrl(serveUrl);
-    } catch (const std::exception& failure) {
-        ZADO_LOG(Debug, "channel login: setServeUrl failed: " << failure.what());
+    if (current()) {
+        current()->setServeUrl(serveUrl);
     }
 }
 
@@ -235,29 +200,7 @@ bool ChannelLogin::continueAfterServiceInfo() {
 }
 
 void ChannelLogin::checkUserInfo() {
-    bool called = true;
-    switch (edition()) {
-        case Id::Ostrel:
-            called = callUtil(ostrel_, "checkOstrelUserInfo",
-                              [](OstrelUtil& u) { u.checkOstrelUserInfo(); });
-            break;
-        case Id::Fenwa:
-            called = callUtil(fenwa_, "checkFenwaUserInfo",
-                              [](FenwaUtil& u) { u.checkFenwaUserInfo(); });
-            break;
-        case Id::Rundo:
-            called = callUtil(rundo_, "checkRundoUserInfo",
-                              [](RundoUtil& u) { u.checkRundoUserInfo(); });
-            break;
-        case Id::Jy:
-            called = callUtil(jy_, "checkJyUserInfo", [](JyUtil& u) { u.checkJyUserInfo(); });
-            break;
-        case Id::Palvex:
-        case Id::OwnAccount:
-        case Id::OtherKey:
-            break;
-    }
-    if (!called) {
+    if (current() && !current()->checkUserInfo()) {
         // No answer event will follow to take the connecting message away.
         ostrelUserLoginFaildEvent();
     }
@@ -265,7 +208,7 @@ void ChannelLogin::checkUserInfo() {
 
 void ChannelLogin::showConnectingMessage() {
     feedback_.removeSysMessage();
-    feedback_.setSysMessage(kConnecting);
+    feedback_.setSysMessage(roles::ShellFeedback::kConnectingText);
 }
 
 void ChannelLogin::showLonginConnect() {
@@ -284,34 +227,9 @@ void ChannelLogin::showLonginConnect() {
 
 void ChannelLogin::ostrelUserLoginEvent() {
     removeNicknameForm();
-    std::optional<ChannelUserInfo> info;
-    bool called = false;
-    switch (edition()) {
-        case Id::Ostrel:
-            called = callUtil(ostrel_, "getostrelUserInfo",
-                              [&info](OstrelUtil& u) { info = u.getostrelUserInfo(); });
-            if (info) {
-                info.emplace(util::StringUtil::trim(info->getUserName()), info->getUserPwd());
-            }
-            break;
-        case Id::Fenwa:
-            called = callUtil(fenwa_, "getFenwaUserInfo",
-                              [&info](FenwaUtil& u) { info = u.getFenwaUserInfo(); });
-            break;
-        case Id::Rundo:
-            called = callUtil(rundo_, "getRundoUserInfo",
-                              [&info](RundoUtil& u) { info = u.getRundoUserInfo(); });
-            break;
-        case Id::Jy:
-            called =
-                callUtil(jy_, "getJyUserInfo", [&info](JyUtil& u) { info = u.getJyUserInfo(); });
-            break;
-        case Id::Palvex:
-        case Id::OwnAccount:
-        case Id::OtherKey:
-            break;
-    }
-    if (!called || !info) {
+    const std::optional<ChannelUserInfo> info =
+        current() ? current()->userInfo() : std::optional<ChannelUserInfo>();
+    if (!info) {
         // Without the game account the attempt is over; the player must be able to tap again.
         ostrelUserLoginFaildEvent();
         return;
@@ -377,7 +295,7 @@ void ChannelLogin::fenwaInitComplete() {
 }
 
 void ChannelLogin::sessionInvalidEvent() {
-    if (socketRoad_.hasLobbyController() && edition() == Id::Fenwa) {
+    if (socketRoad_.hasLobbyController() && current() == &fenwa_) {
         backFenwaLoginUI();
         socketRoad_.backLogin();
     }
@@ -385,7 +303,7 @@ void ChannelLogin::sessionInvalidEvent() {
 }
 
 void ChannelLogin::gameExitComplete() {
-    if (callUtil(fenwa_, "logout", [](FenwaUtil& u) { u.logout(); })) {
+    if (fenwa_.call("logout", &FenwaUtil::logout)) {
         navigation_.quitApplication();
     }
 }
@@ -398,135 +316,58 @@ void ChannelLogin::changeAccountEvent() {
 void ChannelLogin::ostrelUserZhuceEvent() {
     const std::string nickname = nicknameForm_->getUserName();
     const std::string sex = nicknameForm_->getSex();
-    switch (edition()) {
-        case Id::Ostrel:
-            callUtil(ostrel_, "getOstrelUserInfoByMyself",
-                     [&](OstrelUtil& u) { u.getOstrelUserInfoByMyself(nickname, sex); });
-            break;
-        case Id::Palvex:
-            callUtil(palvex_, "sendHalvorGameHallMobileZado",
-                     [&](PalvexUtil& u) { u.sendHalvorGameHallMobileZado(nickname, sex); });
-            break;
-        case Id::Fenwa:
-            callUtil(fenwa_, "getFenwaUserInfoByMyself",
-                     [&](FenwaUtil& u) { u.getFenwaUserInfoByMyself(nickname, sex); });
-            break;
-        case Id::Rundo:
-            callUtil(rundo_, "sendRundoGameHallMobilePlimZadoRequest", [&](RundoUtil& u) {
-                u.sendRundoGameHallMobilePlimZadoRequest(nickname, sex);
-            });
-            break;
-        case Id::Jy:
-            callUtil(jy_, "sendJyGameHallMobilePlimZadoRequest",
-                     [&](JyUtil& u) { u.sendJyGameHallMobilePlimZadoRequest(nickname, sex); });
-            break;
-        case Id::OwnAccount:
-        case Id::OtherKey:
-            break;
+    if (current()) {
+        current()->createAccount(nickname, sex);
     }
 }
 
 void ChannelLogin::tryToOstrelUserLoginEvent() {
-    switch (edition()) {
-        case Id::Ostrel:
-            callUtil(ostrel_, "doSdkLogin", [](OstrelUtil& u) { u.doSdkLogin(); });
-            break;
-        case Id::Fenwa:
-            clickFenwaLoginBtn();
-            break;
-        case Id::Rundo:
-            clickRundoLoginBtn();
-            break;
-        case Id::Jy:
-            clickJyLoginBtn();
-            break;
-        case Id::Palvex:
-        case Id::OwnAccount:
-        case Id::OtherKey:
-            break;
+    if (current()) {
+        current()->login();
     }
 }
 
 void ChannelLogin::tryToPalvexUserLogin(void (PalvexUtil::*login)()) {
-    if (edition() != Id::Palvex) {
+    if (current() != &palvex_) {
         return;
     }
     showConnectingMessage();
-    if (!callUtil(palvex_, "Palvex login", [login](PalvexUtil& u) { (u.*login)(); })) {
+    if (!palvex_.call("Palvex login", login)) {
         ostrelUserLoginFaildEvent();
     }
 }
 
 bool ChannelLogin::clickBackBtn() {
-    bool called = true;
-    switch (edition()) {
-        case Id::Ostrel:
-            // The return to the login screen follows the utility's "OstrelQuitEvent".
-            callUtil(ostrel_, "doSdkQuit", [](OstrelUtil& u) { u.doSdkQuit(); });
-            return true;
-        case Id::Fenwa:
-            // Quitting follows the utility's "game_exit_event".
-            callUtil(fenwa_, "gameExit", [](FenwaUtil& u) { u.gameExit(); });
-            return true;
-        case Id::Palvex:
-            called = callUtil(palvex_, "logout", [](PalvexUtil& u) { u.logout(); });
-            break;
-        case Id::Rundo:
-            called = callUtil(rundo_, "doSdkQuit", [](RundoUtil& u) { u.doSdkQuit(); });
-            break;
-        case Id::Jy:
-            called = callUtil(jy_, "exitSDK", [](JyUtil& u) { u.exitSDK(); });
-            break;
-        case Id::OwnAccount:
-        case Id::OtherKey:
-            return false;
+    ChannelEdition* edition = current();
+    if (!edition) {
+        return false;
     }
-    if (called) {
+    if (edition->quit()) {
         socketRoad_.backLogin();
     }
     return true;
 }
 
 void ChannelLogin::roomTypeScreenShown() {
-    if (edition() == Id::Ostrel) {
-        callUtil(ostrel_, "doSdkAntiAddictionQuery",
-                 [](OstrelUtil& u) { u.doSdkAntiAddictionQuery(); });
+    if (current()) {
+        current()->roomTypeScreenShown();
     }
 }
 
 void ChannelLogin::gameServerLoggedIn(int userId) {
-    switch (edition()) {
-        case Id::Fenwa:
-            callUtil(fenwa_, "setUid", [userId](FenwaUtil& u) { u.setUid(userId); });
-            break;
-        case Id::Rundo:
-            callUtil(rundo_, "setUid", [userId](RundoUtil& u) { u.setUid(userId); });
-            break;
-        case Id::Jy:
-            callUtil(jy_, "setUid", [userId](JyUtil& u) { u.setUid(userId); });
-            break;
-        case Id::Ostrel:
-        case Id::Palvex:
-        case Id::OwnAccount:
-        case Id::OtherKey:
-            break;
+    if (current()) {
+        current()->gameServerLoggedIn(userId);
     }
 }
 
 void ChannelLogin::returnedToLogin() {
-    if (edition() == Id::Ostrel) {
-        callUtil(ostrel_, "stopActiveTimer", [](OstrelUtil& u) { u.stopActiveTimer(); });
-    } else if (edition() == Id::Fenwa) {
-        callUtil(fenwa_, "stopActiveTimer", [](FenwaUtil& u) { u.stopActiveTimer(); });
+    if (current()) {
+        current()->returnedToLogin();
     }
 }
 
 bool ChannelLogin::handleBackKey() {
-    if (edition() != Id::Fenwa) {
-        return false;
-    }
-    callUtil(fenwa_, "gameExit", [](FenwaUtil& u) { u.gameExit(); });
-    return true;
+    return current() && current()->handleBackKey();
 }
 
 void ChannelLogin::backFenwaLoginUI() {

@@ -8,6 +8,7 @@
 #include "common/channelevent/ChannelEvent.h"
 #include "common/channelevent/ChannelUtilReceiver.h"
 #include "platform/loop/Subscription.h"
+#include "zado/main/ChannelEditions.h"
 #include "zado/main/ShellState.h"
 #include "zado/roles/ChannelHooks.h"
 #include "zado/roles/ShellFeedback.h"
@@ -32,7 +33,6 @@ public:
     using RundoUtil = ::common::channelevent::RundoExtensionUtil;
     using JyUtil = ::common::channelevent::JyExtensionUtil;
 
-    static constexpr const char* kConnecting = "正在连接服务器,请稍等";
     static constexpr const char* kFenwaSessionInvalid = "芬瓦账号失效，请重新登录游戏";
 
     ChannelLogin(ShellState& state, roles::ShellFeedback& feedback,
@@ -66,19 +66,14 @@ public:
     void backFenwaLoginUI();
 
 private:
-    template <typename Util>
-    void handIn(std::shared_ptr<Util>& slot, std::shared_ptr<Util> util);
     void listen(::common::channelevent::ChannelExtensionUtil& util, const std::string& type,
                 std::function<void(const ::common::channelevent::ChannelEvent&)> handler);
     void listenForLogin(::common::channelevent::ChannelExtensionUtil& util,
                         const std::string& loginEvent, const std::string& failedEvent,
                         const std::string& zhuceEvent);
     void listenForPrompts(::common::channelevent::ChannelExtensionUtil& util);
-    // The utility handed in for the current edition, for setServeUrl.
-    ::common::channelevent::ChannelExtensionUtil* currentUtil() const;
-    // Runs a utility call; false when the utility is missing or the call failed.
-    template <typename Util, typename Call>
-    bool callUtil(const std::shared_ptr<Util>& util, const char* what, Call call);
+    // The current edition's steps; none in an own-account edition.
+    ChannelEdition* current();
     void checkUserInfo();
 
     // Handlers of the utilities' events and of the screen's buttons.
@@ -107,11 +102,11 @@ private:
     roles::SocketRoad& socketRoad_;
     std::shared_ptr<ui::shell::OstrelLoginUI> loginScreen_;
     std::shared_ptr<ui::shell::RegisterForOstrelUI> nicknameForm_;
-    std::shared_ptr<OstrelUtil> ostrel_;
-    std::shared_ptr<PalvexUtil> palvex_;
-    std::shared_ptr<FenwaUtil> fenwa_;
-    std::shared_ptr<RundoUtil> rundo_;
-    std::shared_ptr<JyUtil> jy_;
+    OstrelEdition ostrel_{ChannelEditionCalls::ostrel};
+    PalvexEdition palvex_{ChannelEditionCalls::palvex};
+    FenwaEdition fenwa_{ChannelEditionCalls::fenwa};
+    RundoEdition rundo_{ChannelEditionCalls::rundo};
+    JyEdition jy_{ChannelEditionCalls::jy};
     std::vector<platform::Subscription> listeners_;
 };
 

@@ -14,7 +14,6 @@ using util::ApplicationConst;
 using util::SaveData;
 
 namespace {
-constexpr const char* kConnectingText = "正在连接服务器,请稍等";
 constexpr const char* kSubmittingText = "正在提交数据";
 constexpr const char* kNoNameText = "请输入账号";
 constexpr const char* kNoPasswordText = "请输入密码";
@@ -27,7 +26,7 @@ LoginRoad::LoginRoad(ShellState& state, web::WebRequestPoster& poster,
     : state_(state), poster_(poster), feedback_(feedback), hooks_(std::move(hooks)) {}
 
 void LoginRoad::clickLoginBtn(const std::string& name, const std::string& password) {
-    feedback_.setSysMessage(kConnectingText);
+    feedback_.setSysMessage(roles::ShellFeedback::kConnectingText);
     state_.userName = util::StringUtil::trim(name);
     state_.passWord = password;
     if (ServiceInfoRequest::needed(state_)) {

@@ -53,15 +53,10 @@ void RoomChoice::defaultMap(RoomList roomList) {
 void RoomChoice::buildScreen() {
     auto screen = std::make_shared<SelectGameTypeUI>();
     ui::shell::DialogParts::centreOnDesignArea(*screen);
-    const std::pair<const char*, void (RoomChoice::*)()> handlers[] = {
-        {"ClickSelect1Btn", &RoomChoice::clickSelect1Btn},
-        {"ClickSelect2Btn", &RoomChoice::clickSelect2Btn},
-        {"ClickSelect5Btn", &RoomChoice::clickSelect5Btn},
-        {"ClickText1Btn", &RoomChoice::clickText1Btn},
-    };
-    for (const auto& [event, handler] : handlers) {
+    // Each row raises the event the room-type table gives it.
+    for (const RoomTypeTable::RowLook& look : RoomTypeTable::rows()) {
         roomEvents_.push_back(
-            screen->addEventListener(event, [this, handler = handler] { (this->*handler)(); }));
+            screen->addEventListener(look.event, [this, row = look.row] { chooseRoom(row); }));
     }
     layers_.setSelectGameTypeUI(std::move(screen));
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "zado/ui/lobby/GameLobbyTableInfoRealListUI.h"
 #include "zado/ui/lobby/ScrollPaneLobbyShell.h"
 #include "zado/userplayer/ChoiceSeat.h"
 
@@ -40,11 +41,12 @@ ShellRoomRoads::ShellRoomRoads(Roles roles, Parts parts)
                 handOver_.showAskForm(*info);
             }
         });
-    enterGameRoom_ = askForm->addEventListener("EnterGameRoom", [this, askForm] {
-        if (const auto& info = askForm->getEventInfoObject()) {
-            handOver_.enterGameRoom(*info);
-        }
-    });
+    enterGameRoom_ = askForm->addEventListener(
+        ui::lobby::GameLobbyTableInfoRealListUI::ENTER_GAME_ROOM_EVENT, [this, askForm] {
+            if (const auto& info = askForm->getEventInfoObject()) {
+                handOver_.enterGameRoom(*info);
+            }
+        });
     backKey_ = parts.stage.onBackKey([this] { handOver_.handleKeys(); });
 }
 

@@ -34,7 +34,8 @@ ShellStart::ShellStart(platform::EventLoop& loop, platform::Stage& stage,
     : stage_(stage),
       http_(loop),
       stores_(loop, databaseFile(options)),
-      credentials_(kApplicationFolder) {
+      credentials_(kApplicationFolder),
+      browser_(loop) {
     util::SaveData::setBackends(stores_, credentials_);
     util::URLUtil::setBrowser(&browser_);
     ::common::util::StaticHttpClientContainer::setHttpClient(&http_);

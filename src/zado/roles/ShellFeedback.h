@@ -9,6 +9,8 @@ namespace zado::roles {
 class ShellFeedback {
 public:
     static constexpr const char* kNetworkFailureText = "请检查网络是否已经连接";
+    // The system message while the login road waits for the servers.
+    static constexpr const char* kConnectingText = "正在连接服务器,请稍等";
     static constexpr const char* kUnreadableReplyText = "Error:服务器的回复无法读取";
 
     virtual ~ShellFeedback() = default;

@@ -96,7 +96,8 @@ void ChoiceSeat::buildLobbyShell() {
                                              [this] { quickEnterGameEvent(); });
         divorce_ = view->addEventListener(util::DefinitionEventName::KILLGAMELIHUNSUCCESS,
                                           [this] { updateUserBanLv(); });
-        selectGame_ = view->addEventListener(SELECT_GAME_EVENT, [this] { clickSelectGameEvent(); });
+        selectGame_ = view->addEventListener(ui::lobby::LobbyShell::Events::kSelectGame,
+                                             [this] { clickSelectGameEvent(); });
         lobbyShell_ = std::move(shell);
     } catch (const std::exception& error) {
         ZADO_LOG(Warning, "lobby: the lobby shell could not be built: " << error.what());

@@ -41,7 +41,6 @@ public:
     static inline const std::string SHOW_ENTER_GAME_ROOM_INFO = "ShowEnterGameRoomInfo";
     static inline const std::string LOBBY_DATA_FAILED = "LobbyDataFailed";
     // The shell's discover screen asks to leave the lobby.
-    static inline const std::string SELECT_GAME_EVENT = "ClickSelectGameEvent";
     static inline const std::string HALL_PAGE = "3";
     static inline const std::string DISCOVER_PAGE = "4";
     static inline const std::string PERSONAL_PAGE = "5";

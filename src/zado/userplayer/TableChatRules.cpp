@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/tablechat/ChatLineMarkup.h"
+#include "zado/util/NumberText.h"
 #include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
@@ -38,68 +41,6 @@ constexpr int kLastWords = 2;
 constexpr int kPkDebate = 3;
 constexpr int kOutsideDebate = 4;
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The blanks a number may stand between: white space, the no-break and the ideographic space.
-std::size_t blankAt(std::string_view text, std::size_t at, bool backwards) {
-    constexpr std::array<std::string_view, 8> blanks = {" ",  "\t", "\n",       "\r",
-                                                        "\v", "\f", "\xC2\xA0", "\xE3\x80\x80"};
-    for (const std::string_view blank : blanks) {
-        const bool found =
-            backwards ? text.substr(0, at).ends_with(blank) : text.substr(at).starts_with(blank);
-        if (found) {
-            return blank.size();
-        }
-    }
-    return 0;
-}
-
-std::string_view withoutBlanks(std::string_view text) {
-    while (const std::size_t size = blankAt(text, 0, false)) {
-        text.remove_prefix(size);
-    }
-    while (const std::size_t size = blankAt(text, text.size(), true)) {
-        text.remove_suffix(size);
-    }
-    return text;
-}
-
-// Digits, an optional fraction and an optional exponent, with at least one digit before it.
-bool isDecimal(std::string_view text) {
-    std::size_t at = 0;
-    std::size_t digits = 0;
-    while (at < text.size() && isDigit(text[at])) {
-        ++at;
-        ++digits;
-    }
-    if (at < text.size() && text[at] == '.') {
-        ++at;
-        while (at < text.size() && isDigit(text[at])) {
-            ++at;
-            ++digits;
-        }
-    }
-    if (digits == 0) {
-        return false;
-    }
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        ++at;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-            ++at;
-        }
-        const std::size_t exponentStart = at;
-        while (at < text.size() && isDigit(text[at])) {
-            ++at;
-        }
-        if (at == exponentStart) {
-            return false;
-        }
-    }
-    return at == text.size();
-}
-
 }  // namespace
 
 TableChatRules::TableChatRules(entity::UserTableEntity& table,
@@ -114,22 +55,6 @@ TableChatRules::TableChatRules(entity::UserTableEntity& table,
       send_(std::move(send)),
       prompt_(std::move(prompt)),
       kickByName_(std::move(kickByName)) {}
-
-bool TableChatRules::isNumberText(std::string_view text) {
-    text = withoutBlanks(text);
-    if (text.empty()) {
-        return true;
-    }
-    if (text.starts_with("0x") || text.starts_with("0X")) {
-        const std::string_view digits = text.substr(2);
-        return !digits.empty() &&
-               digits.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
-    }
-    if (text.front() == '+' || text.front() == '-') {
-        text.remove_prefix(1);
-    }
-    return text == "Infinity" || isDecimal(text);
-}
 
 int TableChatRules::uid() const {
     return me_ ? me_->getUid() : 0;
@@ -277,7 +202,8 @@ void TableChatRules::voiceTableChat(const std::string& text) {
     }
     if (!table_.getChatFlag()) {
         prompt_(kTooFast);
-    } else if (running() && seated() && !out() && !isNumberText(text) && !speaking()) {
+    } else if (running() && seated() && !out() && std::isnan(util::NumberText::toNumber(text)) &&
+               !speaking()) {
         // Players in play only count aloud while another speaks.
         prompt_(kNumbersOnly);
     } else {

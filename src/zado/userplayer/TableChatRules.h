@@ -47,11 +47,6 @@ public:
     void clickYuyinChatSendBtn();
     void sendTextChat(const std::string& text);
 
-    // Whether the standard text-to-number conversion takes the text: blanks around decimal
-    // digits with sign, fraction and exponent, "0x" and hexadecimal digits, or Infinity; only
-    // blanks read as 0.
-    static bool isNumberText(std::string_view text);
-
 private:
     // Gives whether the text was a kick command, carried out or refused by the table.
     bool kickCommand(const std::string& text, int refusingTable);

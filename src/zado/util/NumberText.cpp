@@ -9,52 +9,129 @@ namespace zado::util {
 
 namespace {
 
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The blanks a number may stand between: white space, the no-break and the ideographic space.
+std::size_t blankAt(std::string_view text, std::size_t at, bool backwards) {
+    constexpr std::array<std::string_view, 8> blanks = {" ",  "\t", "\n",       "\r",
+                                                        "\v", "\f", "\xC2\xA0", "\xE3\x80\x80"};
+    for (const std::string_view blank : blanks) {
+        const bool found =
+            backwards ? text.substr(0, at).ends_with(blank) : text.substr(at).starts_with(blank);
+        if (found) {
+            return blank.size();
+        }
+    }
+    return 0;
+}
+
+std::string_view withoutBlanks(std::string_view text) {
+    while (const std::size_t size = blankAt(text, 0, false)) {
+        text.remove_prefix(size);
+    }
+    while (const std::size_t size = blankAt(text, text.size(), true)) {
+        text.remove_suffix(size);
+    }
+    return text;
+}
+
+// Digits, an optional fraction and an optional exponent, with at least one digit before it.
+bool isDecimal(std::string_view text) {
+    std::size_t at = 0;
+    std::size_t digits = 0;
+    while (at < text.size() && isDigit(text[at])) {
+        ++at;
+        ++digits;
+    }
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        while (at < text.size() && isDigit(text[at])) {
+            ++at;
+            ++digits;
+        }
+    }
+    if (digits == 0) {
+        return false;
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            ++at;
+        }
+        const std::size_t exponentStart = at;
+        while (at < text.size() && isDigit(text[at])) {
+            ++at;
+        }
+        if (at == exponentStart) {
+            return false;
+        }
+    }
+    return at == text.size();
+}
+
+double hexadecimalValue(std::string_view digits) {
+    if (digits.empty()) {
+        return kNotANumber;
+    }
+    double value = 0;
+    for (const char c : digits) {
+        int digit = 0;
+        if (isDigit(c)) {
+            digit = c - '0';
+        } else if (c >= 'a' && c <= 'f') {
+            digit = c - 'a' + 10;
+        } else if (c >= 'A' && c <= 'F') {
+            digit = c - 'A' + 10;
+        } else {
+            return kNotANumber;
+        }
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+// A text that isDecimal takes; one too large for a double is infinite, one too small is 0.
+double decimalValue(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Out of range is too small only behind a negative exponent; otherwise too large.
+        const std::size_t exponent = text.find_first_of("eE");
+        const bool tooSmall = exponent != std::string_view::npos && text[exponent + 1] == '-';
+        return tooSmall ? 0.0 : kInfinity;
+    }
+    return value;
+}
+
 }  // namespace
 
 double NumberText::toNumber(std::string_view text) {
-    constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
-    text = trimmed(text);
+    text = withoutBlanks(text);
     if (text.empty()) {
         return 0;
+    }
+    if (text.starts_with("0x") || text.starts_with("0X")) {
+        return hexadecimalValue(text.substr(2));
     }
     bool negative = false;
     if (text.front() == '+' || text.front() == '-') {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    // from_chars would also take "inf" and "nan"; only digit forms are numbers here.
-    if (text.empty() || !(isDigit(text.front()) || text.front() == '.')) {
-        return notANumber;
-    }
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    bool parsed = error == std::errc() || error == std::errc::result_out_of_range;
-    if (!parsed || end != text.data() + text.size()) {
-        return notANumber;
-    }
-    if (error == std::errc::result_out_of_range) {
-        // Out of range is too small only behind a negative exponent; otherwise too large.
-        size_t exponent = text.find_first_of("eE");
-        bool tooSmall = exponent != std::string_view::npos && text[exponent + 1] == '-';
-        value = tooSmall ? 0.0 : std::numeric_limits<double>::infinity();
+    double value = kNotANumber;
+    if (text == "Infinity") {
+        value = kInfinity;
+    } else if (isDecimal(text)) {
+        value = decimalValue(text);
     }
     return negative ? -value : value;
 }

@@ -10,8 +10,10 @@ namespace zado::util {
 // text; a text that holds no number reads as 0 where a whole number or an amount is stored.
 class NumberText {
 public:
-    // The whole text (surrounding white space ignored) read as a decimal number; the empty text
-    // is 0 and anything else that is not a number is NaN.
+    // The standard text-to-number conversion of the whole text: blanks around it (white space,
+    // the no-break and the ideographic space), then an optional sign with decimal digits, an
+    // optional fraction and an optional exponent, or "0x" with hexadecimal digits, or Infinity
+    // with an optional sign. Only blanks read as 0; anything else is NaN.
     static double toNumber(std::string_view text);
 
     // toNumber, with NaN and the infinities read as 0: for amounts stored from the server.

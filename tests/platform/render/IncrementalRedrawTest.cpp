@@ -251,10 +251,6 @@ private:
     std::vector<DisplayObjectContainer*> containers_;
 };
 
-// Cairo cuts shapes at the edge of the area it draws, which can move an antialiased edge by a
-// level of one channel on a rare pixel; a view drawn wrongly or left out differs far more.
-constexpr int kAntialiasingWobble = 2;
-
 class IncrementalRedraw : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(IncrementalRedraw, EqualsAWholeRedrawAfterEveryFrameOfRandomChanges) {
@@ -276,15 +272,14 @@ TEST_P(IncrementalRedraw, EqualsAWholeRedrawAfterEveryFrameOfRandomChanges) {
         }
         whole.render();
         const Difference difference = largestDifference(incremental.frame(), whole.frame());
-        ASSERT_LE(difference.largest, kAntialiasingWobble)
-            << "at " << difference.x << "," << difference.y << " in frame " << frame
-            << " after: " << changes;
+        ASSERT_EQ(difference.largest, 0) << "at " << difference.x << "," << difference.y
+                                         << " in frame " << frame << " after: " << changes;
     }
     // The comparison is worthless if every frame was drawn whole (changes that involve a mask
     // are).
     EXPECT_GT(partialFrames, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, IncrementalRedraw, ::testing::Range(1u, 25u));
+INSTANTIATE_TEST_SUITE_P(Seeds, IncrementalRedraw, ::testing::Range(1u, 100u));
 
 }  // namespace

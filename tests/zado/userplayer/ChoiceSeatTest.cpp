@@ -15,6 +15,7 @@
 #include "zado/ui/table/GamePane.h"
 #include "zado/userplayer/GameLogicEngine.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/DefinitionEventName.h"
 
 namespace zado::userplayer {
 namespace {
@@ -280,6 +281,13 @@ TEST_F(ChoiceSeatTest, QuickEnterAsksForTheHallsChosenTableWithoutAQuestion) {
     EXPECT_EQ(sink->sent, std::vector<std::string>{
                               SendXmlHelper::buildUserSelectGameTableXml(42, "12", "", "enter")});
     EXPECT_EQ(questions, 0);
+}
+
+TEST_F(ChoiceSeatTest, TheShellsGameChoiceTakesThePlayerBackToTheRoomTypes) {
+    const int& back = counted(util::DefinitionEventName::BACKGAMELOBBY);
+    handOver();
+    shell->shellView->dispatchEvent(ui::lobby::LobbyShell::Events::kSelectGame);
+    EXPECT_EQ(back, 1);
 }
 
 TEST_F(ChoiceSeatTest, TheSeatRepliesDependOnWhetherThePlayerIsAtATable) {

@@ -307,39 +307,5 @@ TEST_F(TableChatRulesTest, TheInputsTabsAndQuickPhrasesReachTheRules) {
                                     "showYouXiJinChengMsg()"}));
 }
 
-TEST(TableChatRulesNumberTest, TheStandardConversionDecidesWhatIsANumber) {
-    const std::vector<std::pair<std::string, bool>> cases = {
-        {"12", true},
-        {" 7 ", true},
-        {"0x1F", true},
-        {"0X1f", true},
-        {"-3.5e2", true},
-        {"+.5", true},
-        {"5.", true},
-        {"Infinity", true},
-        {"-Infinity", true},
-        {"", true},
-        {" \t", true},
-        {"\xE3\x80\x80"
-         "8",
-         true},
-        {"12a", false},
-        {"七", false},
-        {"0x", false},
-        {"-0x1F", false},
-        {".", false},
-        {"1e", false},
-        {"1 2", false},
-        {"infinity", false},
-        {"NaN", false},
-        {"0xG", false},
-        {"++1", false},
-        {"1e+", false},
-    };
-    for (const auto& [text, number] : cases) {
-        EXPECT_EQ(TableChatRules::isNumberText(text), number) << "'" << text << "'";
-    }
-}
-
 }  // namespace
 }  // namespace zado::userplayer

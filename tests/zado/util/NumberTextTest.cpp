@@ -3,23 +3,70 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace zado::util {
 namespace {
 
-TEST(NumberTextTest, ToNumberReadsTheWholeText) {
-    EXPECT_EQ(NumberText::toNumber("250"), 250);
-    EXPECT_EQ(NumberText::toNumber(" -2.5 "), -2.5);
-    EXPECT_EQ(NumberText::toNumber("+7"), 7);
-    EXPECT_EQ(NumberText::toNumber("1e3"), 1000);
-    EXPECT_EQ(NumberText::toNumber(".5"), 0.5);
-    EXPECT_EQ(NumberText::toNumber(""), 0);
-    EXPECT_EQ(NumberText::toNumber("   "), 0);
-    EXPECT_TRUE(std::isinf(NumberText::toNumber("1e999")));
-    EXPECT_EQ(NumberText::toNumber("1e-999"), 0);
-    for (const char* notANumber : {"abc", "12abc", "inf", "nan", "-", "1e", "1 2", "0x10"}) {
-        SCOPED_TRACE(notANumber);
-        EXPECT_TRUE(std::isnan(NumberText::toNumber(notANumber)));
+// One grammar for every text the client converts: the server's number fields and the table
+// chat's numbers-only rule read a text alike.
+TEST(NumberTextTest, ToNumberIsTheStandardConversionOfTheWholeText) {
+    constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<std::string, double>> cases = {
+        {"250", 250},
+        {" -2.5 ", -2.5},
+        {"+7", 7},
+        {"1e3", 1000},
+        {"-3.5e2", -350},
+        {".5", 0.5},
+        {"+.5", 0.5},
+        {"5.", 5},
+        {"\xE3\x80\x80"
+         "8",
+         8},
+        {"\xC2\xA0"
+         "9\t",
+         9},
+        {"", 0},
+        {"   ", 0},
+        {" \t", 0},
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {" 0x10 ", 16},
+        {"Infinity", infinity},
+        {"+Infinity", infinity},
+        {"-Infinity", -infinity},
+        {"1e999", infinity},
+        {"1e-999", 0},
+        {"abc", notANumber},
+        {"12abc", notANumber},
+        {"七", notANumber},
+        {"inf", notANumber},
+        {"infinity", notANumber},
+        {"nan", notANumber},
+        {"NaN", notANumber},
+        {"-", notANumber},
+        {".", notANumber},
+        {"++1", notANumber},
+        {"1e", notANumber},
+        {"1e+", notANumber},
+        {"1 2", notANumber},
+        {"0x", notANumber},
+        {"-0x1F", notANumber},
+        {"0xG", notANumber},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE("'" + text + "'");
+        const double number = NumberText::toNumber(text);
+        if (std::isnan(expected)) {
+            EXPECT_TRUE(std::isnan(number)) << number;
+        } else {
+            EXPECT_EQ(number, expected);
+        }
     }
 }
 

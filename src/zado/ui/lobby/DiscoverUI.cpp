@@ -1,5 +1,6 @@
 #include "zado/ui/lobby/DiscoverUI.h"
 
+#include "zado/ui/lobby/LobbyShell.h"
 #include "zado/ui/shell/NamedSymbol.h"
 #include "zado/util/DefinitionEventName.h"
 
@@ -8,10 +9,10 @@ namespace zado::ui::lobby {
 DiscoverUI::DiscoverUI() {
     shell::NamedSymbol::place(*this, "DiscoverBGPic");
     selectGameBtn_ = addButton("selectGameBtn", "SelectGameNormalBtnPic", "SelectGamePressedBtnPic",
-                               CLICK_SELECT_GAME_EVENT, selectGameClick_);
+                               LobbyShell::Events::kSelectGame, selectGameClick_);
     selectGameBtn_->setPosition(kButtonLeft, kButtonTop);
     paiHangBtn_ = addButton("paiHangBtn", "PaiHangBtnNormalPic", "PaiHangBtnPressedPic",
-                            CLICK_PAI_HANG_BTN_EVENT, paiHangClick_);
+                            LobbyShell::Events::kLeaderboards, paiHangClick_);
     paiHangBtn_->setPosition(selectGameBtn_->x() + selectGameBtn_->width() + kButtonGap,
                              kButtonTop);
 }

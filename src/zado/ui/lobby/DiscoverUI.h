@@ -14,9 +14,6 @@ namespace zado::ui::lobby {
 // them to the lobby controller, which decides.
 class DiscoverUI : public platform::Sprite {
 public:
-    static inline const std::string CLICK_SELECT_GAME_EVENT = "ClickSelectGameEvent";
-    static inline const std::string CLICK_PAI_HANG_BTN_EVENT = "ClickPaiHangBtnEvent";
-
     static constexpr double kButtonLeft = 47;
     static constexpr double kButtonTop = 150;
     static constexpr double kButtonGap = 40;

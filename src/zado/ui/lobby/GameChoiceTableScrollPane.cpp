@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "zado/common/PublicCommonUICollection.h"
+#include "zado/ui/lobby/LobbyShell.h"
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/util/DefinitionEventName.h"
 #include "zado/util/GradeCount.h"
@@ -14,8 +15,6 @@ namespace {
 using util::DefinitionEventName;
 using util::ZadoGameConst;
 
-const std::string kClickSelectGameEvent = "ClickSelectGameEvent";
-const std::string kClickPaiHangBtnEvent = "ClickPaiHangBtnEvent";
 const std::string kClosePaiHangBangEvent = "ClosePaiHangBangEvent";
 const std::string kIsChangeSuitEvent = killrw::LobbyRenWuFigureUI::IS_CHANGE_SUIT_EVENT;
 // A female figure stands 13 pixels higher, and so does its pet.
@@ -69,8 +68,8 @@ GameChoiceTableScrollPane::GameChoiceTableScrollPane(std::shared_ptr<killrw::Ren
         showLobbyRenWuInfoUI();
     });
     centre(discover_);
-    relay(discover_, kClickSelectGameEvent);
-    relay(discover_, kClickPaiHangBtnEvent);
+    relay(discover_, LobbyShell::Events::kSelectGame);
+    relay(discover_, LobbyShell::Events::kLeaderboards);
     centre(leaderboards_.view);
     listen(leaderboards_.view, kClosePaiHangBangEvent,
            [this] { removeIfShown(leaderboards_.view); });

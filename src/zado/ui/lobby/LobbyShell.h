@@ -20,6 +20,16 @@ public:
     // Table strings under "chairStatus" + table id.
     using ChairStatusData = std::map<std::string, std::string>;
 
+    // The named events that the shell's view raises for the lobby controller, beside
+    // util::DefinitionEventName's QuickEnterGameEvent and KILLGAMELIHUNSUCCESS. The screens
+    // that raise them, the shell that relays them, the controller and the tests use these names.
+    struct Events {
+        // The discover screen's way back to the choice of room type.
+        static inline const std::string kSelectGame = "ClickSelectGameEvent";
+        // The discover screen's leaderboards entry.
+        static inline const std::string kLeaderboards = "ClickPaiHangBtnEvent";
+    };
+
     virtual ~LobbyShell() = default;
 
     virtual std::shared_ptr<platform::DisplayObject> view() = 0;

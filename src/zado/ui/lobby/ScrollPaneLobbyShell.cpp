@@ -62,8 +62,7 @@ ScrollPaneLobbyShell::ScrollPaneLobbyShell(std::shared_ptr<killrw::RenWuUtil> re
                     &GameChoiceTableScrollPane::showWoDeXingXiang);
     opensWithRecord(DefinitionEventName::CLICKDAOJUSHANGCHENGBTN,
                     &GameChoiceTableScrollPane::showDaoJuShangCheng);
-    opensWithRecord(DiscoverUI::CLICK_PAI_HANG_BTN_EVENT,
-                    &GameChoiceTableScrollPane::showPaiHangBang);
+    opensWithRecord(Events::kLeaderboards, &GameChoiceTableScrollPane::showPaiHangBang);
     onEvent(DefinitionEventName::CLICKSHOPUICLOSEBTN, [this] {
         refreshPanel();
         pane_->removeDaoJuShangChengUI();
@@ -72,7 +71,7 @@ ScrollPaneLobbyShell::ScrollPaneLobbyShell(std::shared_ptr<killrw::RenWuUtil> re
         refreshPanel();
         pane_->removeWoDeXingXiangUI();
     });
-    onEvent(DiscoverUI::CLICK_SELECT_GAME_EVENT, [this] { leaveLobby(); });
+    onEvent(Events::kSelectGame, [this] { leaveLobby(); });
 }
 
 void ScrollPaneLobbyShell::onEvent(const std::string& event, std::function<void()> step) {

@@ -6,9 +6,11 @@
 
 #include "support/ShellFixture.h"
 #include "zado/ui/lobby/DiscoverUI.h"
+#include "zado/ui/lobby/LobbyShell.h"
 #include "zado/ui/shell/DialogParts.h"
 
 using zado::ui::lobby::DiscoverUI;
+using zado::ui::lobby::LobbyShell;
 
 namespace {
 
@@ -19,7 +21,7 @@ protected:
         zado::ui::shell::DialogParts::centreOnDesignArea(*discover);
         stage.addChild(discover);
         for (const std::string* event :
-             {&DiscoverUI::CLICK_SELECT_GAME_EVENT, &DiscoverUI::CLICK_PAI_HANG_BTN_EVENT}) {
+             {&LobbyShell::Events::kSelectGame, &LobbyShell::Events::kLeaderboards}) {
             listeners.push_back(
                 discover->addEventListener(*event, [this, event] { raised.push_back(*event); }));
         }
@@ -52,8 +54,8 @@ TEST_F(DiscoverUITest, EachButtonRaisesItsOwnEventOnEveryTap) {
     const struct {
         const char* button;
         const std::string& event;
-    } kCases[] = {{"selectGameBtn", DiscoverUI::CLICK_SELECT_GAME_EVENT},
-                  {"paiHangBtn", DiscoverUI::CLICK_PAI_HANG_BTN_EVENT}};
+    } kCases[] = {{"selectGameBtn", LobbyShell::Events::kSelectGame},
+                  {"paiHangBtn", LobbyShell::Events::kLeaderboards}};
     for (const auto& entry : kCases) {
         SCOPED_TRACE(entry.button);
         raised.clear();

@@ -67,7 +67,7 @@ TEST_F(ScrollPaneLobbyShellTest, ThePersonalTabAndTheLeaderboardsOpenWithThePane
     EXPECT_TRUE(panelShows("玩家甲"));
 
     user->setUsername("玩家乙");
-    discover->dispatchEvent(DiscoverUI::CLICK_PAI_HANG_BTN_EVENT);
+    discover->dispatchEvent(LobbyShell::Events::kLeaderboards);
     EXPECT_EQ(opened, std::vector<std::string>{"玩家乙"});
     EXPECT_TRUE(panelNamedAtOpening);
     EXPECT_EQ(leaderboards->parent(), real->pane().get());
@@ -81,7 +81,7 @@ TEST_F(ScrollPaneLobbyShellTest, SelectGameTakesTheLobbyScreensAwayAndLeavesTheL
     ASSERT_EQ(discover->parent(), real->pane().get());
     gpuRoot->showGpuUI(ChoiceSeat::gameGpuUI);
 
-    discover->dispatchEvent(DiscoverUI::CLICK_SELECT_GAME_EVENT);
+    discover->dispatchEvent(LobbyShell::Events::kSelectGame);
     EXPECT_EQ(left, 1);
     EXPECT_EQ(discover->parent(), nullptr);
     EXPECT_EQ(real->pane()->youXiDaTingUI()->parent(), nullptr);
