@@ -1,15 +1,19 @@
-"""A hostile game server and web service: floods, oversized messages and replies. The client
-stays answering (every driver command within ANSWER_SECONDS), keeps its memory bounded (the
-peak grows by less than MEMORY_GROWTH_MB over the peak before the hostile part) and quits
-cleanly at tear-down."""
+"""A hostile game server, web service and content server: floods, oversized messages and
+replies, an error page served as a picture. The client stays answering (every driver command
+within ANSWER_SECONDS), keeps its memory bounded (the peak grows by less than MEMORY_GROWTH_MB
+over the peak before the hostile part) and quits cleanly at tear-down."""
 
 from __future__ import annotations
 
 import os
+import shutil
+import tempfile
 import time
 import unittest
+from pathlib import Path
 
-from harness import E2ETestCase
+from harness import SOURCE_ROOT, E2ETestCase, ZadoClient, client_binary
+from test_lobby_hall import LobbyHallTestCase, rows
 
 REFUSED = "服务器拒绝连接!"
 ANSWER_SECONDS = 2.0
@@ -117,6 +121,72 @@ class HugeLeaderboardTest(HostileServerTestCase):
         self.assertAnswersWhile(0.5)
         self.assertNotIn("p1", self.client.dump().texts())
         self.assertLess(self.client.peak_memory_mb() - before, MEMORY_GROWTH_MB)
+
+
+class StoredErrorPageTest(LobbyHallTestCase):
+    # The content server answers a seat background with an error page and a success status.
+    scenario = {"game": {"lobby": True, "tables": {"seatOnEntry": True}}}
+    background = "/web/resources/images/RenWuSImg/"
+
+    def setUp(self):
+        fixtures = Path(self.enterContext(tempfile.TemporaryDirectory())) / "data"
+        shutil.copytree(SOURCE_ROOT / "tools" / "testserver" / "fixtures", fixtures)
+        folder = fixtures / "images" / "RenWuSImg"
+        folder.mkdir(parents=True)
+        # alice's background, or the regular one that stands in for a reworked background.
+        for name in ("3.jpg", "-2.jpg"):
+            (folder / name).write_bytes(b"<html><body>502 Bad Gateway</body></html>")
+        self.data = fixtures
+        super().setUp()
+
+    def sit_as_alice(self, login: int) -> None:
+        """The login-th login of the test reaches the room screen, the hall and table 7."""
+        if "alice" in self.client.dump().texts():
+            # The device remembers the account's name.
+            self.client.tap_and_type("passwd", "alice123")
+            self.client.tap("loginTextBackdrop")
+            self.client.tap("loginBtn")
+        else:
+            self.log_in("alice", "alice123")
+        for _ in range(100):
+            if len(self.server.web_requests("/web/ZadoGame/GetAllInfor.do")) >= login:
+                break
+            self.client.run(50)
+        self.client.run(300)
+        self.client.tap(self.room_button)
+        for _ in range(100):
+            if len(self.server.game_messages("GetChairStatusData")) >= login:
+                break
+            self.client.run(50)
+        for _ in range(50):
+            self.client.advance(100)
+            if rows(self.gpu()):
+                break
+        self.client.advance(1000)
+        self.tap_row(0)
+        self.confirm()
+        self.server.wait_for_message("GetTableMessagePlayer")
+
+    def background_requests(self, at_least: int) -> list[dict]:
+        for _ in range(100):
+            found = [entry for entry in self.server.web_requests()
+                     if entry.get("method") == "GET" and self.background in entry["path"]]
+            if len(found) >= at_least:
+                return found
+            self.client.run(50)
+        self.fail(f"fewer than {at_least} requests for the seat background: {found}")
+
+    def test_an_error_page_is_not_kept_and_is_asked_for_again_after_a_restart(self):
+        self.sit_as_alice(1)
+        self.assertEqual(200, self.background_requests(1)[0]["status"])
+        self.client.run(300)
+        self.client.quit(timeout=2)
+        # The same player's device, started again.
+        self.client = ZadoClient(client_binary(), self.workdir, self.server.web_url, self.client_arguments)
+        self.addCleanup(self._stop, self.client, "restarted client")
+        self.client.start()
+        self.sit_as_alice(2)
+        self.assertEqual(2, len(self.background_requests(2)))
 
 
 if __name__ == "__main__":

@@ -102,21 +102,28 @@ ParagraphText firstParagraph(const std::vector<TextRun>& runs) {
     return first;
 }
 
+bool holdsText(const std::vector<TextRun>& runs) {
+    return std::any_of(runs.begin(), runs.end(),
+                       [](const TextRun& run) { return !run.text.empty(); });
+}
+
 }  // namespace
 
 TextLayout::TextLayout(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap)
     : boxWidth_(boxWidth), wordWrap_(wordWrap), shapedParagraphs_(kShapedParagraphs) {
-    // No text still shows one empty line.
-    addParagraph({}, TextFormat{});
-    append(runs);
+    if (holdsText(runs)) {
+        append(runs);
+    } else {
+        // No text still shows one empty line.
+        addParagraph({}, TextFormat{});
+    }
 }
 
 void TextLayout::append(const std::vector<TextRun>& runs) {
-    if (std::all_of(runs.begin(), runs.end(),
-                    [](const TextRun& run) { return run.text.empty(); })) {
+    if (!holdsText(runs)) {
         return;
     }
-    if (!lastFormat_) {
+    if (!lastFormat_ && !paragraphs_.empty()) {
         // The first text takes the place of the empty line.
         removeLastParagraph();
     }

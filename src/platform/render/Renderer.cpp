@@ -263,7 +263,13 @@ Rectangle Renderer::areaOf(const Placement& placement, const DisplayObject& view
 }
 
 void Renderer::remember(const DisplayObject& view, const Rectangle& area) {
-    drawnAreas_[&view] = {view.aliveToken(), area};
+    // Every frame remembers every view it passes: the token is taken only for a view new here
+    // or gone and replaced by another at the same address.
+    auto [found, added] = drawnAreas_.try_emplace(&view);
+    if (added || found->second.alive.expired()) {
+        found->second.alive = view.aliveToken();
+    }
+    found->second.area = area;
 }
 
 Rectangle Renderer::remembered(const DisplayObject& view) const {

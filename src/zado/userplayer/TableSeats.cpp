@@ -164,20 +164,29 @@ void TableSeats::revealCards() {
 }
 
 void TableSeats::rosterRefresh(std::string_view spectators) {
+    // Runs on every sit-down and leaving: each entry is built in place, with no temporaries.
+    const auto addName = [](std::string& names, std::string_view name) {
+        if (!names.empty()) {
+            names += ',';
+        }
+        names += name;
+    };
     std::vector<std::string> kickList;
+    kickList.reserve(kSeats);
     std::string names;
     for (int seat = 0; seat < kSeats; ++seat) {
         if (table_.getUidByChairId(seat) == 0) {
             continue;
         }
-        const std::string name = table_.getUserNameByChairId(seat).value_or("");
-        kickList.push_back(table_.getFamilyNicknameByChairId(seat) + "," + name + "," +
-                           seatLabel(seat));
-        names += names.empty() ? name : "," + name;
+        const std::optional<std::string> name = table_.getUserNameByChairId(seat);
+        const std::string_view shown = name ? std::string_view(*name) : std::string_view();
+        std::string& entry = kickList.emplace_back(table_.getFamilyNicknameByChairId(seat));
+        entry.append(",").append(shown).append(",").append(seatLabel(seat));
+        addName(names, shown);
     }
     const std::string_view spectatorNames = spectators.substr(0, spectators.find(':'));
     if (!spectators.empty()) {
-        names += names.empty() ? std::string(spectatorNames) : "," + std::string(spectatorNames);
+        addName(names, spectatorNames);
     }
     util::SaveData::userNameList = names;
     auto& pane = screen();
