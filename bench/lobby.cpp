@@ -115,6 +115,41 @@ void BM_BuildCatalogue(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildCatalogue)->Unit(benchmark::kMicrosecond);
 
+// The list shown sorted by the number of players, and the same order of plain records.
+void BM_SortByPlayers(benchmark::State& state) {
+    GameLobbyTableInfoRealListUI model(&wideRoom);
+    model.buildAllTableInfo(kTables, roomData(), "Zado");
+    for (auto _ : state) {
+        model.showTableListByType("RenShu", 0, 0);
+        benchmark::DoNotOptimize(model.getUIList().data());
+    }
+    state.SetItemsProcessed(state.iterations() * kTables);
+    reportPeakMemory(state);
+}
+BENCHMARK(BM_SortByPlayers)->Unit(benchmark::kMicrosecond);
+
+void BM_SortByPlayersBare(benchmark::State& state) {
+    const auto data = roomData();
+    std::vector<PlainTable> tables(kTables);
+    for (int id = 1; id <= kTables; ++id) {
+        tables[static_cast<std::size_t>(id - 1)].id = id;
+        plainFill(tables[static_cast<std::size_t>(id - 1)],
+                  data.at("chairStatus" + std::to_string(id)));
+    }
+    std::vector<const PlainTable*> shown(tables.size());
+    for (auto _ : state) {
+        std::transform(tables.begin(), tables.end(), shown.begin(),
+                       [](const PlainTable& table) { return &table; });
+        std::ranges::sort(shown, [](const PlainTable* a, const PlainTable* b) {
+            return std::pair{a->people, a->id} < std::pair{b->people, b->id};
+        });
+        benchmark::DoNotOptimize(shown.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kTables);
+    reportPeakMemory(state);
+}
+BENCHMARK(BM_SortByPlayersBare)->Unit(benchmark::kMicrosecond);
+
 void BM_BuildCatalogueBare(benchmark::State& state) {
     const auto data = roomData();
     std::vector<PlainTable> tables;

@@ -111,7 +111,8 @@ class ScenarioTest(GameTestCase):
         self.assertEqual([("groupId", "0"), ("tableStr0", "alice"), ("tableStr1", "10001"), ("tableStr1", "x")],
                          fields_of(reply))
         self.assertEqual(2, len(reply.elements))
-        status = self.connections()[0]["scenario"]
+        # The run counts a step once its replies are written, so the count may trail the reply.
+        status = self.wait_for_connection(lambda s: s["scenario"]["step"] >= 2, "the second step")["scenario"]
         self.assertEqual((2, "UserSelectGameTable {'tableId': '7'}"), (status["step"], status["waitingFor"]))
 
         sent_at = time.monotonic()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "platform/log/Log.h"
@@ -114,12 +115,18 @@ void GameLobbyTableInfoRealListUI::showTableListByType(const std::string& item, 
     const Area* area = areaOf(quyu);
     shown_ = area != nullptr ? area->rows : std::vector<Row>{};
     if (!shown_.empty() && sortKey(item, *shown_.front()->getTableInfoObject())) {
-        std::ranges::sort(shown_, [&item](const Row& a, const Row& b) {
-            const TableInfo& left = *a->getTableInfoObject();
-            const TableInfo& right = *b->getTableInfoObject();
-            return std::pair{*sortKey(item, left), left.tableId} <
-                   std::pair{*sortKey(item, right), right.tableId};
-        });
+        // Each row's key is found once, not on every comparison.
+        std::vector<std::pair<std::tuple<int, int, int>, Row>> keyed;
+        keyed.reserve(shown_.size());
+        for (Row& row : shown_) {
+            const TableInfo& info = *row->getTableInfoObject();
+            const auto [first, second] = *sortKey(item, info);
+            keyed.emplace_back(std::tuple{first, second, info.tableId}, std::move(row));
+        }
+        std::ranges::sort(keyed, {}, [](const auto& entry) { return entry.first; });
+        for (std::size_t position = 0; position < keyed.size(); ++position) {
+            shown_[position] = std::move(keyed[position].second);
+        }
         if (orderFlg == 1) {
             std::ranges::reverse(shown_);
         }
