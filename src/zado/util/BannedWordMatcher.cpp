@@ -92,14 +92,23 @@ void BannedWordMatcher::buildAutomaton() {
             queue.push_back(edge);
         }
     }
+    for (uint32_t& edge : transitions_) {
+        const bool ends = statePattern_[edge] != kNoPattern || outputLink_[edge] != 0;
+        edge = static_cast<uint32_t>(edge * classCount_) | (ends ? kEnds : 0);
+    }
 }
 
 std::vector<BannedWordMatcher::Occurrence> BannedWordMatcher::findOccurrences(
     std::string_view text) const {
     std::vector<Occurrence> found;
-    uint32_t state = 0;
+    uint32_t firstEdge = 0;
     for (size_t position = 0; position < text.size(); ++position) {
-        state = next(state, static_cast<unsigned char>(text[position]));
+        const uint32_t taken = step(firstEdge, static_cast<unsigned char>(text[position]));
+        firstEdge = taken & ~kEnds;
+        if ((taken & kEnds) == 0) {
+            continue;
+        }
+        const auto state = static_cast<uint32_t>(firstEdge / classCount_);
         uint32_t ending = statePattern_[state] != kNoPattern ? state : outputLink_[state];
         for (; ending != 0; ending = outputLink_[ending]) {
             const Pattern& pattern = patterns_[statePattern_[ending]];
@@ -164,12 +173,13 @@ std::string BannedWordMatcher::mask(std::string_view text) const {
 }
 
 bool BannedWordMatcher::containsAny(std::string_view text) const {
-    uint32_t state = 0;
+    uint32_t firstEdge = 0;
     for (char byte : text) {
-        state = next(state, static_cast<unsigned char>(byte));
-        if (statePattern_[state] != kNoPattern || outputLink_[state] != 0) {
+        const uint32_t taken = step(firstEdge, static_cast<unsigned char>(byte));
+        if ((taken & kEnds) != 0) {
             return true;
         }
+        firstEdge = taken;
     }
     return std::ranges::any_of(starEntries_, [&](const StarEntry& entry) {
         return text.find(entry.text) != std::string_view::npos;

@@ -55,8 +55,11 @@ private:
     static size_t matchStarEntryAt(std::string_view entry, std::string_view text,
                                    const std::vector<Mark>& marks, size_t position);
     static void markSpan(std::string_view text, size_t start, size_t end, std::vector<Mark>& marks);
-    uint32_t next(uint32_t state, unsigned char byte) const {
-        return transitions_[state * classCount_ + byteClass_[byte]];
+    // Once built, a transition holds the next state's first edge, flagged by kEnds when some
+    // pattern ends there: a clean byte costs one load and one test.
+    static constexpr uint32_t kEnds = 1U << 31;
+    uint32_t step(uint32_t firstEdge, unsigned char byte) const {
+        return transitions_[firstEdge + byteClass_[byte]];
     }
 
     // The automaton: a trie whose missing edges are resolved through failure links, stored
