@@ -234,6 +234,25 @@ TEST_F(ThreadedRtmpClientTest, AServerNamedByItsHostNameIsLookedUpAndReached) {
     EXPECT_EQ(side.statuses, std::vector{RtmpClient::Status::Connected});
 }
 
+TEST_F(ThreadedRtmpClientTest, PingsAreAnsweredAndWhatCameIsAcknowledged) {
+    using platform::testing::HostileMediaServer;
+    // A server drops a client that leaves its pings unanswered or its window unacknowledged.
+    const std::string controlHeader = "\x02\x00\x00\x00"s;
+    const std::string pong =
+        controlHeader + "\x00\x00\x06\x04\x00\x00\x00\x00\x00\x07\x12\x34\x56\x78"s;
+    const std::string acknowledgement = controlHeader + "\x00\x00\x04\x03\x00\x00\x00\x00"s;
+    std::atomic<bool> answered{false};
+    HostileMediaServer server(HostileMediaServer::Stage::Connected, [&](auto& peer) {
+        peer.send(HostileMediaServer::message(2, 5, 0, HostileMediaServer::bigEndian(100, 4)) +
+                  HostileMediaServer::message(2, 4, 0, "\x00\x06\x12\x34\x56\x78"s));
+        answered = peer.receiveUntil(pong) && peer.receiveUntil(acknowledgement);
+    });
+    ObservedClient side(loop);
+    side.client.connect(server.roomUrl(), kConnectArguments);
+    EXPECT_TRUE(runUntil(loop, [&] { return answered.load(); }));
+    EXPECT_TRUE(side.client.connected());
+}
+
 TEST_F(ThreadedRtmpClientTest, AServerThatAnswersTheHandshakeWithGarbageFails) {
     platform::testing::LoopbackListener server;
     ObservedClient side(loop);
