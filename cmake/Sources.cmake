@@ -7,7 +7,7 @@ target_include_directories(zado_platform PUBLIC ${ZADO_SRC})
 target_link_libraries(zado_platform PUBLIC
     PkgConfig::SDL2 PkgConfig::CAIRO
     PkgConfig::PANGOCAIRO pugixml::static PkgConfig::SQLITE3 PkgConfig::CURL
-    PkgConfig::LIBSECRET PkgConfig::SPEEX nlohmann_json::nlohmann_json
+    PkgConfig::LIBSECRET PkgConfig::SPEEX PkgConfig::LIBZIP nlohmann_json::nlohmann_json
     Threads::Threads ${CMAKE_DL_LIBS})
 # The mixer and SDL_image are loaded when the first sound plays and the first JPEG decodes
 # (platform/sound/MixerLibrary, platform/picture/Picture): only their headers are used here.

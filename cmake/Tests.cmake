@@ -45,7 +45,7 @@ foreach(source ${ZADO_BENCH_SOURCES})
     target_compile_definitions(bench_${stem} PRIVATE ZADO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endforeach()
 
-foreach(extra tests/support tests/e2e tools/testserver fuzz)
+foreach(extra tests/support tests/e2e tools/testserver tools/animpack fuzz)
     if(EXISTS ${CMAKE_SOURCE_DIR}/${extra}/CMakeLists.txt)
         add_subdirectory(${extra})
     endif()

@@ -119,6 +119,7 @@ void MovieClip::enterFrame(int frame) {
     if (changed) {
         invalidate();
     }
+    onFrameEntered(frame);
     if (auto script = scripts_.find(frame); script != scripts_.end()) {
         auto run = script->second;
         run();

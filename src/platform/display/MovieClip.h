@@ -53,6 +53,8 @@ public:
     std::string currentLabel() const;
 
 protected:
+    // Called on entering a frame, after its content is shown and before its script runs.
+    virtual void onFrameEntered(int /*frame*/) {}
     void onShown() override;
     void onHidden() override;
 
