@@ -18,6 +18,7 @@ MsgDiaUI::MsgDiaUI()
       closeBtn_(platform::ArtLibrary::create("MsgConfirmCloseBtnPic")),
       okBtn_(platform::ArtLibrary::create("MsgQDBtnPic")),
       cancelBtn_(platform::ArtLibrary::create("MsgCancelBtnPic")) {
+    background_->setName("MsgDiaBGPic");
     background_->setPosition(0, 0);
     background_->setMouseEnabled(false);
     addChild(background_);

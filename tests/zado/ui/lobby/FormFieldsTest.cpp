@@ -7,6 +7,7 @@
 #include "support/ShellFixture.h"
 #include "zado/ui/lobby/FindRoomUI.h"
 #include "zado/ui/shell/LoginInRegisterAndriodUI.h"
+#include "zado/ui/shell/MsgDiaUI.h"
 
 namespace zado::ui {
 namespace {
@@ -29,6 +30,23 @@ TEST_F(FormFieldsTest, EveryFieldShowsAsAFieldAndEveryPartLiesOnItsForm) {
     const auto* background = platform::ViewFinder::findByName(*findRoom, "FindRoomBGPic");
     ASSERT_NE(background, nullptr);
     EXPECT_TRUE(DialogLayout::partsLieOn(*findRoom, *background));
+}
+
+TEST_F(FormFieldsTest, TheMessageDialogsButtonsLieOnItsBackground) {
+    const auto expectOnBackground = [this](const std::shared_ptr<platform::Sprite>& dialog,
+                                           const char* background) {
+        SCOPED_TRACE(dialog->className());
+        stage.addChild(dialog);
+        const auto* shown = platform::ViewFinder::findByName(*dialog, background);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(DialogLayout::partsLieOn(*dialog, *shown));
+        stage.removeChild(dialog.get());
+    };
+    for (const int32_t buttons : {shell::MsgDiaUI::kBothButtons, shell::MsgDiaUI::kOkAlone}) {
+        auto dialog = std::make_shared<shell::MsgDiaUI>();
+        dialog->showAllBtn(buttons);
+        expectOnBackground(dialog, "MsgDiaBGPic");
+    }
 }
 
 }  // namespace
