@@ -137,16 +137,15 @@ protected:
     web::WebRequestPoster poster{http};
     // What builds each lobby controller's shell; none while it is empty.
     userplayer::ChoiceSeat::LobbyShellFactory lobbyShells;
-    main::LobbyHandOver handOver{
-        state,
-        shell,
-        shell,
-        shell,
-        {layers, session, gpuTouchBlocker, poster,
-         [this](auto renWuUtil) -> std::shared_ptr<ui::lobby::LobbyShell> {
-             return lobbyShells ? lobbyShells(renWuUtil) : nullptr;
-         },
-         main::TableMakers::services(&poster, nullptr)}};
+    main::LobbyHandOver handOver{state,
+                                 shell,
+                                 shell,
+                                 shell,
+                                 {layers, session, gpuTouchBlocker, poster,
+                                  [this](auto renWuUtil) -> std::shared_ptr<ui::lobby::LobbyShell> {
+                                      return lobbyShells ? lobbyShells(renWuUtil) : nullptr;
+                                  },
+                                  main::TableMakers::services(&poster, nullptr)}};
     main::RoomChoice roomChoice{state, shell, shell, shell, {layers, session, handOver}};
 
     entity::UserEntity& user() { return *session.userEntity(); }

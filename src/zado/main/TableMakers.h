@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/voice/VoiceDevices.h"
-#include "zado/web/WebRequestPoster.h"
 #include "zado/userplayer/TableServices.h"
+#include "zado/web/WebRequestPoster.h"
 
 namespace zado::main {
 

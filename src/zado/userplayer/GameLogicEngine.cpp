@@ -284,7 +284,8 @@ template <typename Part>
 void GameLogicEngine::addRoutes(Part& part, std::span<const TableRow<Part>> rows,
                                 util::TableVariant::Catalogue catalogue) {
     for (const TableRow<Part>& row : rows) {
-        const std::size_t filterAt = socketdata::XmlDataHelper::filterIdPosition(row.kind, catalogue);
+        const std::size_t filterAt =
+            socketdata::XmlDataHelper::filterIdPosition(row.kind, catalogue);
         tableRoutes_.push_back(routes_.add(
             std::string(row.kind),
             [this, &part, handler = row.handler, filterAt](const ParsedMessage& message) {

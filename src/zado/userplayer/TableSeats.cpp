@@ -182,7 +182,8 @@ void TableSeats::rosterRefresh(std::string_view spectators) {
         }
         const std::optional<std::string> name = context_.table().getUserNameByChairId(seat);
         const std::string_view shown = name ? std::string_view(*name) : std::string_view();
-        std::string& entry = kickList.emplace_back(context_.table().getFamilyNicknameByChairId(seat));
+        std::string& entry =
+            kickList.emplace_back(context_.table().getFamilyNicknameByChairId(seat));
         entry.append(",").append(shown).append(",").append(seatLabel(seat));
         addName(names, shown);
     }

@@ -100,8 +100,7 @@ TEST_F(GameLogicEngineTest, LeavingStopsTheClocksAndOnlyAPlainLeavingBringsTheLo
         // Someone else leaving changes nothing of the player's, nor does an id that only
         // reads as the player's number.
         for (const std::string other : {"7", "0042", "42.0", " 42"}) {
-            deliver(
-                ParsedMessage({c.kind, "36", other, "b", "", "-1", "f1" + other}));
+            deliver(ParsedMessage({c.kind, "36", other, "b", "", "-1", "f1" + other}));
             EXPECT_TRUE(engine().getInGame()) << other;
         }
         screen->calls.clear();
