@@ -1,7 +1,7 @@
-// Plays a stream from the game server to the table engine seated at table 12 as user 42, on
-// the recording table screen: every handler of the table's kinds and the readers they use. Half
-// a second passes after each message and the phase clocks run out at the end, so the timers the
-// messages start fire too.
+// Plays a stream from the game server, through the routes the engine fills at its table, to the
+// table engine seated at table 12 as user 42, on the recording table screen: every handler of the
+// table's kinds and the readers they use. Half a second passes after each message and the phase
+// clocks run out at the end, so the timers the messages start fire too.
 #include <memory>
 
 #include "FuzzMessages.h"
@@ -11,6 +11,7 @@
 #include "support/RecordingMessageSink.h"
 #include "support/RecordingTableScreen.h"
 #include "zado/entity/UserEntity.h"
+#include "zado/socketdata/MessageRoutes.h"
 #include "zado/userplayer/GameLogicEngine.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -28,7 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto user = std::make_shared<zado::entity::UserEntity>();
         user->setUid(42);
         user->setUsername("me");
-        auto engine = std::make_shared<zado::userplayer::GameLogicEngine>(sink, screen);
+        zado::socketdata::MessageRoutes routes;
+        zado::userplayer::TableServices services{.tableScreen = [screen](auto) { return screen; },
+                                                 .prompt = [](const std::string&) {}};
+        auto engine =
+            std::make_shared<zado::userplayer::GameLogicEngine>(routes, sink, std::move(services));
         bool started = false;
         zado::fuzz::forEachMessage(zado::fuzz::inputText(data, size),
                                    [&](const zado::socketdata::ParsedMessage& message) {
@@ -36,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                            engine->startGame("12", "房间", user);
                                            started = true;
                                        }
-                                       engine->gameDateHelper(message);
+                                       routes.route(message);
                                        loop.advance(500);
                                    });
         loop.advance(10 * 60 * 1000);
