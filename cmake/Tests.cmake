@@ -48,7 +48,9 @@ foreach(source ${ZADO_BENCH_SOURCES})
     target_compile_definitions(bench_${stem} PRIVATE ZADO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endforeach()
 
-foreach(extra tests/support tests/e2e tools/testserver tools/animpack fuzz)
+# Where the build writes our own content-server art (tools/contentgen) for the test server.
+set(ZADO_CONTENT_DIR ${CMAKE_BINARY_DIR}/content)
+foreach(extra tests/support tests/e2e tools/testserver tools/animpack tools/contentgen fuzz)
     if(EXISTS ${CMAKE_SOURCE_DIR}/${extra}/CMakeLists.txt)
         add_subdirectory(${extra})
     endif()
