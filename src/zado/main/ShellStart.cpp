@@ -50,7 +50,8 @@ ShellStart::ShellStart(platform::EventLoop& loop, platform::Stage& stage,
         util::ApplicationConst::SDK_PLATFORM_TYPE = *options.edition;
     }
     // The stage is the design screen; the backend scales it to the window.
-    const MainZov::Platform platform{stage,
+    const MainZov::Platform platform{loop,
+                                     stage,
                                      http_,
                                      lifecycle,
                                      static_cast<int>(stage.stageWidth()),
