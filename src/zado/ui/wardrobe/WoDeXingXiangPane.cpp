@@ -74,6 +74,12 @@ WoDeXingXiangPane::WoDeXingXiangPane(std::shared_ptr<killrw::RenWuUtil> /*renWuU
       go_(named(ArtLibrary::create("GoBtn"), "GoBtn")),
       pressedFrame_(ArtLibrary::create("XingXiangItemPressedBGPic")) {
     setName("WoDeXingXiangPane");
+    // The layout is in screen coordinates and the background ends where the lobby's tab bar
+    // begins: a frame as large as the design screen makes the lobby, which centres its
+    // overlays, put the pane at the screen's origin.
+    graphics().beginFill(0, 0);
+    graphics().drawRect(0, 0, ZadoGameConst::SCREEN_USE_WIDTH, ZadoGameConst::SCREEN_USE_HEIGHT);
+    graphics().endFill();
     addChild(background_);
     auto close = shell::ThreeStatusWithNoteCommonBtnUI::fromSymbols("PersonalReturnBtnNormalPic",
                                                                     "PersonalReturnBtnPressedPic");
