@@ -6,6 +6,7 @@
 #include "common/util/StaticHttpClientContainer.h"
 #include "platform/files/DataDirectory.h"
 #include "platform/log/Log.h"
+#include "platform/sound/SoundFolder.h"
 #include "zado/res/SymbolLibrary.h"
 #include "zado/sound/NwSoundHelper.h"
 #include "zado/util/ApplicationConst.h"
@@ -34,7 +35,8 @@ ShellStart::ShellStart(platform::EventLoop& loop, platform::Stage& stage,
       http_(loop),
       stores_(loop, databaseFile(options)),
       credentials_(kApplicationFolder),
-      browser_(loop) {
+      browser_(loop),
+      sounds_(platform::SoundFolder::ofThisProcess()) {
     util::SaveData::setBackends(stores_, credentials_);
     util::URLUtil::setBrowser(&browser_);
     ::common::util::StaticHttpClientContainer::setHttpClient(&http_);
