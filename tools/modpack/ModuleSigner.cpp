@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "loader/module/ModuleContainer.h"
+#include "loader/module/PayloadHash.h"
 
 namespace modpack {
 
@@ -28,12 +29,12 @@ platform::Bytes ModuleSigner::sign(const SecretKey& secretKey, const std::string
     header.abiVersion = static_cast<uint16_t>(abi);
     header.version = version;
     header.payloadLength = payload.size();
-    crypto_hash_sha256(header.payloadSha256.data(), payload.data(), payload.size());
+    header.payloadSha256 = loader::module::PayloadHash::of(payload);
     platform::Bytes container = loader::module::ModuleContainer::encodeHeader(header);
-    container.insert(container.end(), payload.begin(), payload.end());
     std::array<uint8_t, crypto_sign_BYTES> signature{};
     crypto_sign_detached(signature.data(), nullptr, container.data(), container.size(),
                          secretKey.data());
+    container.insert(container.end(), payload.begin(), payload.end());
     container.insert(container.end(), signature.begin(), signature.end());
     return container;
 }

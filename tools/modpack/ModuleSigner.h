@@ -11,8 +11,8 @@
 namespace modpack {
 
 // Makes signed module containers: the header for the payload, the payload, and the Ed25519
-// signature of both by the publisher's secret key. For the build and the tests only; a secret
-// key never leaves the machine that made it.
+// signature of the header (which carries the payload's hash) by the publisher's secret key. For the
+// build and the tests only; a secret key never leaves the machine that made it.
 class ModuleSigner {
 public:
     using SecretKey = std::array<uint8_t, crypto_sign_SECRETKEYBYTES>;

@@ -17,8 +17,8 @@ public:
     struct Layout {
         ModuleHeader header;
         std::size_t headerBytes = 0;
-        // The signed part is the header and the payload: everything before the signature.
-        std::size_t signedBytes() const { return headerBytes + header.payloadLength; }
+        // Where the signature starts: after the header and the payload.
+        std::size_t signatureAt() const { return headerBytes + header.payloadLength; }
     };
 
     static platform::Bytes encodeHeader(const ModuleHeader& header);

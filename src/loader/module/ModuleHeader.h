@@ -8,10 +8,11 @@
 namespace loader::module {
 
 // What a signed module container says of the module it carries. The container is the header,
-// the module's bytes (the payload) and an Ed25519 signature over both:
+// the module's bytes (the payload) and the publisher's Ed25519 signature of the header:
 //   magic "ZADOMOD1" | format u16 | ABI u16 | version length u16 | version text |
 //   payload length u64 | SHA-256 of the payload (32) | payload | signature (64)
-// with every number little-endian.
+// with every number little-endian. The header binds the payload by its hash, so the signature
+// covers both while checking it costs one hash of the payload, not two.
 struct ModuleHeader {
     static constexpr std::array<char, 8> kMagic{'Z', 'A', 'D', 'O', 'M', 'O', 'D', '1'};
     static constexpr uint16_t kFormatVersion = 1;

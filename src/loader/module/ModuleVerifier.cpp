@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "loader/module/ModuleContainer.h"
+#include "loader/module/PayloadHash.h"
 
 namespace loader::module {
 
@@ -21,17 +22,15 @@ std::optional<VerifiedModule> ModuleVerifier::verify(const platform::Bytes& cont
     if (!layout) {
         return std::nullopt;
     }
-    const uint8_t* signature = container.data() + layout->signedBytes();
-    if (crypto_sign_verify_detached(signature, container.data(), layout->signedBytes(),
+    const uint8_t* signature = container.data() + layout->signatureAt();
+    if (crypto_sign_verify_detached(signature, container.data(), layout->headerBytes,
                                     publisherKey_.data()) != 0) {
         why = "the module is not signed by the publisher";
         return std::nullopt;
     }
     const std::span<const uint8_t> payload(container.data() + layout->headerBytes,
                                            layout->header.payloadLength);
-    std::array<uint8_t, crypto_hash_sha256_BYTES> hash{};
-    crypto_hash_sha256(hash.data(), payload.data(), payload.size());
-    if (hash != layout->header.payloadSha256) {
+    if (PayloadHash::of(payload) != layout->header.payloadSha256) {
         why = "the module's bytes do not match their hash";
         return std::nullopt;
     }
