@@ -18,5 +18,6 @@ std::span<const ContentKind> contentKinds();
 
 // The kinds, each in a file of its own.
 void writeFigureBackgrounds(ContentSink& sink);
+void writePets(ContentSink& sink);
 
 }  // namespace contentgen
