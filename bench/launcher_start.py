@@ -21,7 +21,6 @@ A benchmark, not a test: it prints figures and fails only when a process does no
 
 from __future__ import annotations
 
-import argparse
 import json
 import shutil
 import statistics
@@ -35,7 +34,7 @@ sys.path.insert(0, str(SOURCE_ROOT / "bench"))
 sys.path.insert(0, str(SOURCE_ROOT / "tests" / "e2e"))
 
 from harness import TestServer  # noqa: E402
-from startup_memory import Driven  # noqa: E402
+from startup_memory import Driven, bench_options  # noqa: E402
 
 LOGIN_BUTTON = '"name":"loginBtn"'
 TIMEOUT = 20.0
@@ -60,11 +59,8 @@ def json_tree(process: Driven) -> str:
 
 
 def main() -> int:
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", type=Path, default=SOURCE_ROOT / "build")
-    parser.add_argument("--runs", type=int, default=15)
-    options = parser.parse_args()
-    build = options.build.resolve()
+    options = bench_options(__doc__.splitlines()[0])
+    build = options.build
     module = [str(build / "tools" / "modpack" / "zado-modpack"), str(build / "module-keys" / "publisher.secret"),
               str(build / "module-payload" / "libzado_game.so")]
     with tempfile.TemporaryDirectory(prefix="zado-bench-") as folder:

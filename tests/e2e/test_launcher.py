@@ -95,7 +95,8 @@ class LauncherUpdateTest(LauncherCase):
         self.assertEqual(Path(setting(PACKAGED_VARIABLE)).read_bytes(), self.stored())
         self.assertEqual(0, self.downloads(), "a first start with nothing newer downloads nothing")
 
-        self.server.configure_module(version="1.30")
+        # A slow download, so that its progress can be watched.
+        self.server.configure_module(version="1.30", fault="trickle")
         client = self.launch()
         saw_progress = self.wait_for(client, lambda tree: any("/" in text and text[0].isdigit()
                                                                for text in tree.texts()), 10000)

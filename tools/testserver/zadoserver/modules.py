@@ -25,7 +25,7 @@ PACKAGED_VERSION = "1.28"
 OLDER_VERSION = "1.27"
 FAULTS = ("tampered", "foreign-key", "older", "dropped", "huge", "trickle")
 HUGE_TOTAL = 64 * 1024 * 1024 * 1024
-TRICKLE_CHUNK = 4096
+TRICKLE_CHUNK = 64 * 1024
 TRICKLE_PAUSE = 0.05
 PACK_TIMEOUT = 60
 
