@@ -10,7 +10,8 @@
 
 namespace zado::ui::shell {
 
-LoaderByteUI::LoaderByteUI(BytesHandler fBackIn) : fBack_(std::move(fBackIn)) {}
+LoaderByteUI::LoaderByteUI(BytesHandler fBackIn, std::function<void()> failed)
+    : fBack_(std::move(fBackIn)), failed_(std::move(failed)) {}
 
 void LoaderByteUI::loadByteResouceAndSave(const std::string& url, const std::string& resouceName) {
     removeByteLoader();
@@ -29,6 +30,7 @@ void LoaderByteUI::loadByteResouceAndSave(const std::string& url, const std::str
     platform::HttpClient* http = common::util::StaticHttpClientContainer::httpClient();
     if (http == nullptr) {
         ZADO_LOG(Debug, "resource " << url << ": no HTTP client");
+        downloadFailed();
         return;
     }
     resouceName_ = resouceName;
@@ -39,8 +41,15 @@ void LoaderByteUI::loadByteResouceAndSave(const std::string& url, const std::str
     callbacks.onFailure = [this, url](const platform::HttpError& error) {
         download_.reset();
         ZADO_LOG(Debug, "resource " << url << " failed: " << error.message);
+        downloadFailed();
     };
     download_ = http->get(url, std::move(callbacks));
+}
+
+void LoaderByteUI::downloadFailed() {
+    if (failed_) {
+        failed_();
+    }
 }
 
 void LoaderByteUI::removeByteLoader() {

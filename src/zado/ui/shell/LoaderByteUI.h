@@ -24,7 +24,8 @@ public:
     using Verdict = std::function<void(bool decoded)>;
     using BytesHandler = std::function<void(const platform::Bytes&, Verdict)>;
 
-    explicit LoaderByteUI(BytesHandler fBackIn);
+    // failed, when given, runs when a download fails (a pending one that is ended does not).
+    explicit LoaderByteUI(BytesHandler fBackIn, std::function<void()> failed = nullptr);
     std::string className() const override { return "LoaderByteUI"; }
 
     void loadByteResouceAndSave(const std::string& url, const std::string& resouceName);
@@ -37,7 +38,10 @@ private:
     // came first.
     void dispathData(const platform::Bytes& resourceData, std::function<void(bool)> onVerdict);
 
+    void downloadFailed();
+
     BytesHandler fBack_;
+    std::function<void()> failed_;
     std::string resouceName_;
     platform::Subscription download_;
     // Replaced by each request and gone with the loader, so that a verdict on an earlier
