@@ -1,0 +1,14 @@
+#include "ContentKinds.h"
+
+#include <array>
+
+namespace contentgen {
+
+std::span<const ContentKind> contentKinds() {
+    static constexpr std::array kinds{
+        ContentKind{"figure-backgrounds", writeFigureBackgrounds},
+    };
+    return kinds;
+}
+
+}  // namespace contentgen
