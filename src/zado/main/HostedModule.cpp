@@ -7,9 +7,10 @@ namespace zado::main {
 HostedModule::HostedModule(const ::common::util::GameModuleHost& host)
     : services_(host.loop, host.dataDirectory) {
     const auto& stage = host.stage;
-    mainZov_ = std::make_shared<MainZov>(MainZov::Platform{
-        host.stage, services_.http(), host.lifecycle, static_cast<int>(stage.stageWidth()),
-        static_cast<int>(stage.stageHeight()), nullptr, host.voices});
+    mainZov_ = std::make_shared<MainZov>(
+        MainZov::Platform{host.loop, host.stage, services_.http(), host.lifecycle,
+                          static_cast<int>(stage.stageWidth()),
+                          static_cast<int>(stage.stageHeight()), nullptr, host.voices});
 }
 
 HostedModule::~HostedModule() {

@@ -29,7 +29,8 @@ ShellStart::ShellStart(platform::EventLoop& loop, platform::Stage& stage,
         util::ApplicationConst::SDK_PLATFORM_TYPE = *options.edition;
     }
     // The stage is the design screen; the backend scales it to the window.
-    const MainZov::Platform platform{stage,
+    const MainZov::Platform platform{loop,
+                                     stage,
                                      services_.http(),
                                      lifecycle,
                                      static_cast<int>(stage.stageWidth()),

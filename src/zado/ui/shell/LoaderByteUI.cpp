@@ -10,8 +10,8 @@
 
 namespace zado::ui::shell {
 
-LoaderByteUI::LoaderByteUI(BytesHandler fBackIn, std::function<void()> failed)
-    : fBack_(std::move(fBackIn)), failed_(std::move(failed)) {}
+LoaderByteUI::LoaderByteUI(BytesHandler fBackIn, FailureHandler errorFBackIn)
+    : fBack_(std::move(fBackIn)), errorFBack_(std::move(errorFBackIn)) {}
 
 void LoaderByteUI::loadByteResouceAndSave(const std::string& url, const std::string& resouceName) {
     removeByteLoader();
@@ -30,7 +30,7 @@ void LoaderByteUI::loadByteResouceAndSave(const std::string& url, const std::str
     platform::HttpClient* http = common::util::StaticHttpClientContainer::httpClient();
     if (http == nullptr) {
         ZADO_LOG(Debug, "resource " << url << ": no HTTP client");
-        downloadFailed();
+        fail();
         return;
     }
     resouceName_ = resouceName;
@@ -41,20 +41,20 @@ void LoaderByteUI::loadByteResouceAndSave(const std::string& url, const std::str
     callbacks.onFailure = [this, url](const platform::HttpError& error) {
         download_.reset();
         ZADO_LOG(Debug, "resource " << url << " failed: " << error.message);
-        downloadFailed();
+        fail();
     };
     download_ = http->get(url, std::move(callbacks));
-}
-
-void LoaderByteUI::downloadFailed() {
-    if (failed_) {
-        failed_();
-    }
 }
 
 void LoaderByteUI::removeByteLoader() {
     download_.reset();
     request_ = std::make_shared<const bool>();
+}
+
+void LoaderByteUI::fail() {
+    if (errorFBack_) {
+        errorFBack_();
+    }
 }
 
 void LoaderByteUI::dispathData(const platform::Bytes& resourceData,
