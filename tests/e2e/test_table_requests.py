@@ -85,7 +85,7 @@ class TableRequestsTest(RoomSocketTestCase):
         self.assertIsNone(self.client.dump().find("presentOptionUI"), "giving closes the picker")
         self.assertEqual([], self.refusals())
         log = (self.workdir / "client.log").read_text(encoding="utf-8", errors="replace")
-        self.assertIn(f"present{GIFT_ID}.zanim", log, "the log is the one of this client")
+        self.assertIn(self.server.web_url, log, "the log is the one of this client")
         self.assertNotIn("alice123", log)
         self.assertWireClean()
 
