@@ -77,3 +77,9 @@ add_test(NAME scripts_check_layers
     COMMAND ${Python3_EXECUTABLE} ${ZADO_TESTS}/scripts/check_layers_test.py)
 set_tests_properties(scripts_check_layers PROPERTIES TIMEOUT 60
     ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
+
+# The pet benchmark draws the pets the build generates.
+if(TARGET bench_pet)
+    add_dependencies(bench_pet zado_content)
+    target_compile_definitions(bench_pet PRIVATE ZADO_CONTENT_DIR="${ZADO_CONTENT_DIR}")
+endif()

@@ -72,7 +72,7 @@ PetFigurePane::PetFigurePane(Callback loadPetCompleteFun, Callback petMotionPlay
 
 void PetFigurePane::loadPetMC() {
     const int version = counter_.begin();
-    tick_.reset();
+    stopTick();
     loadItemInfoList_.clear();
     petWithoutMotion_ = false;
     const int petId = temporaryEntity_.getItemNumberByType(Constant::Pet_Resource_Type_Body);
@@ -178,7 +178,7 @@ void PetFigurePane::onAnswer(int version, bool succeeded) {
 }
 
 void PetFigurePane::failLoad() {
-    tick_.reset();
+    stopTick();
     petMotionPlayOverFun_();
 }
 
@@ -218,7 +218,7 @@ void PetFigurePane::showMotion() {
         motionOnShow_->gotoAndStop(1);
         removeChild(motionOnShow_.get());
     }
-    tick_.reset();
+    stopTick();
     motionOnShow_ = motion_;
     if (!motionOnShow_) {
         return;
@@ -287,11 +287,30 @@ void PetFigurePane::changeColor(const std::string& itemType, int colorId) {
 
 void PetFigurePane::abandonLoad() {
     counter_.close();
-    tick_.reset();
+    stopTick();
 }
 
 void PetFigurePane::startTick() {
-    tick_ = platform::EventLoop::current().onFrame([this] { onTick(); });
+    playing_ = true;
+    updateTick();
+}
+
+void PetFigurePane::stopTick() {
+    playing_ = false;
+    tick_.reset();
+}
+
+// The clock decides the frame, so a pet off the display needs no tick and shows the right frame
+// again as soon as it is back.
+void PetFigurePane::updateTick() {
+    if (!playing_ || displayRoot() == nullptr) {
+        tick_.reset();
+        return;
+    }
+    if (!tick_.active()) {
+        tick_ = platform::EventLoop::current().onFrame([this] { onTick(); });
+        onTick();
+    }
 }
 
 void PetFigurePane::onTick() {
@@ -313,7 +332,7 @@ void PetFigurePane::onTick() {
     }
     const platform::MovieClip* rocket = rocketOnShow();
     showFrame(frameCount, rocket != nullptr ? rocket->totalFrames() : 1);
-    tick_.reset();
+    stopTick();
     takeItemPicOut();
     petMotionPlayOverFun_();
 }

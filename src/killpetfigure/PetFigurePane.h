@@ -66,10 +66,16 @@ public:
     const std::shared_ptr<platform::anim::AnimationClip>& motionOnShow() const {
         return motionOnShow_;
     }
-    bool isPlaying() const { return tick_.active(); }
+    // A motion plays; it is advanced only while the pet is on the display.
+    bool isPlaying() const { return playing_; }
+    bool isTicking() const { return tick_.active(); }
     bool isLoading() const { return counter_.isLoading(); }
     int loadingVersion() const { return counter_.loadingVersion(); }
     void setStartFramePicker(StartFramePicker picker) { startFramePicker_ = std::move(picker); }
+
+protected:
+    void onShown() override { updateTick(); }
+    void onHidden() override { updateTick(); }
 
 private:
     enum Role : std::size_t { Motion, Rocket, Body, HairAcss, FaceAcss, FaceChar, BodyAcss };
@@ -104,6 +110,8 @@ private:
     void placeItemPic();
     void takeItemPicOut();
     void startTick();
+    void stopTick();
+    void updateTick();
     void onTick();
     void showFrame(int motionFrame, int rocketFrame);
     platform::MovieClip* rocketOnShow() const;
@@ -127,6 +135,7 @@ private:
     std::shared_ptr<platform::DisplayObject> itemPic_;
     int64_t motionStartTime_ = 0;
     int startFrame_ = 1;
+    bool playing_ = false;
     platform::Subscription tick_;
     StartFramePicker startFramePicker_;
 };

@@ -96,6 +96,13 @@ TEST_F(PetFigurePaneTest, ALoopingMotionWrapsFromItsLastFrameToTheFirstAndNeverE
     EXPECT_EQ(frame(), 2);
     EXPECT_EQ(overCount, 0);
     EXPECT_TRUE(pet->pane().isPlaying());
+
+    stage.removeChild(pet.get());
+    EXPECT_FALSE(pet->pane().isTicking()) << "off the display nothing ticks";
+    at(10 * 1250 + 5 * 1000 / 24 + 1);
+    stage.addChild(pet);
+    EXPECT_TRUE(pet->pane().isTicking());
+    EXPECT_EQ(frame(), 6) << "back on the display on the clock's frame";
 }
 
 TEST_F(PetFigurePaneTest, APortraitShoutFromARandomFrameWrapsByTheModulo) {

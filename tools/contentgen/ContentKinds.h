@@ -20,5 +20,6 @@ std::span<const ContentKind> contentKinds();
 void writeFigureBackgrounds(ContentSink& sink);
 void writeGifts(ContentSink& sink);
 void writeEmotes(ContentSink& sink);
+void writePets(ContentSink& sink);
 
 }  // namespace contentgen

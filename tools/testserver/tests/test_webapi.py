@@ -246,7 +246,7 @@ class PersonalInfoTest(WebTestCase):
         self.assertEqual("root", root.name)
         self.assertEqual({"flg": "0", "Uid": "10001", "Money": "150000", "Silvercoin": "25.5", "Yuanxing": "1",
                           "Taozhuang": "13", "Beijing": "3", "win": "12", "lose": "4", "Crown": "-1", "Petid": "7",
-                          "Putonclothing": "2"}, {key: got[key] for key in ("flg", "Uid", "Money", "Silvercoin",
+                          "Putonclothing": "Body_46,HairAcss_1_12"}, {key: got[key] for key in ("flg", "Uid", "Money", "Silvercoin",
                           "Yuanxing", "Taozhuang", "Beijing", "win", "lose", "Crown", "Petid", "Putonclothing")})
         self.assertEqual(27, len(got))
 
