@@ -9,6 +9,7 @@ std::span<const ContentKind> contentKinds() {
         ContentKind{"figure-backgrounds", writeFigureBackgrounds},
         ContentKind{"gifts", writeGifts},
         ContentKind{"emotes", writeEmotes},
+        ContentKind{"item-pictures", writeItemPictures},
         ContentKind{"pets", writePets},
     };
     return kinds;

@@ -20,6 +20,7 @@ std::span<const ContentKind> contentKinds();
 void writeFigureBackgrounds(ContentSink& sink);
 void writeGifts(ContentSink& sink);
 void writeEmotes(ContentSink& sink);
+void writeItemPictures(ContentSink& sink);
 void writePets(ContentSink& sink);
 
 }  // namespace contentgen
