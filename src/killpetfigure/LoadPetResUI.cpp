@@ -25,8 +25,7 @@ LoadPetResUI::LoadPetResUI(Answer successFBack, Answer failFBack)
           [this](const platform::Bytes& bytes, zado::ui::shell::LoaderByteUI::Verdict verdict) {
               decode(bytes, std::move(verdict));
           },
-          [this] { fail(); }),
-      decoder_(platform::EventLoop::current()) {}
+          [this] { fail(); }) {}
 
 void LoadPetResUI::setUrl(const std::string& url, const std::string& resouceName) {
     url_ = url;
@@ -60,19 +59,21 @@ void LoadPetResUI::removeLoader() {
 
 void LoadPetResUI::decode(const platform::Bytes& bytes,
                           zado::ui::shell::LoaderByteUI::Verdict verdict) {
-    decoding_ = decoder_.load(bytes, [this, verdict = std::move(verdict)](
-                                         std::shared_ptr<const platform::anim::AnimationFile> file,
-                                         const std::string& whyRefused) {
-        verdict(file != nullptr);
-        if (!file) {
-            ZADO_LOG(Debug, "pet file " << url_ << " refused: " << whyRefused);
-            fail();
-            return;
-        }
-        root_ = platform::anim::AnimationClip::build(std::move(file), petPictureCache());
-        loadCompleteFlg_ = true;
-        succeed();
-    });
+    decoding_ =
+        platform::anim::AnimationLoader(platform::EventLoop::current())
+            .load(bytes, [this, verdict = std::move(verdict)](
+                             std::shared_ptr<const platform::anim::AnimationFile> file,
+                             const std::string& whyRefused) {
+                verdict(file != nullptr);
+                if (!file) {
+                    ZADO_LOG(Debug, "pet file " << url_ << " refused: " << whyRefused);
+                    fail();
+                    return;
+                }
+                root_ = platform::anim::AnimationClip::build(std::move(file), petPictureCache());
+                loadCompleteFlg_ = true;
+                succeed();
+            });
 }
 
 void LoadPetResUI::succeed() {

@@ -48,7 +48,6 @@ private:
     Answer successFBack_;
     Answer failFBack_;
     zado::ui::shell::LoaderByteUI byteLoader_;
-    platform::anim::AnimationLoader decoder_;
     platform::Subscription decoding_;
     platform::Subscription answerTimeout_;
     bool loadCompleteFlg_ = false;

@@ -11,9 +11,9 @@ namespace contentgen {
 
 namespace {
 
-// A pet stands in a 48 x 48 box whose origin is its bottom-left corner: the figure widgets put
-// that corner beside the figure's feet. Every clip is drawn around its anchor, which the motion
-// moves frame by frame.
+// A pet stands in a 48 x 48 box above its origin, which is the box's left edge: the figure
+// widgets put the origin beside the figure's feet. Every clip is drawn around its anchor, which the
+// motion moves frame by frame.
 constexpr const char* kMotionFolder = "ZadoPetFigureRes/mc/";
 constexpr const char* kResFolder = "ZadoPetFigureRes/res/";
 constexpr int kPetCount = 24;
@@ -21,6 +21,9 @@ constexpr int kFigureTypes = 3;
 constexpr int kAccessoriesPerType = 3;
 constexpr int kLoopFrames = 24;
 constexpr int kTripFrames = 30;
+// The pet stands this far above its origin: a seat puts the origin at its figure's feet, where
+// the seat's frame already cuts the picture off.
+constexpr double kFeetY = -40;
 
 struct Rgb {
     double r;
@@ -534,7 +537,7 @@ AnimationDraft motionDraft(int figuretype, int frames, const Offset& offset) {
         const std::string name = place.name;
         auto [dx, dy] = offset ? offset(name, 0) : std::pair{0.0, 0.0};
         anchors += "<child name=\"" + name + "\" x=\"" + Manifest::number(place.x + dx) +
-                   "\" y=\"" + Manifest::number(place.y + dy) + "\">";
+                   "\" y=\"" + Manifest::number(place.y + kFeetY + dy) + "\">";
         std::pair<double, double> last{dx, dy};
         for (int frame = 1; frame < frames; ++frame) {
             const auto moved = offset(name, frame);
@@ -544,7 +547,7 @@ AnimationDraft motionDraft(int figuretype, int frames, const Offset& offset) {
             last = moved;
             anchors += "<at frame=\"" + std::to_string(frame + 1) + "\" x=\"" +
                        Manifest::number(place.x + moved.first) + "\" y=\"" +
-                       Manifest::number(place.y + moved.second) + "\"/>";
+                       Manifest::number(place.y + kFeetY + moved.second) + "\"/>";
         }
         anchors += "</child>";
     }
@@ -626,8 +629,9 @@ void writePets(ContentSink& sink) {
     }
     sink.writeAnimation(body + "Rocket_10.zanim", rocketDraft(true));
     sink.writeAnimation(body + "Rocket_11.zanim", rocketDraft(false));
+    const std::vector<PartPlace> accessoryLayout = layoutOf(1);
     for (const AccessoryKind& kind : kAccessoryKinds) {
-        const PartPlace& place = placeOf(layoutOf(1), kind.clip);
+        const PartPlace& place = placeOf(accessoryLayout, kind.clip);
         for (int number = 1; number <= kAccessoriesPerType; ++number) {
             Manifest manifest("a_");
             manifest.addClip(
