@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "zado/community/FamilyUI.h"
 #include "zado/main/TableMakers.h"
 #include "zado/ui/lobby/GameLobbyTableInfoRealListUI.h"
 #include "zado/ui/lobby/ScrollPaneLobbyShell.h"
@@ -18,9 +19,10 @@ ui::lobby::LobbyShellFactory lobbyShells(web::WebRequestPoster& poster,
                                          roles::ShellFeedback& feedback) {
     return [&poster, &feedback](std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
         userplayer::ChoiceSeat::initGameGpuUI();
+        auto makers = ui::lobby::ScrollPaneLobbyShell::screenMakers(poster, feedback);
+        makers.family = community::FamilyUI::maker(poster);
         return std::make_shared<ui::lobby::ScrollPaneLobbyShell>(
-            std::move(renWuUtil), userplayer::ChoiceSeat::gameGpuUI,
-            ui::lobby::ScrollPaneLobbyShell::screenMakers(poster, feedback));
+            std::move(renWuUtil), userplayer::ChoiceSeat::gameGpuUI, std::move(makers));
     };
 }
 
