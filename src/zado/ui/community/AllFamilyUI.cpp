@@ -7,8 +7,9 @@ namespace zado::ui::community {
 
 AllFamilyUI::AllFamilyUI() {
     setName("allFamilyUI");
-    FamilyArt::place(*this, "AllFamilyBGPic", 0, MyFamilyUI::kTop, FamilyArt::kDesignWidth,
-                     FamilyArt::kDesignHeight - MyFamilyUI::kTop);
+    const double height = FamilyArt::kDesignHeight - MyFamilyUI::kTop;
+    FamilyArt::backing(*this, 0, MyFamilyUI::kTop, FamilyArt::kDesignWidth, height);
+    FamilyArt::place(*this, "AllFamilyBGPic", 0, MyFamilyUI::kTop, FamilyArt::kDesignWidth, height);
 }
 
 }  // namespace zado::ui::community

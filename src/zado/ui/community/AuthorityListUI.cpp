@@ -20,6 +20,7 @@ constexpr double kCloseSize = 30;
 
 AuthorityListUI::AuthorityListUI() {
     setName("authorityListUI");
+    FamilyArt::backing(*this, kLeft, kTop, kWidth, kHeight);
     FamilyArt::place(*this, "AuthorityListBGPic", kLeft, kTop, kWidth, kHeight);
     const struct {
         const char* symbol;

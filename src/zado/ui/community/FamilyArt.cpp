@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/display/Shape.h"
+
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/ui/shell/NamedSymbol.h"
 
@@ -11,6 +13,8 @@ namespace {
 constexpr double kInputHeight = 18;
 constexpr uint32_t kInputBox = 0xF4F1E6;
 constexpr uint32_t kInputFrame = 0x7A6A4A;
+constexpr uint32_t kBackingColor = 0x1D2142;
+constexpr double kBackingCorner = 12;
 
 }  // namespace
 
@@ -25,6 +29,16 @@ std::shared_ptr<platform::DisplayObject> FamilyArt::place(platform::DisplayObjec
         view->setScaleY(height / view->height());
     }
     return view;
+}
+
+std::shared_ptr<platform::DisplayObject> FamilyArt::backing(
+    platform::DisplayObjectContainer& parent, double x, double y, double width, double height) {
+    auto panel = std::make_shared<platform::Shape>();
+    panel->setName("familyBacking");
+    panel->graphics().beginFill(kBackingColor);
+    panel->graphics().drawRoundRect(x, y, width, height, kBackingCorner);
+    panel->graphics().endFill();
+    return parent.addChild(panel);
 }
 
 std::shared_ptr<platform::DisplayObject> FamilyArt::button(platform::DisplayObjectContainer& parent,

@@ -27,6 +27,10 @@ public:
                                                           const std::string& symbol, double x,
                                                           double y, double width = 0,
                                                           double height = 0);
+    // The family views' art is drawn see-through; an opaque panel beneath it keeps the lobby
+    // from showing through, and takes the taps that fall on it.
+    static std::shared_ptr<platform::DisplayObject> backing(
+        platform::DisplayObjectContainer& parent, double x, double y, double width, double height);
     // The same for a control: a tap on it runs the handler.
     static std::shared_ptr<platform::DisplayObject> button(platform::DisplayObjectContainer& parent,
                                                            const std::string& symbol, double x,

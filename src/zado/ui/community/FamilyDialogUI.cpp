@@ -26,6 +26,7 @@ FamilyDialogUI::FamilyDialogUI(std::string name, const std::string& background, 
                                const std::string& title)
     : left_((FamilyArt::kDesignWidth - kWidth) / 2), top_((FamilyArt::kDesignHeight - height) / 2) {
     setName(std::move(name));
+    FamilyArt::backing(*this, left_, top_, kWidth, height);
     FamilyArt::place(*this, background, left_, top_, kWidth, height);
     auto caption =
         FamilyArt::lineText(FamilyArt::kWhite, platform::TextAlign::Center, kWidth, kLineHeight);

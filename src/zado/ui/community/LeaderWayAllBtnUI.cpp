@@ -24,6 +24,7 @@ const Entry kEntries[] = {
 
 LeaderWayAllBtnUI::LeaderWayAllBtnUI() {
     setName("leaderWayAllBtnUI");
+    FamilyArt::backing(*this, 0, 0, kWidth, kHeight);
     FamilyArt::place(*this, "LeaderWayBGPic", 0, 0, kWidth, kHeight);
     for (const Entry& entry : kEntries) {
         FamilyArt::button(

@@ -49,6 +49,7 @@ void addCaption(platform::DisplayObjectContainer& parent, const char* caption, d
 MyFamilyUI::MyFamilyUI() {
     setName("myFamilyUI");
     const double bodyHeight = FamilyArt::kDesignHeight - kTop;
+    FamilyArt::backing(*this, 0, kTop, FamilyArt::kDesignWidth, bodyHeight);
     FamilyArt::place(*this, "MyFamilyBGPic", 0, kTop, FamilyArt::kDesignWidth, bodyHeight);
     table_->setPosition(kTableLeft, kBodyTop);
     addChild(table_);
@@ -63,14 +64,20 @@ MyFamilyUI::MyFamilyUI() {
                    Events::kRecruitMember);
     addEventButton("QuitFamilyBtn", kButtonLeft + 2 * kButtonStep, kButtonsTop,
                    Events::kQuitFamily);
+    noFamilyBacking_ = FamilyArt::backing(*this, 0, kTop, FamilyArt::kDesignWidth, bodyHeight);
     noFamilyPic_ =
         FamilyArt::place(*this, "NoFamilyBGPic", 0, kTop, FamilyArt::kDesignWidth, bodyHeight);
     noFamilyJoinBtn_ = FamilyArt::button(
         *this, "NoFamilyJoinBtnPic", (FamilyArt::kDesignWidth - kJoinWidth) / 2,
         kTop + (bodyHeight - kJoinHeight) / 2, [this] { dispatchEvent(Events::kNoFamilyJoin); },
         taps_.emplace_back(), kJoinWidth, kJoinHeight);
-    noFamilyPic_->setVisible(false);
-    noFamilyJoinBtn_->setVisible(false);
+    showCover(false);
+}
+
+void MyFamilyUI::showCover(bool shown) {
+    for (const View* view : {&noFamilyBacking_, &noFamilyPic_, &noFamilyJoinBtn_}) {
+        (*view)->setVisible(shown);
+    }
 }
 
 void MyFamilyUI::addInfoFields() {
@@ -121,8 +128,7 @@ void MyFamilyUI::showMyFamily(const std::vector<entity::ZadoFamilyMemberEntity>&
         return;
     }
     myFamilyEntity_ = family;
-    noFamilyPic_->setVisible(false);
-    noFamilyJoinBtn_->setVisible(false);
+    showCover(false);
     const std::string* values[] = {&family.getFamilyname(),       &family.getFamilynickname(),
                                    &family.getFamilyleadername(), &family.getMembercount(),
                                    &family.getFamilyorder(),      &family.getStrength()};
@@ -141,8 +147,7 @@ void MyFamilyUI::showMyFamily(const std::vector<entity::ZadoFamilyMemberEntity>&
 }
 
 void MyFamilyUI::showNoFamily() {
-    noFamilyPic_->setVisible(true);
-    noFamilyJoinBtn_->setVisible(true);
+    showCover(true);
 }
 
 void MyFamilyUI::modifyNoticeComplete() {

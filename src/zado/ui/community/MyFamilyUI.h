@@ -49,6 +49,8 @@ private:
     using View = std::shared_ptr<platform::DisplayObject>;
 
     void addInfoFields();
+    // The no-family picture and its join button, over an opaque panel.
+    void showCover(bool shown);
     void addNoticeButtons();
     View addEventButton(const std::string& symbol, double x, double y, const std::string& event);
     // The idle state of an editable notice: greyed looks, watching for the first change.
@@ -66,6 +68,7 @@ private:
     View confirmOff_;
     View cancelBtn_;
     View cancelOff_;
+    View noFamilyBacking_;
     View noFamilyPic_;
     View noFamilyJoinBtn_;
     std::vector<platform::Subscription> taps_;
