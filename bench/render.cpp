@@ -5,11 +5,11 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ProcessMemory.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -24,20 +24,6 @@ constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 constexpr int kTiles = 300;
 constexpr int kFields = 60;
-
-// The process's resident memory now, in megabytes, as a counter of the benchmark that ends.
-void countMemory(benchmark::State& state) {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    double kilobytes = 0;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            status >> kilobytes;
-            break;
-        }
-    }
-    state.counters["rss_mb"] = kilobytes / 1024;
-}
 
 std::shared_ptr<Picture> tile(int size, double red) {
     auto picture = Picture::create(size, size);
@@ -130,7 +116,8 @@ void BM_BareTextFieldChanged(benchmark::State& state) {
     cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
     cairo_t* cr = cairo_create(frame);
     PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string("Sans 18");
+    // The field's own font, so that both draw the same glyphs.
+    PangoFontDescription* font = pango_font_description_from_string("Noto Sans CJK SC 18");
     pango_layout_set_font_description(layout, font);
     pango_layout_set_width(layout, 336 * PANGO_SCALE);
     // The renderer redraws the box with 2 pixels of bleed around it.

@@ -18,7 +18,7 @@ namespace {
 ui::lobby::LobbyShellFactory lobbyShells(web::WebRequestPoster& poster,
                                          roles::ShellFeedback& feedback) {
     return [&poster, &feedback](std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
-        userplayer::ChoiceSeat::initGameGpuUI();
+        TableMakers::makeGpuViewHolder();
         auto makers = ui::lobby::ScrollPaneLobbyShell::screenMakers(poster, feedback);
         makers.family = community::FamilyUI::maker(poster);
         return std::make_shared<ui::lobby::ScrollPaneLobbyShell>(
@@ -33,7 +33,7 @@ ShellRoomRoads::ShellRoomRoads(Roles roles, Parts parts)
       session_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks, layers_,
                parts.sockets),
       handOver_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks,
-                {layers_, session_, parts.gpuTouchBlocker, parts.poster,
+                {parts.loop, layers_, session_, parts.gpuTouchBlocker, parts.poster,
                  lobbyShells(parts.poster, roles.dialogs),
                  TableMakers::services(&parts.poster, parts.voices)}),
       roomChoice_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks,

@@ -10,7 +10,8 @@
 
 namespace zado::ui::shell {
 
-LoaderByteUI::LoaderByteUI(BytesHandler fBackIn) : fBack_(std::move(fBackIn)) {}
+LoaderByteUI::LoaderByteUI(BytesHandler fBackIn, FailureHandler errorFBackIn)
+    : fBack_(std::move(fBackIn)), errorFBack_(std::move(errorFBackIn)) {}
 
 void LoaderByteUI::loadByteResouceAndSave(const std::string& url, const std::string& resouceName) {
     removeByteLoader();
@@ -29,6 +30,7 @@ void LoaderByteUI::loadByteResouceAndSave(const std::string& url, const std::str
     platform::HttpClient* http = common::util::StaticHttpClientContainer::httpClient();
     if (http == nullptr) {
         ZADO_LOG(Debug, "resource " << url << ": no HTTP client");
+        fail();
         return;
     }
     resouceName_ = resouceName;
@@ -39,6 +41,7 @@ void LoaderByteUI::loadByteResouceAndSave(const std::string& url, const std::str
     callbacks.onFailure = [this, url](const platform::HttpError& error) {
         download_.reset();
         ZADO_LOG(Debug, "resource " << url << " failed: " << error.message);
+        fail();
     };
     download_ = http->get(url, std::move(callbacks));
 }
@@ -46,6 +49,12 @@ void LoaderByteUI::loadByteResouceAndSave(const std::string& url, const std::str
 void LoaderByteUI::removeByteLoader() {
     download_.reset();
     request_ = std::make_shared<const bool>();
+}
+
+void LoaderByteUI::fail() {
+    if (errorFBack_) {
+        errorFBack_();
+    }
 }
 
 void LoaderByteUI::dispathData(const platform::Bytes& resourceData,

@@ -23,8 +23,10 @@ public:
     // Called once the handler knows whether the bytes decoded; later calls change nothing.
     using Verdict = std::function<void(bool decoded)>;
     using BytesHandler = std::function<void(const platform::Bytes&, Verdict)>;
+    // Told when a download fails or cannot start; not for a request ended by a newer one.
+    using FailureHandler = std::function<void()>;
 
-    explicit LoaderByteUI(BytesHandler fBackIn);
+    explicit LoaderByteUI(BytesHandler fBackIn, FailureHandler errorFBackIn = {});
     std::string className() const override { return "LoaderByteUI"; }
 
     void loadByteResouceAndSave(const std::string& url, const std::string& resouceName);
@@ -37,7 +39,10 @@ private:
     // came first.
     void dispathData(const platform::Bytes& resourceData, std::function<void(bool)> onVerdict);
 
+    void fail();
+
     BytesHandler fBack_;
+    FailureHandler errorFBack_;
     std::string resouceName_;
     platform::Subscription download_;
     // Replaced by each request and gone with the loader, so that a verdict on an earlier
