@@ -5,6 +5,7 @@
 
 #include "zado/community/FamilyUI.h"
 #include "zado/main/TableMakers.h"
+#include "zado/main/WardrobeMaker.h"
 #include "zado/ui/lobby/GameLobbyTableInfoRealListUI.h"
 #include "zado/ui/lobby/ScrollPaneLobbyShell.h"
 #include "zado/userplayer/ChoiceSeat.h"
@@ -13,13 +14,14 @@ namespace zado::main {
 
 namespace {
 
-// Every lobby controller's shell: the real lobby screens over the GPU view holder that the
-// lobby controllers and the table share.
+// Every lobby controller's shell: the real lobby screens and the wardrobe over the GPU view
+// holder that the lobby controllers and the table share.
 ui::lobby::LobbyShellFactory lobbyShells(web::WebRequestPoster& poster,
                                          roles::ShellFeedback& feedback) {
     return [&poster, &feedback](std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
         TableMakers::makeGpuViewHolder();
         auto makers = ui::lobby::ScrollPaneLobbyShell::screenMakers(poster, feedback);
+        makers.wardrobe = [renWuUtil, &poster] { return WardrobeMaker::make(renWuUtil, poster); };
         makers.family = community::FamilyUI::maker(poster);
         return std::make_shared<ui::lobby::ScrollPaneLobbyShell>(
             std::move(renWuUtil), userplayer::ChoiceSeat::gameGpuUI, std::move(makers));
