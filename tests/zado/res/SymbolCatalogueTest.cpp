@@ -51,9 +51,10 @@ TEST(SymbolCatalogue, HoldsTheCatalogueCountOfEachKind) {
     for (const auto& e : manifest().entries()) {
         ++counts[e.kind];
     }
-    // The catalogue's 337, the lobby list's scroll thumb, Bar2PicBM, and the discover screen's
-    // four community entries in their normal and pressed looks.
-    EXPECT_EQ(counts[SymbolKind::Bitmap], 338 + 8);
+    // The catalogue's 337, the lobby list's scroll thumb, Bar2PicBM, the launcher's three
+    // progress-screen pictures, and the discover screen's four community entries in their normal
+    // and pressed looks.
+    EXPECT_EQ(counts[SymbolKind::Bitmap], 341 + 8);
     EXPECT_EQ(counts[SymbolKind::Display], 112);
     EXPECT_EQ(counts[SymbolKind::Button], 128 + 8);
     EXPECT_EQ(counts[SymbolKind::Chooser], 5);
