@@ -3,6 +3,7 @@ codes, and the leave notices the game socket passes on."""
 
 from __future__ import annotations
 
+import time
 import unittest
 
 from zadoserver import xmldoc
@@ -140,8 +141,14 @@ class FamilyServiceTest(ServerTestCase):
         message = bob.read_message()
         self.assertEqual("JoinOrLeaveFamily", message.name)
         self.assertEqual([("c0", "-1")], fields_of(message))
-        refusals = [entry for entry in self.received("game") if "refused" in entry]
-        self.assertEqual(2, len(refusals))
+        # Each connection has its thread: bob's refusal may be noted after alice's notice went.
+        deadline = time.monotonic() + 5
+        while len(self.refusals()) < 2 and time.monotonic() < deadline:
+            time.sleep(0.02)
+        self.assertEqual(2, len(self.refusals()))
+
+    def refusals(self) -> list[dict]:
+        return [entry for entry in self.received("game") if "refused" in entry]
 
 
 if __name__ == "__main__":
