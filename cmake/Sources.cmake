@@ -28,9 +28,16 @@ target_include_directories(zado_platform PRIVATE
 set(ZADO_INSTALLED_ASSETS ${CMAKE_INSTALL_DATADIR}/zado/assets)
 file(RELATIVE_PATH ZADO_ASSETS_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
     ${CMAKE_INSTALL_FULL_DATADIR}/zado/assets)
+# The sounds are made by the build (tools/soundgen) into the build tree, and installed beside the
+# art.
+set(ZADO_SOUNDS_DIR ${CMAKE_BINARY_DIR}/sounds)
+set(ZADO_INSTALLED_SOUNDS ${CMAKE_INSTALL_DATADIR}/zado/sounds)
+file(RELATIVE_PATH ZADO_SOUNDS_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
+    ${CMAKE_INSTALL_FULL_DATADIR}/zado/sounds)
 set_property(SOURCE ${ZADO_SRC}/platform/art/AssetsLocator.cpp APPEND PROPERTY
     COMPILE_DEFINITIONS ZADO_BUILT_IN_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
-    ZADO_INSTALLED_ASSETS_FROM_BIN="${ZADO_ASSETS_FROM_BIN}")
+    ZADO_INSTALLED_ASSETS_FROM_BIN="${ZADO_ASSETS_FROM_BIN}"
+    ZADO_BUILT_IN_SOUNDS_DIR="${ZADO_SOUNDS_DIR}" ZADO_INSTALLED_SOUNDS_FROM_BIN="${ZADO_SOUNDS_FROM_BIN}")
 
 # A shared library of the sources under the given folders of src, linked to the one below it.
 function(zado_layer_library name below)

@@ -413,6 +413,9 @@ class ZadoClient:
     def log_tail(self) -> str:
         return _log_tail(self._log)
 
+    def log_text(self) -> str:
+        return self._log.read_text(encoding="utf-8", errors="replace") if self._log.exists() else ""
+
     def command(self, command: dict, timeout: float = COMMAND_TIMEOUT) -> dict:
         """Sends one driver command and returns its answer; DriverError when not ok."""
         if self._process is None or self._process.poll() is not None:
