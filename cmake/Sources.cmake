@@ -81,8 +81,14 @@ target_link_libraries(zado PRIVATE zado_game)
 # The launcher's own code, never part of the game module, and its executable.
 file(GLOB_RECURSE ZADO_LOADER_SOURCES CONFIGURE_DEPENDS ${ZADO_SRC}/loader/*.cpp)
 add_library(zado_loader STATIC ${ZADO_LOADER_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
-target_link_libraries(zado_loader PUBLIC zado_shared PkgConfig::SODIUM)
+target_link_libraries(zado_loader PUBLIC zado_shared PkgConfig::SODIUM PkgConfig::LIBCRYPTO)
 file(GLOB ZADO_LAUNCHER_SOURCES CONFIGURE_DEPENDS ${ZADO_SRC}/app/launcher/*.cpp)
+# The build's throw-away publisher key pair (made by tools/modpack), the module as it is shipped
+# (its debug information left out) and that module signed.
+set(ZADO_MODULE_KEYS ${CMAKE_BINARY_DIR}/module-keys)
+set(ZADO_MODULE_PAYLOAD ${CMAKE_BINARY_DIR}/module-payload/libzado_game.so)
+set(ZADO_PUBLISHER_SECRET ${ZADO_MODULE_KEYS}/publisher.secret)
+set(ZADO_PACKAGED_MODULE ${CMAKE_BINARY_DIR}/zado-game.zmod)
 if(ZADO_LAUNCHER_SOURCES)
     add_executable(zado-launcher ${ZADO_LAUNCHER_SOURCES})
     target_link_libraries(zado-launcher PRIVATE zado_loader)
