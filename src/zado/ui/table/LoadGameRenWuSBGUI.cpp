@@ -1,15 +1,8 @@
 #include "zado/ui/table/LoadGameRenWuSBGUI.h"
 
-#include <utility>
-
-#include "platform/log/Log.h"
-
 namespace zado::ui::table {
 
-LoadGameRenWuSBGUI::LoadGameRenWuSBGUI()
-    : shell::LoaderByteUI([this](const platform::Bytes& bytes, Verdict verdict) {
-          showBytes(bytes, std::move(verdict));
-      }) {
+LoadGameRenWuSBGUI::LoadGameRenWuSBGUI() : LoadPictureUI("seat background refused") {
     setVisible(false);
     setCacheAsBitmap(true);
 }
@@ -18,35 +11,14 @@ void LoadGameRenWuSBGUI::showRenWuBG(const std::string& url, const std::string& 
     removeLoader();
     url_ = url;
     storeName_ = storeName;
-    loadByteResouceAndSave(url, storeName);
+    showPicture(url, storeName);
 }
 
 void LoadGameRenWuSBGUI::removeLoader() {
-    removeByteLoader();
-    decoding_.reset();
+    removePicture();
     url_.clear();
     storeName_.clear();
-    if (picture_) {
-        removeChild(picture_.get());
-        picture_.reset();
-    }
     setVisible(false);
-}
-
-void LoadGameRenWuSBGUI::showBytes(const platform::Bytes& bytes, Verdict verdict) {
-    decoding_ = decoder_.decode(
-        bytes, [this, verdict = std::move(verdict)](
-                   std::shared_ptr<const platform::Picture> picture, const std::string& why) {
-            decoding_.reset();
-            verdict(picture != nullptr);
-            if (!picture) {
-                ZADO_LOG(Debug, "seat background refused: " << why);
-                return;
-            }
-            picture_ = std::make_shared<platform::Bitmap>(std::move(picture));
-            addChild(picture_);
-            setVisible(true);
-        });
 }
 
 }  // namespace zado::ui::table
