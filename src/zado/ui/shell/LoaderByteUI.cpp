@@ -6,11 +6,14 @@
 
 #include "common/util/StaticHttpClientContainer.h"
 #include "platform/log/Log.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/picture/PictureDecoder.h"
 #include "zado/util/SaveData.h"
 
 namespace zado::ui::shell {
 
-LoaderByteUI::LoaderByteUI(BytesHandler fBackIn) : fBack_(std::move(fBackIn)) {}
+LoaderByteUI::LoaderByteUI(BytesHandler fBackIn, ErrorHandler onError)
+    : fBack_(std::move(fBackIn)), onError_(std::move(onError)) {}
 
 void LoaderByteUI::loadByteResouceAndSave(const std::string& url, const std::string& resouceName) {
     removeByteLoader();
@@ -29,6 +32,7 @@ void LoaderByteUI::loadByteResouceAndSave(const std::string& url, const std::str
     platform::HttpClient* http = common::util::StaticHttpClientContainer::httpClient();
     if (http == nullptr) {
         ZADO_LOG(Debug, "resource " << url << ": no HTTP client");
+        fail();
         return;
     }
     resouceName_ = resouceName;
@@ -39,8 +43,15 @@ void LoaderByteUI::loadByteResouceAndSave(const std::string& url, const std::str
     callbacks.onFailure = [this, url](const platform::HttpError& error) {
         download_.reset();
         ZADO_LOG(Debug, "resource " << url << " failed: " << error.message);
+        fail();
     };
     download_ = http->get(url, std::move(callbacks));
+}
+
+void LoaderByteUI::fail() {
+    if (onError_) {
+        onError_();
+    }
 }
 
 void LoaderByteUI::removeByteLoader() {
@@ -68,6 +79,21 @@ void LoaderByteUI::dispathData(const platform::Bytes& resourceData,
         ZADO_LOG(Debug, "resource handler failed: " << error.what());
         verdict(false);
     }
+}
+
+platform::Subscription LoaderByteUI::decodePicture(const platform::Bytes& bytes, Verdict verdict,
+                                                   std::string what, ShowPicture show) {
+    platform::PictureDecoder decoder(platform::EventLoop::current());
+    return decoder.decode(
+        bytes, [verdict = std::move(verdict), what = std::move(what), show = std::move(show)](
+                   std::shared_ptr<const platform::Picture> picture, const std::string& why) {
+            verdict(picture != nullptr);
+            if (!picture) {
+                ZADO_LOG(Debug, what << " refused: " << why);
+                return;
+            }
+            show(std::move(picture));
+        });
 }
 
 void LoaderByteUI::completeDownload(const platform::Bytes& resourceData) {

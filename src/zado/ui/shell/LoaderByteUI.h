@@ -7,6 +7,7 @@
 #include "platform/bytes/Bytes.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/Subscription.h"
+#include "platform/picture/Picture.h"
 
 namespace zado::ui::shell {
 
@@ -23,13 +24,24 @@ public:
     // Called once the handler knows whether the bytes decoded; later calls change nothing.
     using Verdict = std::function<void(bool decoded)>;
     using BytesHandler = std::function<void(const platform::Bytes&, Verdict)>;
+    // Told when a download fails or cannot start; the views of a downloaded picture leave it
+    // out, the figure's part holders count it as an answer.
+    using ErrorHandler = std::function<void()>;
 
-    explicit LoaderByteUI(BytesHandler fBackIn);
+    explicit LoaderByteUI(BytesHandler fBackIn, ErrorHandler onError = {});
     std::string className() const override { return "LoaderByteUI"; }
 
     void loadByteResouceAndSave(const std::string& url, const std::string& resouceName);
     // Ends a pending download; its bytes are then neither stored nor delivered.
     void removeByteLoader();
+
+protected:
+    using ShowPicture = std::function<void(std::shared_ptr<const platform::Picture>)>;
+    // Decodes the bytes as a picture only, never as anything else, tells the verdict and hands
+    // a picture that decoded to show; what names the picture in the log. Resetting the handle
+    // drops the result.
+    static platform::Subscription decodePicture(const platform::Bytes& bytes, Verdict verdict,
+                                                std::string what, ShowPicture show);
 
 private:
     void completeDownload(const platform::Bytes& resourceData);
@@ -37,7 +49,10 @@ private:
     // came first.
     void dispathData(const platform::Bytes& resourceData, std::function<void(bool)> onVerdict);
 
+    void fail();
+
     BytesHandler fBack_;
+    ErrorHandler onError_;
     std::string resouceName_;
     platform::Subscription download_;
     // Replaced by each request and gone with the loader, so that a verdict on an earlier

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "platform/log/Log.h"
-
 namespace zado::ui::table {
 
 LoadGameRenWuSBGUI::LoadGameRenWuSBGUI()
@@ -34,19 +32,13 @@ void LoadGameRenWuSBGUI::removeLoader() {
 }
 
 void LoadGameRenWuSBGUI::showBytes(const platform::Bytes& bytes, Verdict verdict) {
-    decoding_ = decoder_.decode(
-        bytes, [this, verdict = std::move(verdict)](
-                   std::shared_ptr<const platform::Picture> picture, const std::string& why) {
-            decoding_.reset();
-            verdict(picture != nullptr);
-            if (!picture) {
-                ZADO_LOG(Debug, "seat background refused: " << why);
-                return;
-            }
-            picture_ = std::make_shared<platform::Bitmap>(std::move(picture));
-            addChild(picture_);
-            setVisible(true);
-        });
+    decoding_ = decodePicture(bytes, std::move(verdict), "seat background",
+                              [this](std::shared_ptr<const platform::Picture> picture) {
+                                  decoding_.reset();
+                                  picture_ = std::make_shared<platform::Bitmap>(std::move(picture));
+                                  addChild(picture_);
+                                  setVisible(true);
+                              });
 }
 
 }  // namespace zado::ui::table

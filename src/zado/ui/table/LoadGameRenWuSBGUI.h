@@ -4,9 +4,7 @@
 #include <string>
 
 #include "platform/display/Bitmap.h"
-#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
-#include "platform/picture/PictureDecoder.h"
 #include "zado/ui/shell/LoaderByteUI.h"
 
 namespace zado::ui::table {
@@ -34,7 +32,6 @@ private:
     std::string url_;
     std::string storeName_;
     std::shared_ptr<platform::Bitmap> picture_;
-    platform::PictureDecoder decoder_{platform::EventLoop::current()};
     platform::Subscription decoding_;
 };
 
