@@ -103,10 +103,14 @@ struct EngineAtTable {
         platform::EventLoop::setCurrent(&loop);
         user->setUid(42);
         engine = std::make_unique<zado::userplayer::GameLogicEngine>(
-            routes, sink, zado::userplayer::TableServices{.tableScreen = [this](auto) {
-                return std::static_pointer_cast<zado::ui::table::TableScreen>(screen);
-            }});
-        engine->startGame("12", "房间", user);
+            loop, routes, sink,
+            zado::userplayer::TableServices{
+                .tableScreen =
+                    [this](auto) {
+                        return std::static_pointer_cast<zado::ui::table::TableScreen>(screen);
+                    }},
+            zado::util::TableVariant::current());
+        engine->startGame("12", "房间", user, zado::util::TableVariant::current());
     }
     ~EngineAtTable() { platform::EventLoop::setCurrent(nullptr); }
 

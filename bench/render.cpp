@@ -5,11 +5,11 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ProcessMemory.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -24,20 +24,6 @@ constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 constexpr int kTiles = 300;
 constexpr int kFields = 60;
-
-// The process's resident memory now, in megabytes, as a counter of the benchmark that ends.
-void countMemory(benchmark::State& state) {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    double kilobytes = 0;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            status >> kilobytes;
-            break;
-        }
-    }
-    state.counters["rss_mb"] = kilobytes / 1024;
-}
 
 std::shared_ptr<Picture> tile(int size, double red) {
     auto picture = Picture::create(size, size);

@@ -1,5 +1,4 @@
-# Every Debian library the client links; scripts/packages.txt installs them (and libsodium,
-# which is looked up here once code uses it).
+# Every Debian library the client links; scripts/packages.txt installs them.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
@@ -15,6 +14,8 @@ pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(SPEEX REQUIRED IMPORTED_TARGET speex)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+# The launcher checks the game module's publisher signature.
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

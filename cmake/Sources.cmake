@@ -1,8 +1,15 @@
 # Sources are globbed per layer so that adding a file needs no build edit.
+#
+# The layers are shared libraries: the game module (zado_game) is one that the stand-alone client
+# links and the launcher loads from a signed container, and everything the two share (the
+# platform, the models, the holders of the common settings and the GPU root) lives in the
+# libraries below it, so each exists once in the process whichever of the two started it.
 set(ZADO_SRC ${CMAKE_SOURCE_DIR}/src)
+include(GNUInstallDirs)
+set(CMAKE_INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
 
 file(GLOB_RECURSE ZADO_PLATFORM_SOURCES CONFIGURE_DEPENDS ${ZADO_SRC}/platform/*.cpp)
-add_library(zado_platform STATIC ${ZADO_PLATFORM_SOURCES})
+add_library(zado_platform SHARED ${ZADO_PLATFORM_SOURCES})
 target_include_directories(zado_platform PUBLIC ${ZADO_SRC})
 target_link_libraries(zado_platform PUBLIC
     PkgConfig::SDL2 PkgConfig::CAIRO
@@ -18,7 +25,6 @@ target_include_directories(zado_platform PRIVATE
 # The art is found wherever the client was built or installed: in the source tree it was
 # configured from, or under the prefix an installed client runs from. Only the locator sees these
 # paths, so another source folder recompiles one file.
-include(GNUInstallDirs)
 set(ZADO_INSTALLED_ASSETS ${CMAKE_INSTALL_DATADIR}/zado/assets)
 file(RELATIVE_PATH ZADO_ASSETS_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
     ${CMAKE_INSTALL_FULL_DATADIR}/zado/assets)
@@ -26,14 +32,19 @@ set_property(SOURCE ${ZADO_SRC}/platform/art/AssetsLocator.cpp APPEND PROPERTY
     COMPILE_DEFINITIONS ZADO_BUILT_IN_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
     ZADO_INSTALLED_ASSETS_FROM_BIN="${ZADO_ASSETS_FROM_BIN}")
 
+# A shared library of the sources under the given folders of src, linked to the one below it.
+function(zado_layer_library name below)
+    set(sources)
+    foreach(dir ${ARGN})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ZADO_SRC}/${dir}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
+    add_library(${name} SHARED ${sources} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+    target_link_libraries(${name} PUBLIC ${below})
+endfunction()
+
 set(ZADO_MODEL_DIRS zado/util zado/entity zado/socketdata zado/web)
-set(ZADO_MODEL_SOURCES)
-foreach(dir ${ZADO_MODEL_DIRS})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ZADO_SRC}/${dir}/*.cpp)
-    list(APPEND ZADO_MODEL_SOURCES ${found})
-endforeach()
-add_library(zado_model STATIC ${ZADO_MODEL_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
-target_link_libraries(zado_model PUBLIC zado_platform)
+zado_layer_library(zado_model zado_platform ${ZADO_MODEL_DIRS})
 
 # The banned-word list is data built into the client: its bytes become an initializer list.
 set(ZADO_BANNED_WORDS ${CMAKE_SOURCE_DIR}/data/banned_words.txt)
@@ -44,16 +55,33 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/zado/util/BannedWordsData.in
     CONTENT "${banned_words_hex}\n" @ONLY)
 target_include_directories(zado_model PRIVATE ${CMAKE_BINARY_DIR}/generated)
 
+# The holders the launcher and the game module share: the common settings and the GPU root.
+set(ZADO_SHARED_DIRS common/util common/ui)
+zado_layer_library(zado_shared zado_model ${ZADO_SHARED_DIRS})
+
+# The game module: every game folder but the launcher's own.
+set(ZADO_NOT_GAME_DIRS platform app loader ${ZADO_MODEL_DIRS} ${ZADO_SHARED_DIRS})
 file(GLOB_RECURSE ZADO_GAME_SOURCES CONFIGURE_DEPENDS ${ZADO_SRC}/*.cpp)
-list(FILTER ZADO_GAME_SOURCES EXCLUDE REGEX "^${ZADO_SRC}/(platform|app)/")
-foreach(dir ${ZADO_MODEL_DIRS})
+foreach(dir ${ZADO_NOT_GAME_DIRS})
     list(FILTER ZADO_GAME_SOURCES EXCLUDE REGEX "^${ZADO_SRC}/${dir}/")
 endforeach()
-add_library(zado_game STATIC ${ZADO_GAME_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
-target_link_libraries(zado_game PUBLIC zado_model)
+add_library(zado_game SHARED ${ZADO_GAME_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+target_link_libraries(zado_game PUBLIC zado_shared)
 
 file(GLOB ZADO_APP_SOURCES CONFIGURE_DEPENDS ${ZADO_SRC}/app/zado/*.cpp)
 add_executable(zado ${ZADO_APP_SOURCES})
 target_link_libraries(zado PRIVATE zado_game)
-install(TARGETS zado RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The launcher's own code, never part of the game module, and its executable.
+file(GLOB_RECURSE ZADO_LOADER_SOURCES CONFIGURE_DEPENDS ${ZADO_SRC}/loader/*.cpp)
+add_library(zado_loader STATIC ${ZADO_LOADER_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+target_link_libraries(zado_loader PUBLIC zado_shared PkgConfig::SODIUM)
+file(GLOB ZADO_LAUNCHER_SOURCES CONFIGURE_DEPENDS ${ZADO_SRC}/app/launcher/*.cpp)
+if(ZADO_LAUNCHER_SOURCES)
+    add_executable(zado-launcher ${ZADO_LAUNCHER_SOURCES})
+    target_link_libraries(zado-launcher PRIVATE zado_loader)
+    install(TARGETS zado-launcher RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+install(TARGETS zado zado_game zado_shared zado_model zado_platform
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${ZADO_INSTALLED_ASSETS})

@@ -31,11 +31,14 @@ endforeach()
 zado_test_binary(model_tests zado_model ${MODEL_TEST_SOURCES})
 
 file(GLOB_RECURSE GAME_TEST_SOURCES CONFIGURE_DEPENDS ${ZADO_TESTS}/*.cpp)
-list(FILTER GAME_TEST_SOURCES EXCLUDE REGEX "^${ZADO_TESTS}/(platform|e2e|support)/")
+list(FILTER GAME_TEST_SOURCES EXCLUDE REGEX "^${ZADO_TESTS}/(platform|e2e|support|loader)/")
 foreach(dir ${ZADO_MODEL_DIRS})
     list(FILTER GAME_TEST_SOURCES EXCLUDE REGEX "^${ZADO_TESTS}/${dir}/")
 endforeach()
 zado_test_binary(game_tests zado_game ${GAME_TEST_SOURCES})
+
+file(GLOB_RECURSE LOADER_TEST_SOURCES CONFIGURE_DEPENDS ${ZADO_TESTS}/loader/*.cpp)
+zado_test_binary(loader_tests zado_loader ${LOADER_TEST_SOURCES})
 
 file(GLOB ZADO_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 foreach(source ${ZADO_BENCH_SOURCES})
@@ -45,7 +48,9 @@ foreach(source ${ZADO_BENCH_SOURCES})
     target_compile_definitions(bench_${stem} PRIVATE ZADO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endforeach()
 
-foreach(extra tests/support tests/e2e tools/testserver tools/animpack fuzz)
+# Where the build writes our own content-server art (tools/contentgen) for the test server.
+set(ZADO_CONTENT_DIR ${CMAKE_BINARY_DIR}/content)
+foreach(extra tests/support tests/e2e tools/testserver tools/animpack tools/contentgen fuzz)
     if(EXISTS ${CMAKE_SOURCE_DIR}/${extra}/CMakeLists.txt)
         add_subdirectory(${extra})
     endif()
@@ -72,3 +77,9 @@ add_test(NAME scripts_check_layers
     COMMAND ${Python3_EXECUTABLE} ${ZADO_TESTS}/scripts/check_layers_test.py)
 set_tests_properties(scripts_check_layers PROPERTIES TIMEOUT 60
     ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
+
+# The pet benchmark draws the pets the build generates.
+if(TARGET bench_pet)
+    add_dependencies(bench_pet zado_content)
+    target_compile_definitions(bench_pet PRIVATE ZADO_CONTENT_DIR="${ZADO_CONTENT_DIR}")
+endif()

@@ -15,6 +15,7 @@
 #include "platform/loop/EventLoop.h"
 #include "support/RecordingLobbyShell.h"
 #include "support/RecordingMessageSink.h"
+#include "support/SharedPromptFeedback.h"
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/socketdata/MessageRoutes.h"
@@ -71,7 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         user->setUid(42);
         user->setRequestURL("Zado");
         user->setGameroomid(1);
-        auto choiceSeat = std::make_shared<ChoiceSeat>(routes, [shell](auto) { return shell; });
+        zado::testsupport::SharedPromptFeedback feedback;
+        auto choiceSeat =
+            std::make_shared<ChoiceSeat>(loop, feedback, routes, [shell](auto) { return shell; });
         bool handedOver = false;
         zado::fuzz::forEachMessage(zado::fuzz::inputText(data, size),
                                    [&](const zado::socketdata::ParsedMessage& message) {

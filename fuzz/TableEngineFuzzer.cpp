@@ -32,18 +32,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         zado::socketdata::MessageRoutes routes;
         zado::userplayer::TableServices services{.tableScreen = [screen](auto) { return screen; },
                                                  .prompt = [](const std::string&) {}};
-        auto engine =
-            std::make_shared<zado::userplayer::GameLogicEngine>(routes, sink, std::move(services));
+        auto engine = std::make_shared<zado::userplayer::GameLogicEngine>(
+            loop, routes, sink, std::move(services), zado::util::TableVariant::current());
         bool started = false;
-        zado::fuzz::forEachMessage(zado::fuzz::inputText(data, size),
-                                   [&](const zado::socketdata::ParsedMessage& message) {
-                                       if (!started) {
-                                           engine->startGame("12", "房间", user);
-                                           started = true;
-                                       }
-                                       routes.route(message);
-                                       loop.advance(500);
-                                   });
+        zado::fuzz::forEachMessage(
+            zado::fuzz::inputText(data, size), [&](const zado::socketdata::ParsedMessage& message) {
+                if (!started) {
+                    engine->startGame("12", "房间", user, zado::util::TableVariant::current());
+                    started = true;
+                }
+                routes.route(message);
+                loop.advance(500);
+            });
         loop.advance(10 * 60 * 1000);
         engine->closeNetConnect();
     }

@@ -30,6 +30,8 @@ from pathlib import Path
 SOURCE_ROOT = Path(__file__).resolve().parents[2]
 SERVER_SCRIPT = SOURCE_ROOT / "tools" / "testserver" / "server.py"
 BINARY_VARIABLE = "ZADO_BINARY"
+# The build's generated content-server art, served by every test server a test starts.
+CONTENT_VARIABLE = "ZADO_CONTENT"
 
 START_TIMEOUT = 10.0
 COMMAND_TIMEOUT = 10.0
@@ -147,7 +149,8 @@ class TestServer:
             path.write_text(json.dumps(scenario, ensure_ascii=False), encoding="utf-8")
             scenario = path
         for option, value in (("--scenario", scenario), ("--accounts", accounts), ("--data", data),
-                              ("--media-server", media_server)):
+                              ("--media-server", media_server),
+                              ("--content", os.environ.get(CONTENT_VARIABLE) or None)):
             if value is not None:
                 arguments += [option, str(value)]
         self._arguments = arguments + list(options)

@@ -36,13 +36,14 @@ protected:
 
     userplayer::GameLogicEngine& engine() {
         if (!engine_) {
-            engine_ = std::make_unique<userplayer::GameLogicEngine>(routes, sink, services());
+            engine_ = std::make_unique<userplayer::GameLogicEngine>(loop, routes, sink, services(),
+                                                                    util::TableVariant::current());
         }
         return *engine_;
     }
     // At table 36, with nothing recorded yet.
     userplayer::GameLogicEngine& atTable() {
-        engine().startGame("36", "房间", user);
+        engine().startGame("36", "房间", user, zado::util::TableVariant::current());
         screen->calls.clear();
         sink->sent.clear();
         return *engine_;

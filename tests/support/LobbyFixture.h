@@ -10,6 +10,7 @@
 #include "platform/display/ViewFinder.h"
 #include "support/RecordingLobbyShell.h"
 #include "support/RecordingMessageSink.h"
+#include "support/SharedPromptFeedback.h"
 #include "support/ShellFixture.h"
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/entity/UserEntity.h"
@@ -34,6 +35,7 @@ protected:
         common::PublicCommonUICollection::setCommonSysMessageUI(sysMessage);
         common::PublicCommonUICollection::setCommonLaBaUI(laBa);
         ::common::util::StaticGpuPaneContainer::Gpu_Pane = gpuRoot;
+        main::TableMakers::makeGpuViewHolder();
         user->setUid(42);
         user->setRequestURL("Zado");
         user->setGameroomid(1);
@@ -49,7 +51,7 @@ protected:
         choiceSeat->setGameSocket(sink);
         choiceSeat->clickBottomFunction(userplayer::ChoiceSeat::HALL_PAGE);
         choiceSeat->initChoiceSeat();
-        choiceSeat->initGameLogicEngine();
+        choiceSeat->initGameLogicEngine(util::TableVariant::current());
         choiceSeat->showBottomFunctionUI();
     }
 
@@ -62,7 +64,8 @@ protected:
         stage.removeChild(choiceSeat.get());
         choiceSeat.reset();
         shell = std::make_shared<RecordingLobbyShell>();
-        choiceSeat = std::make_shared<userplayer::ChoiceSeat>(routes, std::move(factory), tables);
+        choiceSeat = std::make_shared<userplayer::ChoiceSeat>(loop, feedback, routes,
+                                                              std::move(factory), tables);
         stage.addChild(choiceSeat);
     }
 
@@ -106,8 +109,9 @@ protected:
     std::shared_ptr<entity::UserEntity> user = std::make_shared<entity::UserEntity>();
     // The running client's table services, without web service and voice.
     userplayer::TableServices tables = main::TableMakers::services(nullptr, nullptr);
+    SharedPromptFeedback feedback;
     std::shared_ptr<userplayer::ChoiceSeat> choiceSeat = std::make_shared<userplayer::ChoiceSeat>(
-        routes, [this](auto) { return shell; }, tables);
+        loop, feedback, routes, [this](auto) { return shell; }, tables);
 };
 
 }  // namespace zado::testsupport

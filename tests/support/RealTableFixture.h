@@ -44,15 +44,16 @@ protected:
         util::ApplicationConst::CLIENTTYPE = clientType;
         pane = std::make_shared<ui::table::GamePane>(nullptr, nullptr, &poster);
         engine = std::make_shared<userplayer::GameLogicEngine>(
-            routes, sink,
+            loop, routes, sink,
             userplayer::TableServices{.tableScreen = [this](auto) { return pane; },
                                       .prompt =
                                           [](const std::string& text) {
                                               zado::common::PublicCommonUICollection::setPrompt(
                                                   text);
-                                          }});
+                                          }},
+            util::TableVariant::current());
         stage.addChild(engine);
-        engine->startGame("36", "房间", user);
+        engine->startGame("36", "房间", user, zado::util::TableVariant::current());
         auto& table = engine->userTableEntity();
         table.setGameStart(0);
         table.setChairId(2);

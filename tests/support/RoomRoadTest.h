@@ -141,7 +141,7 @@ protected:
                                  shell,
                                  shell,
                                  shell,
-                                 {layers, session, gpuTouchBlocker, poster,
+                                 {loop, layers, session, gpuTouchBlocker, poster,
                                   [this](auto renWuUtil) -> std::shared_ptr<ui::lobby::LobbyShell> {
                                       return lobbyShells ? lobbyShells(renWuUtil) : nullptr;
                                   },

@@ -26,7 +26,7 @@ protected:
     void enterTable(const std::string& variant, const std::string& tableId = "36") {
         util::ApplicationConst::ENTER_ZADO_TYPE = variant;
         engine().setVoiceRoom(voice);
-        engine().startGame(tableId, "房间", user);
+        engine().startGame(tableId, "房间", user, zado::util::TableVariant::current());
         screen->calls.clear();
         sink->sent.clear();
         voice->calls.clear();

@@ -28,6 +28,8 @@ def parse_arguments(argv: list[str]) -> argparse.Namespace:
     parser.add_argument("--game-port", type=int, default=0, help="game socket port (0: a free one)")
     parser.add_argument("--scenario", type=Path, help="scenario file (JSON)")
     parser.add_argument("--data", type=Path, default=DEFAULT_DATA, help="content fixtures folder")
+    parser.add_argument("--content", type=Path,
+                        help="generated art folder served after the fixtures (the build's content folder)")
     parser.add_argument("--accounts", type=Path, default=DEFAULT_ACCOUNTS, help="accounts file (JSON)")
     parser.add_argument("--media-server", help="voice rooms' media server address, host[:port]")
     parser.add_argument("--media-project", help="voice rooms' media application name")
@@ -53,7 +55,7 @@ def main(argv: list[str]) -> int:
         return 0
     options = Options(arguments.host, arguments.web_port, arguments.game_port, arguments.scenario,
                       arguments.data, arguments.accounts, arguments.media_server, arguments.media_project,
-                      arguments.seed, arguments.time_scale)
+                      arguments.seed, arguments.time_scale, arguments.content)
     try:
         servers = Servers(options).start()
     except (OSError, ValueError) as error:

@@ -33,8 +33,8 @@ bool wouldBlock() {
 
 }  // namespace
 
-RtmpConnection::RtmpConnection(const std::string& host, int port)
-    : dialer_(std::make_unique<TcpDialer>(host, port)), readBuffer_(kReadBytes) {
+RtmpConnection::RtmpConnection(const std::string& host, int port, BackgroundWorker& lookups)
+    : dialer_(std::make_unique<TcpDialer>(host, port, lookups)), readBuffer_(kReadBytes) {
     switch (dialer_->progress()) {
         case TcpDialer::Progress::Failed:
             fail("the media server cannot be reached");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/bytes/Bytes.h"
+#include "platform/loop/BackgroundWorker.h"
 #include "platform/voice/RtmpChunkReader.h"
 #include "platform/voice/TcpDialer.h"
 
@@ -26,7 +27,8 @@ public:
     static constexpr uint32_t kControlChunkStream = 2;
     static constexpr uint8_t kUserControl = 4;
 
-    RtmpConnection(const std::string& host, int port);
+    // lookups: where the host's name is looked up.
+    RtmpConnection(const std::string& host, int port, BackgroundWorker& lookups);
     ~RtmpConnection();
     RtmpConnection(const RtmpConnection&) = delete;
     RtmpConnection& operator=(const RtmpConnection&) = delete;

@@ -32,14 +32,17 @@ double numberAt(const std::vector<AmfNode>& values, std::size_t index) {
 }  // namespace
 
 RtmpSession::RtmpSession(std::shared_ptr<Speaker> speaker, const std::atomic<double>& volume,
-                         Events events)
-    : speaker_(std::move(speaker)), volume_(volume), events_(std::move(events)) {}
+                         Events events, BackgroundWorker& lookups)
+    : speaker_(std::move(speaker)),
+      volume_(volume),
+      events_(std::move(events)),
+      lookups_(lookups) {}
 
 void RtmpSession::connect(const std::string& url, const std::vector<AmfValue>& arguments) {
     close();
     const auto address = RtmpAddress::parse(url);
     if (address) {
-        connection_ = std::make_unique<RtmpConnection>(address->host, address->port);
+        connection_ = std::make_unique<RtmpConnection>(address->host, address->port, lookups_);
     }
     if (!connection_ || connection_->fd() < 0 ||
         !connection_->send(kConnectionChannel, kCommandMessage, 0, 0,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/loop/BackgroundWorker.h"
 #include "platform/voice/Microphone.h"
 #include "platform/voice/RtmpClient.h"
 #include "platform/voice/RtmpConnection.h"
@@ -33,7 +34,9 @@ public:
     // How often captured sound goes out while on air.
     static constexpr int kSendIntervalMs = 10;
 
-    RtmpSession(std::shared_ptr<Speaker> speaker, const std::atomic<double>& volume, Events events);
+    // lookups: where the media server's name is looked up.
+    RtmpSession(std::shared_ptr<Speaker> speaker, const std::atomic<double>& volume, Events events,
+                BackgroundWorker& lookups);
     RtmpSession(const RtmpSession&) = delete;
     RtmpSession& operator=(const RtmpSession&) = delete;
 
@@ -77,6 +80,7 @@ private:
     std::shared_ptr<Speaker> speaker_;
     const std::atomic<double>& volume_;
     Events events_;
+    BackgroundWorker& lookups_;
     std::unique_ptr<RtmpConnection> connection_;
     bool accepted_ = false;
     std::chrono::steady_clock::time_point connectDeadline_;

@@ -9,7 +9,6 @@
 #include <atomic>
 #include <cerrno>
 #include <system_error>
-#include <thread>
 
 #include "platform/loop/WakeFd.h"
 
@@ -25,36 +24,46 @@ addrinfo hintsOf(int flags) {
     return hints;
 }
 
+// The addresses of a host, none when it has none.
+std::shared_ptr<addrinfo> addressesOf(const std::string& host, const std::string& service,
+                                      int flags) {
+    const addrinfo hints = hintsOf(flags);
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0) {
+        return nullptr;
+    }
+    return {found, &freeaddrinfo};
+}
+
 }  // namespace
 
+// The answer of a lookup, handed from the loop thread to the dialling one.
 struct TcpDialer::Lookup {
     WakeFd done;
+    // Written before finished is set.
+    std::shared_ptr<addrinfo> addresses;
     std::atomic<bool> finished{false};
-    std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses{nullptr, &freeaddrinfo};
 };
 
-TcpDialer::TcpDialer(const std::string& host, int port) {
+TcpDialer::TcpDialer(const std::string& host, int port, BackgroundWorker& lookups) {
     const std::string service = std::to_string(port);
-    const addrinfo numeric = hintsOf(AI_NUMERICHOST);
-    addrinfo* found = nullptr;
-    if (getaddrinfo(host.c_str(), service.c_str(), &numeric, &found) == 0) {
-        addresses_.reset(found);
-        next_ = found;
+    if (auto numeric = addressesOf(host, service, AI_NUMERICHOST)) {
+        addresses_ = std::move(numeric);
+        next_ = addresses_.get();
         progress_ = start();
         return;
     }
     // The resolver may wait on the network for as long as it likes: nobody waits for it.
     lookup_ = std::make_shared<Lookup>();
     try {
-        std::thread([lookup = lookup_, host, service] {
-            const addrinfo any = hintsOf(0);
-            addrinfo* resolved = nullptr;
-            if (getaddrinfo(host.c_str(), service.c_str(), &any, &resolved) == 0) {
-                lookup->addresses.reset(resolved);
-            }
-            lookup->finished = true;
-            lookup->done.ring();
-        }).detach();
+        lookupJob_ = lookups.run(
+            [lookup = lookup_, host, service](std::stop_token) -> BackgroundWorker::Completion {
+                return [lookup, found = addressesOf(host, service, 0)] {
+                    lookup->addresses = found;
+                    lookup->finished.store(true, std::memory_order_release);
+                    lookup->done.ring();
+                };
+            });
         progress_ = Progress::Dialling;
     } catch (const std::system_error&) {
         lookup_.reset();
@@ -103,9 +112,10 @@ TcpDialer::Progress TcpDialer::advance() {
         return progress_;
     }
     if (lookup_) {
-        if (lookup_->finished) {
+        if (lookup_->finished.load(std::memory_order_acquire)) {
             addresses_ = std::move(lookup_->addresses);
             lookup_.reset();
+            lookupJob_.reset();
             next_ = addresses_.get();
             progress_ = start();
         }

@@ -5,17 +5,22 @@
 #include <memory>
 #include <string>
 
+#include "platform/loop/BackgroundWorker.h"
+#include "platform/loop/Subscription.h"
+
 namespace platform {
 
-// Dials a TCP server without waiting. A host name is looked up on a thread of its own, which
-// the dialer leaves to finish alone when it goes first; the socket is non-blocking from the
+// Dials a TCP server without waiting, from a thread other than the loop's. A host name is
+// looked up on the loop's background worker, whose answer the loop hands over; a dialer that
+// goes first cancels the lookup and waits for nothing. The socket is non-blocking from the
 // start. The caller polls fd() for events() and then calls advance(), which tries the host's
 // next address when one fails.
 class TcpDialer {
 public:
     enum class Progress { Dialling, Connected, Failed };
 
-    TcpDialer(const std::string& host, int port);
+    // lookups: where a host name is looked up; a numeric address needs no lookup.
+    TcpDialer(const std::string& host, int port, BackgroundWorker& lookups);
     ~TcpDialer();
     TcpDialer(const TcpDialer&) = delete;
     TcpDialer& operator=(const TcpDialer&) = delete;
@@ -37,7 +42,8 @@ private:
     Progress start();
 
     std::shared_ptr<Lookup> lookup_;
-    std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses_{nullptr, &freeaddrinfo};
+    Subscription lookupJob_;
+    std::shared_ptr<addrinfo> addresses_;
     const addrinfo* next_ = nullptr;
     int fd_ = -1;
     Progress progress_ = Progress::Failed;

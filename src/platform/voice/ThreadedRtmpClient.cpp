@@ -10,7 +10,9 @@
 namespace platform {
 
 ThreadedRtmpClient::ThreadedRtmpClient(EventLoop& loop, std::shared_ptr<Speaker> speaker)
-    : loop_(loop), worker_([this, speaker = std::move(speaker)] { run(speaker); }) {}
+    : loop_(loop),
+      lookups_(loop.background()),
+      worker_([this, speaker = std::move(speaker)] { run(speaker); }) {}
 
 ThreadedRtmpClient::~ThreadedRtmpClient() {
     *alive_ = false;
@@ -31,7 +33,8 @@ void ThreadedRtmpClient::run(std::shared_ptr<Speaker> speaker) {
                                     report(workerGeneration_,
                                            [this, status] { statusArrived(status); });
                                 },
-                                [this](ErrorKind kind) { reportError(kind); }});
+                                [this](ErrorKind kind) { reportError(kind); }},
+            lookups_);
     } catch (const std::exception& error) {
         ZADO_LOG(Warning, "voice: the RTMP client did not start: " << error.what());
     }

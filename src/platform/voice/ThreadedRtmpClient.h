@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/loop/BackgroundWorker.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/WakeFd.h"
 #include "platform/voice/RtmpClient.h"
@@ -58,6 +59,8 @@ private:
     void statusArrived(Status status);
 
     EventLoop& loop_;
+    // Taken on the loop thread, where the loop makes it.
+    BackgroundWorker& lookups_;
     Listener listener_;
     bool connected_ = false;
     bool hasPublishStream_ = false;

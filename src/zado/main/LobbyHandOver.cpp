@@ -27,6 +27,7 @@ LobbyHandOver::LobbyHandOver(ShellState& state, roles::ShellDialogs& dialogs,
       dialogs_(dialogs),
       navigation_(navigation),
       channelHooks_(channelHooks),
+      loop_(parts.loop),
       layers_(parts.layers),
       session_(parts.session),
       gpuTouchBlocker_(parts.gpuTouchBlocker),
@@ -36,7 +37,8 @@ LobbyHandOver::LobbyHandOver(ShellState& state, roles::ShellDialogs& dialogs,
       loggedIn_(parts.session.onLoggedIn([this] { initChoiceSeat(); })) {}
 
 void LobbyHandOver::initPersonalInfoUI() {
-    auto choiceSeat = std::make_shared<ChoiceSeat>(session_.routes(), lobbyShells_, tables_);
+    auto choiceSeat =
+        std::make_shared<ChoiceSeat>(loop_, dialogs_, session_.routes(), lobbyShells_, tables_);
     layers_.setChoiceSeat(choiceSeat);
     layers_.addOnTop(choiceSeat);
     choiceSeatEvents_.clear();
@@ -142,7 +144,7 @@ void LobbyHandOver::initChoiceSeat() {
         choiceSeat->setGameSocket(session_.gameSocket());
         choiceSeat->clickBottomFunction(ChoiceSeat::HALL_PAGE);
         choiceSeat->initChoiceSeat();
-        choiceSeat->initGameLogicEngine();
+        choiceSeat->initGameLogicEngine(util::TableVariant::current());
         GameSocketSession::closeBgSound();
         choiceSeat->showBottomFunctionUI();
         choiceSeat->setVisible(true);

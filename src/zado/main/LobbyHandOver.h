@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/main/GameSocketSession.h"
 #include "zado/main/GpuTouchBlocker.h"
@@ -25,6 +26,8 @@ public:
 
     // What the hand-over works with beside the shell's roles.
     struct Parts {
+        // Where the lobby controllers' waits and clocks run.
+        platform::EventLoop& loop;
         ShellLayers& layers;
         GameSocketSession& session;
         GpuTouchBlocker& gpuTouchBlocker;
@@ -85,6 +88,7 @@ private:
     roles::ShellDialogs& dialogs_;
     roles::ShellNavigation& navigation_;
     roles::ChannelHooks& channelHooks_;
+    platform::EventLoop& loop_;
     ShellLayers& layers_;
     GameSocketSession& session_;
     GpuTouchBlocker& gpuTouchBlocker_;

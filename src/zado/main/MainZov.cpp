@@ -78,13 +78,13 @@ void MainZov::construct() {
 
     dialogs_ = std::make_unique<ShellDialogHost>(*this);
     if (platform_.sockets == nullptr) {
-        ownSockets_ = std::make_unique<platform::TcpSocketFactory>(platform::EventLoop::current());
+        ownSockets_ = std::make_unique<platform::TcpSocketFactory>(platform_.loop);
         platform_.sockets = ownSockets_.get();
     }
     roomRoads_ = std::make_unique<ShellRoomRoads>(
         ShellRoomRoads::Roles{state_, *this, *this, channelLogin_},
-        ShellRoomRoads::Parts{*this, platform_.stage, *platform_.sockets, gpuTouchBlocker_, poster_,
-                              *dialogs_->askForm(), platform_.voices});
+        ShellRoomRoads::Parts{platform_.loop, *this, platform_.stage, *platform_.sockets,
+                              gpuTouchBlocker_, poster_, *dialogs_->askForm(), platform_.voices});
     dialogs_->askForm()->setQuitAction([this] { quitApplication(); });
     askFormLeft_ = dialogs_->askForm()->addEventListener(
         platform::DisplayObject::kRemovedFromStageEvent, [this] { showOrRemoveShap(1); });
@@ -99,7 +99,7 @@ void MainZov::construct() {
         setGametype("Zado");
         addChild(showMC_);
         showMC_->gotoAndPlay(1);
-        splashCheck_ = platform::EventLoop::current().onFrame([this] { showMcHandler(); });
+        splashCheck_ = platform_.loop.onFrame([this] { showMcHandler(); });
     }
     state_.loginClick = 0;
 }
@@ -123,7 +123,7 @@ void MainZov::startStandAlone(const ZadoGameConst::RootScale& scale) {
 
     mGpu_ = std::make_shared<::common::ui::GpuPane>();
     platform_.stage.gpuRoot().addChild(mGpu_);
-    gpuRootReport_ = platform::EventLoop::current().callLater(0, [this] { startGame(mGpu_); });
+    gpuRootReport_ = platform_.loop.callLater(0, [this] { startGame(mGpu_); });
 
     if (ipad) {
         aDLeftPic_ = ArtLibrary::create("ADLeftPic");

@@ -11,6 +11,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/http/HttpClient.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "platform/net/Socket.h"
 #include "platform/voice/VoiceDevices.h"
@@ -49,6 +50,8 @@ class MainZov : public platform::Sprite,
 public:
     // What the entry object needs of the platform.
     struct Platform {
+        // Where the shell's waits, frames and the lobby's and table's clocks run.
+        platform::EventLoop& loop;
         platform::Stage& stage;
         platform::HttpClient& http;
         // Its idle mode is kept awake on the stand-alone start.
@@ -56,7 +59,7 @@ public:
         // The screen's resolution in pixels.
         int screenWidth = 720;
         int screenHeight = 1280;
-        // The game sockets' maker; TCP on the current loop when none is given.
+        // The game sockets' maker; TCP on the loop when none is given.
         platform::SocketFactory* sockets = nullptr;
         // The voice rooms' devices; without them the tables have no voice.
         platform::VoiceDevices* voices = nullptr;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/log/Log.h"
+#include "zado/main/TableMakers.h"
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/TableVariant.h"
@@ -45,7 +46,7 @@ void RoomChoice::defaultMap(RoomList roomList) {
                                                                 [this] { clickBackBtn(); });
         screen->setPeopleCountPerRoom(roomList);
         feedback_.removeSysMessage();
-        userplayer::ChoiceSeat::initGameGpuUI();
+        TableMakers::makeGpuViewHolder();
     }
     channelHooks_.roomTypeScreenShown();
 }

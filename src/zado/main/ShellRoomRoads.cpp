@@ -17,7 +17,7 @@ namespace {
 ui::lobby::LobbyShellFactory lobbyShells(web::WebRequestPoster& poster,
                                          roles::ShellFeedback& feedback) {
     return [&poster, &feedback](std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
-        userplayer::ChoiceSeat::initGameGpuUI();
+        TableMakers::makeGpuViewHolder();
         return std::make_shared<ui::lobby::ScrollPaneLobbyShell>(
             std::move(renWuUtil), userplayer::ChoiceSeat::gameGpuUI,
             ui::lobby::ScrollPaneLobbyShell::screenMakers(poster, feedback));
@@ -31,7 +31,7 @@ ShellRoomRoads::ShellRoomRoads(Roles roles, Parts parts)
       session_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks, layers_,
                parts.sockets),
       handOver_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks,
-                {layers_, session_, parts.gpuTouchBlocker, parts.poster,
+                {parts.loop, layers_, session_, parts.gpuTouchBlocker, parts.poster,
                  lobbyShells(parts.poster, roles.dialogs),
                  TableMakers::services(&parts.poster, parts.voices)}),
       roomChoice_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks,

@@ -32,6 +32,7 @@ public:
         roles::ChannelHooks& channelHooks;
     };
     struct Parts {
+        platform::EventLoop& loop;
         // The display the room screens and the lobby controller are shown on.
         platform::DisplayObjectContainer& shell;
         platform::Stage& stage;

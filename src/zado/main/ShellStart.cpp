@@ -2,44 +2,23 @@
 
 #include "common/channelhost/ScriptedChannelHost.h"
 #include "common/util/ApplicationConst.h"
+#include "common/util/LocalDataFolder.h"
 #include "common/util/StaticGpuPaneContainer.h"
-#include "common/util/StaticHttpClientContainer.h"
-#include "platform/files/DataDirectory.h"
 #include "platform/log/Log.h"
-#include "zado/res/SymbolLibrary.h"
-#include "zado/sound/NwSoundHelper.h"
 #include "zado/util/ApplicationConst.h"
-#include "zado/util/SaveData.h"
-#include "zado/util/URLUtil.h"
-#include "zado/util/ZadoGameConst.h"
 
 namespace zado::main {
 
 namespace {
-constexpr const char* kApplicationFolder = "zado";
-constexpr const char* kDatabaseFile = "stores.sqlite";
 constexpr const char* kLauncherGameType = "Zevedu";
 constexpr const char* kLauncherEdition = "quorvpay";
-
-std::filesystem::path databaseFile(const platform::LaunchOptions& options) {
-    const std::filesystem::path explicitDirectory = options.dataDirectory.value_or("");
-    return platform::DataDirectory::resolve(kApplicationFolder, explicitDirectory) / kDatabaseFile;
-}
 }  // namespace
 
 ShellStart::ShellStart(platform::EventLoop& loop, platform::Stage& stage,
                        platform::Lifecycle& lifecycle, const platform::LaunchOptions& options,
                        platform::VoiceDevices& voices)
     : stage_(stage),
-      http_(loop),
-      stores_(loop, databaseFile(options)),
-      credentials_(kApplicationFolder),
-      browser_(loop) {
-    util::SaveData::setBackends(stores_, credentials_);
-    util::URLUtil::setBrowser(&browser_);
-    ::common::util::StaticHttpClientContainer::setHttpClient(&http_);
-    sound::NwSoundHelper::setSoundPlayer(&sounds_);
-    res::SymbolLibrary::install([] { return util::ZadoGameConst::SCREEN_TYPE; });
+      services_(loop, ::common::util::LocalDataFolder::resolve(options.dataDirectory)) {
     if (options.clientType) {
         util::ApplicationConst::CLIENTTYPE = *options.clientType;
     }
@@ -50,8 +29,9 @@ ShellStart::ShellStart(platform::EventLoop& loop, platform::Stage& stage,
         util::ApplicationConst::SDK_PLATFORM_TYPE = *options.edition;
     }
     // The stage is the design screen; the backend scales it to the window.
-    const MainZov::Platform platform{stage,
-                                     http_,
+    const MainZov::Platform platform{loop,
+                                     stage,
+                                     services_.http(),
                                      lifecycle,
                                      static_cast<int>(stage.stageWidth()),
                                      static_cast<int>(stage.stageHeight()),
@@ -80,10 +60,6 @@ ShellStart::ShellStart(platform::EventLoop& loop, platform::Stage& stage,
 
 ShellStart::~ShellStart() {
     stage_.removeChild(mainZov_.get());
-    sound::NwSoundHelper::setSoundPlayer(nullptr);
-    ::common::util::StaticHttpClientContainer::setHttpClient(nullptr);
-    util::URLUtil::setBrowser(nullptr);
-    util::SaveData::reset();
 }
 
 void ShellStart::startHosted(const platform::LaunchOptions& options) {
@@ -98,7 +74,7 @@ void ShellStart::startHosted(const platform::LaunchOptions& options) {
                              options.gameVersion.value_or(Launcher::GAMEVERSION));
     entry.setLoginUI();
     ::common::channelhost::ScriptedChannelHost::handIn(
-        entry, util::ApplicationConst::SDK_PLATFORM_TYPE, channelAccounts_);
+        entry, util::ApplicationConst::SDK_PLATFORM_TYPE, services_.channelAccounts());
     stage_.addChild(mainZov_);
 }
 

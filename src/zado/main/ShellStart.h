@@ -4,16 +4,11 @@
 
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/Lifecycle.h"
-#include "platform/browser/SystemBrowser.h"
 #include "platform/display/Stage.h"
-#include "platform/http/CurlHttpClient.h"
 #include "platform/loop/EventLoop.h"
-#include "platform/sound/MixerSoundPlayer.h"
-#include "platform/store/SecretServiceCredentialStore.h"
-#include "platform/store/SqliteStores.h"
 #include "platform/voice/VoiceDevices.h"
 #include "zado/main/MainZov.h"
-#include "zado/main/WebAccountRegistrar.h"
+#include "zado/main/ModuleServices.h"
 
 namespace zado::main {
 
@@ -37,12 +32,7 @@ private:
     void startHosted(const platform::LaunchOptions& options);
 
     platform::Stage& stage_;
-    platform::CurlHttpClient http_;
-    platform::SqliteStores stores_;
-    platform::SecretServiceCredentialStore credentials_;
-    platform::SystemBrowser browser_;
-    platform::MixerSoundPlayer sounds_;
-    WebAccountRegistrar channelAccounts_{http_};
+    ModuleServices services_;
     std::shared_ptr<MainZov> mainZov_;
 };
 

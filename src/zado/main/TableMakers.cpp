@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "zado/common/PublicCommonUICollection.h"
+#include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/ui/table/GamePane.h"
 #include "zado/userplayer/ChoiceSeat.h"
 #include "zado/userplayer/RtmpVoiceRoom.h"
@@ -38,6 +39,12 @@ userplayer::TableServices TableMakers::services(web::WebRequestPoster* poster,
                 }
             },
     };
+}
+
+void TableMakers::makeGpuViewHolder() {
+    if (userplayer::ChoiceSeat::gameGpuUI == nullptr) {
+        userplayer::ChoiceSeat::gameGpuUI = std::make_shared<ui::lobby::GameGpuUI>();
+    }
 }
 
 }  // namespace zado::main

@@ -14,6 +14,8 @@ class TableMakers {
 public:
     static userplayer::TableServices services(web::WebRequestPoster* poster,
                                               platform::VoiceDevices* voices);
+    // Makes the GPU view holder the lobby controllers and the table share, when it is missing.
+    static void makeGpuViewHolder();
 };
 
 }  // namespace zado::main

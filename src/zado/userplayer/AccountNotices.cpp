@@ -80,7 +80,7 @@ void AccountNotices::tanChuMessToPlayer(const ParsedMessage& message) {
         return;
     }
     if (PopUpText::shownByLobby(PopUpText::classify(message.field("c2")))) {
-        PublicCommonUICollection::setPrompt(message.field("c2"));
+        feedback_.setMessage(std::string(message.field("c2")));
         return;
     }
     if (auto* engine = tableInGame()) {
@@ -91,7 +91,7 @@ void AccountNotices::tanChuMessToPlayer(const ParsedMessage& message) {
 
 void AccountNotices::userMessage(const ParsedMessage& message) {
     if (!tableInGame()) {
-        PublicCommonUICollection::setPrompt(message.field("c1"));
+        feedback_.setMessage(std::string(message.field("c1")));
     }
 }
 
@@ -163,7 +163,7 @@ void AccountNotices::getAnnouncementChat(const ParsedMessage& message) {
 }
 
 void AccountNotices::figureFinish(const ParsedMessage&) {
-    PublicCommonUICollection::removeSysMessage();
+    feedback_.removeSysMessage();
     auto* record = this->record();
     if (record && record->getFigureFlag() == 0) {
         record->setFigureFlag(1);
@@ -172,7 +172,7 @@ void AccountNotices::figureFinish(const ParsedMessage&) {
 
 void AccountNotices::joinOrLeaveFamily(const ParsedMessage& message) {
     // The lobby builds no family screen, so the prompt is all there is to show.
-    PublicCommonUICollection::setPrompt(LobbyNotices::familyChange(message.field("c0")));
+    feedback_.setMessage(std::string(LobbyNotices::familyChange(message.field("c0"))));
 }
 
 void AccountNotices::taskUserChangeToClient(const ParsedMessage& message) {

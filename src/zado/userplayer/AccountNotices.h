@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "zado/entity/UserEntity.h"
+#include "zado/roles/ShellFeedback.h"
 #include "zado/socketdata/MessageSink.h"
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/ui/lobby/LobbyShell.h"
@@ -39,7 +40,9 @@ public:
     static inline const std::string kSmallLaBa = "small";
     static inline const std::string kBigLaBa = "big";
 
-    explicit AccountNotices(Lobby lobby) : lobby_(std::move(lobby)) {}
+    // feedback: where the notices' prompts show.
+    AccountNotices(Lobby lobby, roles::ShellFeedback& feedback)
+        : lobby_(std::move(lobby)), feedback_(feedback) {}
 
     void tanChuMessToPlayer(const socketdata::ParsedMessage& message);
     void userMessage(const socketdata::ParsedMessage& message);
@@ -75,6 +78,7 @@ private:
                     void (ui::lobby::LobbyShell::*show)(double));
 
     Lobby lobby_;
+    roles::ShellFeedback& feedback_;
 };
 
 }  // namespace zado::userplayer

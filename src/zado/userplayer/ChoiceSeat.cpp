@@ -7,8 +7,6 @@
 
 #include "common/util/StaticGpuPaneContainer.h"
 #include "platform/log/Log.h"
-#include "platform/loop/EventLoop.h"
-#include "platform/loop/Timer.h"
 #include "zado/common/PublicCommonEntity.h"
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/entity/UserEntity.h"
@@ -37,19 +35,17 @@ std::string chairStatusKey(long long tableId) {
 
 }  // namespace
 
-void ChoiceSeat::initGameGpuUI() {
-    if (gameGpuUI == nullptr) {
-        gameGpuUI = std::make_shared<ui::lobby::GameGpuUI>();
-    }
-}
-
-ChoiceSeat::ChoiceSeat(socketdata::MessageRoutes& routes, LobbyShellFactory lobbyShells,
+ChoiceSeat::ChoiceSeat(platform::EventLoop& loop, roles::ShellFeedback& feedback,
+                       socketdata::MessageRoutes& routes, LobbyShellFactory lobbyShells,
                        TableServices tables)
-    : routes_(routes),
+    : loop_(loop),
+      feedback_(feedback),
+      routes_(routes),
       lobbyShells_(std::move(lobbyShells)),
       tables_(std::move(tables)),
       accountNotices_({[this] { return userEntity_.get(); }, [this] { return lobbyShell_.get(); },
-                       [this] { return static_cast<TableNotices*>(gameLogicEngine_.get()); }}) {
+                       [this] { return static_cast<TableNotices*>(gameLogicEngine_.get()); }},
+                      feedback_) {
     setName("choiceSeat");
 }
 
@@ -60,7 +56,6 @@ void ChoiceSeat::setChoiceSeat(std::shared_ptr<entity::UserEntity> userEntity,
     userEntity_ = std::move(userEntity);
     renWuUtil_ = std::move(renWuUtil);
     common::PublicCommonEntity::setMyUserEntity(userEntity_);
-    initGameGpuUI();
 }
 
 void ChoiceSeat::startChoiceSeat() {
@@ -75,7 +70,7 @@ void ChoiceSeat::startChoiceSeat() {
     personalTab_ = bottomFunctionUI_->addEventListener(
         BottomFunctionUI::CLICK_PERSONAL_NORMAL, [this] { clickBottomFunction(PERSONAL_PAGE); });
     if (userEntity_) {
-        userEntity_->setWangSu0(static_cast<double>(platform::EventLoop::current().nowMs()));
+        userEntity_->setWangSu0(static_cast<double>(loop_.nowMs()));
     }
 }
 
@@ -111,13 +106,11 @@ void ChoiceSeat::buildLobbyShell() {
 }
 
 void ChoiceSeat::failLobbyLater() {
-    lobbyFailure_ = platform::setTimeout(
-        [this] {
-            catalogueWatch_.reset();
-            // The shell may drop this controller: nothing of it is touched after.
-            dispatchEvent(LOBBY_DATA_FAILED);
-        },
-        0);
+    lobbyFailure_ = loop_.callLater(0, [this] {
+        catalogueWatch_.reset();
+        // The shell may drop this controller: nothing of it is touched after.
+        dispatchEvent(LOBBY_DATA_FAILED);
+    });
 }
 
 void ChoiceSeat::setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSocket) {
@@ -146,15 +139,13 @@ void ChoiceSeat::initChoiceSeat() {
     if (lobbyShellFailed_ || !userEntity_) {
         return;
     }
-    PublicCommonUICollection::setSysMessage(LOADING_TEXT);
+    feedback_.setSysMessage(LOADING_TEXT);
     sendXmlToServer(socketdata::SendXmlHelper::buildGetChairStatusDataXml(userEntity_->getUid()));
-    catalogueWatch_ = platform::setTimeout(
-        [this] {
-            ZADO_LOG(Warning,
-                     "lobby: no complete table catalogue within " << CATALOGUE_TIMEOUT_MS << " ms");
-            failLobbyLater();
-        },
-        CATALOGUE_TIMEOUT_MS);
+    catalogueWatch_ = loop_.callLater(CATALOGUE_TIMEOUT_MS, [this] {
+        ZADO_LOG(Warning,
+                 "lobby: no complete table catalogue within " << CATALOGUE_TIMEOUT_MS << " ms");
+        failLobbyLater();
+    });
 }
 
 void ChoiceSeat::addRoutes() {
@@ -206,7 +197,7 @@ void ChoiceSeat::fourChairStatusDataOver(const ParsedMessage& message) {
         failLobbyLater();
         return;
     }
-    PublicCommonUICollection::removeSysMessage();
+    feedback_.removeSysMessage();
 }
 
 void ChoiceSeat::storeTableStrings(const ParsedMessage& message, int strings) {
@@ -267,13 +258,13 @@ void ChoiceSeat::tableChoiceMessageInfoToClient(const ParsedMessage& message) {
 }
 
 void ChoiceSeat::ipRestrictionFailToClient(const ParsedMessage&) {
-    PublicCommonUICollection::removeSysMessage();
-    PublicCommonUICollection::setPrompt(SAME_IP_TEXT);
+    feedback_.removeSysMessage();
+    feedback_.setMessage(SAME_IP_TEXT);
 }
 
 void ChoiceSeat::maxUserMessage(const ParsedMessage& message) {
     if (!inGame()) {
-        PublicCommonUICollection::setPrompt(message.field("tableId"));
+        feedback_.setMessage(std::string(message.field("tableId")));
     }
 }
 
@@ -282,19 +273,20 @@ void ChoiceSeat::sitDownTable(const ParsedMessage& message) {
         return;
     }
     catalogueWatch_.reset();
-    PublicCommonUICollection::removeSysMessage();
+    feedback_.removeSysMessage();
     if (lobbyShell_) {
         removeChild(lobbyShell_->view().get());
     }
     removeChild(bottomFunctionUI_.get());
     try {
         gameLogicEngine_->startGame(std::string(message.field("tableId")),
-                                    std::string(message.field("gameRoomIdStr")), userEntity_);
+                                    std::string(message.field("gameRoomIdStr")), userEntity_,
+                                    variant_);
     } catch (const std::exception& error) {
         // A table that cannot be shown would hold the player on an empty screen.
         ZADO_LOG(Warning, "lobby: the table could not be opened: " << error.what());
         backChoice();
-        PublicCommonUICollection::setPrompt(TABLE_FAILED_TEXT);
+        feedback_.setMessage(TABLE_FAILED_TEXT);
         return;
     }
     addChild(gameLogicEngine_);
@@ -305,7 +297,7 @@ bool ChoiceSeat::inGame() const {
     return gameLogicEngine_ && gameLogicEngine_->getInGame();
 }
 
-void ChoiceSeat::initGameLogicEngine() {
+void ChoiceSeat::initGameLogicEngine(const util::TableVariant::Traits& variant) {
     // Each login reply builds the engine anew; one of an earlier login leaves with its table.
     if (gameLogicEngine_ && gameLogicEngine_->parent() == this) {
         backChoice();
@@ -314,7 +306,9 @@ void ChoiceSeat::initGameLogicEngine() {
         gameLogicEngine_->leaveTable();
     }
     backFromTable_.clear();
-    gameLogicEngine_ = std::make_shared<GameLogicEngine>(routes_, gameSocket_, tables_, renWuUtil_);
+    variant_ = variant;
+    gameLogicEngine_ = std::make_shared<GameLogicEngine>(loop_, routes_, gameSocket_, tables_,
+                                                         variant_, renWuUtil_);
     gameLogicEngine_->setPosition(0, 0);
     backFromTable_.push_back(gameLogicEngine_->addEventListener(
         util::DefinitionEventName::BACKCHOICETABLE, [this] { backChoice(); }));
@@ -372,7 +366,7 @@ void ChoiceSeat::checkTable(const ui::shell::EventInfoObject& request,
         check({request.tableId, request.quYu, util::GradeCount::getGrade(userEntity_->getScore()),
                userEntity_->getRequestURL(), userEntity_->getGameroomid()});
     if (const auto* refusal = std::get_if<TableEntryCheck::Refusal>(&result)) {
-        PublicCommonUICollection::setPrompt(refusal->prompt);
+        feedback_.setMessage(refusal->prompt);
         return;
     }
     enterRoomInfo = std::get<TableEntryCheck::Question>(result).text;

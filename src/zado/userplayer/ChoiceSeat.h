@@ -9,12 +9,14 @@
 
 #include "killrw/RenWuUtil.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/UserEntity.h"
+#include "zado/roles/ShellFeedback.h"
 #include "zado/socketdata/MessageRoutes.h"
 #include "zado/socketdata/MessageSink.h"
 #include "zado/socketdata/ParsedMessage.h"
-#include "zado/ui/lobby/GameGpuUI.h"
+#include "zado/ui/lobby/GpuViewHolder.h"
 #include "zado/ui/lobby/LobbyShell.h"
 #include "zado/ui/shell/BottomFunctionUI.h"
 #include "zado/ui/shell/EventInfoObject.h"
@@ -22,6 +24,7 @@
 #include "zado/userplayer/AccountNotices.h"
 #include "zado/userplayer/TableEntryCheck.h"
 #include "zado/userplayer/TableServices.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
 
@@ -59,20 +62,21 @@ public:
 
     using LobbyShellFactory = ui::lobby::LobbyShellFactory;
 
-    // The GPU view holder shared by every lobby controller and the table, made once.
-    static inline std::shared_ptr<ui::lobby::GameGpuUI> gameGpuUI;
-    static void initGameGpuUI();
+    // The GPU view holder shared by every lobby controller and the table, made once by the
+    // shell.
+    static inline std::shared_ptr<ui::lobby::GpuViewHolder> gameGpuUI;
 
-    // routes: where the lobby adds its kinds of message at the hand-over, and each table
-    // engine its own while the player sits at a table; without a factory the lobby has no
-    // shell; tables: what each table engine is built with.
-    explicit ChoiceSeat(socketdata::MessageRoutes& routes, LobbyShellFactory lobbyShells = {},
-                        TableServices tables = {});
+    // loop: where the lobby's waits and its table engines' clocks run; feedback: the shared
+    // prompt and system message; routes: where the lobby adds its kinds of message at the
+    // hand-over, and each table engine its own while the player sits at a table; without a
+    // factory the lobby has no shell; tables: what each table engine is built with.
+    ChoiceSeat(platform::EventLoop& loop, roles::ShellFeedback& feedback,
+               socketdata::MessageRoutes& routes, LobbyShellFactory lobbyShells = {},
+               TableServices tables = {});
     ~ChoiceSeat() override;
     std::string className() const override { return "ChoiceSeat"; }
 
-    // Keeps the player's record and the figure catalogue holder, and makes the GPU view
-    // holder when it is missing.
+    // Keeps the player's record and the figure catalogue holder.
     void setChoiceSeat(std::shared_ptr<entity::UserEntity> userEntity,
                        std::shared_ptr<killrw::RenWuUtil> renWuUtil);
     // 1 while the lobby screens are built; only the shell writes it.
@@ -101,10 +105,11 @@ public:
     // "正在获取游戏数据..." and asks for the table catalogue, which has CATALOGUE_TIMEOUT_MS
     // to complete.
     void initChoiceSeat();
-    // Builds the table engine on the controller's socket, anew at each login reply;
-    // setGameSocket comes first. Both of the engine's leavings bring the lobby back, and so
-    // does a table that cannot be opened, with TABLE_FAILED_TEXT as the prompt.
-    void initGameLogicEngine();
+    // Builds the table engine on the controller's socket for the variant of the room chosen,
+    // anew at each login reply; setGameSocket comes first. Each table entered is of that
+    // variant. Both of the engine's leavings bring the lobby back, and so does a table that
+    // cannot be opened, with TABLE_FAILED_TEXT as the prompt.
+    void initGameLogicEngine(const util::TableVariant::Traits& variant);
     // Closes the engine's voice room, when there is an engine.
     void closeNetConnect();
     const std::shared_ptr<GameLogicEngine>& gameLogicEngine() const { return gameLogicEngine_; }
@@ -166,6 +171,8 @@ private:
     static void showGpuHolder();
     static void clearGpuLayer();
 
+    platform::EventLoop& loop_;
+    roles::ShellFeedback& feedback_;
     socketdata::MessageRoutes& routes_;
     LobbyShellFactory lobbyShells_;
     int isShow_ = 0;
@@ -178,6 +185,7 @@ private:
     bool lobbyShellFailed_ = false;
     std::shared_ptr<ui::shell::BottomFunctionUI> bottomFunctionUI_;
     std::shared_ptr<GameLogicEngine> gameLogicEngine_;
+    util::TableVariant::Traits variant_ = util::TableVariant::of("");
     std::shared_ptr<ui::shell::MsgDiaUI> msgDiaUI_;
     // The account's kinds of message: they reach the lobby in every state, also at a table.
     AccountNotices accountNotices_;

@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "platform/log/Log.h"
-#include "platform/loop/Timer.h"
 #include "zado/socketdata/PopUpText.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/socketdata/XmlDataHelper.h"
@@ -65,14 +64,15 @@ std::span<const TableRow<GameLogicEngine>> GameLogicEngine::rows() {
     return table;
 }
 
-GameLogicEngine::GameLogicEngine(socketdata::MessageRoutes& routes,
+GameLogicEngine::GameLogicEngine(platform::EventLoop& loop, socketdata::MessageRoutes& routes,
                                  std::shared_ptr<socketdata::MessageSink> gameSocket,
-                                 TableServices services,
+                                 TableServices services, const util::TableVariant::Traits& variant,
                                  std::shared_ptr<killrw::RenWuUtil> renWuUtil)
-    : routes_(routes),
+    : loop_(loop),
+      routes_(routes),
       gameSocket_(std::move(gameSocket)),
       services_(std::move(services)),
-      context_(buildTableScreen(services_, std::move(renWuUtil)),
+      context_(loop_, variant, buildTableScreen(services_, std::move(renWuUtil)),
                {.send = [this](const std::string& xml) { sendXmlToServer(xml); },
                 .prompt = [this](const std::string& text) { setMessage(text); },
                 .cue = [this](const std::string& cue) { playCue(cue); }},
@@ -89,11 +89,10 @@ GameLogicEngine::GameLogicEngine(socketdata::MessageRoutes& routes,
                  [this](const std::string& kickUserName) { kickPlayerByUserName(kickUserName); }) {
     setName("gameLogicEngine");
     // The text tables play their background tracks until the menu turns them off.
-    const auto& variant = util::TableVariant::current();
     startGameBGMusicFlg_ = !variant.voiceRoom;
     if (services_.voiceRoom && variant.voiceRoom) {
         context_.setVoice(
-            services_.voiceRoom({context_.me(), context_.screenView(),
+            services_.voiceRoom({loop_, context_.me(), context_.screenView(),
                                  [this](const std::string& text) { setMessage(text); }}));
     }
     soundTimeHelper_.cleanSoundList();
@@ -114,7 +113,7 @@ void GameLogicEngine::wireTableScreen() {
         auto& controls = *controls_;
         const std::string& client = util::ApplicationConst::CLIENTTYPE;
         const bool mobile = client == "mobile";
-        const auto& variant = util::TableVariant::current();
+        const auto& variant = context_.variant();
 
         controls.onTap(pane.getTuiChuGameBtn(), "clickTuiChuGameBtn",
                        [this] { clickTuiChuGameBtn(); });
@@ -189,7 +188,7 @@ void GameLogicEngine::wireChatControls(TableControls& controls) {
             &TableChatRules::clickNightChatSendBtn);
         enter(pane.getNightInputChat(), "playerNightTableChatContextEnter",
               &TableChatRules::playerNightTableChatContextEnter);
-        if (!util::TableVariant::current().voiceRoom) {
+        if (!context_.variant().voiceRoom) {
             tap(pane.getRoomChatBtn(), "clickRoomChatBtn", &TableChatRules::clickRoomChatBtn);
         }
     }
@@ -228,17 +227,19 @@ void GameLogicEngine::wireRequests(TableControls& controls) {
     event(Events::kVoteKickConfirmed, [this] { kicks_.clickTouPiaoKickQDBtnPic(); });
     event(DefinitionEventName::VIEWRENWU, [this] { profiles_.viewRenWu(); });
     event(Events::kMarriageAgreed, [this] { marriage_.clickAgreeMarry(); });
-    if (util::TableVariant::current().voiceRoom) {
+    if (context_.variant().voiceRoom) {
         tap(pane.getMaiXuBtn(), "queue list", [this] { context_.screen().clickPaiMaiInfoBtn(); });
     }
 }
 
 void GameLogicEngine::startGame(const std::string& tableId, const std::string& gameRoomIdStr,
-                                std::shared_ptr<entity::UserEntity> myUserEntity) {
+                                std::shared_ptr<entity::UserEntity> myUserEntity,
+                                const util::TableVariant::Traits& variant) {
     // A write still waiting from the previous table must not reach this one.
     intervalId_.reset();
     tableRoutes_.clear();
     auto& screen = context_.screen();
+    context_.setVariant(variant);
     if (services_.showTableGpuLayer) {
         services_.showTableGpuLayer();
     }
@@ -254,7 +255,7 @@ void GameLogicEngine::startGame(const std::string& tableId, const std::string& g
     screen.setGameRoomTextUI(tableId, gameRoomIdStr, me.getRequestURL(), me.getGameroomid());
     screen.initNewGameUI(id);
     screen.initAllText(me.getRequestURL());
-    if (util::TableVariant::current().ownerStarts) {
+    if (variant.ownerStarts) {
         screen.showShenFenPaiTextUIByTableId(id);
     }
     inGame_ = true;
@@ -264,7 +265,7 @@ void GameLogicEngine::startGame(const std::string& tableId, const std::string& g
 }
 
 void GameLogicEngine::addTableRoutes() {
-    const auto& variant = util::TableVariant::current();
+    const auto& variant = context_.variant();
     const auto catalogue = variant.catalogue;
     addRoutes(*this, rows(), catalogue);
     addRoutes(seats_, TableSeats::rows(), catalogue);
@@ -471,9 +472,8 @@ void GameLogicEngine::sendXmlToServer(const std::string& xml) {
         gameSocket_->sendXmlToServer(xml);
         return;
     }
-    intervalId_ =
-        platform::setTimeout([socket = gameSocket_, xml] { socket->sendXmlToServer(xml); },
-                             static_cast<int64_t>(delaySeconds) * 1000);
+    intervalId_ = loop_.callLater(static_cast<int64_t>(delaySeconds) * 1000,
+                                  [socket = gameSocket_, xml] { socket->sendXmlToServer(xml); });
 }
 
 void GameLogicEngine::tanChuMessToPlayer(const std::string&, const std::string& userId,

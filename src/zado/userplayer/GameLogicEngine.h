@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/GameSyncEntity.h"
 #include "zado/entity/UserEntity.h"
@@ -60,19 +61,24 @@ public:
     // How many of the last table messages are kept.
     static constexpr std::size_t kKeptMessages = 64;
 
-    // routes: where the table's kinds of message go while the player sits at a table. The
-    // screen is built at once with the figure catalogue holder; one that fails to build leaves
-    // the engine without one, and startGame then fails.
-    GameLogicEngine(socketdata::MessageRoutes& routes,
+    // loop: where the engine's clocks and delayed writes run; routes: where the table's kinds
+    // of message go while the player sits at a table; variant: the one of the room the engine
+    // serves, which decides the controls wired and the music switch's start. The screen is
+    // built at once with the figure catalogue holder; one that fails to build leaves the engine
+    // without one, and startGame then fails.
+    GameLogicEngine(platform::EventLoop& loop, socketdata::MessageRoutes& routes,
                     std::shared_ptr<socketdata::MessageSink> gameSocket, TableServices services,
+                    const util::TableVariant::Traits& variant,
                     std::shared_ptr<killrw::RenWuUtil> renWuUtil = nullptr);
     ~GameLogicEngine() override;
     std::string className() const override { return "GameLogicEngine"; }
 
-    // Enters the table of the server's "SitDownTable" (its two fields) and asks for its players.
-    // Throws, with the table not entered, when there is no table screen.
+    // Enters the table of the server's "SitDownTable" (its two fields), of the variant the room
+    // gives it, and asks for its players. Throws, with the table not entered, when there is no
+    // table screen.
     void startGame(const std::string& tableId, const std::string& gameRoomIdStr,
-                   std::shared_ptr<entity::UserEntity> myUserEntity);
+                   std::shared_ptr<entity::UserEntity> myUserEntity,
+                   const util::TableVariant::Traits& variant);
     // From the entry at a table until the server reports the player's own leaving.
     bool getInGame() const override { return inGame_; }
     // What both of the player's own leavings do, and a new login to the engine that replaces
@@ -143,7 +149,7 @@ private:
     // The engine's own kinds: the comings and goings, and the kinds whose whole work is the
     // filter id they use up.
     static std::span<const TableRow<GameLogicEngine>> rows();
-    // Adds the rows of every part to the routes, in the variant of this moment.
+    // Adds the rows of every part to the routes, in the table's variant.
     void addTableRoutes();
     template <typename Part>
     void addRoutes(Part& part, std::span<const TableRow<Part>> rows,
@@ -169,13 +175,14 @@ private:
     // What both leaving messages do to the seats and the lists, the player's own or another's.
     bool takeLeaving(const socketdata::ParsedMessage& message, bool announce);
     bool isOwn(const socketdata::ParsedMessage& message) const;
+    platform::EventLoop& loop_;
     socketdata::MessageRoutes& routes_;
     std::shared_ptr<socketdata::MessageSink> gameSocket_;
     TableServices services_;
     bool inGame_ = false;
     platform::Subscription intervalId_;
     bool startGameBGMusicFlg_ = false;
-    sound::SoundTimeHelper soundTimeHelper_;
+    sound::SoundTimeHelper soundTimeHelper_{loop_};
     TableContext context_;
     std::deque<socketdata::ParsedMessage> lastMessages_;
     DuplicateFilter filterList_;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/log/Log.h"
-#include "zado/util/TableVariant.h"
 #include "zado/util/ZadoGameConst.h"
 
 namespace zado::userplayer {
@@ -42,10 +41,11 @@ int waitingSayTicks(int tableId) {
 
 }  // namespace
 
-PhaseClocks::PhaseClocks(entity::UserTableEntity& table,
+PhaseClocks::PhaseClocks(entity::UserTableEntity& table, const util::TableVariant::Traits& variant,
                          std::shared_ptr<ui::table::TableScreen> tableScreen, Reactions reactions,
                          platform::EventLoop& loop)
     : table_(table),
+      variant_(variant),
       screen_(std::move(tableScreen)),
       reactions_(std::move(reactions)),
       chatTimer_(kTickMs, kChatTicks, loop),
@@ -129,7 +129,7 @@ void PhaseClocks::stopSayTimerHandler() {
 void PhaseClocks::sayTimerComplete() {
     guarded("speech clock end", [this] {
         endCountdown(sayTimer_);
-        if (util::TableVariant::current().voiceRoom) {
+        if (variant_.voiceRoom) {
             table_.setSayUserId(0);
         } else if (reactions_.endOwnSpeech) {
             reactions_.endOwnSpeech();
@@ -153,8 +153,8 @@ void PhaseClocks::touPiaoTimerHandler() {
         if (count <= 0 || count >= kTouPiaoTicks) {
             return;
         }
-        if (toupiaoRepeat_ == kTouPiaoTicks && util::TableVariant::current().voiceRoom &&
-            playXunMen_ && count == kNightCueTick && reactions_.queueNightCue) {
+        if (toupiaoRepeat_ == kTouPiaoTicks && variant_.voiceRoom && playXunMen_ &&
+            count == kNightCueTick && reactions_.queueNightCue) {
             reactions_.queueNightCue();
         }
         screen().setTime(toupiaoRepeat_, count);

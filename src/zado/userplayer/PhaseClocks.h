@@ -11,6 +11,7 @@
 #include "platform/loop/Timer.h"
 #include "zado/entity/UserTableEntity.h"
 #include "zado/ui/table/TableScreen.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
 
@@ -42,9 +43,10 @@ public:
     };
 
     // The screen may be absent when it failed to build; a clock that needs it then does
-    // nothing more.
-    PhaseClocks(entity::UserTableEntity& table, std::shared_ptr<ui::table::TableScreen> tableScreen,
-                Reactions reactions, platform::EventLoop& loop = platform::EventLoop::current());
+    // nothing more. The variant is read when a clock runs out, so it may change between tables.
+    PhaseClocks(entity::UserTableEntity& table, const util::TableVariant::Traits& variant,
+                std::shared_ptr<ui::table::TableScreen> tableScreen, Reactions reactions,
+                platform::EventLoop& loop);
     PhaseClocks(const PhaseClocks&) = delete;
     PhaseClocks& operator=(const PhaseClocks&) = delete;
 
@@ -87,6 +89,7 @@ private:
     void installCoolDown(platform::Timer& timer, void (entity::UserTableEntity::*raise)(bool));
 
     entity::UserTableEntity& table_;
+    const util::TableVariant::Traits& variant_;
     std::shared_ptr<ui::table::TableScreen> screen_;
     Reactions reactions_;
     int toupiaoRepeat_ = 30;

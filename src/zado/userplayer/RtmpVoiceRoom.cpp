@@ -138,7 +138,7 @@ void RtmpVoiceRoom::publicVideo(const std::string& liveName) {
 }
 
 void RtmpVoiceRoom::followMicrophoneLevel() {
-    levelFrames_ = platform::EventLoop::current().onFrame([this] {
+    levelFrames_ = context_.loop.onFrame([this] {
         if (microphone_) {
             setProgBarValue(microphone_->activityLevel());
         }

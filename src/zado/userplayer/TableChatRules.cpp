@@ -9,7 +9,6 @@
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/tablechat/ChatLineMarkup.h"
 #include "zado/util/NumberText.h"
-#include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
 
@@ -78,7 +77,7 @@ bool TableChatRules::hasCardWithoutTeam() const {
 }
 
 void TableChatRules::clickChatSendBtn() {
-    if (util::TableVariant::current().voiceRoom) {
+    if (context_.variant().voiceRoom) {
         clickYuyinChatSendBtn();
     } else {
         sendTextChat(context_.screen().getChatText());
@@ -107,7 +106,7 @@ void TableChatRules::clickRoomChatBtn() {
 }
 
 void TableChatRules::clickQuickChatCellEvent() {
-    if (util::TableVariant::current().voiceRoom) {
+    if (context_.variant().voiceRoom) {
         clickYuyinChatSendBtn();
     } else {
         clickRoomChatBtn();

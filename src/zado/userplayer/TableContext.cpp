@@ -7,11 +7,13 @@
 
 namespace zado::userplayer {
 
-TableContext::TableContext(std::shared_ptr<ui::table::TableScreen> screen, Actions actions,
+TableContext::TableContext(platform::EventLoop& loop, const util::TableVariant::Traits& variant,
+                           std::shared_ptr<ui::table::TableScreen> screen, Actions actions,
                            PhaseClocks::Reactions reactions)
-    : screen_(std::move(screen)),
+    : variant_(variant),
+      screen_(std::move(screen)),
       actions_(std::move(actions)),
-      clocks_(table_, screen_, std::move(reactions)) {}
+      clocks_(table_, variant_, screen_, std::move(reactions), loop) {}
 
 entity::UserEntity& TableContext::player() const {
     if (!me_) {

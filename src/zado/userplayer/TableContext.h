@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/loop/EventLoop.h"
 #include "zado/entity/GameSyncEntity.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/entity/UserTableEntity.h"
@@ -11,12 +12,14 @@
 #include "zado/ui/table/TableScreen.h"
 #include "zado/userplayer/PhaseClocks.h"
 #include "zado/userplayer/VoiceRoom.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
 
 // What the table engine's parts share, owned by the engine: the table state and the tokens the
-// server hands out, the player's own record, the table screen, the phase clocks, the voice room,
-// and the engine's send, prompt and cue, with the questions every part asks of them. The player
+// server hands out, the variant of the table, the player's own record, the table screen, the
+// phase clocks, the voice room, and the engine's send, prompt and cue, with the questions every
+// part asks of them. The player
 // and the screen may be absent (before the first table, or a screen that failed to build); a
 // step that needs one then fails and the guard of its message or control drops it.
 class TableContext {
@@ -31,7 +34,9 @@ public:
         Cue cue;
     };
 
-    TableContext(std::shared_ptr<ui::table::TableScreen> screen, Actions actions,
+    // variant: the one of the room the engine serves, until a table entry gives its own.
+    TableContext(platform::EventLoop& loop, const util::TableVariant::Traits& variant,
+                 std::shared_ptr<ui::table::TableScreen> screen, Actions actions,
                  PhaseClocks::Reactions reactions);
     TableContext(const TableContext&) = delete;
     TableContext& operator=(const TableContext&) = delete;
@@ -41,6 +46,10 @@ public:
     entity::GameSyncEntity& tokens() { return tokens_; }
     const entity::GameSyncEntity& tokens() const { return tokens_; }
     PhaseClocks& clocks() { return clocks_; }
+
+    // What the table's variant does differently; set at each table entry.
+    const util::TableVariant::Traits& variant() const { return variant_; }
+    void setVariant(const util::TableVariant::Traits& variant) { variant_ = variant; }
 
     const std::shared_ptr<entity::UserEntity>& me() const { return me_; }
     void setMe(std::shared_ptr<entity::UserEntity> me) { me_ = std::move(me); }
@@ -79,6 +88,7 @@ public:
 private:
     entity::UserTableEntity table_;
     entity::GameSyncEntity tokens_;
+    util::TableVariant::Traits variant_;
     std::shared_ptr<entity::UserEntity> me_;
     std::shared_ptr<ui::table::TableScreen> screen_;
     std::shared_ptr<VoiceRoom> voice_;

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "zado/util/NumberText.h"
-#include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
 
@@ -65,7 +64,7 @@ void TableGameRound::playerGameStartToClient(const ParsedMessage&) {
     screen.showKickPlayerUnableBtn();
     screen.showMoFaDisabledPic();
     screen.removeLeftDownBtn();
-    if (util::TableVariant::current().voiceRoom) {
+    if (context_.variant().voiceRoom) {
         screen.showQieMaiSelPic();
         hooks_.showFaYanAndPaiMaiBtn();
     } else {
@@ -107,7 +106,7 @@ void TableGameRound::playerGameOverMessToClient(const ParsedMessage& message) {
     auto& screen = context_.screen();
     screen.removeAllPresent();
     screen.removeAllShenFen();
-    const bool voice = util::TableVariant::current().voiceRoom;
+    const bool voice = context_.variant().voiceRoom;
     if (!voice) {
         zeroRoleCounters();
         screen.showStartGameDisBtnPic();

@@ -13,7 +13,6 @@
 #include "zado/util/GradeCount.h"
 #include "zado/util/NumberText.h"
 #include "zado/util/SaveData.h"
-#include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
 namespace {
@@ -83,7 +82,7 @@ void TableSeats::applySnapshot(const ParsedMessage& message) {
         pane.showQieMaiSelPic();
         pane.showKickPlayerUnableBtn();
         pane.showMoFaDisabledPic();
-        if (util::TableVariant::current().ownerStarts) {
+        if (context_.variant().ownerStarts) {
             pane.removeStartGameBtn();
             pane.removeStartGameDisableBtn();
         }
@@ -212,14 +211,14 @@ bool TableSeats::dealFangZhuInfo(int ownerSeat) {
     const bool owner = checkFangZhuInfo(ownerSeat);
     if (owner) {
         pane.showFangZhuKickPic();
-        if (util::TableVariant::current().ownerStarts) {
+        if (context_.variant().ownerStarts) {
             pane.showStartGameBtnPic();
         }
     } else {
         pane.showFangZhuKickSelPic();
-        if (util::TableVariant::current().ownerStarts && context_.waiting()) {
+        if (context_.variant().ownerStarts && context_.waiting()) {
             pane.showStartGameDisBtnPic();
-        } else if (util::TableVariant::current().ownerStarts) {
+        } else if (context_.variant().ownerStarts) {
             pane.removeStartGameBtn();
             pane.removeStartGameDisableBtn();
         }

@@ -7,7 +7,6 @@
 
 #include "zado/socketdata/JudgeLines.h"
 #include "zado/socketdata/SeatLists.h"
-#include "zado/util/TableVariant.h"
 #include "zado/util/TextParts.h"
 
 namespace zado::userplayer {
@@ -60,7 +59,7 @@ std::string TableVotes::debateSeats(std::string_view list) {
 
 void TableVotes::touPiaoTimeToPlayer(const ParsedMessage& message) {
     context_.clocks().setPlayXunMen(false);
-    const int ticks = util::TableVariant::current().voteTicks;
+    const int ticks = context_.variant().voteTicks;
     context_.clocks().setToupiaoRepeat(ticks);
     context_.clocks().startTouPiaoTimer(ticks);
     auto& pane = context_.screen();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/loop/EventLoop.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/ui/table/TableScreen.h"
 
@@ -12,6 +13,8 @@ namespace zado::userplayer {
 // What a table's voice room reads and drives; the references are the engine's own fields, which
 // outlive the room.
 struct VoiceRoomContext {
+    // Where the room follows the microphone's level, frame by frame.
+    platform::EventLoop& loop;
     const std::shared_ptr<entity::UserEntity>& player;
     const std::shared_ptr<ui::table::TableScreen>& screen;
     std::function<void(const std::string&)> prompt;

@@ -13,6 +13,7 @@
 #include "zado/common/PublicCommonEntity.h"
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/entity/UserEntity.h"
+#include "zado/main/TableMakers.h"
 #include "zado/userplayer/ChoiceSeat.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/SaveData.h"
@@ -35,7 +36,7 @@ TEST(StaticHoldersTest, EveryHolderIsBackAsAtStartUp) {
     ::common::util::StaticGpuPaneContainer::Gpu_Pane = std::make_shared<::common::ui::GpuPane>();
     common::PublicCommonEntity::setMyUserEntity(std::make_shared<entity::UserEntity>());
     common::PublicCommonUICollection::setCommonRenWuInfoUI(std::make_shared<platform::Sprite>());
-    userplayer::ChoiceSeat::initGameGpuUI();
+    main::TableMakers::makeGpuViewHolder();
 
     StaticHolders::resetAll();
 

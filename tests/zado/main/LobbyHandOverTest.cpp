@@ -185,13 +185,10 @@ TEST_F(LobbyHandOverTest, APersonalInfoReplyWithAnotherFlagOrNoReplyChangesNothi
 }
 
 TEST_F(LobbyHandOverTest, TheLobbyAsksForTheTablesUnderItsBusyNotice) {
-    auto form = std::make_shared<ui::shell::SystemInfomationForm>();
-    common::PublicCommonUICollection::setCommonSysMessageUI(form);
-    auto shown = form->addEventListener(ui::shell::SystemInfomationForm::kAddEvent,
-                                        [&] { stage.addChild(form); });
     connectToVoiceRoom();
     socket().deliver(loginInfo("42"));
-    EXPECT_TRUE(platform::ViewFinder::containsText(stage, "正在获取游戏数据..."));
+    // The lobby shows its busy notice through the shell's dialogs.
+    EXPECT_EQ(shell.sysMessages().back(), "正在获取游戏数据...");
     EXPECT_EQ(common::PublicCommonEntity::getMyUserEntity(), session.userEntity());
 }
 

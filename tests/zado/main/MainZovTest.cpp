@@ -13,6 +13,7 @@
 #include "platform/loop/EventLoop.h"
 #include "support/TestFinger.h"
 #include "support/WebRoadFixture.h"
+#include "zado/main/TableMakers.h"
 #include "zado/main/WebAccountRegistrar.h"
 #include "zado/ui/shell/CommonAskForm.h"
 #include "zado/userplayer/ChoiceSeat.h"
@@ -42,7 +43,8 @@ protected:
     }
 
     MainZov& start(int width, int height) {
-        entry = std::make_shared<MainZov>(MainZov::Platform{stage, http, lifecycle, width, height});
+        entry = std::make_shared<MainZov>(
+            MainZov::Platform{loop, stage, http, lifecycle, width, height});
         stage.addChild(entry);
         return *entry;
     }
@@ -238,7 +240,7 @@ TEST_F(MainZovTest, TheBlockerRunsOnlyTheLastRequestAfterTenMilliseconds) {
     MainZov& zov = startHosted();
     zov.showOrRemoveShap(0);
     loop.advance(10);  // nothing to block yet: no GPU view holder
-    userplayer::ChoiceSeat::initGameGpuUI();
+    main::TableMakers::makeGpuViewHolder();
     const auto& holder = userplayer::ChoiceSeat::gameGpuUI;
     zov.showOrRemoveShap(0);
     loop.advance(9);

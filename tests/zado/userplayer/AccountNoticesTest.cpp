@@ -355,7 +355,8 @@ protected:
     RecordingTable table;
     bool engineExists = true;
     AccountNotices notices{{[this] { return user.get(); }, [this] { return shell.get(); },
-                            [this] { return engineExists ? &table : nullptr; }}};
+                            [this] { return engineExists ? &table : nullptr; }},
+                           feedback};
 };
 
 TEST_P(AccountNoticesTest, EachKindShowsAndUpdatesWhatItsPlaceAsks) {

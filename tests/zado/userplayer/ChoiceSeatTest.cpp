@@ -13,6 +13,7 @@
 #include "platform/display/TextField.h"
 #include "support/LobbyFixture.h"
 #include "zado/socketdata/SendXmlHelper.h"
+#include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/ui/table/GamePane.h"
 #include "zado/userplayer/GameLogicEngine.h"
 #include "zado/util/ApplicationConst.h"
@@ -340,7 +341,7 @@ TEST_F(ChoiceSeatTest, ASeatSwapsTheLobbyForTheTableAndTheTablesLeavingBringsItB
     EXPECT_EQ(pane->cdnUrl(), "http://cdn");
     EXPECT_TRUE(ChoiceSeat::gameGpuUI->hasShape());
     // The table view goes above the blocker, so the room log stays touchable.
-    const auto& gpu = *ChoiceSeat::gameGpuUI;
+    const auto& gpu = dynamic_cast<const ui::lobby::GameGpuUI&>(*ChoiceSeat::gameGpuUI);
     EXPECT_GT(gpu.getChildIndex(gpu.gameLogicGpuUI().get()),
               gpu.getChildIndex(gpu.getChildByName("gpuTouchBlocker").get()));
     // The room-chat panel's shown log is the text of the GPU layer's chat holder.
@@ -477,7 +478,7 @@ TEST_F(ChoiceSeatTest, BothLeavingsBringTheLobbyHallBack) {
 TEST_F(ChoiceSeatTest, EachLoginReplyBuildsANewEngineAndTheOldOneLeavesWithItsTable) {
     sitAtTable();
     const auto first = choiceSeat->gameLogicEngine();
-    choiceSeat->initGameLogicEngine();
+    choiceSeat->initGameLogicEngine(util::TableVariant::current());
     EXPECT_NE(choiceSeat->gameLogicEngine(), first);
     EXPECT_EQ(first->parent(), nullptr);
     EXPECT_FALSE(engine().getInGame());

@@ -26,7 +26,7 @@ protected:
         platform::EventLoop::setCurrent(&loop);
         common::PublicCommonUICollection::setCommonPromptUI(prompt);
         user->setUid(42);
-        engine.startGame("7", "房间", user);
+        engine.startGame("7", "房间", user, zado::util::TableVariant::current());
         screen->calls.clear();
     }
     ~GameLogicEngineNoticesTest() override {
@@ -47,12 +47,13 @@ protected:
         std::make_shared<testsupport::RecordingTableScreen>();
     socketdata::MessageRoutes routes;
     // The notices write nothing to the server.
-    GameLogicEngine engine{routes, nullptr,
+    GameLogicEngine engine{loop, routes, nullptr,
                            TableServices{.tableScreen = [this](auto) { return screen; },
                                          .prompt =
                                              [](const std::string& text) {
                                                  common::PublicCommonUICollection::setPrompt(text);
-                                             }}};
+                                             }},
+                           util::TableVariant::current()};
 };
 
 TEST_F(GameLogicEngineNoticesTest, PopUpTextsRemoveTheirButtonsAndShowTheirPrompt) {

@@ -49,7 +49,7 @@ TEST_F(GameLogicEngineTest, EnteringATableStopsTheClocksAndSetsTheScreenUpForThe
         engine().phaseClocks().startPKTimerHandler();
         engine().userTableEntity().setChairId(3);
         screen->calls.clear();
-        engine().startGame("36", "房间", user);
+        engine().startGame("36", "房间", user, zado::util::TableVariant::current());
         EXPECT_EQ(screen->calls, c.screenCalls);
         EXPECT_EQ(engine().userTableEntity().getChairId(), -1);
         EXPECT_EQ(engine().tableId(), 36);
@@ -62,7 +62,7 @@ TEST_F(GameLogicEngineTest, EnteringATableStopsTheClocksAndSetsTheScreenUpForThe
 
 TEST_F(GameLogicEngineTest, ASendDelayDefersTheWriteAndALaterSendReplacesAWaitingOne) {
     user->setDelaytime(2);
-    engine().startGame("7", "房间", user);
+    engine().startGame("7", "房间", user, zado::util::TableVariant::current());
     EXPECT_TRUE(sink->sent.empty());
     engine().sendXmlToServer("second");
     loop.advance(1999);
@@ -73,7 +73,7 @@ TEST_F(GameLogicEngineTest, ASendDelayDefersTheWriteAndALaterSendReplacesAWaitin
     // A new table drops what the old one still had waiting.
     engine().sendXmlToServer("stale");
     user->setDelaytime(0);
-    engine().startGame("8", "房间", user);
+    engine().startGame("8", "房间", user, zado::util::TableVariant::current());
     loop.advance(5000);
     EXPECT_EQ(sink->sent, (std::vector<std::string>{
                               "second", SendXmlHelper::buildGetTableMessagePlayerXml("8", "42")}));
@@ -95,7 +95,7 @@ TEST_F(GameLogicEngineTest, LeavingStopsTheClocksAndOnlyAPlainLeavingBringsTheLo
         int backs = 0;
         auto back = engine().addEventListener(util::DefinitionEventName::BACKCHOICETABLE,
                                               [&backs] { ++backs; });
-        engine().startGame("36", "文字房", user);
+        engine().startGame("36", "文字房", user, zado::util::TableVariant::current());
         engine().phaseClocks().startYiYanTimerHandler();
         // Someone else leaving changes nothing of the player's, nor does an id that only
         // reads as the player's number.
@@ -120,7 +120,7 @@ TEST_F(GameLogicEngineTest, LeavingStopsTheClocksAndOnlyAPlainLeavingBringsTheLo
 
 TEST_F(GameLogicEngineTest, TheSpeechClockRunningOutEndsOnlyTheOwnTextTurn) {
     util::ApplicationConst::ENTER_ZADO_TYPE = "text";
-    engine().startGame("7", "房间", user);
+    engine().startGame("7", "房间", user, zado::util::TableVariant::current());
     engine().userTableEntity().setGameStart(1);
     engine().gameSyncEntity().setJieShuFaYanSyncId("t9");
     sink->sent.clear();
@@ -142,7 +142,7 @@ TEST_F(GameLogicEngineTest, TheSpeechClockRunningOutEndsOnlyTheOwnTextTurn) {
 }
 
 TEST_F(GameLogicEngineTest, EndingASpeechByTapLeavesTheQueueAndShowsTheJoinButtonWhileWaiting) {
-    engine().startGame("7", "房间", user);
+    engine().startGame("7", "房间", user, zado::util::TableVariant::current());
     engine().userTableEntity().setGameStart(0);
     sink->sent.clear();
     screen->calls.clear();
@@ -156,7 +156,7 @@ TEST_F(GameLogicEngineTest, HalfwayThroughAVoiceNightTheNightCuePlays) {
     platform::RecordingSoundPlayer sounds;
     sound::NwSoundHelper::setSoundPlayer(&sounds);
     util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
-    engine().startGame("7", "房间", user);
+    engine().startGame("7", "房间", user, zado::util::TableVariant::current());
     auto& clocks = engine().phaseClocks();
     clocks.setPlayXunMen(true);
     clocks.setToupiaoRepeat(60);
@@ -168,7 +168,7 @@ TEST_F(GameLogicEngineTest, HalfwayThroughAVoiceNightTheNightCuePlays) {
 }
 
 TEST_F(GameLogicEngineTest, OnlyTheLastMessagesAreKept) {
-    engine().startGame("7", "房间", user);
+    engine().startGame("7", "房间", user, zado::util::TableVariant::current());
     for (std::size_t i = 0; i < GameLogicEngine::kKeptMessages + 10; ++i) {
         deliver(ParsedMessage({"ServerChat", std::to_string(i)}));
     }

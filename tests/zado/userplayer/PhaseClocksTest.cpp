@@ -13,7 +13,7 @@
 #include "platform/loop/EventLoop.h"
 #include "support/RecordingTableScreen.h"
 #include "zado/entity/UserTableEntity.h"
-#include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
 namespace {
@@ -45,10 +45,13 @@ protected:
         std::make_shared<testsupport::RecordingTableScreen>();
     int ownSpeechEnds = 0;
     int nightCues = 0;
+    util::TableVariant::Traits variant = util::TableVariant::of("text");
     PhaseClocks clocks{
         table,
+        variant,
         screen,
-        {.endOwnSpeech = [this] { ++ownSpeechEnds; }, .queueNightCue = [this] { ++nightCues; }}};
+        {.endOwnSpeech = [this] { ++ownSpeechEnds; }, .queueNightCue = [this] { ++nightCues; }},
+        loop};
 };
 
 struct CountdownCase {
@@ -240,7 +243,7 @@ TEST_F(PhaseClocksTest, OnlyAVoiceNightQueuesTheNightCueAndOnlyAtItsThirtiethTic
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.variant) + (c.night ? " night " : " vote ") +
                      std::to_string(c.ticks));
-        util::ApplicationConst::ENTER_ZADO_TYPE = c.variant;
+        variant = util::TableVariant::of(c.variant);
         nightCues = 0;
         clocks.setPlayXunMen(c.night);
         clocks.setToupiaoRepeat(c.ticks);
@@ -255,13 +258,13 @@ TEST_F(PhaseClocksTest, OnlyAVoiceNightQueuesTheNightCueAndOnlyAtItsThirtiethTic
 TEST_F(PhaseClocksTest, ASpeechClockThatRunsOutEndsTheTextTurnAndClearsTheVoiceSpeaker) {
     table.setGameStart(1);
     table.setSayUserId(42);
-    util::ApplicationConst::ENTER_ZADO_TYPE = "text";
+    variant = util::TableVariant::of("text");
     clocks.startSayTimerHandler();
     loop.advance(80 * kTick);
     EXPECT_EQ(ownSpeechEnds, 1);
     EXPECT_EQ(table.getSayUserId(), 42);
 
-    util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
+    variant = util::TableVariant::of("yuyin");
     clocks.startSayTimerHandler();
     loop.advance(80 * kTick);
     EXPECT_EQ(ownSpeechEnds, 1);
@@ -275,9 +278,9 @@ TEST(PhaseClocksWithoutScreenTest, ClocksRunOutQuietlyAndCoolDownsStillGiveTheir
     platform::EventLoop loop{clock};
     entity::UserTableEntity table;
     int ends = 0;
+    const auto& variant = util::TableVariant::of("text");
     PhaseClocks clocks{
-        table, nullptr, {.endOwnSpeech = [&ends] { ++ends; }, .queueNightCue = {}}, loop};
-    util::ApplicationConst::ENTER_ZADO_TYPE = "text";
+        table, variant, nullptr, {.endOwnSpeech = [&ends] { ++ends; }, .queueNightCue = {}}, loop};
     table.setGameStart(1);
     table.setKickFlag(false);
     clocks.startSayTimerHandler();

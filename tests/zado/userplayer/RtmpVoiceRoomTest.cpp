@@ -47,7 +47,8 @@ protected:
     std::vector<std::string> prompts;
     testsupport::FakeVoiceDevices devices;
     RtmpVoiceRoom room{
-        {player, screen, [this](const std::string& text) { prompts.push_back(text); }}, &devices};
+        {loop, player, screen, [this](const std::string& text) { prompts.push_back(text); }},
+        &devices};
 };
 
 TEST(RtmpVoiceRoomNamesTest, TheRoomUrlAndTheStreamNameOfATable) {
@@ -218,12 +219,12 @@ TEST_F(RtmpVoiceRoomTest, TheEndOfTheOwnSpeechClearsItsStreamOnlyWhileConnected)
 }
 
 TEST_F(RtmpVoiceRoomTest, WithoutDevicesOrAPlayerTheRoomStaysQuiet) {
-    RtmpVoiceRoom deviceless{{player, screen, nullptr}, nullptr};
+    RtmpVoiceRoom deviceless{{loop, player, screen, nullptr}, nullptr};
     deviceless.connectMediaServer(17, "512");
     deviceless.publicVideo("512");
     deviceless.closeNetConnect();
     const std::shared_ptr<entity::UserEntity> nobody;
-    RtmpVoiceRoom playerless{{nobody, screen, nullptr}, &devices};
+    RtmpVoiceRoom playerless{{loop, nobody, screen, nullptr}, &devices};
     playerless.connectMediaServer(17, "512");
     EXPECT_TRUE(devices.client->calls.empty());
 }

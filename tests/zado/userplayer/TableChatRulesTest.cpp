@@ -89,7 +89,8 @@ protected:
         resetEngine();
         prompt = std::make_shared<ui::shell::MessageSimUI>();
         common::PublicCommonUICollection::setCommonPromptUI(prompt);
-        engine().startGame(std::to_string(tableId), "房间", user);
+        engine().startGame(std::to_string(tableId), "房间", user,
+                           zado::util::TableVariant::current());
         auto& table = engine().userTableEntity();
         if (at.seated) {
             table.setUidByChairId(2, 42);

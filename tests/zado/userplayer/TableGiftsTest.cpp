@@ -80,9 +80,10 @@ TEST_F(TableGiftsTest, ThePasswordNeverReachesTheLogNotEvenWhenTheWriteFails) {
     platform::Log::setThreshold(platform::LogLevel::Debug);
     // The real game socket, its connection lost.
     userplayer::GameLogicEngine engine(
-        routes, std::make_shared<main::GameSocket>(std::make_unique<platform::ScriptedSocket>()),
-        services());
-    engine.startGame("36", "房间", user);
+        loop, routes,
+        std::make_shared<main::GameSocket>(std::make_unique<platform::ScriptedSocket>()),
+        services(), util::TableVariant::current());
+    engine.startGame("36", "房间", user, zado::util::TableVariant::current());
     engine.userTableEntity().setUidByChairId(5, 7);
     engine.userTableEntity().setUserNameByChairId(5, std::string("bob"));
     screen->selNumber = "5";

@@ -170,7 +170,7 @@ TEST_F(TableJudgeTest, RoleCountersFollowTheTableVersionAndTheCountLineItsCounts
     int filterId = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tableId + " " + c.detectives + "/" + c.killers);
-        engine().startGame(c.tableId, "房间", user);
+        engine().startGame(c.tableId, "房间", user, zado::util::TableVariant::current());
         screen->calls.clear();
         counts({c.tableId, c.detectives, c.killers, "8", "1", "1", c.announce,
                 "n" + std::to_string(++filterId), "o", "b", "a", "e"});

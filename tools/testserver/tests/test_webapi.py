@@ -246,7 +246,7 @@ class PersonalInfoTest(WebTestCase):
         self.assertEqual("root", root.name)
         self.assertEqual({"flg": "0", "Uid": "10001", "Money": "150000", "Silvercoin": "25.5", "Yuanxing": "1",
                           "Taozhuang": "13", "Beijing": "3", "win": "12", "lose": "4", "Crown": "-1", "Petid": "7",
-                          "Putonclothing": "2"}, {key: got[key] for key in ("flg", "Uid", "Money", "Silvercoin",
+                          "Putonclothing": "Body_46,HairAcss_1_12"}, {key: got[key] for key in ("flg", "Uid", "Money", "Silvercoin",
                           "Yuanxing", "Taozhuang", "Beijing", "win", "lose", "Crown", "Petid", "Putonclothing")})
         self.assertEqual(27, len(got))
 
@@ -293,3 +293,18 @@ class ContentTest(WebTestCase):
             with self.subTest(path=path):
                 self.assertEqual(404, self.get("/web/resources/images/" + path)[0])
         self.assertEqual([200, 404, 404, 404, 404], [entry["status"] for entry in self.received("web")])
+
+    def test_the_content_folder_is_served_after_the_fixtures(self):
+        content = Path(self.scenario_dir.name) / "content"
+        (content / "RenWuBImg").mkdir(parents=True)
+        (content / "RenWuBImg" / "3.png").write_bytes(b"generated 3")
+        (content / "RenWuBImg" / "4.png").write_bytes(b"generated 4")
+        (Path(self.scenario_dir.name) / "secret").write_bytes(b"outside")
+        self.servers = Servers(Options(content=content)).start()
+        self.addCleanup(self.servers.stop)
+        self.base = f"http://127.0.0.1:{self.servers.web.port}"
+        self.assertEqual((DEFAULT_DATA / "images/RenWuBImg/3.png").read_bytes(),
+                         self.get("/web/resources/images/RenWuBImg/3.png")[1])
+        self.assertEqual((200, b"generated 4"), self.get("/web/resources/images/RenWuBImg/4.png"))
+        self.assertEqual(404, self.get("/web/resources/images/../secret")[0])
+        self.assertEqual(404, self.get("/web/resources/images/%2e%2e/secret")[0])

@@ -36,6 +36,8 @@ class Options:
     # For tests: the games' random source, and their time against the clients' clocks.
     seed: int | None = None
     time_scale: float = 1.0
+    # Generated art (the build's content folder) served after the fixtures' pictures.
+    content: Path | None = None
 
 
 class Servers:
@@ -49,7 +51,7 @@ class Servers:
         self.game = GameServer(options.host, options.game_port, self.accounts, scenario, self.journal,
                                load_client_kinds(), TimerClock(options.time_scale), random.Random(options.seed))
         self.web = WebServer(options.host, options.web_port, accounts=self.accounts, journal=self.journal,
-                             images=data / IMAGES_DIR)
+                             images=[data / IMAGES_DIR] + ([Path(options.content)] if options.content else []))
         self.web.game = self.game
         self.web.setup = WebSetup.from_scenario(
             scenario.web, f"http://{options.host}:{self.web.port}", options.host, self.game.port, catalogue,

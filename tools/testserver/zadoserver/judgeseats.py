@@ -7,6 +7,7 @@ import random
 from dataclasses import dataclass
 from typing import Callable, Iterator
 
+from . import pets
 from .gameplan import DETECTIVE, GOOD_WIN, KILLER, KILLERS_WIN, RANDOM_DEAL, GamePlan
 
 SEAT_COUNT = 16
@@ -102,7 +103,7 @@ class Seats:
             else:
                 name = seat_plan.name or f"Bot{seat + 1}"
                 user_id = seat_plan.user_id or str(SCRIPTED_USER_ID_BASE + seat)
-            record = _record(player.record if player is not None else None, name)
+            record = _record(player.record if player is not None else None, name, seat)
             states.append(SeatState(seat, user_id, name, cards[seat], player is not None, record))
         return cls(states)
 
@@ -154,8 +155,9 @@ class Seats:
         return None
 
 
-def _record(text: str | None, name: str) -> list[str]:
+def _record(text: str | None, name: str, seat: int) -> list[str]:
     if not text:
-        return [name, "-1", "0", "0", "0", "0", DEFAULT_FIGURE, "0", "", "", "", "0"]
+        figure = pets.with_pet(DEFAULT_FIGURE, pets.scripted_pet(seat))
+        return [name, "-1", "0", "0", "0", "0", figure, "0", "", "", "", "0"]
     parts = text.split(",")
     return parts + [""] * (RECORD_LENGTH - len(parts))

@@ -22,6 +22,7 @@ from dataclasses import dataclass, field
 from typing import Callable, Protocol
 
 from .accounts import FIGURE_SLOTS, Account
+from . import pets
 from .gamewire import build_server_message
 from .parts import switched_part
 
@@ -62,7 +63,8 @@ def player_out(table_id: object, account: Account, spectators: str, owner: int, 
 
 
 def figure_string(account: Account) -> str:
-    return ";".join(str(account.figure_value(slot)) for slot in FIGURE_SLOTS)
+    figure = ";".join(str(account.figure_value(slot)) for slot in FIGURE_SLOTS)
+    return pets.with_pet(figure, pets.pet_string(account.petId, account.putOnClothing))
 
 
 def spouse_of(account: Account) -> str:

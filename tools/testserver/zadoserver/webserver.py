@@ -29,11 +29,12 @@ REQUEST_CONTENT_TYPE = "text/xml"
 class WebServer(ThreadingHTTPServer):
     daemon_threads = True
 
-    def __init__(self, host: str, port: int, *, accounts: AccountBook, journal: Journal, images: Path | None):
+    def __init__(self, host: str, port: int, *, accounts: AccountBook, journal: Journal, images: list[Path]):
         super().__init__((host, port), _Handler)
         self.accounts = accounts
         self.journal = journal
-        self.images = images.resolve() if images else None
+        # The picture folders, searched in order: the fixtures, then the generated art.
+        self.images = [folder.resolve() for folder in images]
         # Filled in once both ports are known.
         self.setup: WebSetup | None = None
         self.game: GameServer | None = None
@@ -81,13 +82,12 @@ class _Handler(BaseHTTPRequestHandler):
         self._reply(status, file.read_bytes(), kind)
 
     def _content_file(self, relative: str) -> Path | None:
-        """The fixture file for a content path; never one outside the folder."""
-        if self.server.images is None:
-            return None
-        file = (self.server.images / relative).resolve()
-        if not file.is_relative_to(self.server.images) or not file.is_file():
-            return None
-        return file
+        """The first picture folder's file for a content path; never one outside its folder."""
+        for folder in self.server.images:
+            file = (folder / relative).resolve()
+            if file.is_relative_to(folder) and file.is_file():
+                return file
+        return None
 
     # POST ----------------------------------------------------------------
 

@@ -38,7 +38,7 @@ Overlay made(const std::function<Overlay()>& maker) {
 }  // namespace
 
 GameChoiceTableScrollPane::GameChoiceTableScrollPane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                                                     std::shared_ptr<GameGpuUI> gameGpuUI,
+                                                     std::shared_ptr<GpuViewHolder> gameGpuUI,
                                                      LobbyScreenMakers makers)
     : shelter_(std::make_shared<shell::TransparentShelterUI>()),
       lobbyRenWuInfoUI_(std::make_shared<LobbyRenWuInfoUI>(renWuUtil)),

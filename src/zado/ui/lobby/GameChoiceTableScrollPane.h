@@ -10,7 +10,7 @@
 #include "platform/loop/Subscription.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/socketdata/MessageSink.h"
-#include "zado/ui/lobby/GameGpuUI.h"
+#include "zado/ui/lobby/GpuViewHolder.h"
 #include "zado/ui/lobby/LobbyRenWuInfoUI.h"
 #include "zado/ui/lobby/LobbyScreenMakers.h"
 #include "zado/ui/lobby/YouXiDaTingUI.h"
@@ -42,7 +42,7 @@ public:
     // The panel built here becomes the shared figure panel. The hall takes its table model and
     // GPU blocker from the GPU view holder.
     GameChoiceTableScrollPane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                              std::shared_ptr<GameGpuUI> gameGpuUI, LobbyScreenMakers makers);
+                              std::shared_ptr<GpuViewHolder> gameGpuUI, LobbyScreenMakers makers);
     std::string className() const override { return "GameChoiceTableScrollPane"; }
 
     void setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSocket);

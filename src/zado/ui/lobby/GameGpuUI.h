@@ -3,38 +3,35 @@
 #include <memory>
 
 #include "platform/display/Shape.h"
-#include "platform/display/Sprite.h"
 #include "zado/ui/lobby/GameLobbyGpuUI.h"
 #include "zado/ui/lobby/GameLogicGpuUI.h"
+#include "zado/ui/lobby/GpuViewHolder.h"
 
 namespace zado::ui::lobby {
 
-// The GPU view holder shared by the lobby and the table: the lobby's table list or the table's
-// view, one at a time, and a transparent full-screen blocker. While a classic dialog lies over
-// the lobby, the blocker catches the touches that the GPU layer would otherwise take on its own
-// path; a view shown after it lies above it and stays touchable.
-class GameGpuUI : public platform::Sprite {
+// The GPU view holder shared by the lobby and the table. While a classic dialog lies over the
+// lobby, the blocker catches the touches that the GPU layer would otherwise take on its own path.
+class GameGpuUI final : public GpuViewHolder {
 public:
     static constexpr double kIpadLobbyScale = 0.94;
 
     GameGpuUI();
     std::string className() const override { return "GameGpuUI"; }
 
-    // Puts the blocker on top of the GPU views (once, however often asked).
-    void addShape();
-    void removeShape();
-    bool hasShape() const { return blocker_->parent() == this; }
+    void addShape() override;
+    void removeShape() override;
+    bool hasShape() const override { return blocker_->parent() == this; }
 
-    // Each shows its view on top in place of the other.
-    void showGameLobbyGpuUI();
+    void showGameLobbyGpuUI() override;
     void removeGameLobbyGpuUI();
-    void showGameLogicGpuUI();
+    void showGameLogicGpuUI() override;
     void removeGameLogicGpuUI();
 
-    const std::shared_ptr<GameLobbyTableInfoRealListUI>& getGameLobbyTableInfoRealListUI() const {
+    const std::shared_ptr<GameLobbyTableInfoRealListUI>& getGameLobbyTableInfoRealListUI()
+        const override {
         return lobbyView_->tableModel();
     }
-    const std::shared_ptr<GameChatGpuPane>& getGameChatPane() const {
+    const std::shared_ptr<GameChatGpuPane>& getGameChatPane() const override {
         return logicView_->getGameChatPane();
     }
     const std::shared_ptr<GameLobbyGpuUI>& gameLobbyGpuUI() const { return lobbyView_; }

@@ -52,7 +52,7 @@ LobbyScreenMakers ScrollPaneLobbyShell::screenMakers(web::WebRequestPoster& post
 }
 
 ScrollPaneLobbyShell::ScrollPaneLobbyShell(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                                           std::shared_ptr<GameGpuUI> gameGpuUI,
+                                           std::shared_ptr<GpuViewHolder> gameGpuUI,
                                            LobbyScreenMakers makers)
     : pane_(std::make_shared<GameChoiceTableScrollPane>(std::move(renWuUtil), std::move(gameGpuUI),
                                                         std::move(makers))) {

@@ -9,7 +9,7 @@
 #include "platform/loop/Subscription.h"
 #include "zado/roles/ShellFeedback.h"
 #include "zado/ui/lobby/GameChoiceTableScrollPane.h"
-#include "zado/ui/lobby/GameGpuUI.h"
+#include "zado/ui/lobby/GpuViewHolder.h"
 #include "zado/ui/lobby/LobbyScreenMakers.h"
 #include "zado/ui/lobby/LobbyShell.h"
 #include "zado/web/WebRequestPoster.h"
@@ -30,7 +30,7 @@ public:
                                           roles::ShellFeedback& feedback);
 
     ScrollPaneLobbyShell(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                         std::shared_ptr<GameGpuUI> gameGpuUI, LobbyScreenMakers makers);
+                         std::shared_ptr<GpuViewHolder> gameGpuUI, LobbyScreenMakers makers);
 
     std::shared_ptr<platform::DisplayObject> view() override { return pane_; }
     void setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSocket) override;

@@ -48,7 +48,7 @@ int tableIdOfRoomNumber(int roomNumber) {
 
 }  // namespace
 
-YouXiDaTingUI::YouXiDaTingUI(std::shared_ptr<GameGpuUI> gameGpuUI)
+YouXiDaTingUI::YouXiDaTingUI(std::shared_ptr<GpuViewHolder> gameGpuUI)
     : gameGpuUI_(std::move(gameGpuUI)) {
     roomTableBtnUI_ = addChild(std::make_shared<RoomTableBtnUI>());
     roomTableBtnUI_->setPosition(kAreaSwitchX, kAreaSwitchY);

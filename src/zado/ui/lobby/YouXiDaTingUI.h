@@ -8,7 +8,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/lobby/FindRoomUI.h"
-#include "zado/ui/lobby/GameGpuUI.h"
+#include "zado/ui/lobby/GpuViewHolder.h"
 #include "zado/ui/lobby/RoomListTitleUI.h"
 #include "zado/ui/lobby/RoomTableBtnUI.h"
 #include "zado/ui/lobby/TableForm.h"
@@ -32,7 +32,7 @@ public:
     static constexpr int64_t kDelayMs = 10;
 
     // The table model and the GPU blocker come from the GPU view holder, which lives longer.
-    explicit YouXiDaTingUI(std::shared_ptr<GameGpuUI> gameGpuUI);
+    explicit YouXiDaTingUI(std::shared_ptr<GpuViewHolder> gameGpuUI);
     std::string className() const override { return "YouXiDaTingUI"; }
 
     // The first build of the list; then the hall opens on the game tables in the default order.
@@ -65,7 +65,7 @@ private:
     void confirmFindRoom();
     void closeFindRoom();
 
-    std::shared_ptr<GameGpuUI> gameGpuUI_;
+    std::shared_ptr<GpuViewHolder> gameGpuUI_;
     std::shared_ptr<RoomTableBtnUI> roomTableBtnUI_;
     std::array<std::shared_ptr<RoomListTitleUI>, 4> titles_;
     std::shared_ptr<TableForm> tableForm_;

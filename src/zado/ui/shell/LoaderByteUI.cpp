@@ -12,8 +12,8 @@
 
 namespace zado::ui::shell {
 
-LoaderByteUI::LoaderByteUI(BytesHandler fBackIn, ErrorHandler onError)
-    : fBack_(std::move(fBackIn)), onError_(std::move(onError)) {}
+LoaderByteUI::LoaderByteUI(BytesHandler fBackIn, FailureHandler errorFBackIn)
+    : fBack_(std::move(fBackIn)), errorFBack_(std::move(errorFBackIn)) {}
 
 void LoaderByteUI::loadByteResouceAndSave(const std::string& url, const std::string& resouceName) {
     removeByteLoader();
@@ -48,15 +48,15 @@ void LoaderByteUI::loadByteResouceAndSave(const std::string& url, const std::str
     download_ = http->get(url, std::move(callbacks));
 }
 
-void LoaderByteUI::fail() {
-    if (onError_) {
-        onError_();
-    }
-}
-
 void LoaderByteUI::removeByteLoader() {
     download_.reset();
     request_ = std::make_shared<const bool>();
+}
+
+void LoaderByteUI::fail() {
+    if (errorFBack_) {
+        errorFBack_();
+    }
 }
 
 void LoaderByteUI::dispathData(const platform::Bytes& resourceData,

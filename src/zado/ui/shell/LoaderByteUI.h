@@ -24,11 +24,10 @@ public:
     // Called once the handler knows whether the bytes decoded; later calls change nothing.
     using Verdict = std::function<void(bool decoded)>;
     using BytesHandler = std::function<void(const platform::Bytes&, Verdict)>;
-    // Told when a download fails or cannot start; the views of a downloaded picture leave it
-    // out, the figure's part holders count it as an answer.
-    using ErrorHandler = std::function<void()>;
+    // Told when a download fails or cannot start; not for a request ended by a newer one.
+    using FailureHandler = std::function<void()>;
 
-    explicit LoaderByteUI(BytesHandler fBackIn, ErrorHandler onError = {});
+    explicit LoaderByteUI(BytesHandler fBackIn, FailureHandler errorFBackIn = {});
     std::string className() const override { return "LoaderByteUI"; }
 
     void loadByteResouceAndSave(const std::string& url, const std::string& resouceName);
@@ -52,7 +51,7 @@ private:
     void fail();
 
     BytesHandler fBack_;
-    ErrorHandler onError_;
+    FailureHandler errorFBack_;
     std::string resouceName_;
     platform::Subscription download_;
     // Replaced by each request and gone with the loader, so that a verdict on an earlier

@@ -10,6 +10,7 @@
 #include "support/ShellFixture.h"
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/ui/lobby/GameChoiceTableScrollPane.h"
+#include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/ui/lobby/OverlayStandInUI.h"
 #include "zado/ui/lobby/PersonalPanelRefresh.h"
 #include "zado/ui/shell/MessageSimUI.h"

@@ -14,6 +14,7 @@
 #include "support/PictureComparison.h"
 #include "support/ShellFixture.h"
 #include "zado/ui/lobby/GameChoiceTableScrollPane.h"
+#include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/ui/lobby/PersonalPanelRefresh.h"
 #include "zado/ui/lobby/YouXiDaTingUI.h"
 #include "zado/util/ApplicationConst.h"

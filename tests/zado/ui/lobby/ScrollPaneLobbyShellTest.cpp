@@ -10,6 +10,7 @@
 #include "platform/display/ViewFinder.h"
 #include "support/LobbyFixture.h"
 #include "zado/ui/lobby/DiscoverUI.h"
+#include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/util/DefinitionEventName.h"
 
 namespace zado::ui::lobby {
@@ -34,7 +35,7 @@ protected:
                         panelNamedAtOpening = panelShows(record->getUsername());
                     }};
             };
-            ChoiceSeat::initGameGpuUI();
+            main::TableMakers::makeGpuViewHolder();
             real = std::make_shared<ScrollPaneLobbyShell>(std::move(renWuUtil),
                                                           ChoiceSeat::gameGpuUI, makers);
             return real;
@@ -59,7 +60,8 @@ TEST_F(ScrollPaneLobbyShellTest, TheControllerShowsTheRealShellWithItsHall) {
     deliver({"FourChairStatusDataOver", "0", "1,0,3,-1", "2,0,0,-1", "3,1,13,-1", "3"});
     EXPECT_TRUE(real->getInitFlag());
     EXPECT_EQ(gpuRoot->displayGpuUI(), ChoiceSeat::gameGpuUI);
-    EXPECT_EQ(ChoiceSeat::gameGpuUI->gameLobbyGpuUI()->parent(), ChoiceSeat::gameGpuUI.get());
+    const auto& holder = dynamic_cast<const GameGpuUI&>(*ChoiceSeat::gameGpuUI);
+    EXPECT_EQ(holder.gameLobbyGpuUI()->parent(), &holder);
 }
 
 TEST_F(ScrollPaneLobbyShellTest, ThePersonalTabAndTheLeaderboardsOpenWithThePanelRefreshed) {

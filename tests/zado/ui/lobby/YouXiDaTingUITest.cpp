@@ -7,6 +7,7 @@
 #include "DefaultRoomTables.h"
 #include "support/ShellFixture.h"
 #include "zado/common/PublicCommonUICollection.h"
+#include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/ui/lobby/YouXiDaTingUI.h"
 #include "zado/ui/shell/CommonAskForm.h"
 #include "zado/util/ApplicationConst.h"

@@ -1,0 +1,15 @@
+#include "ContentKinds.h"
+
+#include <array>
+
+namespace contentgen {
+
+std::span<const ContentKind> contentKinds() {
+    static constexpr std::array kinds{
+        ContentKind{"figure-backgrounds", writeFigureBackgrounds},
+        ContentKind{"pets", writePets},
+    };
+    return kinds;
+}
+
+}  // namespace contentgen

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "ContentSink.h"
+
+namespace contentgen {
+
+// One kind of art the content server hands out (figure parts, pets, gifts, ...), written by a
+// function of its own file.
+struct ContentKind {
+    std::string_view name;
+    void (*write)(ContentSink& sink);
+};
+
+std::span<const ContentKind> contentKinds();
+
+// The kinds, each in a file of its own.
+void writeFigureBackgrounds(ContentSink& sink);
+void writePets(ContentSink& sink);
+
+}  // namespace contentgen
