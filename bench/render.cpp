@@ -116,7 +116,8 @@ void BM_BareTextFieldChanged(benchmark::State& state) {
     cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
     cairo_t* cr = cairo_create(frame);
     PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string("Sans 18");
+    // The field's own font, so that both draw the same glyphs.
+    PangoFontDescription* font = pango_font_description_from_string("Noto Sans CJK SC 18");
     pango_layout_set_font_description(layout, font);
     pango_layout_set_width(layout, 336 * PANGO_SCALE);
     // The renderer redraws the box with 2 pixels of bleed around it.

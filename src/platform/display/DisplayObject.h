@@ -97,6 +97,8 @@ public:
     void setPlacementAnchor(std::weak_ptr<const DisplayObject> anchor);
     // The anchor, or nullptr when the view stands in its own tree (or its anchor is gone).
     std::shared_ptr<const DisplayObject> placementAnchor() const { return anchor_.lock(); }
+    // Whether an anchor was set; cheaper than taking the anchor when most views have none.
+    bool hasPlacementAnchor() const { return anchored_; }
     // Visible, and its anchor (if any) shown.
     bool isDrawable() const;
 

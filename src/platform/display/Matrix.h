@@ -44,6 +44,14 @@ struct Matrix {
         if (r.isEmpty()) {
             return {};
         }
+        if (b == 0 && c == 0) {
+            // Not turned: the corners' box is the box of two of them.
+            const double x1 = a * r.x + tx;
+            const double x2 = a * r.right() + tx;
+            const double y1 = d * r.y + ty;
+            const double y2 = d * r.bottom() + ty;
+            return {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+        }
         const Point corners[] = {apply(Point{r.x, r.y}), apply(Point{r.right(), r.y}),
                                  apply(Point{r.x, r.bottom()}),
                                  apply(Point{r.right(), r.bottom()})};

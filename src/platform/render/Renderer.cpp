@@ -150,8 +150,9 @@ void Renderer::draw(const Rectangle& area) {
             anchoredPending_.push_back(view);
         }
     }
-    paintTree(cr, stage_.gpuRoot());
-    paintTree(cr, stage_);
+    // In a frame drawn in part, what did not change is where it was remembered.
+    paintTree(cr, stage_.gpuRoot(), !wholeFrame);
+    paintTree(cr, stage_, !wholeFrame);
     anchoredPending_.clear();
     cairo_destroy(cr);
     cairo_surface_flush(frame_->surface());
@@ -211,7 +212,8 @@ Rectangle Renderer::collectChanges() {
         }
         const Rectangle now = currentArea(changed);
         area = area.united(remembered(changed)).united(now);
-        remember(changed, now);
+        // What lies below a changed view may have moved with it: the drawing visits it again.
+        remember(changed, now, kUnsettled);
     }
     return area.intersected(frameArea());
 }
@@ -242,16 +244,21 @@ std::optional<Renderer::Placement> Renderer::placementWithin(const DisplayObject
 
 Renderer::Placement Renderer::enter(const Placement& outside, const DisplayObject& view) const {
     Placement inside{outside.toOutput * view.transform(), outside.clip};
+    const auto anchor = view.hasPlacementAnchor() ? view.placementAnchor() : nullptr;
+    const bool clipped = view.mask() || view.scrollRect();
+    if (!anchor && !clipped) {
+        return inside;
+    }
     const Matrix toOutput = rootToOutput();
     const auto clipBy = [&](const std::optional<Rectangle>& box) {
         if (box) {
             inside.clip = inside.clip.intersected(roundedOut(toOutput.apply(*box), 1));
         }
     };
-    if (auto anchor = view.placementAnchor()) {
+    if (anchor) {
         clipBy(anchor->chainClipBox());
     }
-    if (view.mask() || view.scrollRect()) {
+    if (clipped) {
         clipBy(view.clipBox());
     }
     return inside;
@@ -262,7 +269,7 @@ Rectangle Renderer::areaOf(const Placement& placement, const DisplayObject& view
         .intersected(placement.clip);
 }
 
-void Renderer::remember(const DisplayObject& view, const Rectangle& area) {
+void Renderer::remember(const DisplayObject& view, const Rectangle& area, uint64_t revision) {
     // Every frame remembers every view it passes: the token is taken only for a view new here
     // or gone and replaced by another at the same address.
     auto [found, added] = drawnAreas_.try_emplace(&view);
@@ -270,6 +277,7 @@ void Renderer::remember(const DisplayObject& view, const Rectangle& area) {
         found->second.alive = view.aliveToken();
     }
     found->second.area = area;
+    found->second.revision = revision;
 }
 
 Rectangle Renderer::remembered(const DisplayObject& view) const {
@@ -284,9 +292,22 @@ void Renderer::setRootTransform(cairo_t* cr) const {
                 frame_->height() / std::max(1.0, stage_.stageHeight()));
 }
 
-void Renderer::paintTree(cairo_t* cr, const DisplayObject& root) {
+const Renderer::DrawnArea* Renderer::settledRecord(const DisplayObject& view,
+                                                   const Placement& outside) const {
+    if (!outside.settled) {
+        return nullptr;
+    }
+    const auto found = drawnAreas_.find(&view);
+    if (found == drawnAreas_.end() || found->second.revision != view.contentRevision() ||
+        found->second.alive.expired()) {
+        return nullptr;
+    }
+    return &found->second;
+}
+
+void Renderer::paintTree(cairo_t* cr, const DisplayObject& root, bool settled) {
     if (root.visible()) {
-        paintChildren(cr, root, {rootToOutput(), frameArea()});
+        paintChildren(cr, root, {rootToOutput(), frameArea(), settled});
     }
 }
 
@@ -371,23 +392,33 @@ void Renderer::clipTo(cairo_t* cr, const DisplayObject& node) const {
 
 void Renderer::paintView(cairo_t* cr, const DisplayObject& view, const Placement& outside) {
     const bool recording = paintingCache_ == 0;
+    const DrawnArea* settled = recording ? settledRecord(view, outside) : nullptr;
+    if (settled != nullptr && settled->area.intersected(drawing_).isEmpty()) {
+        return;
+    }
     if (!isDrawn(view)) {
         if (recording) {
-            remember(view, {});
+            remember(view, {}, view.contentRevision());
         }
         return;
     }
-    const Placement placement = enter(outside, view);
+    Placement placement = enter(outside, view);
+    placement.settled = settled != nullptr;
     if (recording) {
-        const Rectangle area = areaOf(placement, view);
-        remember(view, area);
+        Rectangle area;
+        if (settled != nullptr) {
+            area = settled->area;
+        } else {
+            area = areaOf(placement, view);
+            remember(view, area, view.contentRevision());
+        }
         if (area.intersected(drawing_).isEmpty()) {
             return;
         }
     }
     cairo_save(cr);
     // A view placed at an anchor of the other tree is clipped as the anchor is.
-    if (auto anchor = view.placementAnchor()) {
+    if (auto anchor = view.hasPlacementAnchor() ? view.placementAnchor() : nullptr) {
         for (const DisplayObject* node = anchor.get(); node != nullptr; node = node->parent()) {
             clipTo(cr, *node);
         }

@@ -51,14 +51,20 @@ public:
 
 private:
     // Where a view is drawn: its transform to output pixels and the box its clips leave.
+    // Settled when neither it nor its ancestors changed since the views below were remembered.
     struct Placement {
         Matrix toOutput;
         Rectangle clip;
+        bool settled = false;
     };
+    // Where a view was drawn, at which of its revisions (a view's revision grows with every
+    // change to it or below it).
     struct DrawnArea {
         std::weak_ptr<const bool> alive;
         Rectangle area;
+        uint64_t revision = kUnsettled;
     };
+    static constexpr uint64_t kUnsettled = static_cast<uint64_t>(-1);
     struct CachedView {
         std::weak_ptr<const bool> alive;
         uint64_t revision = 0;
@@ -85,9 +91,11 @@ private:
     std::optional<Placement> placementWithin(const DisplayObject& view) const;
     Placement enter(const Placement& outside, const DisplayObject& view) const;
     Rectangle areaOf(const Placement& placement, const DisplayObject& view) const;
-    void remember(const DisplayObject& view, const Rectangle& area);
+    void remember(const DisplayObject& view, const Rectangle& area, uint64_t revision);
     Rectangle remembered(const DisplayObject& view) const;
-    void paintTree(cairo_t* cr, const DisplayObject& root);
+    // The area remembered for a view that did not change since, below settled ancestors.
+    const DrawnArea* settledRecord(const DisplayObject& view, const Placement& outside) const;
+    void paintTree(cairo_t* cr, const DisplayObject& root, bool settled);
     void paintView(cairo_t* cr, const DisplayObject& view, const Placement& outside);
     void pushGroup(cairo_t* cr, const Placement& placement, const DisplayObject& view);
     void paintContentAndChildren(cairo_t* cr, const DisplayObject& view,
