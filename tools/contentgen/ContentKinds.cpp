@@ -7,6 +7,7 @@ namespace contentgen {
 std::span<const ContentKind> contentKinds() {
     static constexpr std::array kinds{
         ContentKind{"figure-backgrounds", writeFigureBackgrounds},
+        ContentKind{"item-pictures", writeItemPictures},
         ContentKind{"pets", writePets},
     };
     return kinds;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "zado/main/TableMakers.h"
+#include "zado/main/WardrobeMaker.h"
 #include "zado/ui/lobby/GameLobbyTableInfoRealListUI.h"
 #include "zado/ui/lobby/ScrollPaneLobbyShell.h"
 #include "zado/userplayer/ChoiceSeat.h"
@@ -12,15 +13,16 @@ namespace zado::main {
 
 namespace {
 
-// Every lobby controller's shell: the real lobby screens over the GPU view holder that the
-// lobby controllers and the table share.
+// Every lobby controller's shell: the real lobby screens and the wardrobe over the GPU view
+// holder that the lobby controllers and the table share.
 ui::lobby::LobbyShellFactory lobbyShells(web::WebRequestPoster& poster,
                                          roles::ShellFeedback& feedback) {
     return [&poster, &feedback](std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
         TableMakers::makeGpuViewHolder();
+        auto makers = ui::lobby::ScrollPaneLobbyShell::screenMakers(poster, feedback);
+        makers.wardrobe = [renWuUtil, &poster] { return WardrobeMaker::make(renWuUtil, poster); };
         return std::make_shared<ui::lobby::ScrollPaneLobbyShell>(
-            std::move(renWuUtil), userplayer::ChoiceSeat::gameGpuUI,
-            ui::lobby::ScrollPaneLobbyShell::screenMakers(poster, feedback));
+            std::move(renWuUtil), userplayer::ChoiceSeat::gameGpuUI, std::move(makers));
     };
 }
 

@@ -54,6 +54,9 @@ class Account:
     spouse: str = "-1"
     # "unreadable" answers the record and divorce requests with a body that breaks off.
     recordReply: str = ""
+    # The owned items the wardrobe lists (rows of wardrobe.ROW_KEYS), or "unreadable"; None
+    # owns the default wardrobe.
+    wardrobe: list[dict] | str | None = None
 
     @property
     def has_figure(self) -> bool:

@@ -8,6 +8,7 @@ import logging
 import socket
 import threading
 
+from . import wardrobe
 from .accounts import FIGURE_SLOTS, Account, AccountBook
 from .clocks import TimerClock
 from .gamewire import ClientMessage, Frame, FrameReader, KindSpec, build_server_message, parse_client_message
@@ -113,6 +114,8 @@ class Connection:
             return
         message = parse_client_message(frame, self._server.kinds)
         message.problems += self._session_problems(message)
+        if message.kind == wardrobe.SOCKET_SAVE:
+            message.problems += wardrobe.socket_save(self.account, dict(message.group.fields))
         self._server.journal.add("game", {"conn": self.id, **message.as_json()})
         log.info("conn %d received %s", self.id, message.kind)
         if message.kind == "UserLogin" and self._server.scenario.auto_login:

@@ -13,7 +13,7 @@ from typing import Callable
 
 from .accounts import FIGURE_SLOTS, Account, AccountBook
 from .catalogue import NEXT_LIST, Catalogue
-from . import records
+from . import records, wardrobe
 from .leaderboards import LEADERBOARD_PATHS, leaderboard_reply
 from .presents import PRESENTS_PATH, presents_reply
 from .shape import CDATA, FieldSpec, Group, check_group, read_group
@@ -309,3 +309,7 @@ ROUTES.update({path: Route(None, [], _leaderboard(name)) for path, name in LEADE
 
 # The gift catalogue, too, takes the envelope's root alone.
 ROUTES[PRESENTS_PATH] = Route(None, [], lambda _request, setup, _accounts: presents_reply(setup.presents))
+
+# The wardrobe's owned items and figure save.
+ROUTES[wardrobe.OWNED_ITEMS_PATH] = Route(wardrobe.GROUP, _specs("uid"), wardrobe.owned_items)
+ROUTES[wardrobe.SAVE_PATH] = Route(wardrobe.GROUP, _specs("uid", *wardrobe.SAVE_FIELDS), wardrobe.save_figure)
