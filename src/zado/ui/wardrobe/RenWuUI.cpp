@@ -7,6 +7,9 @@ RenWuUI::RenWuUI(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil)
       renWu_(std::make_shared<killrw::RenWuPane>(renWuUtil ? *renWuUtil : killrw::RenWuUtil{})) {
     setName("renWuUI");
     addChild(petHolder_);
+    // A figure is a picture: taps go through it to whatever lies beneath.
+    renWu_->setMouseEnabled(false);
+    renWu_->setMouseChildren(false);
     addChild(renWu_);
     asBitmap();
     changeSuit_ = renWu_->addEventListener(IS_CHANGE_SUIT_EVENT,
