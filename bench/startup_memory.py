@@ -98,12 +98,19 @@ def cold_start(arguments: list[str], shot: Path) -> tuple[float, int]:
     return elapsed, peak
 
 
-def main() -> int:
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def bench_options(description: str) -> argparse.Namespace:
+    """The start benchmarks' options: the build folder (resolved) and the number of runs."""
+    parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--build", type=Path, default=SOURCE_ROOT / "build")
     parser.add_argument("--runs", type=int, default=15)
     options = parser.parse_args()
-    build = options.build.resolve()
+    options.build = options.build.resolve()
+    return options
+
+
+def main() -> int:
+    options = bench_options(__doc__.splitlines()[0])
+    build = options.build
     with tempfile.TemporaryDirectory(prefix="zado-bench-") as folder:
         workdir = Path(folder)
         server = TestServer(workdir).start()

@@ -28,9 +28,16 @@ target_include_directories(zado_platform PRIVATE
 set(ZADO_INSTALLED_ASSETS ${CMAKE_INSTALL_DATADIR}/zado/assets)
 file(RELATIVE_PATH ZADO_ASSETS_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
     ${CMAKE_INSTALL_FULL_DATADIR}/zado/assets)
+# The sounds are made by the build (tools/soundgen) into the build tree, and installed beside the
+# art.
+set(ZADO_SOUNDS_DIR ${CMAKE_BINARY_DIR}/sounds)
+set(ZADO_INSTALLED_SOUNDS ${CMAKE_INSTALL_DATADIR}/zado/sounds)
+file(RELATIVE_PATH ZADO_SOUNDS_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
+    ${CMAKE_INSTALL_FULL_DATADIR}/zado/sounds)
 set_property(SOURCE ${ZADO_SRC}/platform/art/AssetsLocator.cpp APPEND PROPERTY
     COMPILE_DEFINITIONS ZADO_BUILT_IN_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
-    ZADO_INSTALLED_ASSETS_FROM_BIN="${ZADO_ASSETS_FROM_BIN}")
+    ZADO_INSTALLED_ASSETS_FROM_BIN="${ZADO_ASSETS_FROM_BIN}"
+    ZADO_BUILT_IN_SOUNDS_DIR="${ZADO_SOUNDS_DIR}" ZADO_INSTALLED_SOUNDS_FROM_BIN="${ZADO_SOUNDS_FROM_BIN}")
 
 # A shared library of the sources under the given folders of src, linked to the one below it.
 function(zado_layer_library name below)
@@ -74,8 +81,14 @@ target_link_libraries(zado PRIVATE zado_game)
 # The launcher's own code, never part of the game module, and its executable.
 file(GLOB_RECURSE ZADO_LOADER_SOURCES CONFIGURE_DEPENDS ${ZADO_SRC}/loader/*.cpp)
 add_library(zado_loader STATIC ${ZADO_LOADER_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
-target_link_libraries(zado_loader PUBLIC zado_shared PkgConfig::SODIUM)
+target_link_libraries(zado_loader PUBLIC zado_shared PkgConfig::SODIUM PkgConfig::LIBCRYPTO)
 file(GLOB ZADO_LAUNCHER_SOURCES CONFIGURE_DEPENDS ${ZADO_SRC}/app/launcher/*.cpp)
+# The build's throw-away publisher key pair (made by tools/modpack), the module as it is shipped
+# (its debug information left out) and that module signed.
+set(ZADO_MODULE_KEYS ${CMAKE_BINARY_DIR}/module-keys)
+set(ZADO_MODULE_PAYLOAD ${CMAKE_BINARY_DIR}/module-payload/libzado_game.so)
+set(ZADO_PUBLISHER_SECRET ${ZADO_MODULE_KEYS}/publisher.secret)
+set(ZADO_PACKAGED_MODULE ${CMAKE_BINARY_DIR}/zado-game.zmod)
 if(ZADO_LAUNCHER_SOURCES)
     add_executable(zado-launcher ${ZADO_LAUNCHER_SOURCES})
     target_link_libraries(zado-launcher PRIVATE zado_loader)

@@ -50,7 +50,7 @@ endforeach()
 
 # Where the build writes our own content-server art (tools/contentgen) for the test server.
 set(ZADO_CONTENT_DIR ${CMAKE_BINARY_DIR}/content)
-foreach(extra tests/support tests/e2e tools/testserver tools/animpack tools/contentgen fuzz)
+foreach(extra tests/support tests/e2e tools/testserver tools/animpack tools/modpack tools/contentgen fuzz)
     if(EXISTS ${CMAKE_SOURCE_DIR}/${extra}/CMakeLists.txt)
         add_subdirectory(${extra})
     endif()

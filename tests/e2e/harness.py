@@ -202,6 +202,10 @@ class TestServer:
     def web_requests(self, path: str | None = None) -> list[dict]:
         return [entry for entry in self.received()["web"] if path is None or entry["path"] == path]
 
+    def configure_module(self, **command) -> None:
+        """Sets the launcher's module service: "version" announced, "fault" played (or None)."""
+        self._expect_ok(self._control("POST", "/control/module", command))
+
     def wait_for_message(self, kind: str, fields: dict[str, object] | None = None, timeout: float = 5.0) -> GameMessage:
         """The first message of that kind (with those field values) the client sent."""
         def find():
@@ -412,6 +416,9 @@ class ZadoClient:
 
     def log_tail(self) -> str:
         return _log_tail(self._log)
+
+    def log_text(self) -> str:
+        return self._log.read_text(encoding="utf-8", errors="replace") if self._log.exists() else ""
 
     def command(self, command: dict, timeout: float = COMMAND_TIMEOUT) -> dict:
         """Sends one driver command and returns its answer; DriverError when not ok."""

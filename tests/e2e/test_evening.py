@@ -401,11 +401,21 @@ class VoiceEveningTest(EveningTestCase):
             self.assertIn(f"publish: name='zado{player.uid}_{self.table_id}'", log,
                           f"{player.name} spoke into the voice room")
 
-    def test_every_screen_shows_who_goes_out_and_each_player_his_result(self):
+    # Each client says which sound it played from a file of the build (the spoken cues).
+    client_arguments = [*EveningTestCase.client_arguments, "--log-level", "info"]
+
+    def test_every_screen_shows_who_goes_out_and_each_player_his_result_and_the_announcer_speaks(self):
         players = self.seat_the_evening()
         everyone = [*players, self.watch(players)]
         self.play_the_game(players, everyone, judge_log=True)
         self.assert_screens_show_the_result(players, everyone)
+        # The night and the first seat knocked out are announced in the announcer's voice, not as
+        # tones (later cues may still wait in the queue behind the turns' cues).
+        spoken = ["TianHeiLe", f"BeiSha{NIGHTS[0]['kill'] + 1}"]
+        for player in everyone:
+            log = player.client.log_text()
+            for cue in spoken:
+                self.assertIn(f"audio: {cue} from its sound file", log, f"{player.name} heard {cue}")
 
     def test_after_the_game_everyone_returns_to_the_lobby(self):
         players = self.seat_the_evening()

@@ -19,6 +19,7 @@ from pathlib import Path
 
 from zadoserver.accounts import AccountBook
 from zadoserver.app import DEFAULT_ACCOUNTS, DEFAULT_DATA, Options, Servers
+from zadoserver.modules import ModuleSource
 
 
 def parse_arguments(argv: list[str]) -> argparse.Namespace:
@@ -39,6 +40,8 @@ def parse_arguments(argv: list[str]) -> argparse.Namespace:
     parser.add_argument("--seed", type=int, help="for tests: the games' random source (deals, scripted players)")
     parser.add_argument("--time-scale", type=float, default=1.0,
                         help="for tests: the games' phases last this share of their time (default 1)")
+    parser.add_argument("--module", nargs=3, metavar=("PACKER", "SECRET_KEY", "LIBRARY"), type=Path,
+                        help="serve the launcher this game module, signed with the key by the packer")
     return parser.parse_args(argv)
 
 
@@ -55,7 +58,8 @@ def main(argv: list[str]) -> int:
         return 0
     options = Options(arguments.host, arguments.web_port, arguments.game_port, arguments.scenario,
                       arguments.data, arguments.accounts, arguments.media_server, arguments.media_project,
-                      arguments.seed, arguments.time_scale, arguments.content)
+                      arguments.seed, arguments.time_scale, arguments.content,
+                      ModuleSource(*arguments.module) if arguments.module else None)
     try:
         servers = Servers(options).start()
     except (OSError, ValueError) as error:

@@ -44,7 +44,7 @@ double labelSize(const Box& box) {
     return std::clamp(box.h * 0.42, 8.0, 40.0);
 }
 
-// The chat panel's window, where its logs on the GPU layer beneath show through.
+// The chat panel's window, where its logs on the GPU layer are drawn over it.
 Box panelWindow(const Box& box) {
     constexpr double kSide = 12;
     constexpr double kTop = 70;
@@ -67,14 +67,17 @@ void panel(const CairoPen& pen, const PaintRequest& request) {
     }
     const double radius = radiusFor(box, 18);
     pen.roundedRect(box, radius);
-    pen.fillVertical(box, Rgba::hex(0x34427e, 0.96), Rgba::hex(0x1a2146, 0.96));
+    // A dialog lets the screen beneath glimmer through; the chat panel hides the table.
+    const double opacity = windowed ? 1.0 : 0.96;
+    pen.fillVertical(box, Rgba::hex(0x34427e, opacity), Rgba::hex(0x1a2146, opacity));
     pen.stroke(Rgba::hex(0x9fb0ff, 0.6), 2);
     pen.sheen(box, radius, 0.12);
     cairo_restore(cr);
     if (windowed) {
+        // Opaque, so the logs' lines read clearly over the table beneath.
         const Box window = panelWindow(box);
         cairo_rectangle(cr, window.x, window.y, window.w, window.h);
-        cairo_set_source_rgba(cr, 0.04, 0.06, 0.16, 0.35);
+        cairo_set_source_rgb(cr, 0.04, 0.06, 0.16);
         cairo_fill(cr);
     }
     pen.label(request.label, box.inset(box.shortSide() * 0.1), labelSize(box) * 0.6,

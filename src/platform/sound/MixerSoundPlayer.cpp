@@ -9,8 +9,10 @@ namespace platform {
 
 namespace {
 
-constexpr int kMixFrequency = 44100;
-constexpr int kMixChannels = 2;
+// The format of every sound the client has (spoken cues, music, tones): the mixer converts
+// nothing, and a decoded sound costs 44 KB a second of memory.
+constexpr int kMixFrequency = 22050;
+constexpr int kMixChannels = 1;
 constexpr int kMixBufferFrames = 1024;
 
 bool startAudio(const MixerLibrary& mixer) {
@@ -91,7 +93,9 @@ Mix_Chunk* MixerSoundPlayer::chunkFor(const std::string& name) {
     if (lookup_) {
         if (auto bytes = lookup_(name)) {
             chunk = decode(*mixer_, *bytes);
-            if (chunk == nullptr) {
+            if (chunk != nullptr) {
+                ZADO_LOG(Info, "audio: " << name << " from its sound file");
+            } else {
                 ZADO_LOG(Warning,
                          "audio: cannot decode the sound " << name << ": " << SDL_GetError());
             }

@@ -2,6 +2,7 @@
 
 #include "common/util/LocalDataFolder.h"
 #include "common/util/StaticHttpClientContainer.h"
+#include "platform/sound/SoundFolder.h"
 #include "zado/res/SymbolLibrary.h"
 #include "zado/sound/NwSoundHelper.h"
 #include "zado/util/SaveData.h"
@@ -14,7 +15,8 @@ ModuleServices::ModuleServices(platform::EventLoop& loop, const std::filesystem:
     : http_(loop),
       stores_(loop, ::common::util::LocalDataFolder::storesDatabase(dataFolder)),
       credentials_(::common::util::LocalDataFolder::kApplicationFolder),
-      browser_(loop) {
+      browser_(loop),
+      sounds_(platform::SoundFolder::ofThisProcess()) {
     util::SaveData::setBackends(stores_, credentials_);
     util::URLUtil::setBrowser(&browser_);
     ::common::util::StaticHttpClientContainer::setHttpClient(&http_);

@@ -31,7 +31,7 @@ class AssetsLookupTest(unittest.TestCase):
         self.assertEqual("", process.stdout, "nothing was started, so nothing is ready")
         self.assertIn(f"zado: cannot find the art: no symbols.tsv in {folder}", process.stderr)
 
-    def test_an_installed_client_opens_the_assets_installed_beside_it(self):
+    def test_an_installed_client_opens_the_assets_and_sounds_installed_beside_it(self):
         with tempfile.TemporaryDirectory() as prefix:
             subprocess.run([CMAKE, "--install", BUILD, "--prefix", prefix], check=True,
                            capture_output=True, timeout=TIMEOUT)
@@ -40,6 +40,8 @@ class AssetsLookupTest(unittest.TestCase):
             process = run_client(Path(prefix) / "bin" / "zado", None)
         self.assertEqual(0, process.returncode, process.stderr)
         self.assertIn(f"[zado info] art: assets from {installed}\n", process.stderr)
+        self.assertIn(f"[zado info] audio: sounds from {Path(prefix) / 'share' / 'zado' / 'sounds'}\n",
+                      process.stderr)
 
 
 if __name__ == "__main__":

@@ -21,8 +21,8 @@ TEST_F(ArtLibraryTest, DisplaySymbolsShowANewlyResolvedBitmap) {
     EXPECT_EQ(plain->pictureName, "ConfirmFormBGPicBM");
     EXPECT_FALSE(plain->buttonMode);
     ASSERT_NE(plain->picture, nullptr);
-    EXPECT_EQ(plain->picture->width(), 319);
-    EXPECT_EQ(plain->picture->height(), 151);
+    EXPECT_EQ(plain->picture->width(), 456);
+    EXPECT_EQ(plain->picture->height(), 460);
 
     const auto button = ArtLibrary::recipe("ConfirmFormQDBtnPic");
     ASSERT_TRUE(button);

@@ -19,7 +19,8 @@ const char* const kManifest =
     "FixedPic\tbutton\t-\t-\tFixedPicBM\t-\t-\t-\t-\n"
     "GoBtn\tart-button\t-\t80x40\t-\tbutton:normal\t跳转\t-\t-\n"
     "SpinMC\tart-clip\t-\t50x50\t-\tclip:spinner\t-\t-\t8\n"
-    "OddPic\tart-picture\t-\t20x20\t-\tno-such-style\t-\t-\t-\n";
+    "OddPic\tart-picture\t-\t20x20\t-\tno-such-style\t-\t-\t-\n"
+    "ChatPanelPicBM\tbitmap\t720x851\t720x851\t-\tpanel:window\t-\t-\t-\n";
 
 class ArtPicturesTest : public ::testing::Test {
 protected:
@@ -119,6 +120,17 @@ TEST_F(ArtPicturesTest, AnUnknownStyleIsDrawnAsAPlaceholder) {
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->width(), 20);
     EXPECT_NE(picture->picture()->pixel(1, 10) >> 24, 0u);  // its frame
+}
+
+TEST_F(ArtPicturesTest, TheChatPanelHidesWhatLiesBeneathItsWholeFace) {
+    ArtPictures pictures(manifest_, folder_);
+    const auto panel = pictures.picture("ChatPanelPicBM");
+    ASSERT_NE(panel, nullptr);
+    // Its window and its frame, from the corners inward.
+    for (const auto& [x, y] : {std::pair{20, 80}, std::pair{360, 400}, std::pair{700, 755},
+                               std::pair{360, 40}, std::pair{360, 800}, std::pair{6, 425}}) {
+        EXPECT_EQ(panel->picture()->pixel(x, y) >> 24, 0xffu) << x << "," << y;
+    }
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ public:
     }
 
     AssetsLocator::Places places(bool configure) const {
-        AssetsLocator::Places places;
+        auto places = AssetsLocator::ofThisProcess();
+        places.configured.reset();
         if (configure) {
             places.configured = configured();
         }
@@ -109,6 +110,18 @@ TEST(AssetsLocatorProcess, ReadsTheEnvironmentAndFindsTheBuildsOwnAssets) {
     EXPECT_EQ(AssetsLocator::ofThisProcess().configured,
               std::filesystem::path("/elsewhere/assets"));
     ::unsetenv("ZADO_ASSETS_DIR");
+}
+
+TEST(AssetsLocatorProcess, FindsTheSoundsTheBuildMade) {
+    ::unsetenv("ZADO_SOUNDS_DIR");
+    const auto found = AssetsLocator::find(AssetsLocator::soundsOfThisProcess());
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(
+        std::filesystem::equivalent(*found, std::filesystem::path(ZADO_BINARY_DIR) / "sounds"));
+    // The art's folder holds no sound index, so it is never taken for the sounds.
+    ::setenv("ZADO_SOUNDS_DIR", (std::string(ZADO_SOURCE_DIR) + "/assets").c_str(), 1);
+    EXPECT_FALSE(AssetsLocator::find(AssetsLocator::soundsOfThisProcess()));
+    ::unsetenv("ZADO_SOUNDS_DIR");
 }
 
 }  // namespace

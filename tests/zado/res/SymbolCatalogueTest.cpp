@@ -51,8 +51,9 @@ TEST(SymbolCatalogue, HoldsTheCatalogueCountOfEachKind) {
     for (const auto& e : manifest().entries()) {
         ++counts[e.kind];
     }
-    // The catalogue's 337 and the lobby list's scroll thumb, Bar2PicBM.
-    EXPECT_EQ(counts[SymbolKind::Bitmap], 338);
+    // The catalogue's 337, the lobby list's scroll thumb, Bar2PicBM, and the launcher's three
+    // progress-screen pictures.
+    EXPECT_EQ(counts[SymbolKind::Bitmap], 341);
     EXPECT_EQ(counts[SymbolKind::Display], 112);
     EXPECT_EQ(counts[SymbolKind::Button], 128);
     EXPECT_EQ(counts[SymbolKind::Chooser], 5);

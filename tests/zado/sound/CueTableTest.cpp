@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/art/ArtLibrary.h"
+#include "platform/sound/SoundFolder.h"
 
 namespace zado::sound {
 namespace {
@@ -70,6 +71,39 @@ TEST_F(CueTableTest, EveryCueOfTheArtManifestIsInTheTable) {
         }
     }
     EXPECT_EQ(cueRows, 42);
+}
+
+// The build speaks every cue and composes every track in the mixer's own format.
+TEST_F(CueTableTest, EveryCueAndTrackHasASoundOfTheBuild) {
+    const auto lookup =
+        platform::SoundFolder::lookupIn(std::filesystem::path(ZADO_BINARY_DIR) / "sounds");
+    const auto wave = [&](const std::string& name, int64_t shortestMs) {
+        SCOPED_TRACE(name);
+        const auto bytes = lookup(name);
+        ASSERT_TRUE(bytes);
+        ASSERT_GT(bytes->size(), 44u);
+        const auto field = [&](std::size_t at, std::size_t size) {
+            uint32_t value = 0;
+            for (std::size_t i = 0; i < size; ++i) {
+                value |= uint32_t{(*bytes)[at + i]} << (8 * i);
+            }
+            return value;
+        };
+        EXPECT_EQ(std::string(bytes->begin(), bytes->begin() + 4), "RIFF");
+        EXPECT_EQ(std::string(bytes->begin() + 8, bytes->begin() + 12), "WAVE");
+        EXPECT_EQ(field(22, 2), 1u);      // mono
+        EXPECT_EQ(field(24, 4), 22050u);  // the mixer's rate
+        EXPECT_EQ(field(34, 2), 16u);     // bits a sample
+        EXPECT_GE(static_cast<int64_t>(field(40, 4)) * 1000 / (22050 * 2), shortestMs);
+    };
+    for (const auto& cue : everyCue()) {
+        wave(cue.name, 500);
+        if (!cue.track.empty()) {
+            wave(cue.track, 10000);
+        }
+    }
+    EXPECT_FALSE(lookup("../sounds/KaiJu"));
+    EXPECT_FALSE(lookup("KaiJu.wav"));
 }
 
 TEST_F(CueTableTest, OtherNamesAreNoCuesButWaitByTheFirstFragmentTheyContain) {

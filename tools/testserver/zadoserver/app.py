@@ -12,6 +12,7 @@ from .clocks import TimerClock
 from .gamewire import load_client_kinds
 from .gameserver import GameServer
 from .journal import Journal
+from .modules import ModuleService, ModuleSource
 from .scenario import Scenario
 from .webapi import WebSetup
 from .webserver import WebServer
@@ -38,6 +39,9 @@ class Options:
     time_scale: float = 1.0
     # Generated art (the build's content folder) served after the fixtures' pictures.
     content: Path | None = None
+    # The launcher's module: the signing tool, the publisher's secret key and the module's
+    # library; without them the version is announced but nothing can be downloaded.
+    module: ModuleSource | None = None
 
 
 class Servers:
@@ -53,6 +57,7 @@ class Servers:
         self.web = WebServer(options.host, options.web_port, accounts=self.accounts, journal=self.journal,
                              images=[data / IMAGES_DIR] + ([Path(options.content)] if options.content else []))
         self.web.game = self.game
+        self.web.modules = ModuleService(options.module)
         self.web.setup = WebSetup.from_scenario(
             scenario.web, f"http://{options.host}:{self.web.port}", options.host, self.game.port, catalogue,
             options.media_server, options.media_project,

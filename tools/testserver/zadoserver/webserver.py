@@ -7,6 +7,7 @@ from __future__ import annotations
 import json
 import logging
 import mimetypes
+import subprocess
 import threading
 from http import HTTPStatus
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
@@ -16,6 +17,7 @@ from urllib.parse import unquote, urlsplit
 from .accounts import AccountBook
 from .gameserver import GameServer
 from .journal import Journal
+from . import modules
 from .scenario import ScenarioError, messages_of, render_message
 from .webapi import ROUTES, WebSetup, read_request
 from .xmldoc import XmlError
@@ -38,6 +40,7 @@ class WebServer(ThreadingHTTPServer):
         # Filled in once both ports are known.
         self.setup: WebSetup | None = None
         self.game: GameServer | None = None
+        self.modules = modules.ModuleService(None)
 
     @property
     def port(self) -> int:
@@ -68,6 +71,8 @@ class _Handler(BaseHTTPRequestHandler):
             self._reply_json([connection.status() for connection in self.server.game.connections()])
         elif path.startswith(CONTENT_PREFIX):
             self._serve_content(path[len(CONTENT_PREFIX) :])
+        elif path == modules.DOWNLOAD_PATH:
+            self._serve_module()
         else:
             self._reply(HTTPStatus.NOT_FOUND, b"not found", "text/plain")
 
@@ -102,6 +107,11 @@ class _Handler(BaseHTTPRequestHandler):
             self._control(body, self._push_table_status)
         elif path == "/control/propose":
             self._control(body, self._propose)
+        elif path == "/control/module":
+            self._configure_modules(body)
+        elif path == modules.VERSION_PATH:
+            self._record_and_reply({"method": "POST", "path": path, "body": body.decode("utf-8", "replace")}, [],
+                                   HTTPStatus.OK, self.server.modules.version_reply(), "text/xml; charset=utf-8")
         else:
             self._web_request(path, body)
 
@@ -131,6 +141,22 @@ class _Handler(BaseHTTPRequestHandler):
         if problems:
             log.warning("%s: %s", entry["path"], "; ".join(problems))
         self._reply(status, text.encode("utf-8"), content_type)
+
+    def _serve_module(self) -> None:
+        try:
+            container, fault = self.server.modules.download()
+        except (LookupError, OSError, subprocess.SubprocessError) as error:
+            self.server.journal.add("web", {"method": "GET", "path": self.path, "status": 404})
+            self._reply(HTTPStatus.NOT_FOUND, str(error).encode("utf-8"), "text/plain")
+            return
+        self.server.journal.add("web", {"method": "GET", "path": self.path, "status": 200, "fault": fault})
+        modules.send_download(self, container, fault)
+
+    def _configure_modules(self, body: bytes) -> None:
+        try:
+            self._reply_json({"ok": True, **self.server.modules.configure(json.loads(body or b"{}"))})
+        except (ValueError, AttributeError) as error:
+            self._reply_json({"ok": False, "error": str(error)}, HTTPStatus.BAD_REQUEST)
 
     # Control -------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 
 #include "platform/art/ArtLibrary.h"
 #include "zado/res/ScaleBack.h"
+#include "zado/res/ScreenVariantRule.h"
 #include "zado/ui/shell/LoginTextFieldMaker.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/ZadoGameConst.h"
@@ -31,6 +32,17 @@ void centreAt(platform::DisplayObject& view, double centreX, double centreY) {
     view.setPosition(centreX - view.width() / 2, centreY - view.height() / 2);
 }
 
+// The generic picture is a scene of its own size; like the launcher's root on the screen, it is
+// stretched to the design screen on each axis apart, so the login fills the window.
+void fillDesignScreen(platform::DisplayObject& view) {
+    const double width = view.width();
+    const double height = view.height();
+    if (width > 0 && height > 0) {
+        view.setScale(ZadoGameConst::SCREEN_USE_WIDTH / width,
+                      ZadoGameConst::SCREEN_USE_HEIGHT / height);
+    }
+}
+
 }  // namespace
 
 LoginScreen::LoginScreen(bool scaleBackBackground)
@@ -47,9 +59,12 @@ LoginScreen::LoginScreen(bool scaleBackBackground)
     if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(background_.get())) {
         container->setMouseChildren(false);
     }
-    if (scaleBackBackground) {
+    // A device variant is drawn in device pixels and fills the design once scaled back.
+    if (scaleBackBackground && res::ScreenVariantRule::scalesBack(ZadoGameConst::SCREEN_TYPE)) {
         res::ScaleBack::apply(*background_, ZadoGameConst::SCREEN_TYPE, ZadoGameConst::SIZE_X_IOS,
                               ZadoGameConst::SIZE_Y_IOS);
+    } else {
+        fillDesignScreen(*background_);
     }
     addChild(background_);
     flashLightMC_->setScale(background_->width() / std::max(1.0, flashLightMC_->width()),
@@ -90,9 +105,12 @@ std::shared_ptr<platform::TextField> LoginScreen::addLoginField(const std::strin
                                                                 bool password, bool input,
                                                                 std::size_t maxChars) {
     const platform::Rectangle area = areaOfBackground(0.36, password ? 0.57 : 0.45, 0.44, 0.08);
+    // A field holds one line: a background stretched to the screen stretches where the box
+    // stands, not the line's height.
+    const double lineHeight = area.height / std::max(1.0, background_->scaleY());
     auto field = addChild(
-        LoginTextFieldMaker::make({name, area.width, area.height, input, password, maxChars}));
-    field->setPosition(area.x, area.y);
+        LoginTextFieldMaker::make({name, area.width, lineHeight, input, password, maxChars}));
+    field->setPosition(area.x, area.y + (area.height - lineHeight) / 2);
     return field;
 }
 

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "platform/display/TextField.h"
 #include "platform/display/ViewFinder.h"
 #include "support/DialogLayout.h"
 #include "support/ShellFixture.h"
 #include "zado/ui/lobby/FindRoomUI.h"
+#include "zado/ui/shell/CommonAskForm.h"
+#include "zado/ui/shell/ConfirmForm.h"
 #include "zado/ui/shell/LoginInRegisterAndriodUI.h"
 #include "zado/ui/shell/MsgDiaUI.h"
+#include "zado/ui/table/PlayerRequestForm.h"
 
 namespace zado::ui {
 namespace {
@@ -33,20 +38,76 @@ TEST_F(FormFieldsTest, EveryFieldShowsAsAFieldAndEveryPartLiesOnItsForm) {
 }
 
 TEST_F(FormFieldsTest, TheMessageDialogsButtonsLieOnItsBackground) {
-    const auto expectOnBackground = [this](const std::shared_ptr<platform::Sprite>& dialog,
-                                           const char* background) {
-        SCOPED_TRACE(dialog->className());
-        stage.addChild(dialog);
-        const auto* shown = platform::ViewFinder::findByName(*dialog, background);
+    for (const int32_t buttons : {shell::MsgDiaUI::kBothButtons, shell::MsgDiaUI::kOkAlone}) {
+        auto dialog = stage.addChild(std::make_shared<shell::MsgDiaUI>());
+        dialog->showAllBtn(buttons);
+        const auto* shown = platform::ViewFinder::findByName(*dialog, "MsgDiaBGPic");
         ASSERT_NE(shown, nullptr);
         EXPECT_TRUE(DialogLayout::partsLieOn(*dialog, *shown));
         stage.removeChild(dialog.get());
-    };
-    for (const int32_t buttons : {shell::MsgDiaUI::kBothButtons, shell::MsgDiaUI::kOkAlone}) {
-        auto dialog = std::make_shared<shell::MsgDiaUI>();
-        dialog->showAllBtn(buttons);
-        expectOnBackground(dialog, "MsgDiaBGPic");
     }
+}
+
+// The longest question a table entry asks, the quit question and a long kick request.
+const char* const kLongQuestion =
+    "您确认进入一号房间游戏场11室(2.0)进行游戏?<br><br>(木神及以上级别可以设置密码。)";
+const char* const kQuitQuestion = "是否现在退出游戏";
+const char* const kKickRequest =
+    "玩家甲发起投票，是否将7号玩家乙踢出房间？同意的玩家请点击同意按钮。";
+
+bool overlaps(const platform::DisplayObject& one, const platform::DisplayObject& other) {
+    const platform::Rectangle a = one.getBounds(nullptr);
+    const platform::Rectangle b = other.getBounds(nullptr);
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// The ask form, the confirmation box and the table's request box share one background: their
+// buttons lie on it and their text, centred on it, leaves the buttons free.
+TEST_F(FormFieldsTest, TheAskFormsButtonsLieOnItsBackgroundClearOfItsText) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<platform::Sprite> dialog;
+        const char* text;
+        std::vector<const char*> buttons;
+    };
+    auto ask = std::make_shared<shell::CommonAskForm>();
+    ask->showAskFormInfo(shell::CommonAskForm::kTypeEvent, kLongQuestion);
+    auto quit = std::make_shared<shell::CommonAskForm>();
+    quit->showAskFormInfo(shell::CommonAskForm::kTypeQuit, kQuitQuestion);
+    auto confirm = std::make_shared<shell::ConfirmForm>();
+    confirm->setJLabelText(kLongQuestion);
+    auto kick = std::make_shared<table::PlayerRequestForm>(table::PlayerRequestForm::kKick);
+    kick->setLabelText(kKickRequest);
+    auto propose = std::make_shared<table::PlayerRequestForm>(table::PlayerRequestForm::kPropose);
+    propose->setProposeUsername("玩家甲");
+    propose->setLabelText("玩家甲");
+    const std::vector<Case> cases = {
+        {"entry question", ask, "messageText", {"okBtn", "cancelBtn"}},
+        {"quit question", quit, "messageText", {"okBtn", "cancelBtn"}},
+        {"confirmation", confirm, "messageText", {"agreeBtn", "noAgreeBtn"}},
+        {"kick request", kick, "labelText", {"AgreeBtnPic", "RefuseBtnPic"}},
+        {"proposal", propose, "labelText", {"AgreeBtnPic", "RefuseBtnPic"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage.addChild(c.dialog);
+        // Above the backdrop.
+        const auto background = c.dialog->getChildAt(1);
+        EXPECT_TRUE(DialogLayout::partsLieOn(*c.dialog, *background));
+        const auto* text = platform::ViewFinder::findByName(*c.dialog, c.text);
+        ASSERT_NE(text, nullptr);
+        for (const char* name : c.buttons) {
+            const auto* button = platform::ViewFinder::findByName(*c.dialog, name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_FALSE(overlaps(*text, *button)) << name;
+        }
+        stage.removeChild(c.dialog.get());
+    }
+    // A question of eight letters keeps them together on one line.
+    const auto* quitText = dynamic_cast<const platform::TextField*>(
+        platform::ViewFinder::findByName(*quit, "messageText"));
+    ASSERT_NE(quitText, nullptr);
+    EXPECT_EQ(quitText->numLines(), 1U);
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Cold start of the launcher beside the game module's own client, side by side.
+
+Run from the source root after building (one command):
+
+    python3 bench/launcher_start.py [--build build] [--runs 15]
+
+Each run starts a process headless with its driver against the scripted test server (which
+announces no newer module) and times it from its start to the login screen on its display
+tree (polled every 10 ms of the client's own loop, the same for each). Runs of the four kinds
+are interleaved and their medians compared:
+- zado, the module's own start-up (client type "mobile": scaling, GPU layer, the splash, the
+  login screen), the road the launcher takes in its place;
+- zado, hosted as the launcher would host it (no splash), as `./scripts/run --direct` starts it;
+- zado-launcher with its module stored (the usual start: read, check, load, hand over);
+- zado-launcher on a first start (the packaged module checked, written and checked again).
+With the peak resident set (VmHWM) of each at the login screen.
+
+A benchmark, not a test: it prints figures and fails only when a process does not start.
+"""
+
+from __future__ import annotations
+
+import json
+import shutil
+import statistics
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+SOURCE_ROOT = Path(__file__).resolve().parents[1]
+sys.path.insert(0, str(SOURCE_ROOT / "bench"))
+sys.path.insert(0, str(SOURCE_ROOT / "tests" / "e2e"))
+
+from harness import TestServer  # noqa: E402
+from startup_memory import Driven, bench_options  # noqa: E402
+
+LOGIN_BUTTON = '"name":"loginBtn"'
+TIMEOUT = 20.0
+
+
+def to_login(arguments: list[str]) -> tuple[float, int]:
+    process = Driven(arguments)
+    deadline = time.perf_counter() + TIMEOUT
+    while LOGIN_BUTTON not in json_tree(process):
+        if time.perf_counter() > deadline:
+            raise RuntimeError(f"{arguments[0]} shows no login screen")
+        process.command({"cmd": "run", "ms": 10})
+    elapsed = time.perf_counter() - process.started
+    peak = process.peak_kilobytes()
+    process.command({"cmd": "quit"})
+    process.stop()
+    return elapsed, peak
+
+
+def json_tree(process: Driven) -> str:
+    return json.dumps(process.command({"cmd": "dump"})["tree"], separators=(",", ":"))
+
+
+def main() -> int:
+    options = bench_options(__doc__.splitlines()[0])
+    build = options.build
+    module = [str(build / "tools" / "modpack" / "zado-modpack"), str(build / "module-keys" / "publisher.secret"),
+              str(build / "module-payload" / "libzado_game.so")]
+    with tempfile.TemporaryDirectory(prefix="zado-bench-") as folder:
+        workdir = Path(folder)
+        server = TestServer(workdir, options=["--module", *module]).start()
+        try:
+            def arguments(binary: str, data: Path, *extra: str) -> list[str]:
+                data.mkdir(exist_ok=True)
+                return [str(build / binary), "--headless", "--driver", "--service", server.web_url,
+                        "--data-dir", str(data), *extra]
+
+            installed = workdir / "installed"
+            to_login(arguments("zado-launcher", installed))
+            kinds = {
+                "zado, own start-up (mobile)": lambda run: arguments("zado", workdir / f"m{run}", "--client-type",
+                                                                     "mobile"),
+                "zado, hosted (--direct)": lambda run: arguments("zado", workdir / f"d{run}"),
+                "zado-launcher, module stored": lambda run: arguments("zado-launcher", installed),
+                "zado-launcher, first start": lambda run: arguments("zado-launcher", workdir / f"f{run}"),
+            }
+            times = {kind: [] for kind in kinds}
+            peaks = {kind: [] for kind in kinds}
+            for run in range(options.runs):
+                for kind, make in kinds.items():
+                    elapsed, peak = to_login(make(run))
+                    times[kind].append(elapsed)
+                    peaks[kind].append(peak)
+                    shutil.rmtree(workdir / f"f{run}", ignore_errors=True)
+        finally:
+            server.stop()
+
+    medians = {kind: statistics.median(values) for kind, values in times.items()}
+    print(f"cold start to the login screen, median of {options.runs} runs, side by side:")
+    for kind, median in medians.items():
+        print(f"  {kind:32} {median * 1000:7.1f} ms  peak {max(peaks[kind]) / 1024:6.1f} MB")
+    own = medians["zado, own start-up (mobile)"]
+    direct = medians["zado, hosted (--direct)"]
+    for kind in ("zado-launcher, module stored", "zado-launcher, first start"):
+        print(f"  {kind}: {medians[kind] / own:.2f}x zado's own start-up, {medians[kind] / direct:.2f}x zado hosted")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
