@@ -27,12 +27,14 @@ def uid(name: str) -> str:
     return PLAYERS[name][1]
 
 
-def seated(seats: dict[int, str]) -> dict[int, tuple[str, str]]:
-    return {seat: (name, uid(name)) for seat, name in seats.items()}
+def seated(seats: dict[int, str], players: dict[str, tuple[str, str]]) -> dict[int, tuple[str, str]]:
+    return {seat: (name, players[name][1]) for seat, name in seats.items()}
 
 
 class TableRequestsCase(RoomSocketTestCase):
     accounts = ACCOUNTS
+    # Each player's password and user id, by name.
+    players = PLAYERS
     scenario = {"game": {"requests": {"tables": {
         TABLE_ID: {"seats": {str(seat): name for seat, name in SEATS.items()}, "owner": OWNER},
         # The server's game has begun, the client has not heard of it yet.
@@ -44,22 +46,23 @@ class TableRequestsCase(RoomSocketTestCase):
     def sit(self, name: str, table_id: str = TABLE_ID, seats: dict[int, str] = SEATS, owner: int = OWNER) -> int:
         """The client in self.client logs in as name and is seated at the table as the snapshot
         tells; gives its game connection."""
-        self.log_in(name, PLAYERS[name][0])
+        password, user_id = self.players[name]
+        self.log_in(name, password)
         for _ in range(50):
             self.client.run(100)
             if self.client.dump().find("select1Btn"):
                 break
         self.client.tap("select1Btn")
-        self.server.wait_for_message("GetChairStatusData", {"uid": uid(name)})
+        self.server.wait_for_message("GetChairStatusData", {"uid": user_id})
         conn = next(c["conn"] for c in self.server.connections() if c["open"] and c["userName"] == name)
         self.server.send("FourChairStatusDataOver", [("groupId", "0"), ("tableStr0", "0,1,"), ("tableStr1", "0,0,"),
                                                      ("tableStr2", "0,0,"), ("count", "3")], conn=conn)
         self.client.run(100)
         self.server.send("SitDownTable", [("tableId", table_id), ("gameRoomIdStr", "一号房间")], conn=conn)
-        self.server.wait_for_message("GetTableMessagePlayer", {"tableId": table_id, "uid": uid(name)})
-        self.server.send("TPlayerInfo", table_snapshot(seated(seats), owner, table_id), conn=conn)
+        self.server.wait_for_message("GetTableMessagePlayer", {"tableId": table_id, "uid": user_id})
+        self.server.send("TPlayerInfo", table_snapshot(seated(seats, self.players), owner, table_id), conn=conn)
         # The waiting table's tokens, which also offer a red diamond the vote-kick entry.
-        self.server.send("ServerSyncId", c_fields(table_id, uid(name), "0", "zb", "ks", "tc", f"sync{conn}"),
+        self.server.send("ServerSyncId", c_fields(table_id, user_id, "0", "zb", "ks", "tc", f"sync{conn}"),
                          conn=conn)
         self.client.run(300)
         self.assertIsNotNone(self.client.dump().find("gameLogicEngine"), f"{name} is at the table")

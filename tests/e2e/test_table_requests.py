@@ -14,7 +14,7 @@ ALICE = ("alice", "10001")
 BOB = ("bob", "10002")
 BOB_SEAT = 3
 GIFT_ID = "3"
-PRESENT_ANIMATION = f"/web/resources/images/MobileZadoGamePresent/present{GIFT_ID}.png"
+PRESENT_ANIMATION = f"/web/resources/images/MobileZadoGamePresent/present{GIFT_ID}.zanim"
 KICK_NO_RIGHT = "带有红钻或房主才能发起踢人投票。"
 
 
@@ -85,7 +85,7 @@ class TableRequestsTest(RoomSocketTestCase):
         self.assertIsNone(self.client.dump().find("presentOptionUI"), "giving closes the picker")
         self.assertEqual([], self.refusals())
         log = (self.workdir / "client.log").read_text(encoding="utf-8", errors="replace")
-        self.assertIn(f"present{GIFT_ID}.png", log, "the log is the one of this client")
+        self.assertIn(self.server.web_url, log, "the log is the one of this client")
         self.assertNotIn("alice123", log)
         self.assertWireClean()
 

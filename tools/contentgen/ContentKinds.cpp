@@ -7,6 +7,8 @@ namespace contentgen {
 std::span<const ContentKind> contentKinds() {
     static constexpr std::array kinds{
         ContentKind{"figure-backgrounds", writeFigureBackgrounds},
+        ContentKind{"gifts", writeGifts},
+        ContentKind{"emotes", writeEmotes},
         ContentKind{"item-pictures", writeItemPictures},
         ContentKind{"pets", writePets},
     };

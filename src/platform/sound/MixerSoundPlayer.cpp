@@ -28,7 +28,7 @@ bool startAudio(const MixerLibrary& mixer) {
     return true;
 }
 
-Mix_Chunk* decode(const MixerLibrary& mixer, const Bytes& bytes) {
+Mix_Chunk* decode(const MixerLibrary& mixer, std::span<const uint8_t> bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (source == nullptr) {
         return nullptr;
@@ -54,6 +54,7 @@ MixerSoundPlayer::~MixerSoundPlayer() {
     }
     mixer_->haltChannel(-1);
     chunks_.clear();
+    slotChunks_.clear();
     mixer_->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -66,6 +67,7 @@ bool MixerSoundPlayer::hasAudio() {
         if (audioOpen_) {
             slotSerials_.assign(
                 static_cast<std::size_t>(mixer_->allocateChannels(kInitialChannels)), 0);
+            slotChunks_.resize(slotSerials_.size());
         }
     }
     return audioOpen_;
@@ -117,6 +119,7 @@ int MixerSoundPlayer::startOnFreeSlot(Mix_Chunk* chunk) {
         // Every slot busy: make room rather than drop the sound.
         const int grown = mixer_->allocateChannels(static_cast<int>(slotSerials_.size()) * 2);
         slotSerials_.resize(static_cast<std::size_t>(grown), 0);
+        slotChunks_.resize(slotSerials_.size());
         slot = mixer_->playChannel(-1, chunk, 0);
     }
     return slot;
@@ -126,7 +129,27 @@ SoundChannel MixerSoundPlayer::play(const std::string& name) {
     if (!hasAudio()) {
         return {};
     }
-    Mix_Chunk* chunk = chunkFor(name);
+    return start(name, chunkFor(name));
+}
+
+SoundChannel MixerSoundPlayer::playEncoded(const std::string& name,
+                                           std::span<const uint8_t> bytes) {
+    if (!hasAudio()) {
+        return {};
+    }
+    Chunk chunk(decode(*mixer_, bytes));
+    if (!chunk) {
+        ZADO_LOG(Warning, "audio: cannot decode the sound " << name << ": " << SDL_GetError());
+        return {};
+    }
+    const SoundChannel channel = start(name, chunk.get());
+    if (channel) {
+        slotChunks_[static_cast<std::size_t>(channel.slot)] = std::move(chunk);
+    }
+    return channel;
+}
+
+SoundChannel MixerSoundPlayer::start(const std::string& name, Mix_Chunk* chunk) {
     const int slot = chunk == nullptr ? -1 : startOnFreeSlot(chunk);
     if (slot < 0 || static_cast<std::size_t>(slot) >= slotSerials_.size()) {
         ZADO_LOG(Debug, "audio: cannot play " << name << ": " << SDL_GetError());
@@ -134,6 +157,8 @@ SoundChannel MixerSoundPlayer::play(const std::string& name) {
     }
     const uint64_t serial = nextSerial_++;
     slotSerials_[static_cast<std::size_t>(slot)] = serial;
+    // The slot was free, so the encoded sound it played before has ended.
+    slotChunks_[static_cast<std::size_t>(slot)].reset();
     return SoundChannel{slot, serial};
 }
 

@@ -34,6 +34,7 @@ public:
     MixerSoundPlayer& operator=(const MixerSoundPlayer&) = delete;
 
     SoundChannel play(const std::string& name) override;
+    SoundChannel playEncoded(const std::string& name, std::span<const uint8_t> bytes) override;
     void stop(SoundChannel channel) override;
     void stopAll() override;
     bool isPlaying(SoundChannel channel) const override;
@@ -50,6 +51,7 @@ private:
     bool openAudio();
     Mix_Chunk* chunkFor(const std::string& name);
     int startOnFreeSlot(Mix_Chunk* chunk);
+    SoundChannel start(const std::string& name, Mix_Chunk* chunk);
 
     SoundLookup lookup_;
     const MixerLibrary* mixer_ = nullptr;
@@ -57,6 +59,9 @@ private:
     bool audioOpen_ = false;
     std::map<std::string, Chunk> chunks_;
     std::vector<uint64_t> slotSerials_;
+    // The chunk of an encoded sound belongs to the slot it plays on, and goes when the slot's
+    // next sound starts: the mixer never frees a chunk that plays.
+    std::vector<Chunk> slotChunks_;
     uint64_t nextSerial_ = 1;
 };
 

@@ -9,6 +9,12 @@ SoundChannel RecordingSoundPlayer::play(const std::string& name) {
     return SoundChannel{0, serial};
 }
 
+SoundChannel RecordingSoundPlayer::playEncoded(const std::string& name,
+                                               std::span<const uint8_t> bytes) {
+    encodedSizes_[name] = bytes.size();
+    return play(name);
+}
+
 std::vector<std::string> RecordingSoundPlayer::playingNames() const {
     std::vector<std::string> names;
     for (const auto& [serial, name] : playing_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace platform {
@@ -19,6 +20,9 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual SoundChannel play(const std::string& name) = 0;
+    // Plays a sound that came inside a downloaded file (WAV or OGG bytes) once; the name only
+    // tells it apart. Bytes that do not decode play nothing. The bytes may go once this returns.
+    virtual SoundChannel playEncoded(const std::string& name, std::span<const uint8_t> bytes) = 0;
     // Stops that instance; a channel that has ended (or never played) is ignored.
     virtual void stop(SoundChannel channel) = 0;
     virtual void stopAll() = 0;

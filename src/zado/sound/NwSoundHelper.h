@@ -13,6 +13,8 @@ class NwSoundHelper {
 public:
     // A new player starts from silence: the track and its channel belonged to the old one.
     static void setSoundPlayer(platform::SoundPlayer* player);
+    // The player handed in, for the sounds that downloaded animations carry; nullptr without one.
+    static platform::SoundPlayer* soundPlayer() { return player_; }
 
     // Plays a cue once, now. Whatever the name, the running track ends and the remembered one
     // is forgotten; a cue with a track remembers it and, with the music on, starts it too.

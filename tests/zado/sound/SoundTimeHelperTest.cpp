@@ -34,6 +34,11 @@ public:
         starts.push_back({loop_.nowMs(), name});
         return sounds.play(name);
     }
+    platform::SoundChannel playEncoded(const std::string& name,
+                                       std::span<const uint8_t> bytes) override {
+        starts.push_back({loop_.nowMs(), name});
+        return sounds.playEncoded(name, bytes);
+    }
     void stop(platform::SoundChannel channel) override { sounds.stop(channel); }
     void stopAll() override { sounds.stopAll(); }
     bool isPlaying(platform::SoundChannel channel) const override {

@@ -5,7 +5,8 @@ from __future__ import annotations
 import unittest
 
 from zadoserver import xmldoc
-from zadoserver.presents import DEFAULT_PRESENTS, PRESENTS_PATH, UNREADABLE_BODY, presents_reply
+from zadoserver.presents import (DEFAULT_AFTER_PLAY, DEFAULT_PRESENTS, PRESENTS_PATH, UNREADABLE_BODY,
+                                 after_play_of, presents_reply)
 from zadoserver.scenario import Scenario, ScenarioError
 
 from .support import ServerTestCase
@@ -44,6 +45,15 @@ class ScriptedCatalogueTest(ServerTestCase):
     def test_scripted_rows_come_in_their_order_with_only_their_elements(self):
         _, text = self.post(PRESENTS_PATH, EMPTY_ENVELOPE)
         self.assertEqual([{"id": "9", "remark": "<花>&", "type": "4"}, {"remark": "无编号", "type": "1"}], rows(text))
+
+
+class AfterPlayTest(unittest.TestCase):
+    def test_a_gift_ends_as_the_catalogue_says_and_an_unknown_one_is_removed(self):
+        self.assertEqual("stop", after_play_of("1"))
+        self.assertEqual("remove", after_play_of("2"))
+        self.assertEqual(DEFAULT_AFTER_PLAY, after_play_of("999"))
+        # The lover category fills more rows than the gift grid shows at once.
+        self.assertGreaterEqual(sum(1 for row in DEFAULT_PRESENTS if row["type"] == 1), 7)
 
 
 class EmptyAndUnreadableCatalogueTest(unittest.TestCase):

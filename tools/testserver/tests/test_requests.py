@@ -106,13 +106,13 @@ class GiftTest(RequestsTestCase):
         self.assertIsNone(self.gift("bob", "3", "7"))
         self.assertEqual({
             "alice": [("ServerPresent", ["36", "3", "2", "req1", "remove"]),
-                      ("ServerPresent", ["36", "3", "7", "req2", "remove"])],
+                      ("ServerPresent", ["36", "3", "7", "req2", "stop"])],
             "bob": [("ServerPresent", ["36", "3", "2", "req1", "remove"]),
-                    ("ServerPresent", ["36", "3", "7", "req2", "remove"]), ("SPlayerMoney", ["2", "22"])],
+                    ("ServerPresent", ["36", "3", "7", "req2", "stop"]), ("SPlayerMoney", ["2", "22"])],
             "carol": [("ServerPresent", ["36", "3", "2", "req1", "remove"]),
-                      ("ServerPresent", ["36", "3", "7", "req2", "remove"])],
+                      ("ServerPresent", ["36", "3", "7", "req2", "stop"])],
             "dave": [("ServerPresent", ["36", "3", "2", "req1", "remove"]), ("SPlayerMoney", ["4", "4"]),
-                     ("ServerPresent", ["36", "3", "7", "req2", "remove"])],
+                     ("ServerPresent", ["36", "3", "7", "req2", "stop"])],
         }, self.everyone_received())
 
     def test_refused_gifts_change_nothing(self):
@@ -355,7 +355,8 @@ class RequestsSocketTest(ServerTestCase):
                 ("xuanChairId", "3"), ("presentId", "5")]
         alice.send(request_text("ClientSongLiWu", gift))
         present = alice.read_message()
-        self.assertEqual(("ServerPresent", ["36", "3", "5", "req1", "remove"]),
+        # Gift 5 of the default catalogue stays on its last frame.
+        self.assertEqual(("ServerPresent", ["36", "3", "5", "req1", "stop"]),
                          (present.name, [value for _, value in fields_of(present)]))
         self.assertEqual("SPlayerMoney", alice.read_message().name)
         alice.send(request_text("ClientKickByName", [("tableId", "36"), ("uid", "10001"), ("kickUserName", "b")]))

@@ -5,7 +5,8 @@ answers one "GamePresent" row per gift under "root": id, remark (the gift's
 name), type (1 lover, 2 friend, 3 funny, 4 recommend, 5 stamp), price,
 addknown, addcharm, addmoney and movieafterplayopt. The scenario's "web" part
 may give the rows in the order the client must show them, or "unreadable" for
-a reply that breaks off; without it the small default catalogue below answers.
+a reply that breaks off; without it the default catalogue below answers, whose
+gifts the build's generated content (tools/contentgen/Gifts.cpp) draws.
 """
 
 from __future__ import annotations
@@ -18,20 +19,38 @@ UNREADABLE = "unreadable"
 UNREADABLE_BODY = "<root><GamePresent><id>"
 ROW_KEYS = ("id", "remark", "type", "price", "addknown", "addcharm", "addmoney", "movieafterplayopt")
 
-DEFAULT_PRESENTS: list[dict] = [
-    {"id": 1, "remark": "玫瑰", "type": 1, "price": 10, "addknown": 1, "addcharm": 2, "addmoney": 0,
-     "movieafterplayopt": "stop"},
-    {"id": 2, "remark": "钻戒", "type": 1, "price": 99.9, "addknown": 5, "addcharm": 10, "addmoney": 1,
-     "movieafterplayopt": "remove"},
-    {"id": 3, "remark": "啤酒", "type": 2, "price": 2, "addknown": 1, "addcharm": 0, "addmoney": 0,
-     "movieafterplayopt": "stop"},
-    {"id": 4, "remark": "臭鸡蛋", "type": 3, "price": 1, "addknown": 0, "addcharm": -1, "addmoney": 0,
-     "movieafterplayopt": "remove"},
-    {"id": 5, "remark": "蛋糕", "type": 4, "price": 12.5, "addknown": 2, "addcharm": 3, "addmoney": 0.5,
-     "movieafterplayopt": "stop"},
-    {"id": 6, "remark": "红钻印章", "type": 5, "price": 50, "addknown": 3, "addcharm": 3, "addmoney": 0,
-     "movieafterplayopt": "stop"},
+# One row per gift, its values in the order of ROW_KEYS.
+_DEFAULT_ROWS = [
+    (1, "玫瑰", 1, 10, 1, 2, 0, "stop"),
+    (2, "钻戒", 1, 99.9, 5, 10, 1, "remove"),
+    (3, "啤酒", 2, 2, 1, 0, 0, "stop"),
+    (4, "臭鸡蛋", 3, 1, 0, -1, 0, "remove"),
+    (5, "蛋糕", 4, 12.5, 2, 3, 0.5, "stop"),
+    (6, "红钻印章", 5, 50, 3, 3, 0, "stop"),
+    # Enough lover gifts that their grid scrolls, and a few more of every other category.
+    (7, "巧克力", 1, 5, 1, 1, 0, "stop"),
+    (8, "情书", 1, 3, 1, 2, 0, "remove"),
+    (9, "烛光晚餐", 1, 66, 6, 8, 2, "stop"),
+    (10, "泰迪熊", 1, 20, 2, 4, 0, "stop"),
+    (11, "同心锁", 1, 52, 5, 5, 1, "remove"),
+    (12, "咖啡", 2, 3, 1, 0, 0, "remove"),
+    (13, "握手", 2, 1, 1, 1, 0, "stop"),
+    (14, "番茄", 3, 1, 0, -1, 0, "stop"),
+    (15, "拖鞋", 3, 2, 0, -2, 0, "remove"),
+    (16, "奖杯", 4, 30, 4, 2, 1.5, "stop"),
+    (17, "烟花", 4, 25, 3, 3, 0, "remove"),
+    (18, "皇冠", 4, 88, 8, 8, 3, "stop"),
+    (19, "金印", 5, 99, 9, 6, 0, "remove"),
 ]
+DEFAULT_PRESENTS: list[dict] = [dict(zip(ROW_KEYS, row)) for row in _DEFAULT_ROWS]
+# What a gift's animation does after its last frame when the catalogue does not know the gift.
+DEFAULT_AFTER_PLAY = "remove"
+
+
+def after_play_of(gift_id: str) -> str:
+    """The default catalogue's after-play option of a gift, as "ServerPresent" carries it."""
+    return next((str(row["movieafterplayopt"]) for row in DEFAULT_PRESENTS if str(row["id"]) == gift_id),
+                DEFAULT_AFTER_PLAY)
 
 
 def check_presents(data: object) -> list[str]:

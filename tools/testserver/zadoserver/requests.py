@@ -34,6 +34,7 @@ from typing import Callable, Protocol
 
 from .accounts import NO_SPOUSE, Account, AccountBook
 from .gamewire import ClientMessage, build_server_message
+from .presents import after_play_of
 from .table import player_out
 
 REQUESTS_KEYS = {"tables", "gifts", "note"}
@@ -47,8 +48,6 @@ MICROPHONE_CUT_PRICE = 20
 KICK_COOL_DOWN_S = 57.0
 MICROPHONE_CUT_COOL_DOWN_S = 1.9
 EMOTE_COOL_DOWN_S = 300.0
-# How a gift's animation ends on the seat.
-AFTER_PLAY = "remove"
 
 GIFT_LACKS_BEANS = "您的帐户金豆数量不足，无法赠送该礼物!"
 GIFT_RECEIVER_LEFT = "接收礼物的玩家已经离开坐位!"
@@ -272,7 +271,8 @@ class TableRequests:
         if giver.money < price:
             raise Refused("too few gold beans for the gift", GIFT_LACKS_BEANS)
         giver.money -= price
-        request.to_table(numbered("ServerPresent", [request.table_id, seat, gift_id, self._filter_id(), AFTER_PLAY]))
+        request.to_table(numbered("ServerPresent", [request.table_id, seat, gift_id, self._filter_id(),
+                                                      after_play_of(gift_id)]))
         request.sender.send(numbered("SPlayerMoney", [giver.userId, amount(giver.money)]))
 
     def _emote(self, request: _Request) -> None:

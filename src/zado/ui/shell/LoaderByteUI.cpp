@@ -6,8 +6,6 @@
 
 #include "common/util/StaticHttpClientContainer.h"
 #include "platform/log/Log.h"
-#include "platform/loop/EventLoop.h"
-#include "platform/picture/PictureDecoder.h"
 #include "zado/util/SaveData.h"
 
 namespace zado::ui::shell {
@@ -79,21 +77,6 @@ void LoaderByteUI::dispathData(const platform::Bytes& resourceData,
         ZADO_LOG(Debug, "resource handler failed: " << error.what());
         verdict(false);
     }
-}
-
-platform::Subscription LoaderByteUI::decodePicture(const platform::Bytes& bytes, Verdict verdict,
-                                                   std::string what, ShowPicture show) {
-    platform::PictureDecoder decoder(platform::EventLoop::current());
-    return decoder.decode(
-        bytes, [verdict = std::move(verdict), what = std::move(what), show = std::move(show)](
-                   std::shared_ptr<const platform::Picture> picture, const std::string& why) {
-            verdict(picture != nullptr);
-            if (!picture) {
-                ZADO_LOG(Debug, what << " refused: " << why);
-                return;
-            }
-            show(std::move(picture));
-        });
 }
 
 void LoaderByteUI::completeDownload(const platform::Bytes& resourceData) {

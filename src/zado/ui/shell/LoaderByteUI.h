@@ -7,7 +7,6 @@
 #include "platform/bytes/Bytes.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/Subscription.h"
-#include "platform/picture/Picture.h"
 
 namespace zado::ui::shell {
 
@@ -33,14 +32,6 @@ public:
     void loadByteResouceAndSave(const std::string& url, const std::string& resouceName);
     // Ends a pending download; its bytes are then neither stored nor delivered.
     void removeByteLoader();
-
-protected:
-    using ShowPicture = std::function<void(std::shared_ptr<const platform::Picture>)>;
-    // Decodes the bytes as a picture only, never as anything else, tells the verdict and hands
-    // a picture that decoded to show; what names the picture in the log. Resetting the handle
-    // drops the result.
-    static platform::Subscription decodePicture(const platform::Bytes& bytes, Verdict verdict,
-                                                std::string what, ShowPicture show);
 
 private:
     void completeDownload(const platform::Bytes& resourceData);

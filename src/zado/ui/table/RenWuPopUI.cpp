@@ -1,7 +1,7 @@
 #include "zado/ui/table/RenWuPopUI.h"
 
 #include "zado/ui/table/TableViews.h"
-#include "zado/util/ZadoGameConst.h"
+#include "zado/ui/tablechat/AnimationAddress.h"
 
 namespace zado::ui::table {
 namespace {
@@ -24,10 +24,9 @@ RenWuPopUI::RenWuPopUI(int seat) : seat_(seat) {
 
 void RenWuPopUI::showPresent(const std::string& cdnUrl, const std::string& presentId,
                              const std::string& afterPlayOption) {
-    using util::ZadoGameConst;
-    const std::string file = presentId + tablechat::OnceAnimationUI::kExtension;
-    present_->showPresent(cdnUrl + ZadoGameConst::PRESENTMCPATH + file, afterPlayOption,
-                          ZadoGameConst::presentMcFolderName + "_" + file);
+    if (const auto address = tablechat::AnimationAddress::present(cdnUrl, presentId)) {
+        present_->showPresent(address->url, afterPlayOption, address->storeName);
+    }
 }
 
 void RenWuPopUI::setChairChatPopText(const std::string& text) {

@@ -7,6 +7,7 @@
 #include "zado/entity/FigureDescriptor.h"
 #include "zado/ui/table/TableScreen.h"
 #include "zado/ui/table/TableViews.h"
+#include "zado/ui/tablechat/AnimationAddress.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/ChatUtil.h"
 #include "zado/util/NumberText.h"
@@ -343,10 +344,12 @@ void YouXiRenWuUI::removeLaBa() {
 }
 
 void YouXiRenWuUI::playBiaoQing(const std::string& cdnUrl, const std::string& biaoQing) {
+    const auto address = tablechat::AnimationAddress::emote(cdnUrl, biaoQing);
+    if (!address) {
+        return;
+    }
     takeFigureOff();
-    const std::string file = biaoQing + tablechat::OnceAnimationUI::kExtension;
-    biaoQing_->playBiaoQing(cdnUrl + ZadoGameConst::MOFAMCPATH + file,
-                            ZadoGameConst::MoFaMcFolderName + "_" + file);
+    biaoQing_->playBiaoQing(address->url, address->storeName);
 }
 
 void YouXiRenWuUI::showBtn(ActionBtn btn) {

@@ -2,8 +2,20 @@
 
 namespace zado::ui::tablechat {
 
+BiaoQingUI::BiaoQingUI() {
+    addChild(loader_);
+}
+
 void BiaoQingUI::playBiaoQing(const std::string& address, const std::string& storeName) {
-    play(address, storeName, [this] { dispatchEvent(BIAO_QING_OVER); });
+    removeAllBiaoQing();
+    relay_ = loader_->addEventListener(LoaderMoFaUI::BIAO_QING_OVER,
+                                       [this] { dispatchEvent(BIAO_QING_OVER); });
+    loader_->showMoFa(address, storeName);
+}
+
+void BiaoQingUI::removeAllBiaoQing() {
+    loader_->removeAllBiaoQing();
+    relay_.reset();
 }
 
 }  // namespace zado::ui::tablechat

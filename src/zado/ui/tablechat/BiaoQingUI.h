@@ -1,22 +1,31 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "zado/ui/tablechat/OnceAnimationUI.h"
+#include "platform/display/Sprite.h"
+#include "platform/loop/Subscription.h"
+#include "zado/ui/tablechat/LoaderMoFaUI.h"
 
 namespace zado::ui::tablechat {
 
-// The emote player of a seat tile: one emote at a time, which raises "BiaoQingOver" on itself
-// when it has reached its last frame (the tile then shows the figure again).
-class BiaoQingUI : public OnceAnimationUI {
+// The emote layer of a seat tile: one emote at a time, which raises "BiaoQingOver" on the
+// layer once when it has ended, at its last frame or by failing (the tile then shows the figure
+// again). An emote cleared before its end reports nothing.
+class BiaoQingUI : public platform::Sprite {
 public:
-    static inline const std::string BIAO_QING_OVER = "BiaoQingOver";
+    static inline const std::string BIAO_QING_OVER = LoaderMoFaUI::BIAO_QING_OVER;
 
+    BiaoQingUI();
     std::string className() const override { return "BiaoQingUI"; }
 
     void playBiaoQing(const std::string& address, const std::string& storeName);
-    // Also stops reporting the end of the emote.
-    void removeAllBiaoQing() { clear(); }
+    void removeAllBiaoQing();
+    const LoaderMoFaUI& loader() const { return *loader_; }
+
+private:
+    std::shared_ptr<LoaderMoFaUI> loader_ = std::make_shared<LoaderMoFaUI>();
+    platform::Subscription relay_;
 };
 
 }  // namespace zado::ui::tablechat

@@ -19,10 +19,6 @@ constexpr double kTabGap = 4;
 constexpr double kNoticeX = 100;
 constexpr double kNoticeY = 450;
 constexpr double kRedBelowNotice = 28;
-constexpr double kNoticeWidth = 558;
-// Two wrapped lines at size 24 of our fonts: the rate notice needs both.
-constexpr double kNoticeHeight = 70;
-constexpr double kNoticeSize = 24;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kRed = 0xFF0101;
 constexpr double kGridX = 98;
@@ -57,12 +53,8 @@ const std::vector<PictureTabRow::Symbols>& tabSymbols() {
     return symbols;
 }
 
-// A notice line: one colour, wrapping onto further lines.
-std::shared_ptr<platform::TextField> noticeLine(uint32_t colour, double y) {
-    auto line = DialogParts::lineText(colour, kNoticeSize, platform::TextAlign::Left, kNoticeWidth,
-                                      kNoticeHeight);
-    line->setMultiline(true);
-    line->setWordWrap(true);
+std::shared_ptr<BiaoQingTextUI> noticeLine(uint32_t colour, double y) {
+    auto line = std::make_shared<BiaoQingTextUI>(colour);
     line->setPosition(kNoticeX, y);
     return line;
 }
@@ -115,7 +107,7 @@ MoFaOptionUI::MoFaOptionUI()
 
 void MoFaOptionUI::showUIByIndex(int tab, int grade) {
     tempGrade_ = grade;
-    redNotice_->setText("");
+    redNotice_->setUIText("");
     DialogParts::detach(*tabs_);
     for (const View& emote : emotes_) {
         DialogParts::detach(*emote);
@@ -126,7 +118,7 @@ void MoFaOptionUI::showUIByIndex(int tab, int grade) {
     const TabTerms& terms = kTerms[static_cast<std::size_t>(tab)];
     tabs_->select(static_cast<std::size_t>(tab));
     addChild(tabs_);
-    tabNotice_->setText(terms.notice);
+    tabNotice_->setUIText(std::string(terms.notice));
     for (std::size_t place = 0; place < terms.count; ++place) {
         const View& emote = emotes_[terms.first + place];
         emote->setPosition(
@@ -137,13 +129,13 @@ void MoFaOptionUI::showUIByIndex(int tab, int grade) {
 }
 
 void MoFaOptionUI::setOptMessage() {
-    redNotice_->setText(kRateNotice);
+    redNotice_->setUIText(std::string(kRateNotice));
 }
 
 void MoFaOptionUI::clickTab(std::size_t tab) {
     showUIByIndex(static_cast<int>(tab), tempGrade_);
     if (kTerms[tab].gradeGate != kNoGate && tempGrade_ <= kTerms[tab].gradeGate) {
-        redNotice_->setText(kGradeNotice);
+        redNotice_->setUIText(std::string(kGradeNotice));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/Subscription.h"
+#include "zado/ui/tablechat/LineTextUI.h"
 #include "zado/ui/tablechat/PictureTabRow.h"
 
 namespace zado::ui::tablechat {
@@ -75,8 +76,8 @@ private:
 
     std::array<View, kEmotes> emotes_;
     std::shared_ptr<PictureTabRow> tabs_;
-    std::shared_ptr<platform::TextField> tabNotice_;
-    std::shared_ptr<platform::TextField> redNotice_;
+    std::shared_ptr<BiaoQingTextUI> tabNotice_;
+    std::shared_ptr<BiaoQingTextUI> redNotice_;
     View closeBtn_;
     platform::Subscription closeTap_;
     int tempGrade_ = -1;

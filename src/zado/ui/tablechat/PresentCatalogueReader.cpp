@@ -38,10 +38,14 @@ void store(PresentItemsEntity& row, std::string_view name, std::string value) {
 
 }  // namespace
 
-std::vector<PresentItemsEntity> PresentCatalogueReader::read(const std::string& reply) {
-    std::vector<PresentItemsEntity> rows;
+std::optional<std::vector<PresentItemsEntity>> PresentCatalogueReader::read(
+    const std::string& reply) {
     const web::WebReply parsed(reply);
-    if (!parsed.isWhole() || parsed.rootName() != "root") {
+    if (!parsed.isWhole()) {
+        return std::nullopt;
+    }
+    std::vector<PresentItemsEntity> rows;
+    if (parsed.rootName() != "root") {
         return rows;
     }
     for (const platform::XmlNode& group : parsed.root().children()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,11 @@
 namespace zado::ui::tablechat {
 
 // Reads the gift catalogue's reply: one row per "GamePresent" group under "root", in reply
-// order. Any other reply, also one that breaks off, is an empty catalogue.
+// order; a whole document of another shape is an empty catalogue. A reply that is no whole XML
+// document (one that breaks off, say) is no catalogue at all: nullopt.
 class PresentCatalogueReader {
 public:
-    static std::vector<entity::PresentItemsEntity> read(const std::string& reply);
+    static std::optional<std::vector<entity::PresentItemsEntity>> read(const std::string& reply);
 };
 
 }  // namespace zado::ui::tablechat

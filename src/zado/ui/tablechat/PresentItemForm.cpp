@@ -2,58 +2,75 @@
 
 #include <algorithm>
 
+#include "zado/util/NumberText.h"
+
 namespace zado::ui::tablechat {
-namespace {
 
-constexpr double kCellLeft = 4;
-constexpr double kCellTop = 3;
-constexpr double kColumnStep = 295;
-constexpr double kRowStep = 115;
-constexpr std::size_t kColumns = 2;
-
-}  // namespace
-
-PresentItemForm::PresentItemForm() {
+PresentItemForm::PresentItemForm()
+    : scrollBox_(std::make_shared<shell::ScrollBarTool>(nullptr, nullptr, nullptr, nullptr,
+                                                        kBoxWidth, kBoxHeight)) {
     setName("presentItemForm");
+    addChild(scrollBox_);
+    for (std::size_t index = 0; index < kKeys.size(); ++index) {
+        auto pane = std::make_shared<PresentListPane>(std::string(kKeys[index]));
+        taps_.push_back(pane->addEventListener(kClickBtnP, [this, raw = pane.get()] {
+            clickIndex_ = raw->getClickIndex();
+            select(&raw->selection());
+            dispatchEvent(kClickBtnP);
+        }));
+        panes_[index] = std::move(pane);
+    }
+    shown_ = panes_[0];
+}
+
+const std::shared_ptr<PresentListPane>* PresentItemForm::paneOf(std::string_view key) const {
+    const auto at = std::find(kKeys.begin(), kKeys.end(), key);
+    return at == kKeys.end() ? nullptr : &panes_[static_cast<std::size_t>(at - kKeys.begin())];
+}
+
+const PresentListPane* PresentItemForm::pane(std::string_view key) const {
+    const auto* pane = paneOf(key);
+    return pane == nullptr ? nullptr : pane->get();
+}
+
+void PresentItemForm::initPresentCellUIList(
+    std::string_view key, const std::vector<entity::PresentItemsEntity>& presents) {
+    if (const auto* pane = paneOf(key)) {
+        (*pane)->initPresentUIList(presents);
+    }
 }
 
 void PresentItemForm::showPresentListContent(
-    const std::vector<entity::PresentItemsEntity>& presents) {
+    const std::string& cdnUrl, const std::vector<entity::PresentItemsEntity>& presents,
+    std::string_view key) {
     removeAllCellUI();
-    const std::size_t count = std::min(presents.size(), kPageCells);
-    for (std::size_t index = 0; index < count; ++index) {
-        auto cell = std::make_shared<PresentItemUI>(static_cast<int>(index), presents[index]);
-        cell->setPosition(kCellLeft + kColumnStep * static_cast<double>(index % kColumns),
-                          kCellTop + kRowStep * static_cast<double>(index / kColumns));
-        taps_.push_back(cell->onTap([this, index] { pick(index); }));
-        addChild(cell);
-        cells_.push_back(std::move(cell));
+    const auto* pane = paneOf(key);
+    if (pane == nullptr) {
+        return;
     }
-    select(clickIndex_);
+    shown_ = *pane;
+    shown_->showCellUIContent(cdnUrl, presents);
+    scrollBox_->setPosition(0.0);
+    scrollBox_->setCartBody(*pane);
+    showPresentMaskByTypeAndIndex(key, clickIndex_);
+}
+
+void PresentItemForm::showPresentMaskByTypeAndIndex(std::string_view key, std::size_t index) {
+    if (const auto* pane = paneOf(key)) {
+        select((*pane)->showSelectPresentPic(index) ? (*pane)->presentAt(index) : nullptr);
+    }
+}
+
+void PresentItemForm::select(const entity::PresentItemsEntity* present) {
+    selection_ = present == nullptr ? entity::PresentItemsEntity() : *present;
+    selection_.setPrice(util::NumberText::toInt32(selection_.getPrice()));
+    selection_.setAddMoney(util::NumberText::toInt32(selection_.getAddMoney()));
 }
 
 void PresentItemForm::removeAllCellUI() {
-    taps_.clear();
-    cells_.clear();
-    removeChildren();
-}
-
-void PresentItemForm::select(std::size_t index) {
-    for (const auto& cell : cells_) {
-        cell->removeSelectPresentPic();
+    for (const auto& pane : panes_) {
+        pane->removeAllCellUI();
     }
-    if (index >= cells_.size()) {
-        selection_ = entity::PresentItemsEntity();
-        return;
-    }
-    cells_[index]->showSelectPresentPic();
-    selection_ = cells_[index]->present();
-}
-
-void PresentItemForm::pick(std::size_t index) {
-    clickIndex_ = index;
-    select(index);
-    dispatchEvent(kClickBtnP);
 }
 
 }  // namespace zado::ui::tablechat

@@ -1,36 +1,41 @@
 #include "zado/ui/tablechat/PresentItemUI.h"
 
-#include <utility>
-
 #include "platform/art/ArtLibrary.h"
-#include "zado/ui/shell/DialogParts.h"
+#include "zado/util/ZadoGameConst.h"
 
 namespace zado::ui::tablechat {
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr double kNameSize = 20;
-constexpr double kNameWidth = 173;
-constexpr double kNameHeight = 30;
+using util::ZadoGameConst;
+
+constexpr double kThumbnailX = 31;
+constexpr double kThumbnailY = 26;
 constexpr double kNameX = 80;
 constexpr double kNameY = 30;
 
 }  // namespace
 
-PresentItemUI::PresentItemUI(int index, entity::PresentItemsEntity present)
+PresentItemUI::PresentItemUI(int index)
     : index_(index),
-      present_(std::move(present)),
       plain_(platform::ArtLibrary::create("PresentCellBGPic")),
-      selected_(platform::ArtLibrary::create("SelectPresentPic")),
-      name_(shell::DialogParts::lineText(kWhite, kNameSize, platform::TextAlign::Left, kNameWidth,
-                                         kNameHeight)) {
+      selected_(platform::ArtLibrary::create("SelectPresentPic")) {
     setName("presentItemUI" + std::to_string(index));
     setMouseChildren(false);
-    name_->setName("presentItemNameText");
+    thumbnail_->setPosition(kThumbnailX, kThumbnailY);
     name_->setPosition(kNameX, kNameY);
-    name_->setText(present_.getName());
-    addChild(name_);
+}
+
+void PresentItemUI::showCellUIContent(int index, const std::string& cdnUrl,
+                                      const entity::PresentItemsEntity& present) {
+    index_ = index;
+    present_ = present;
     removeSelectPresentPic();
+    addChild(thumbnail_);
+    const std::string file = std::to_string(present_.getId()) + ".jpg";
+    thumbnail_->showPreSImgs(cdnUrl + ZadoGameConst::PRESENTSIMGPATH + "/" + file,
+                             ZadoGameConst::presentSImgFolderName + "_" + file);
+    name_->setUIText(present_.getName());
+    addChild(name_);
 }
 
 void PresentItemUI::showSelectPresentPic() {

@@ -4,8 +4,10 @@
 #include <array>
 
 #include "platform/art/ArtLibrary.h"
+#include "platform/log/Log.h"
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/ui/shell/TransparentShelterUI.h"
+#include "zado/ui/tablechat/AnimationAddress.h"
 #include "zado/ui/tablechat/PresentCatalogueReader.h"
 #include "zado/util/ChatUtil.h"
 #include "zado/util/NumberText.h"
@@ -24,12 +26,7 @@ constexpr double kAccepterBtnX = 267;
 constexpr double kAccepterBtnY = 239;
 constexpr double kNameLeftOfBtn = 20;
 constexpr double kNameBelowBtn = 10;
-constexpr double kNameWidth = 159;
-constexpr double kNameHeight = 30;
-constexpr double kAccepterSize = 24;
-constexpr double kSenderSize = 20;
 constexpr double kSenderY = 400;
-constexpr uint32_t kNameColour = 0xFFDE00;
 constexpr double kPreviewX = 82;
 constexpr double kPreviewY = 214;
 constexpr double kPreviewScaleX = 1.39;
@@ -78,10 +75,6 @@ std::shared_ptr<platform::TextField> valueField(platform::DisplayObjectContainer
 
 PresentOptionUI::PresentOptionUI(web::WebRequestPoster& poster)
     : poster_(poster),
-      accepterText_(DialogParts::lineText(kNameColour, kAccepterSize, platform::TextAlign::Left,
-                                          kNameWidth, kNameHeight)),
-      senderText_(DialogParts::lineText(kNameColour, kSenderSize, platform::TextAlign::Left,
-                                        kNameWidth, kNameHeight)),
       tabs_(std::make_shared<PictureTabRow>(tabSymbols(), kTabGap, [this](std::size_t tab) {
           clickType(static_cast<int>(tab) + 1);
       })) {
@@ -103,10 +96,8 @@ PresentOptionUI::PresentOptionUI(web::WebRequestPoster& poster)
     }
     accepterBtn_ = place("ViewAccepterBtn", kAccepterBtnX, kAccepterBtnY);
     const double namesX = accepterBtn_->x() + accepterBtn_->width() + kNameLeftOfBtn;
-    accepterText_->setName("accepterTextUI");
     accepterText_->setPosition(namesX, kAccepterBtnY + kNameBelowBtn);
     addChild(accepterText_);
-    senderText_->setName("presentSendUserNameTextUI");
     senderText_->setPosition(namesX, kSenderY);
     addChild(senderText_);
     preview_->setPosition(kPreviewX, kPreviewY);
@@ -145,11 +136,12 @@ std::shared_ptr<platform::DisplayObject> PresentOptionUI::place(const std::strin
 void PresentOptionUI::initUI() {
     presentId_ = 0;
     presentMovieafterplayopt_ = PresentItemsEntity::DEFAULT_AFTER_PLAY;
-    accepterText_->setText("");
-    senderText_->setText("");
+    accepterText_->initNumAndName();
+    senderText_->initNumAndName();
     preview_->removePresent();
     clearValues();
     removeViewPresentAccepterUI();
+    form_->initForm();
     accepterList_->initSelInfo();
     initTypeBtnPic();
 }
@@ -160,18 +152,18 @@ void PresentOptionUI::initTypeBtnPic() {
 
 void PresentOptionUI::setDefaultAccepterText(const std::string& name, const std::string& seat) {
     const std::string masked = util::ChatUtil::getChatToFilter(name);
-    accepterText_->setText(masked);
+    accepterText_->setNameText(masked);
     accepterList_->setSelNumber(seat);
     accepterList_->setSelName(masked);
 }
 
 void PresentOptionUI::setAccepterText(const std::string& name, const std::string& /*seat*/) {
     // The recipient text names the player only; the seat is the list's.
-    accepterText_->setText(util::ChatUtil::getChatToFilter(name));
+    accepterText_->setNameText(util::ChatUtil::getChatToFilter(name));
 }
 
 void PresentOptionUI::setPresentSendUserNameTextUI(const std::string& name) {
-    senderText_->setText(util::ChatUtil::getChatToFilter(name));
+    senderText_->setNameText(util::ChatUtil::getChatToFilter(name));
 }
 
 void PresentOptionUI::simulateClickBtn() {
@@ -190,7 +182,13 @@ void PresentOptionUI::sendXMLToServer(const std::string& webUrl) {
 }
 
 void PresentOptionUI::catalogueArrived(const std::string& reply) {
-    presentList_ = PresentCatalogueReader::read(reply);
+    auto catalogue = PresentCatalogueReader::read(reply);
+    if (!catalogue) {
+        // Not counted as loaded: the next opening asks again.
+        ZADO_LOG(Debug, "gift catalogue reply is unreadable");
+        return;
+    }
+    presentList_ = std::move(catalogue);
     loadFlg_ = true;
     nowType_ = 1;
     simulateClickBtn();
@@ -205,10 +203,12 @@ void PresentOptionUI::clickType(int type) {
         std::copy_if(presentList_->begin(), presentList_->end(), std::back_inserter(rows),
                      [type](const PresentItemsEntity& row) { return row.getType() == type; });
     }
+    const std::string_view key = PresentItemForm::kKeys.at(static_cast<std::size_t>(type - 1));
+    form_->initPresentCellUIList(key, rows);
     if (preType_ != nowType_) {
         form_->setClickIndex(0);
     }
-    form_->showPresentListContent(rows);
+    form_->showPresentListContent(cdnUrl_, rows, key);
     const PresentItemsEntity& selected = form_->selection();
     presentId_ = selected.getId();
     presentMovieafterplayopt_ = selected.getMovieAfterPlayOpt();
@@ -226,9 +226,9 @@ void PresentOptionUI::clickCell() {
         return;
     }
     showValues(selected);
-    const std::string file = std::to_string(presentId_) + OnceAnimationUI::kExtension;
-    preview_->showPresent(cdnUrl_ + ZadoGameConst::PRESENTMCPATH + file, presentMovieafterplayopt_,
-                          ZadoGameConst::presentMcFolderName + "_" + file);
+    if (const auto address = AnimationAddress::present(cdnUrl_, presentId_)) {
+        preview_->showPresent(address->url, presentMovieafterplayopt_, address->storeName);
+    }
 }
 
 void PresentOptionUI::showValues(const PresentItemsEntity& present) {

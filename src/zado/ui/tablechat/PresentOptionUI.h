@@ -10,6 +10,7 @@
 #include "platform/display/TextField.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/PresentItemsEntity.h"
+#include "zado/ui/tablechat/LineTextUI.h"
 #include "zado/ui/tablechat/LoaderPresentUI.h"
 #include "zado/ui/tablechat/PictureTabRow.h"
 #include "zado/ui/tablechat/PresentItemForm.h"
@@ -93,8 +94,9 @@ private:
     std::shared_ptr<platform::DisplayObjectContainer> background_;
     std::vector<std::shared_ptr<platform::TextField>> values_;
     std::shared_ptr<platform::DisplayObject> accepterBtn_;
-    std::shared_ptr<platform::TextField> accepterText_;
-    std::shared_ptr<platform::TextField> senderText_;
+    std::shared_ptr<AccepterTextUI> accepterText_ = std::make_shared<AccepterTextUI>();
+    std::shared_ptr<PresentSendUserNameTextUI> senderText_ =
+        std::make_shared<PresentSendUserNameTextUI>();
     std::shared_ptr<LoaderPresentUI> preview_ = std::make_shared<LoaderPresentUI>();
     std::shared_ptr<PictureTabRow> tabs_;
     std::shared_ptr<PresentItemForm> form_ = std::make_shared<PresentItemForm>();

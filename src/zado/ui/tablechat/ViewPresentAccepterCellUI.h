@@ -2,11 +2,10 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Sprite.h"
-#include "platform/display/TextField.h"
+#include "zado/ui/tablechat/LineTextUI.h"
 
 namespace zado::ui::tablechat {
 
@@ -21,17 +20,16 @@ public:
     // number: a 0-based seat index as decimal text, or "" for a row without a seat.
     void setPlayerNumberAndName(const std::string& number, const std::string& name);
     void showViewAccepterCellBGPic();
+    void showViewAccepterCellOverPic();
     void initSelInfo();
     const std::string& getSelName() const { return selName_; }
     const std::string& getSelNumber() const { return selNumber_; }
     std::string text() const { return text_->text(); }
 
-    // The line a row shows: "(01)Ann" for seat 0, "(10)Ann" for seat 9, "Ann" without a seat.
-    static std::string rowText(std::string_view number, std::string_view name);
-
 private:
     std::shared_ptr<platform::DisplayObject> background_;
-    std::shared_ptr<platform::TextField> text_;
+    std::shared_ptr<ViewPresentAccepterTextUI> text_ =
+        std::make_shared<ViewPresentAccepterTextUI>();
     std::string selNumber_;
     std::string selName_;
 };

@@ -1,13 +1,8 @@
 #include "zado/ui/wardrobe/LoadLobbyRenWuBGUI.h"
 
-#include <utility>
-
 namespace zado::ui::wardrobe {
 
-LoadLobbyRenWuBGUI::LoadLobbyRenWuBGUI()
-    : shell::LoaderByteUI([this](const platform::Bytes& bytes, Verdict verdict) {
-          showBytes(bytes, std::move(verdict));
-      }) {
+LoadLobbyRenWuBGUI::LoadLobbyRenWuBGUI() : LoadPictureUI("figure background refused") {
     setName("loadLobbyRenWuBGUI");
 }
 
@@ -17,26 +12,7 @@ void LoadLobbyRenWuBGUI::showRenWuBG(const std::string& url, int loadFlag,
         return;
     }
     url_ = url;
-    removeLoader();
-    loadByteResouceAndSave(url, resourceName);
-}
-
-void LoadLobbyRenWuBGUI::removeLoader() {
-    removeByteLoader();
-    decoding_.reset();
-    if (picture_) {
-        removeChild(picture_.get());
-        picture_.reset();
-    }
-}
-
-void LoadLobbyRenWuBGUI::showBytes(const platform::Bytes& bytes, Verdict verdict) {
-    decoding_ = decodePicture(bytes, std::move(verdict), "figure background",
-                              [this](std::shared_ptr<const platform::Picture> picture) {
-                                  decoding_.reset();
-                                  picture_ = std::make_shared<platform::Bitmap>(std::move(picture));
-                                  addChild(picture_);
-                              });
+    showPicture(url, resourceName);
 }
 
 }  // namespace zado::ui::wardrobe

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "platform/display/Bitmap.h"
-#include "platform/loop/Subscription.h"
-#include "zado/ui/shell/LoaderByteUI.h"
+#include "zado/ui/shell/LoadPictureUI.h"
 
 namespace zado::ui::wardrobe {
 
 // The lobby figure panel's background picture, from its local store or the content server,
 // decoded as a picture only. It remembers the address it loaded last, so that a try-on of the
 // same background downloads nothing again.
-class LoadLobbyRenWuBGUI : public shell::LoaderByteUI {
+class LoadLobbyRenWuBGUI : public shell::LoadPictureUI {
 public:
     // How showRenWuBG treats the address it loaded last.
     enum LoadFlag : int {
@@ -26,18 +23,13 @@ public:
 
     // A changed address is always loaded; the same one again only with flag 1 or 2.
     void showRenWuBG(const std::string& url, int loadFlag, const std::string& resourceName);
-    void removeLoader();
+    void removeLoader() { removePicture(); }
     void clearUrl() { url_.clear(); }
 
     const std::string& url() const { return url_; }
-    bool hasPicture() const { return picture_ != nullptr; }
 
 private:
-    void showBytes(const platform::Bytes& bytes, Verdict verdict);
-
     std::string url_;
-    std::shared_ptr<platform::Bitmap> picture_;
-    platform::Subscription decoding_;
 };
 
 }  // namespace zado::ui::wardrobe

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "common/util/StaticHttpClientContainer.h"
+#include "platform/anim/AnimationFixtures.h"
+#include "platform/http/ScriptedHttpClient.h"
+#include "platform/picture/CraftedPictures.h"
 #include "support/ShellFixture.h"
 #include "zado/util/ApplicationConst.h"
 
@@ -26,6 +30,22 @@ std::string figure(int bgId, int innerOrnament = 0, const std::string& pet = "")
 
 class YouXiRenWuUITest : public ShellFixture {
 protected:
+    YouXiRenWuUITest() { common::util::StaticHttpClientContainer::setHttpClient(&http); }
+    ~YouXiRenWuUITest() override {
+        common::util::StaticHttpClientContainer::setHttpClient(nullptr);
+    }
+
+    // Turns the loop until `done` holds, two seconds at most.
+    template <typename Done>
+    bool runUntil(Done done) {
+        for (int pass = 0; pass < 200 && !done(); ++pass) {
+            loop.runOnce(10);
+        }
+        return done();
+    }
+
+    platform::ScriptedHttpClient http;
+
     std::shared_ptr<YouXiRenWuUI> tile(const std::string& variant, int seat = 5) {
         ApplicationConst::ENTER_ZADO_TYPE = variant;
         auto built = std::make_shared<YouXiRenWuUI>(seat, nullptr);
@@ -99,10 +119,10 @@ TEST_F(YouXiRenWuUITest, TheSameOrAnEmptyFigureStringChangesNothing) {
     EXPECT_TRUE(seat->showsFigure());
     EXPECT_TRUE(seat->showsVip());
     EXPECT_EQ(seat->petText(), "cat");
-    seat->playBiaoQing("http://cdn", "GanTan");
+    seat->playBiaoQing("http://cdn", "GanBeiBQ");
     EXPECT_FALSE(seat->showsFigure());
     EXPECT_FALSE(seat->showsVip());
-    EXPECT_EQ(seat->biaoQing().storeName(), "MobileZadoBiaoQingMC_GanTan.png");
+    EXPECT_EQ(seat->biaoQing().loader().storeName(), "MobileZadoBiaoQingMC_GanBeiBQ.zanim");
     seat->setRenWu("", figure(4, 1, "cat"));
     seat->setRenWu("", "");
     EXPECT_FALSE(seat->showsFigure());
@@ -112,6 +132,49 @@ TEST_F(YouXiRenWuUITest, TheSameOrAnEmptyFigureStringChangesNothing) {
     EXPECT_TRUE(seat->showsFigure());
     EXPECT_FALSE(seat->showsVip());
     EXPECT_EQ(seat->petText(), "");
+}
+
+TEST_F(YouXiRenWuUITest, TheFigureComesBackWhenTheEmoteEndsOrFails) {
+    const auto emoteFile = [](bool withMV) {
+        const auto bytes = animfixtures::container(
+            std::string("<animation root=\"main\"><symbol id=\"main\"><child name=\"") +
+                (withMV ? "MV" : "X") +
+                "\" symbol=\"mv\"/></symbol><symbol id=\"mv\" frames=\"2\"><frame n=\"1\" "
+                "picture=\"f.png\"/></symbol></animation>",
+            {{"f.png", crafted::png(4, 4)}});
+        return std::string(bytes.begin(), bytes.end());
+    };
+    struct Case {
+        const char* what;
+        std::string body;
+        long status;
+    };
+    const Case cases[] = {{"an emote that plays", emoteFile(true), 200},
+                          {"a missing file", "", 404},
+                          {"a file without MV", emoteFile(false), 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto seat = tile("yuyin");
+        seat->setRenWu("", figure(4));
+        const std::size_t request = http.requestCount();
+        seat->playBiaoQing("http://cdn", "DaKuBQ");
+        ASSERT_EQ(http.requestCount(), request + 1);
+        EXPECT_EQ(http.request(request).url,
+                  "http://cdn/web/resources/images/MobileZadoBiaoQingMC/DaKuBQ.zanim");
+        EXPECT_FALSE(seat->showsFigure());
+        http.respond(request, c.body, c.status);
+        EXPECT_TRUE(runUntil([&] {
+            loop.advance(20);
+            return seat->showsFigure();
+        }));
+    }
+    // A code that is none of the 24 is never fetched and leaves the figure alone.
+    auto seat = tile("yuyin");
+    seat->setRenWu("", figure(4));
+    const std::size_t before = http.requestCount();
+    seat->playBiaoQing("http://cdn", "../x");
+    EXPECT_EQ(http.requestCount(), before);
+    EXPECT_TRUE(seat->showsFigure());
 }
 
 TEST_F(YouXiRenWuUITest, LooksOfEmptyOccupiedOwnAndSelectedSeats) {

@@ -45,33 +45,40 @@ TEST(PresentCatalogueReaderTest, ReadsEveryGiftGroupInOrder) {
         "<Other><id>8</id></Other><GamePresent/>"
         "<GamePresent><id>9</id><id>10</id><price>abc</price><type>4.8</type></GamePresent></"
         "root>");
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].getId(), 7);
-    EXPECT_EQ(rows[0].getName(), "玫瑰&");
-    EXPECT_EQ(rows[0].getType(), 2);
-    EXPECT_DOUBLE_EQ(rows[0].getPrice(), 99.9);
-    EXPECT_EQ(rows[0].getAddKnown(), 3);
-    EXPECT_EQ(rows[0].getAddCharm(), -4);
-    EXPECT_DOUBLE_EQ(rows[0].getAddMoney(), 1.5);
-    EXPECT_EQ(rows[0].getMovieAfterPlayOpt(), "remove");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2u);
+    const PresentItemsEntity& first = (*rows)[0];
+    EXPECT_EQ(first.getId(), 7);
+    EXPECT_EQ(first.getName(), "玫瑰&");
+    EXPECT_EQ(first.getType(), 2);
+    EXPECT_DOUBLE_EQ(first.getPrice(), 99.9);
+    EXPECT_EQ(first.getAddKnown(), 3);
+    EXPECT_EQ(first.getAddCharm(), -4);
+    EXPECT_DOUBLE_EQ(first.getAddMoney(), 1.5);
+    EXPECT_EQ(first.getMovieAfterPlayOpt(), "remove");
     // The later element wins, a number cut toward zero, no number reads 0.
-    EXPECT_EQ(rows[1].getId(), 10);
-    EXPECT_EQ(rows[1].getType(), 4);
-    EXPECT_EQ(rows[1].getPrice(), 0);
-    EXPECT_EQ(rows[1].getMovieAfterPlayOpt(), "stop");
+    const PresentItemsEntity& second = (*rows)[1];
+    EXPECT_EQ(second.getId(), 10);
+    EXPECT_EQ(second.getType(), 4);
+    EXPECT_EQ(second.getPrice(), 0);
+    EXPECT_EQ(second.getMovieAfterPlayOpt(), "stop");
 }
 
-TEST(PresentCatalogueReaderTest, AnyOtherReplyIsAnEmptyCatalogue) {
+TEST(PresentCatalogueReaderTest, AnotherDocumentIsEmptyAndAnUnreadableReplyIsNone) {
+    for (const char* reply : {"<ROOT><GamePresent><id>1</id></GamePresent></ROOT>", "<root/>"}) {
+        const auto rows = PresentCatalogueReader::read(reply);
+        ASSERT_TRUE(rows) << reply;
+        EXPECT_TRUE(rows->empty()) << reply;
+    }
     for (const char* reply :
-         {"", "<root>", "<root><GamePresent><id>1</id></GamePresent>",
-          "<ROOT><GamePresent><id>1</id></GamePresent></ROOT>", "<root/>", "not xml at all"}) {
-        EXPECT_TRUE(PresentCatalogueReader::read(reply).empty()) << reply;
+         {"", "<root>", "<root><GamePresent><id>1</id></GamePresent>", "not xml at all"}) {
+        EXPECT_FALSE(PresentCatalogueReader::read(reply)) << reply;
     }
     // A group holding only text names no field: a row of initial values, never shown.
     const auto rows = PresentCatalogueReader::read("<root><GamePresent>text</GamePresent></root>");
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].getId(), 0);
-    EXPECT_EQ(rows[0].getType(), 0);
+    ASSERT_TRUE(rows && rows->size() == 1u);
+    EXPECT_EQ((*rows)[0].getId(), 0);
+    EXPECT_EQ((*rows)[0].getType(), 0);
 }
 
 TEST(ViewPresentAccepterCellUITest, TheRowShowsTheSeatFromOneAndTheMaskedName) {
@@ -119,7 +126,17 @@ protected:
             picker->simulateClickBtn();
         }
     }
-    void respondLast(const std::string& body) { http.respond(http.requestCount() - 1, body); }
+    // The catalogue requests among the thumbnails' downloads.
+    std::vector<std::size_t> catalogueRequests() const {
+        std::vector<std::size_t> found;
+        for (std::size_t request = 0; request < http.requestCount(); ++request) {
+            if (http.request(request).url.ends_with(PresentOptionUI::kPresentPath)) {
+                found.push_back(request);
+            }
+        }
+        return found;
+    }
+    void respondLast(const std::string& body) { http.respond(catalogueRequests().back(), body); }
     std::vector<int> shownIds() const {
         std::vector<int> ids;
         for (const auto& cell : picker->form().cells()) {
@@ -171,23 +188,28 @@ TEST_F(PresentOptionUITest, TheFirstOpeningAsksForTheCatalogueAndShowsTheFirstCa
     picker->initUI();
     EXPECT_EQ(picker->getPresentId(), 0);
     open();
-    EXPECT_EQ(http.requestCount(), 1u);
+    EXPECT_EQ(catalogueRequests().size(), 1u);
     EXPECT_EQ(shownIds(), (std::vector<int>{1, 3}));
 }
 
-TEST_F(PresentOptionUITest, AFailedRequestIsAskedAgainAndAnUnusableReplyCountsAsLoaded) {
+TEST_F(PresentOptionUITest, FailedAndUnreadableRepliesAreAskedAgainAnotherDocumentCountsAsLoaded) {
     open();
     http.fail(0);
     EXPECT_FALSE(picker->getLoadFlg());
     open();
-    ASSERT_EQ(http.requestCount(), 2u);
+    ASSERT_EQ(catalogueRequests().size(), 2u);
     respondLast("<root><GamePresent><id>1");
+    EXPECT_FALSE(picker->getLoadFlg()) << "a reply that breaks off is not a catalogue";
+    EXPECT_TRUE(shownIds().empty());
+    open();
+    ASSERT_EQ(catalogueRequests().size(), 3u);
+    respondLast("<ROOT/>");
     EXPECT_TRUE(picker->getLoadFlg());
     EXPECT_TRUE(picker->presentList()->empty());
     EXPECT_TRUE(shownIds().empty());
     EXPECT_EQ(picker->getPresentId(), 0);
     open();
-    EXPECT_EQ(http.requestCount(), 2u);
+    EXPECT_EQ(catalogueRequests().size(), 3u);
     // The picker stays usable: tabs switch, the list opens.
     ASSERT_TRUE(tapTab(3));
     EXPECT_EQ(picker->nowType(), 4);
@@ -230,8 +252,8 @@ TEST_F(PresentOptionUITest, ACellTapPreviewsTheGiftAndTheKeptIndexSurvivesAReope
     EXPECT_EQ(picker->getPresentMovieAfterPlayOpt(), "remove");
     EXPECT_EQ(value("huaFei"), "花费12金豆");
     EXPECT_EQ(picker->preview().address(),
-              "http://cdn/web/resources/images/MobileZadoGamePresent/present2.png");
-    EXPECT_EQ(picker->preview().storeName(), "MobileZadoGamePresent_2.png");
+              "http://cdn/web/resources/images/MobileZadoGamePresent/present2.zanim");
+    EXPECT_EQ(picker->preview().storeName(), "MobileZadoGamePresent_2.zanim");
     EXPECT_FALSE(picker->form().cells()[0]->showsSelected());
 
     picker->removeAllCellUI();
@@ -249,6 +271,32 @@ TEST_F(PresentOptionUITest, ACellTapPreviewsTheGiftAndTheKeptIndexSurvivesAReope
     ASSERT_TRUE(tapTab(2));
     EXPECT_EQ(picker->getPresentId(), 0);
     EXPECT_EQ(value("huaFei"), "花费12金豆") << "a category without gifts leaves the values";
+}
+
+TEST_F(PresentOptionUITest, TheGridPlacesEveryGiftWithItsThumbnailAndScrollsWhenTaller) {
+    open();
+    respondLast(catalogue({{11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 1}, {3, 2}}));
+    const auto& cells = picker->form().cells();
+    ASSERT_EQ(cells.size(), 7u);
+    EXPECT_EQ(cells[0]->x(), 4);
+    EXPECT_EQ(cells[0]->y(), 3);
+    EXPECT_EQ(cells[1]->x(), 299);
+    EXPECT_EQ(cells[6]->x(), 4);
+    EXPECT_EQ(cells[6]->y(), 348);
+    EXPECT_EQ(cells[6]->shownName(), "gift17");
+    const auto* lover = picker->form().pane("lover");
+    ASSERT_NE(lover, nullptr);
+    EXPECT_EQ(picker->form().scrollBox().getCartBody().get(), lover);
+    EXPECT_EQ(picker->form().scrollBox().scrollWidth(), 580);
+    EXPECT_EQ(picker->form().scrollBox().scrollHeight(), 382);
+    // Each cell asks for its thumbnail by the gift's id.
+    ASSERT_EQ(http.requestCount(), 8u);
+    EXPECT_EQ(http.request(1).url, "http://cdn/web/resources/images/ZadoPresentSImg/11.jpg");
+    EXPECT_EQ(http.request(7).url, "http://cdn/web/resources/images/ZadoPresentSImg/17.jpg");
+    // Another category's cells replace these, in their own pane.
+    ASSERT_TRUE(tapTab(1));
+    ASSERT_EQ(picker->form().cells().size(), 1u);
+    EXPECT_EQ(lover->numChildren(), 0u);
 }
 
 TEST_F(PresentOptionUITest, NamesShowMaskedAsPlainTextAndTheDefaultRecipientIsTheChoice) {
@@ -288,6 +336,11 @@ TEST_F(PresentOptionUITest, TheRecipientListRaisesItsEventsAndKeepsThePickedRow)
     EXPECT_EQ(picker->getSelNumber(), "12");
     EXPECT_EQ(picker->getSelName(), "Bo");
 
+    // A name is cut at the entry's first "," only.
+    picker->showViewPresentAccepterUI({"5,a,b"});
+    ASSERT_TRUE(tapOn(picker->accepterList().row(0)));
+    EXPECT_EQ(picker->accepterList().row(0).text(), "(06)a,b");
+    EXPECT_EQ(picker->getSelName(), "a,b");
     // A row without a seat is no choice; the list's own close button keeps the choice.
     picker->showViewPresentAccepterUI({",Cy"});
     events.clear();
@@ -295,7 +348,7 @@ TEST_F(PresentOptionUITest, TheRecipientListRaisesItsEventsAndKeepsThePickedRow)
     EXPECT_TRUE(events.empty());
     ASSERT_TRUE(zado::testsupport::TestFinger::tap(stage, "MsgConfirmCloseBtnPic"));
     EXPECT_FALSE(isShownIn(picker->accepterList(), *picker));
-    EXPECT_EQ(picker->getSelName(), "Bo");
+    EXPECT_EQ(picker->getSelName(), "a,b");
     EXPECT_EQ(picker->getFlg(), 1);
     picker->removeViewPresentAccepterUI();
     EXPECT_EQ(picker->getFlg(), 0);
