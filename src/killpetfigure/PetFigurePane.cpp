@@ -244,6 +244,10 @@ void PetFigurePane::placeParts() {
         }
         anchor->addChild(state.clip);
         state.lastPlaced = state.clip;
+        // The holders draw the pet at twice its size and smaller.
+        if (auto* clip = dynamic_cast<AnimationClip*>(state.clip.get())) {
+            clip->setSmoothing(true);
+        }
     }
     // The rocket keeps step with the motion instead of running on its own.
     if (platform::MovieClip* rocket = rocketOnShow()) {

@@ -80,6 +80,17 @@ void AnimationClip::applyTint(std::optional<uint32_t> rgb) {
     }
 }
 
+void AnimationClip::setSmoothing(bool on) {
+    for (const FrameBitmap& frame : frameBitmaps_) {
+        frame.bitmap->setSmoothing(on);
+    }
+    for (const PlacedChild& child : placed_) {
+        if (auto clip = std::dynamic_pointer_cast<AnimationClip>(child.view)) {
+            clip->setSmoothing(on);
+        }
+    }
+}
+
 std::shared_ptr<DisplayObject> AnimationClip::findNamed(std::string_view name) const {
     std::vector<const DisplayObjectContainer*> pending{this};
     while (!pending.empty()) {

@@ -40,6 +40,10 @@ public:
     bool setTint(std::optional<uint32_t> rgb);
     std::optional<uint32_t> tint() const { return tint_; }
 
+    // Interpolates the frame pictures of this clip and of every clip of its file below it when
+    // they are drawn scaled, for art shown larger or smaller than it was drawn.
+    void setSmoothing(bool on);
+
     // The first view of that name below this clip, each clip's own children looked at before
     // those within them; nullptr when none.
     std::shared_ptr<DisplayObject> findNamed(std::string_view name) const;

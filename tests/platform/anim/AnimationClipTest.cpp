@@ -127,6 +127,25 @@ TEST(AnimationClip, TintReplacesColourKeepsAlphaAndReachesClipsWithin) {
     EXPECT_EQ(shownPicture(*colour)->pixel(0, 0), plain);
 }
 
+TEST(AnimationClip, SmoothingReachesEveryFramePictureOfTheFileButNoClipTakenIn) {
+    auto pet = AnimationClip::build(petFile(), nullptr);
+    auto guest = AnimationClip::build(
+        readOrFail(container(animfixtures::oneSymbol(1, "<frame n=\"1\" picture=\"g.png\"/>"),
+                             {{"g.png", crafted::png(3, 3)}})),
+        nullptr);
+    std::dynamic_pointer_cast<DisplayObjectContainer>(pet->findNamed("anchor1"))->addChild(guest);
+    pet->setSmoothing(true);
+    for (const char* name : {"Color", "inner"}) {
+        auto clip = std::dynamic_pointer_cast<DisplayObjectContainer>(pet->findNamed(name));
+        EXPECT_TRUE(std::dynamic_pointer_cast<Bitmap>(clip->getChildAt(0))->smoothing()) << name;
+    }
+    EXPECT_TRUE(std::dynamic_pointer_cast<Bitmap>(pet->getChildAt(0))->smoothing());
+    pet->gotoAndStop(3);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Bitmap>(pet->getChildAt(0))->smoothing())
+        << "a later frame's picture too";
+    EXPECT_FALSE(std::dynamic_pointer_cast<Bitmap>(guest->getChildAt(0))->smoothing());
+}
+
 TEST(AnimationClip, TakesAClipOfAnotherFileIntoANamedChild) {
     auto pet = AnimationClip::build(petFile(), nullptr);
     auto rocket = AnimationClip::build(
