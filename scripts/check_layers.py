@@ -38,6 +38,7 @@ GAME_RUNG_OF_FOLDER_PREFIX = [
     ("zado/ui", "screens"),
     ("zado/ui/shell", "shared widgets and dialogs"),
     ("zado/userplayer", "controllers"),
+    ("zado/community", "controllers"),
     ("zado/main", "shell"),
 ]
 

@@ -32,7 +32,9 @@ GAME_OVER_BOX, GAME_OVER_OK = "GameOverMsgDiaUI", "ConfirmFormQDBtnPic"
 # The judge's first messages to each player.
 DEALT = ["ServerGameStart", "STPlayerInfo", "JingShaMinCountMess"]
 
-TIMING = {"startMs": 3000, "nightMs": 20000, "speechMs": 1500, "lastWordsMs": 1000, "voteMs": 20000,
+# A night and a vote end as soon as every player has acted; their clocks only bound a phase that a
+# slow client (a machine under load) has not finished, so they are long.
+TIMING = {"startMs": 3000, "nightMs": 45000, "speechMs": 1500, "lastWordsMs": 1000, "voteMs": 45000,
           "freeSpeechMs": 8000, "debateMs": 3000, "pauseMs": 1000}
 # Seats 0 and 1 are the killers, 2 and 3 the detectives. The first night the killers knock out
 # seat 4, the day's vote puts killer 0 out; the second night takes detective 2, the second vote

@@ -13,7 +13,7 @@ namespace zado::testsupport {
 // chosen table it is given, and every other call written into one log in order. Log entries:
 // "socket", "user", "tab:TYPE", "grade:SCORE", "initFlag:0|1", "allTables:COUNT:REQUEST_URL",
 // "row:TABLE_ID:TEXT", "money:N", "silver:N", "tongJi:WIN:LOSE:KNOWN:CHARM", "myRW:UID",
-// "pet:BODY:CDN:PET", "pic:URL". The catalogue handed over last is kept whole.
+// "pet:BODY:CDN:PET", "pic:URL", "familyInfo". The catalogue handed over last is kept whole.
 class RecordingLobbyShell final : public ui::lobby::LobbyShell {
 public:
     std::shared_ptr<platform::DisplayObject> view() override { return shellView; }
@@ -41,6 +41,7 @@ public:
         log("pet:" + std::to_string(yuanXingId) + ":" + cdnUrl + ":" + petFigureStr);
     }
     void showDialogPic(const std::string& url) override { log("pic:" + url); }
+    void initFamilyInfo() override { log("familyInfo"); }
     bool getInitFlag() const override { return initFlag; }
     void setInitFlag(bool flag) override {
         initFlag = flag;

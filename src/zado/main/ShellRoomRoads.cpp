@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "zado/community/FamilyUI.h"
 #include "zado/main/TableMakers.h"
 #include "zado/main/WardrobeMaker.h"
 #include "zado/ui/lobby/GameLobbyTableInfoRealListUI.h"
@@ -21,6 +22,7 @@ ui::lobby::LobbyShellFactory lobbyShells(web::WebRequestPoster& poster,
         TableMakers::makeGpuViewHolder();
         auto makers = ui::lobby::ScrollPaneLobbyShell::screenMakers(poster, feedback);
         makers.wardrobe = [renWuUtil, &poster] { return WardrobeMaker::make(renWuUtil, poster); };
+        makers.family = community::FamilyUI::maker(poster);
         return std::make_shared<ui::lobby::ScrollPaneLobbyShell>(
             std::move(renWuUtil), userplayer::ChoiceSeat::gameGpuUI, std::move(makers));
     };

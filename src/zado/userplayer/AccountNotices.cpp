@@ -171,8 +171,10 @@ void AccountNotices::figureFinish(const ParsedMessage&) {
 }
 
 void AccountNotices::joinOrLeaveFamily(const ParsedMessage& message) {
-    // The lobby builds no family screen, so the prompt is all there is to show.
     feedback_.setMessage(std::string(LobbyNotices::familyChange(message.field("c0"))));
+    if (auto* lobbyShell = shell()) {
+        lobbyShell->initFamilyInfo();
+    }
 }
 
 void AccountNotices::taskUserChangeToClient(const ParsedMessage& message) {

@@ -51,11 +51,12 @@ TEST(SymbolCatalogue, HoldsTheCatalogueCountOfEachKind) {
     for (const auto& e : manifest().entries()) {
         ++counts[e.kind];
     }
-    // The catalogue's 337, the lobby list's scroll thumb, Bar2PicBM, and the launcher's three
-    // progress-screen pictures.
-    EXPECT_EQ(counts[SymbolKind::Bitmap], 341);
+    // The catalogue's 337, the lobby list's scroll thumb, Bar2PicBM, the launcher's three
+    // progress-screen pictures, and the discover screen's four community entries in their normal
+    // and pressed looks.
+    EXPECT_EQ(counts[SymbolKind::Bitmap], 341 + 8);
     EXPECT_EQ(counts[SymbolKind::Display], 112);
-    EXPECT_EQ(counts[SymbolKind::Button], 128);
+    EXPECT_EQ(counts[SymbolKind::Button], 128 + 8);
     EXPECT_EQ(counts[SymbolKind::Chooser], 5);
     EXPECT_EQ(counts[SymbolKind::ChooserButton], 14);
     EXPECT_EQ(counts[SymbolKind::Sprite], 5);

@@ -16,6 +16,7 @@ from urllib.parse import unquote, urlsplit
 
 from .accounts import AccountBook
 from .gameserver import GameServer
+from .families import FamilyBook, letter_values
 from .journal import Journal
 from . import modules
 from .scenario import ScenarioError, messages_of, render_message
@@ -123,6 +124,10 @@ class _Handler(BaseHTTPRequestHandler):
             problems.append("the address has a query string")
         if self.headers.get("Content-Type") != REQUEST_CONTENT_TYPE:
             problems.append(f"content type is {self.headers.get('Content-Type')!r}, expected {REQUEST_CONTENT_TYPE!r}")
+        family_operation = FamilyBook.operation_of(path)
+        if family_operation is not None:
+            self._family_request(entry, problems, family_operation, body)
+            return
         if route is None:
             self._record_and_reply(entry, problems + ["no such request"], HTTPStatus.NOT_FOUND, "no such request")
             return
@@ -134,6 +139,15 @@ class _Handler(BaseHTTPRequestHandler):
         entry |= {"group": request.group.name, "fields": request.group.as_json()}
         reply = route.handler(request, self.server.setup, self.server.accounts)
         self._record_and_reply(entry, problems + request.problems, HTTPStatus.OK, reply, "text/xml; charset=utf-8")
+
+    def _family_request(self, entry: dict, problems: list[str], operation: str, body: bytes) -> None:
+        try:
+            values = letter_values(body)
+        except (XmlError, UnicodeDecodeError) as error:
+            self._record_and_reply(entry, problems + [f"not a letter: {error}"], HTTPStatus.BAD_REQUEST, "not a letter")
+            return
+        reply = self.server.game.families.answer(operation, values, self.server.accounts)
+        self._record_and_reply(entry | {"letter": values}, problems, HTTPStatus.OK, reply, "text/xml; charset=utf-8")
 
     def _record_and_reply(self, entry: dict, problems: list[str], status: HTTPStatus, text: str,
                           content_type: str = "text/plain; charset=utf-8") -> None:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -9,14 +11,17 @@
 
 namespace zado::ui::lobby {
 
-// The lobby's discover tab: two big buttons over the discover picture, one back to the choice
-// of room type and one to the leaderboards. It only reports the taps; the lobby shell relays
-// them to the lobby controller, which decides.
+// The lobby's discover tab: big buttons over the discover picture, three to a row: back to the
+// choice of room type, the leaderboards, and the four community screens (the family, the
+// general forum, the master-apprentice forum, the wedding hall). It only reports the taps; the
+// lobby shell relays them to the lobby controller, which decides.
 class DiscoverUI : public platform::Sprite {
 public:
     static constexpr double kButtonLeft = 47;
     static constexpr double kButtonTop = 150;
     static constexpr double kButtonGap = 40;
+    static constexpr int kButtonsPerRow = 3;
+    static constexpr std::size_t kCommunityEntries = 4;
 
     DiscoverUI();
     std::string className() const override { return "DiscoverUI"; }
@@ -28,7 +33,15 @@ public:
         return paiHangBtn_;
     }
 
+    // The family, general forum, master-apprentice forum and wedding hall entries, in order.
+    const std::array<std::shared_ptr<shell::ThreeStatusWithNoteCommonBtnUI>, kCommunityEntries>&
+    communityBtns() const {
+        return communityBtns_;
+    }
+
 private:
+    // Places the next button of the grid.
+    void placeInGrid(platform::DisplayObject& button);
     // A button of the screen that raises the event on the screen when tapped.
     std::shared_ptr<shell::ThreeStatusWithNoteCommonBtnUI> addButton(const std::string& name,
                                                                      const std::string& normal,
@@ -38,8 +51,12 @@ private:
 
     std::shared_ptr<shell::ThreeStatusWithNoteCommonBtnUI> selectGameBtn_;
     std::shared_ptr<shell::ThreeStatusWithNoteCommonBtnUI> paiHangBtn_;
+    std::array<std::shared_ptr<shell::ThreeStatusWithNoteCommonBtnUI>, kCommunityEntries>
+        communityBtns_;
     platform::Subscription selectGameClick_;
     platform::Subscription paiHangClick_;
+    std::array<platform::Subscription, kCommunityEntries> communityClicks_;
+    int placed_ = 0;
 };
 
 }  // namespace zado::ui::lobby

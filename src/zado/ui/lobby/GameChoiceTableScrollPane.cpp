@@ -48,6 +48,7 @@ GameChoiceTableScrollPane::GameChoiceTableScrollPane(std::shared_ptr<killrw::Ren
       leaderboards_(made(makers.leaderboards)),
       wardrobe_(made(makers.wardrobe)),
       record_(made(makers.record)),
+      family_(made(makers.family)),
       confirmForm_(std::make_shared<shell::ConfirmForm>()) {
     for (const std::string& event :
          {DefinitionEventName::CLICKDAOJUSHANGCHENGBTN, DefinitionEventName::CLICKWODEXINGXIANGBTN,
@@ -70,6 +71,11 @@ GameChoiceTableScrollPane::GameChoiceTableScrollPane(std::shared_ptr<killrw::Ren
     centre(discover_);
     relay(discover_, LobbyShell::Events::kSelectGame);
     relay(discover_, LobbyShell::Events::kLeaderboards);
+    for (const std::string& event :
+         {DefinitionEventName::CLICKFAMILYBTN, DefinitionEventName::CLICKFRIENDCENTERBTN,
+          DefinitionEventName::CLICKSHITUXINXIBTN, DefinitionEventName::CLICKHUNLIDIANTANGBTN}) {
+        relay(discover_, event);
+    }
     centre(leaderboards_.view);
     listen(leaderboards_.view, kClosePaiHangBangEvent,
            [this] { removeIfShown(leaderboards_.view); });
@@ -97,8 +103,22 @@ void GameChoiceTableScrollPane::listen(const LobbyScreenMakers::View& source,
 }
 
 void GameChoiceTableScrollPane::setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSocket) {
+    gameSocket_ = gameSocket;
     if (wardrobe_.setGameSocket) {
         wardrobe_.setGameSocket(std::move(gameSocket));
+    }
+}
+
+void GameChoiceTableScrollPane::showFamilyBtn(
+    const std::shared_ptr<entity::UserEntity>& myUserEntity) {
+    initFamilyInfo(myUserEntity);
+    addOnTop(family_.view);
+}
+
+void GameChoiceTableScrollPane::initFamilyInfo(
+    const std::shared_ptr<entity::UserEntity>& myUserEntity) {
+    if (family_.init) {
+        family_.init(myUserEntity, gameSocket_);
     }
 }
 

@@ -26,7 +26,8 @@ namespace zado::ui::lobby {
 // screens' actions to the controller as plain events on itself: "clickDaoJuShangChengBtn",
 // "clickWoDeXingXiangBtn", "clickWoDeTongJiBtn", "QuickEnterGameEvent" (a table was found),
 // "EnterGame", "clickShopUICloseBtn", "clickMyFigureUICloseBtn", "ZadoGameLiHunSuccess",
-// "ClickSelectGameEvent" and "ClickPaiHangBtnEvent".
+// "ClickSelectGameEvent", "ClickPaiHangBtnEvent" and the discover screen's community events
+// "clickFamilyBtn", "clickFriendCenterBtn", "clickShiTuXinXiBtn" and "clickHunYinDianTangBtn".
 class GameChoiceTableScrollPane : public platform::Sprite {
 public:
     static inline const std::string HALL_TAB = "3";
@@ -75,6 +76,10 @@ public:
     void updateWoDeTongJi(const std::string& win, const std::string& lose, const std::string& known,
                           const std::string& charm);
     void showPaiHangBang(const std::shared_ptr<entity::UserEntity>& myUserEntity);
+    // The family screen: initFamilyInfo hands it the record and the game socket, which also
+    // refreshes its data while it is not shown; showFamilyBtn does that and adds it on top.
+    void showFamilyBtn(const std::shared_ptr<entity::UserEntity>& myUserEntity);
+    void initFamilyInfo(const std::shared_ptr<entity::UserEntity>& myUserEntity);
     // With "all": the shelter, the hall and every overlay; any other type removes nothing.
     void removeAllXuanZeUI(const std::string& type = ALL_OVERLAYS);
     void setMessage(std::string_view mess);
@@ -105,6 +110,7 @@ public:
     const LobbyScreenMakers::RecordOverlay& record() const { return record_; }
     const LobbyScreenMakers::Overlay& leaderboards() const { return leaderboards_; }
     const LobbyScreenMakers::View& discover() const { return discover_; }
+    const LobbyScreenMakers::CommunityOverlay& family() const { return family_; }
 
 private:
     // Raises the event on the shell whenever the source raises it.
@@ -133,6 +139,8 @@ private:
     LobbyScreenMakers::Overlay leaderboards_;
     LobbyScreenMakers::BeanOverlay wardrobe_;
     LobbyScreenMakers::RecordOverlay record_;
+    LobbyScreenMakers::CommunityOverlay family_;
+    std::shared_ptr<socketdata::MessageSink> gameSocket_;
     std::shared_ptr<shell::ConfirmForm> confirmForm_;
     std::vector<platform::Subscription> listening_;
 };

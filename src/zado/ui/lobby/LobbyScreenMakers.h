@@ -44,11 +44,19 @@ struct LobbyScreenMakers {
         std::function<void(std::shared_ptr<socketdata::MessageSink>)> setGameSocket;
     };
 
+    // A community screen: init hands it the player's record and the game socket it writes on.
+    // It takes itself off the shell when closed.
+    struct CommunityOverlay {
+        View view;
+        std::function<void(const Record&, const std::shared_ptr<socketdata::MessageSink>&)> init;
+    };
+
     std::function<View()> discover;
     std::function<Overlay()> leaderboards;
     std::function<RecordOverlay()> record;
     std::function<BeanOverlay()> shop;
     std::function<BeanOverlay()> wardrobe;
+    std::function<CommunityOverlay()> family;
 
     // The shop and the wardrobe as the stand-ins that serve until those screens exist.
     static LobbyScreenMakers withStandIns();

@@ -54,6 +54,9 @@ public:
                                const std::string& petFigureStr) = 0;
     // The panel's big picture.
     virtual void showDialogPic(const std::string& url) = 0;
+    // The family screen's data asked for again with the record and the game socket the shell
+    // holds, whether or not the screen is shown.
+    virtual void initFamilyInfo() = 0;
 
     // Whether the hall's table list has been built from a complete catalogue.
     virtual bool getInitFlag() const = 0;

@@ -63,6 +63,7 @@ ScrollPaneLobbyShell::ScrollPaneLobbyShell(std::shared_ptr<killrw::RenWuUtil> re
     opensWithRecord(DefinitionEventName::CLICKDAOJUSHANGCHENGBTN,
                     &GameChoiceTableScrollPane::showDaoJuShangCheng);
     opensWithRecord(Events::kLeaderboards, &GameChoiceTableScrollPane::showPaiHangBang);
+    opensWithRecord(DefinitionEventName::CLICKFAMILYBTN, &GameChoiceTableScrollPane::showFamilyBtn);
     onEvent(DefinitionEventName::CLICKSHOPUICLOSEBTN, [this] {
         refreshPanel();
         pane_->removeDaoJuShangChengUI();

@@ -49,6 +49,7 @@ public:
         pane_->showPetFigure(yuanXingId, cdnUrl, petFigureStr);
     }
     void showDialogPic(const std::string& url) override { pane_->showDialogPic(url); }
+    void initFamilyInfo() override { pane_->initFamilyInfo(myUserEntity_); }
     bool getInitFlag() const override { return pane_->getInitFlag(); }
     void setInitFlag(bool flag) override { pane_->setInitFlag(flag); }
     void setGameAllTableMessageInfo(int tableCount, const ChairStatusData& chairStatusData,

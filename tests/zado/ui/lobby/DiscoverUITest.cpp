@@ -8,9 +8,11 @@
 #include "zado/ui/lobby/DiscoverUI.h"
 #include "zado/ui/lobby/LobbyShell.h"
 #include "zado/ui/shell/DialogParts.h"
+#include "zado/util/DefinitionEventName.h"
 
 using zado::ui::lobby::DiscoverUI;
 using zado::ui::lobby::LobbyShell;
+using zado::util::DefinitionEventName;
 
 namespace {
 
@@ -21,7 +23,10 @@ protected:
         zado::ui::shell::DialogParts::centreOnDesignArea(*discover);
         stage.addChild(discover);
         for (const std::string* event :
-             {&LobbyShell::Events::kSelectGame, &LobbyShell::Events::kLeaderboards}) {
+             {&LobbyShell::Events::kSelectGame, &LobbyShell::Events::kLeaderboards,
+              &DefinitionEventName::CLICKFAMILYBTN, &DefinitionEventName::CLICKFRIENDCENTERBTN,
+              &DefinitionEventName::CLICKSHITUXINXIBTN,
+              &DefinitionEventName::CLICKHUNLIDIANTANGBTN}) {
             listeners.push_back(
                 discover->addEventListener(*event, [this, event] { raised.push_back(*event); }));
         }
@@ -32,11 +37,23 @@ protected:
     std::vector<std::string> raised;
 };
 
-TEST_F(DiscoverUITest, TheBackgroundLiesBeneathTwoButtonsInOneRowFortyApart) {
-    ASSERT_EQ(discover->numChildren(), 3u);
+TEST_F(DiscoverUITest, TheBackgroundLiesBeneathSixButtonsThreeToARowFortyApart) {
+    ASSERT_EQ(discover->numChildren(), 7u);
     EXPECT_EQ(discover->getChildAt(0)->name(), "DiscoverBGPic");
     EXPECT_EQ(discover->getChildAt(1), discover->selectGameBtn());
     EXPECT_EQ(discover->getChildAt(2), discover->paiHangBtn());
+    for (std::size_t entry = 0; entry < DiscoverUI::kCommunityEntries; ++entry) {
+        EXPECT_EQ(discover->getChildAt(3 + entry), discover->communityBtns()[entry]);
+    }
+    // The third of the first row, then the second row from the left.
+    const double kPositions[4][2] = {{47 + 2 * (182 + 40), 150},
+                                     {47, 150 + 172 + 40},
+                                     {47 + 182 + 40, 150 + 172 + 40},
+                                     {47 + 2 * (182 + 40), 150 + 172 + 40}};
+    for (std::size_t entry = 0; entry < DiscoverUI::kCommunityEntries; ++entry) {
+        EXPECT_EQ(discover->communityBtns()[entry]->x(), kPositions[entry][0]) << entry;
+        EXPECT_EQ(discover->communityBtns()[entry]->y(), kPositions[entry][1]) << entry;
+    }
 
     const auto& select = *discover->selectGameBtn();
     const auto& paiHang = *discover->paiHangBtn();
@@ -55,7 +72,11 @@ TEST_F(DiscoverUITest, EachButtonRaisesItsOwnEventOnEveryTap) {
         const char* button;
         const std::string& event;
     } kCases[] = {{"selectGameBtn", LobbyShell::Events::kSelectGame},
-                  {"paiHangBtn", LobbyShell::Events::kLeaderboards}};
+                  {"paiHangBtn", LobbyShell::Events::kLeaderboards},
+                  {"familyBtn", DefinitionEventName::CLICKFAMILYBTN},
+                  {"friendCenterBtn", DefinitionEventName::CLICKFRIENDCENTERBTN},
+                  {"shiTuXinXiBtn", DefinitionEventName::CLICKSHITUXINXIBTN},
+                  {"hunYinDianTangBtn", DefinitionEventName::CLICKHUNLIDIANTANGBTN}};
     for (const auto& entry : kCases) {
         SCOPED_TRACE(entry.button);
         raised.clear();

@@ -35,6 +35,14 @@ protected:
                         panelNamedAtOpening = panelShows(record->getUsername());
                     }};
             };
+            makers.family = [this] {
+                return LobbyScreenMakers::CommunityOverlay{
+                    family, [this](const LobbyScreenMakers::Record& record,
+                                   const std::shared_ptr<socketdata::MessageSink>& gameSocket) {
+                        familyEntries.push_back({record, gameSocket});
+                        panelNamedAtOpening = panelShows(record->getUsername());
+                    }};
+            };
             main::TableMakers::makeGpuViewHolder();
             real = std::make_shared<ScrollPaneLobbyShell>(std::move(renWuUtil),
                                                           ChoiceSeat::gameGpuUI, makers);
@@ -48,8 +56,11 @@ protected:
 
     std::shared_ptr<platform::Sprite> discover = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::Sprite> leaderboards = std::make_shared<platform::Sprite>();
+    std::shared_ptr<platform::Sprite> family = std::make_shared<platform::Sprite>();
     std::shared_ptr<ScrollPaneLobbyShell> real;
     std::vector<std::string> opened;
+    std::vector<std::pair<LobbyScreenMakers::Record, std::shared_ptr<socketdata::MessageSink>>>
+        familyEntries;
     bool panelNamedAtOpening = false;
 };
 
@@ -73,6 +84,26 @@ TEST_F(ScrollPaneLobbyShellTest, ThePersonalTabAndTheLeaderboardsOpenWithThePane
     EXPECT_EQ(opened, std::vector<std::string>{"玩家乙"});
     EXPECT_TRUE(panelNamedAtOpening);
     EXPECT_EQ(leaderboards->parent(), real->pane().get());
+}
+
+TEST_F(ScrollPaneLobbyShellTest, TheFamilyEntryOpensTheFamilyScreenWithRecordAndSocket) {
+    choiceSeat->clickBottomFunction(ChoiceSeat::PERSONAL_PAGE);
+    user->setUsername("玩家乙");
+    discover->dispatchEvent(DefinitionEventName::CLICKFAMILYBTN);
+    ASSERT_EQ(familyEntries.size(), 1u);
+    EXPECT_EQ(familyEntries[0].first, user);
+    EXPECT_EQ(familyEntries[0].second, sink);
+    EXPECT_TRUE(panelNamedAtOpening);
+    EXPECT_EQ(family->parent(), real->pane().get());
+    EXPECT_EQ(real->pane()->getChildAt(real->pane()->numChildren() - 1), family);
+
+    // The game server's join or leave notice refreshes the screen's data, shown or not.
+    real->pane()->removeChild(family.get());
+    deliver({"JoinOrLeaveFamily", "-1"});
+    ASSERT_EQ(familyEntries.size(), 2u);
+    EXPECT_EQ(familyEntries[1].second, sink);
+    EXPECT_EQ(family->parent(), nullptr);
+    EXPECT_TRUE(promptShows("您已经离开了家族。"));
 }
 
 TEST_F(ScrollPaneLobbyShellTest, SelectGameTakesTheLobbyScreensAwayAndLeavesTheLobby) {

@@ -1,0 +1,313 @@
+"""The families of the web service and the game socket's family notices.
+
+The family requests are posted as letters: "<r><i>" with one CDATA field per
+value named "a", "b", ..., where "a" and "b" are the account name and password.
+Every request is answered under the root "r"; actions answer their result code
+in "a". The service checks every right itself: the client's checks only spare
+a request. A scenario's "web" part may give "families" (a list of families as
+in DEFAULT_FAMILIES); without it the default families below stand.
+
+When a fire, a dismissal or a quit succeeds, the acting player's client tells
+the game server with SendLeaveFamily which uids left; the game server passes
+JoinOrLeaveFamily "-1" to each of those players that is connected. Only what
+the service itself answered is passed on: a notice that names other uids, or
+comes from another connection, is refused.
+"""
+
+from __future__ import annotations
+
+import copy
+import threading
+from dataclasses import dataclass, field
+
+from .accounts import AccountBook
+from .gamewire import build_server_message
+from .xmldoc import XmlError, element, parse, text_element
+
+PATH_HEAD = "/web/ZadoGame/"
+PATH_TAIL = ".do"
+LETTER_ROOT = "r"
+REPLY_ROOT = "r"
+LEFT_FLAG = "-1"
+LEADER, VICE_LEADER, ELITE, MEMBER = 1, 2, 3, 4
+MIN_PASSWORD = 6
+# The code for a request whose account does not log in: no row of the client's tables.
+NOT_LOGGED_IN = "0"
+
+DEFAULT_FAMILIES: list[dict] = [
+    {
+        "id": 1, "name": "暗夜猎手", "nickname": "AY", "password": "family123", "strength": 980,
+        "notice": "欢迎加入<暗夜>家族 & 一起玩",
+        "members": [
+            {"uid": 10001, "name": "alice", "position": LEADER, "score": 300, "charm": 1200, "known": 88},
+            {"uid": 10002, "name": "bob", "position": MEMBER, "score": 80, "charm": 40, "known": 12},
+            {"uid": 10007, "name": "张三", "position": ELITE, "score": 35, "charm": 9, "known": 3},
+            {"uid": 20001, "name": "<b>影子</b>", "position": VICE_LEADER, "score": 1200, "charm": 300,
+             "known": 60},
+        ],
+    },
+    {"id": 2, "name": "晨星", "nickname": "CX", "password": "star1234", "strength": 420, "notice": "",
+     "members": [{"uid": 20002, "name": "starlord", "position": LEADER, "score": 500, "charm": 5,
+                  "known": 1}]},
+]
+
+
+@dataclass
+class Member:
+    uid: int
+    name: str
+    position: int
+    score: int = 0
+    charm: int = 0
+    known: int = 0
+
+
+@dataclass
+class Family:
+    id: int
+    name: str
+    nickname: str
+    password: str
+    notice: str = ""
+    strength: int = 0
+    members: list[Member] = field(default_factory=list)
+
+    def member(self, uid: int) -> Member | None:
+        return next((member for member in self.members if member.uid == uid), None)
+
+    def leader(self) -> Member | None:
+        return next((member for member in self.members if member.position == LEADER), None)
+
+
+def letter_values(body: bytes) -> list[str]:
+    """The fields of a letter in order; raises XmlError when the body is none."""
+    document = parse(body.decode("utf-8"))
+    if document.root.name != LETTER_ROOT or [child.name for child in document.root.elements] != ["i"]:
+        raise XmlError("the body is no letter")
+    fields = document.root.elements[0].elements
+    for index, child in enumerate(fields):
+        if child.name != chr(ord("a") + index) or child.form not in ("cdata", "empty"):
+            raise XmlError(f"field {index + 1} is <{child.name}> as {child.form}")
+    return [child.value for child in fields]
+
+
+def _reply(*parts: str) -> str:
+    return element(REPLY_ROOT, "".join(parts))
+
+
+def _code(code: str, **fields: object) -> str:
+    return _reply(text_element("a", code), *(text_element(name, value) for name, value in fields.items()))
+
+
+class FamilyBook:
+    """The families in memory, changed by the family requests; one lock for the web and the game
+    threads."""
+
+    def __init__(self, families: list[dict] | None = None):
+        self._lock = threading.Lock()
+        self._families = [
+            Family(**{**family, "members": [Member(**member) for member in family["members"]]})
+            for family in copy.deepcopy(DEFAULT_FAMILIES if families is None else families)
+        ]
+        # uid of the actor -> the uid texts the service answered it, until its notice comes.
+        self._leavings: dict[int, list[str]] = {}
+
+    @staticmethod
+    def operation_of(path: str) -> str | None:
+        """The family operation a path names, or None when it names none of them."""
+        if not (path.startswith(PATH_HEAD) and path.endswith(PATH_TAIL)):
+            return None
+        operation = path[len(PATH_HEAD):-len(PATH_TAIL)]
+        return operation if operation in OPERATIONS else None
+
+    def answer(self, operation: str, values: list[str], accounts: AccountBook) -> str:
+        """The reply to one family request."""
+        if len(values) < 2:
+            return _code(NOT_LOGGED_IN)
+        account = accounts.authenticate(values[0], values[1])
+        if account is None:
+            return _code(NOT_LOGGED_IN)
+        with self._lock:
+            return OPERATIONS[operation](self, account.userId, values[2:])
+
+    def family_of(self, uid: int) -> Family | None:
+        return next((family for family in self._families if family.member(uid)), None)
+
+    def position_of(self, uid: int) -> int:
+        family = self.family_of(uid)
+        return family.member(uid).position if family else 0
+
+    # The game socket --------------------------------------------------------
+
+    def leave_notices(self, sender_uid: int, uid_text: str) -> list[int] | None:
+        """The uids to tell they left, for a SendLeaveFamily from the sender's connection; None when
+        the service answered the sender no such text."""
+        with self._lock:
+            pending = self._leavings.get(sender_uid, [])
+            if uid_text not in pending:
+                return None
+            pending.remove(uid_text)
+            return [int(uid) for uid in uid_text.split(",") if uid.strip().isdigit()]
+
+    def _told(self, actor: int, uids: list[int]) -> str:
+        text = ",".join(str(uid) for uid in uids)
+        self._leavings.setdefault(actor, []).append(text)
+        return text
+
+    # The requests -----------------------------------------------------------
+
+    def _info(self, uid: int, _values: list[str]) -> str:
+        family = self.family_of(uid)
+        ranked = sorted(self._families, key=lambda f: -f.strength)
+        listed = element("afi", "".join(element("x", "".join([
+            text_element("a", f.name), text_element("b", ""), text_element("c", f.leader().name if f.leader() else ""),
+            text_element("d", len(f.members)), text_element("e", f.id), text_element("f", rank),
+            text_element("g", f.nickname), text_element("h", f.strength), text_element("i", 0),
+        ])) for rank, f in enumerate(ranked, start=1)))
+        if family is None:
+            return _reply(text_element("mp", 0), listed)
+        leader = family.leader()
+        own = element("fi", "".join([
+            text_element("a", family.name), text_element("b", family.nickname),
+            text_element("c", leader.name if leader else ""), text_element("d", len(family.members)),
+            text_element("e", family.notice), text_element("f", family.strength),
+            text_element("g", ranked.index(family) + 1),
+        ]))
+        members = element("fami", "".join(element("m", "".join([
+            text_element("a", m.name), text_element("b", m.position), text_element("c", m.score),
+            text_element("d", m.charm), text_element("e", m.known), text_element("f", m.uid),
+        ])) for m in family.members))
+        return _reply(text_element("mp", family.member(uid).position), own, members, listed)
+
+    def _target(self, actor: int, values: list[str]) -> tuple[str | None, Family | None, Member | None, Member | None]:
+        """The refusal code of a member action, or the family, the actor and the target."""
+        family = self.family_of(actor)
+        target_uid = int(values[0]) if values and values[0].isdigit() else -1
+        if target_uid == actor:
+            return "4", None, None, None
+        target = family.member(target_uid) if family else None
+        if target is None:
+            return "5", None, None, None
+        me = family.member(actor)
+        if me.position not in (LEADER, VICE_LEADER):
+            return "2", None, None, None
+        if target.position <= me.position:
+            return "6", None, None, None
+        return None, family, me, target
+
+    def _promote(self, actor: int, values: list[str]) -> str:
+        refusal, _family, _me, target = self._target(actor, values)
+        if refusal:
+            return _code(refusal)
+        if target.position == VICE_LEADER:
+            return _code("3")
+        target.position -= 1
+        return _code("1")
+
+    def _demote(self, actor: int, values: list[str]) -> str:
+        refusal, _family, _me, target = self._target(actor, values)
+        if refusal:
+            return _code(refusal)
+        if target.position == MEMBER:
+            return _code("3")
+        target.position += 1
+        return _code("1")
+
+    def _fire(self, actor: int, values: list[str]) -> str:
+        refusal, family, _me, target = self._target(actor, values)
+        if refusal:
+            return _code(refusal)
+        family.members.remove(target)
+        return _code("1", b=self._told(actor, [target.uid]))
+
+    def _notice(self, actor: int, values: list[str]) -> str:
+        family = self.family_of(actor)
+        if family is None or family.member(actor).position not in (LEADER, VICE_LEADER) or not values:
+            return _code("2")
+        family.notice = values[0]
+        return _code("1")
+
+    def _leader_family(self, actor: int) -> Family | None:
+        family = self.family_of(actor)
+        return family if family and family.member(actor).position == LEADER else None
+
+    def _password(self, actor: int, values: list[str]) -> str:
+        family = self._leader_family(actor)
+        if family is None or len(values) < 3:
+            return _code("2")
+        old, new, again = values[:3]
+        if old != family.password:
+            return _code("3")
+        if len(new) < MIN_PASSWORD:
+            return _code("4")
+        if new != again:
+            return _code("5")
+        family.password = new
+        return _code("1")
+
+    def _assign(self, actor: int, values: list[str]) -> str:
+        family = self._leader_family(actor)
+        if family is None or len(values) < 2:
+            return _code("2")
+        name, password = values[:2]
+        target = next((m for f in self._families for m in f.members if m.name == name), None)
+        if target is None:
+            return _code("3")
+        if family.member(target.uid) is None:
+            return _code("4")
+        if target.uid == actor:
+            return _code("5")
+        if password != family.password:
+            return _code("6")
+        family.member(actor).position = VICE_LEADER
+        target.position = LEADER
+        return _code("1")
+
+    def _dismiss(self, actor: int, values: list[str]) -> str:
+        family = self._leader_family(actor)
+        if family is None:
+            return _code("2")
+        if not values or values[0] != family.password:
+            return _code("3")
+        self._families.remove(family)
+        return _code("1", f=self._told(actor, [m.uid for m in family.members]))
+
+    def _quit(self, actor: int, _values: list[str]) -> str:
+        family = self.family_of(actor)
+        if family is None:
+            return _code(NOT_LOGGED_IN)
+        if family.member(actor).position == LEADER:
+            return _code("2")
+        family.members.remove(family.member(actor))
+        return _code("1", f=self._told(actor, [actor]))
+
+
+OPERATIONS = {
+    "GetMyFamilyInfo": FamilyBook._info,
+    "MemeberPromotion": FamilyBook._promote,
+    "MemeberDemotion": FamilyBook._demote,
+    "FireMemeber": FamilyBook._fire,
+    "ModifyNotice": FamilyBook._notice,
+    "ModifyFamilyPassword": FamilyBook._password,
+    "AssignFamily": FamilyBook._assign,
+    "DismissFamily": FamilyBook._dismiss,
+    "QuitFamily": FamilyBook._quit,
+}
+
+
+def left_family_notice() -> str:
+    """The game server's JoinOrLeaveFamily telling a player that it left its family."""
+    return build_server_message("JoinOrLeaveFamily", [[("c0", LEFT_FLAG)]])
+
+
+def pass_leave_notice(book: FamilyBook, sender, message, connections, journal) -> None:
+    """Passes a SendLeaveFamily from the sender's connection on to the players it names."""
+    if message.kind != "SendLeaveFamily" or sender.account is None:
+        return
+    uids = book.leave_notices(sender.account.userId, message.group.value("a") or "")
+    if uids is None:
+        journal.add("game", {"conn": sender.id, "refused": "a leave notice the service did not answer"})
+        return
+    for connection in connections:
+        if connection.open and connection.account is not None and connection.account.userId in uids:
+            connection.send(left_family_notice())
