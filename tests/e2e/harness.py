@@ -385,6 +385,10 @@ class ZadoClient:
             raise HarnessError(f"the client did not start: {error}\n{self.log_tail()}") from None
         return self
 
+    @property
+    def pid(self) -> int | None:
+        return self._process.pid if self._process is not None else None
+
     def stop(self) -> int | None:
         """Asks the client to quit if it still runs, and makes sure it ends."""
         if self._process is None:

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/display/Sprite.h"
+#include "platform/loop/Subscription.h"
+#include "zado/common/PetFigureUtil.h"
 
 namespace zado::ui::wardrobe {
 
@@ -27,8 +30,11 @@ public:
     int motionType() const { return motionType_; }
     int motionNumber() const { return motionNumber_; }
     int playType() const { return playType_; }
+    const common::PetFigureUtil& petView() const { return *petView_; }
 
 private:
+    std::shared_ptr<common::PetFigureUtil> petView_;
+    platform::Subscription petLoaded_;
     std::string petFigureStr_;
     int motionType_ = 0;
     int motionNumber_ = 0;

@@ -30,9 +30,9 @@ std::string figure(int bgId, int innerOrnament = 0, const std::string& pet = "")
 
 class YouXiRenWuUITest : public ShellFixture {
 protected:
-    YouXiRenWuUITest() { common::util::StaticHttpClientContainer::setHttpClient(&http); }
+    YouXiRenWuUITest() { ::common::util::StaticHttpClientContainer::setHttpClient(&http); }
     ~YouXiRenWuUITest() override {
-        common::util::StaticHttpClientContainer::setHttpClient(nullptr);
+        ::common::util::StaticHttpClientContainer::setHttpClient(nullptr);
     }
 
     // Turns the loop until `done` holds, two seconds at most.

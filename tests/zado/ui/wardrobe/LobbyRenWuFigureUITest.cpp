@@ -13,7 +13,7 @@
 namespace zado::ui::wardrobe {
 namespace {
 
-using common::util::StaticHttpClientContainer;
+using ::common::util::StaticHttpClientContainer;
 
 class LobbyRenWuFigureUITest : public ShellFixture {
 protected:
