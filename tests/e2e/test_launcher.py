@@ -91,7 +91,11 @@ class LauncherCase(unittest.TestCase):
 
 class LauncherUpdateTest(LauncherCase):
     def test_the_packaged_module_then_a_signed_update_then_the_stored_one(self):
-        self.first_start()
+        client = self.launch()
+        self.assertReachesLogin(client)
+        gpu_roots = [child["class"] for child in client.command({"cmd": "dump"})["gpu"]["children"]]
+        self.assertEqual(["GpuPane"], gpu_roots, "the module draws on the launcher's one GPU root")
+        client.quit()
         self.assertEqual(Path(setting(PACKAGED_VARIABLE)).read_bytes(), self.stored())
         self.assertEqual(0, self.downloads(), "a first start with nothing newer downloads nothing")
 
@@ -108,6 +112,14 @@ class LauncherUpdateTest(LauncherCase):
 
         client = self.launch()
         self.assertReachesLogin(client)
+        # The module logs in on the addresses the launcher handed it.
+        client.tap_and_type("userName", "alice")
+        client.tap_and_type("passwdInput", "alice123")
+        client.tap("loginTextBackdrop")
+        client.tap("loginBtn")
+        self.server.wait_for_request("/web/ZadoGame/GetAllInfor.do", timeout=10)
+        self.assertTrue(self.wait_for(client, lambda tree: tree.find("select1Btn") is not None, 10000),
+                        f"no room-type screen: {client.dump().texts()}")
         client.quit()
         self.assertEqual(1, self.downloads(), "the stored module starts without a download")
 

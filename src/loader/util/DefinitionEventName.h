@@ -6,7 +6,6 @@ namespace loader::util {
 struct DefinitionEventName {
     static constexpr const char* GetCurrentProgramVersionCompleteEvent =
         "GetCurrentProgramVersionCompleteEvent";
-    static constexpr const char* IoErrorHandler = "IoErrorHandler";
 };
 
 }  // namespace loader::util

@@ -25,7 +25,8 @@ PACKAGED_VERSION = "1.28"
 OLDER_VERSION = "1.27"
 FAULTS = ("tampered", "foreign-key", "older", "dropped", "huge", "trickle")
 HUGE_TOTAL = 64 * 1024 * 1024 * 1024
-TRICKLE_CHUNK = 64 * 1024
+# A trickle takes about TRICKLE_STEPS pauses whatever the module's size.
+TRICKLE_STEPS = 60
 TRICKLE_PAUSE = 0.05
 PACK_TIMEOUT = 60
 
@@ -122,8 +123,9 @@ def send_download(handler, container: bytes, fault: str | None) -> None:
         handler.wfile.flush()
         return
     if fault == "trickle":
-        for start in range(0, len(container), TRICKLE_CHUNK):
-            handler.wfile.write(container[start : start + TRICKLE_CHUNK])
+        chunk = max(1, len(container) // TRICKLE_STEPS)
+        for start in range(0, len(container), chunk):
+            handler.wfile.write(container[start : start + chunk])
             handler.wfile.flush()
             time.sleep(TRICKLE_PAUSE)
         return
