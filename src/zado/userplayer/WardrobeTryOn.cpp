@@ -72,7 +72,7 @@ void WardrobeTryOn::showOn(ui::lobby::LobbyRenWuInfoUI& panel, Look look, const 
             panel.removeRenWuBG();
             break;
         case Look::kFigure: {
-            killrw::RenWuUI::Parts parts{};
+            ui::wardrobe::RenWuUI::Parts parts{};
             std::copy_n(copy.values().begin(), parts.size(), parts.begin());
             panel.setRenWu(cdnUrl, parts);
             break;
