@@ -316,8 +316,7 @@ ROUTES[wardrobe.SAVE_PATH] = Route(wardrobe.GROUP, _specs("uid", *wardrobe.SAVE_
 
 # The prop shop's catalogue, purchases, gifts and cards.
 ROUTES[shop.CATALOGUE_PATH] = Route(shop.CATALOGUE_GROUP, _specs(*shop.CATALOGUE_FIELDS), shop.catalogue)
-for _path, _fields, _handler in [(shop.BUY_PATH, shop.BUY_FIELDS, shop.buy), (shop.GIVE_PATH, shop.GIVE_FIELDS, shop.give),
-                                 (shop.RENAME_PATH, shop.RENAME_FIELDS, shop.rename),
-                                 (shop.SCORE_PATH, shop.SCORE_FIELDS, shop.reset_score),
-                                 (shop.CARD_PATH, shop.CARD_FIELDS, shop.use_card)]:
-    ROUTES[_path] = Route(shop.GROUP, _specs(*_fields), _handler)
+ROUTES.update({path: Route(shop.GROUP, _specs(*names), handler) for path, names, handler in [
+    (shop.BUY_PATH, shop.BUY_FIELDS, shop.buy), (shop.GIVE_PATH, shop.GIVE_FIELDS, shop.give),
+    (shop.RENAME_PATH, shop.RENAME_FIELDS, shop.rename), (shop.SCORE_PATH, shop.SCORE_FIELDS, shop.reset_score),
+    (shop.CARD_PATH, shop.CARD_FIELDS, shop.use_card)]})
