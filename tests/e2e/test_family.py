@@ -285,5 +285,62 @@ class FamilyQuitTest(FamilyCase):
         self.assertWireClean()
 
 
+# The review window's rows in the design screen: 37 apart from y = 70, 24 high; agree 285 and
+# refuse 341 from the window's left at x = 60, each 50 wide.
+REVIEW_ROW_TOP = 400 + 1.5 * (70 + 12)
+REVIEW_ROW_STEP = 1.5 * 37
+AGREE_X = 1.5 * (60 + 260 + 25)
+REFUSE_X = 1.5 * (60 + 316 + 25)
+REVIEW_FAMILIES = [{
+    "id": 5, "name": "暗夜猎手", "nickname": "AY", "password": "family123", "strength": 10,
+    "members": [{"uid": 10001, "name": "alice", "position": 1, "score": 300}],
+    "applications": [{"uid": 20011, "name": "路人甲", "score": 120}, {"uid": 10002, "name": "bob", "score": 80},
+                     {"uid": 20012, "name": "<i>路人乙</i>", "score": 5}],
+}]
+
+
+class FamilyReviewTest(FamilyCase):
+    scenario = {"game": {"lobby": True}, "web": {"families": REVIEW_FAMILIES}}
+
+    def test_the_leader_agrees_to_one_applicant_who_hears_of_it_and_refuses_another(self):
+        bob = self.client
+        self.enter_as(bob, "bob")
+        self.assertTrue(bob.dump().find("NoFamilyBGPic"))
+        alice = self.another_client("alice")
+        self.enter_as(alice, "alice")
+        self.act(alice, "RecruitMemberBtn", "/web/ZadoGame/GetApplyMember.do")
+        texts = self.texts(alice)
+        for shown in ("路人甲", "bob", "<i>路人乙</i>", "120", "1/1"):
+            self.assertIn(shown, texts)
+        self.assertPicture(alice, "family_review.png")
+
+        sent = len(self.server.web_requests("/web/ZadoGame/AgreeApply.do"))
+        alice.tap(x=AGREE_X, y=REVIEW_ROW_TOP + REVIEW_ROW_STEP)
+        request = self.wait_requests("/web/ZadoGame/AgreeApply.do", sent + 1)[-1]
+        self.assertEqual(["alice", "alice123", "10002"], request["letter"])
+        self.server.wait_for_message("SendJoinFamily", {"a": "10002", "b": "5", "c": "暗夜猎手", "d": "AY"})
+        self.client = bob
+        self.assertNotice("您已经加入了家族。")
+        self.client = alice
+        alice.run(200)
+        # bob has left the window and stands in the member table behind it.
+        self.assertEqual(["路人甲", "<i>路人乙</i>"],
+                         [t for t in self.texts(alice) if t in ("路人甲", "<i>路人乙</i>", "bob")][-2:])
+
+        sent = len(self.server.web_requests("/web/ZadoGame/RefuseApply.do"))
+        alice.tap(x=REFUSE_X, y=REVIEW_ROW_TOP + REVIEW_ROW_STEP)
+        request = self.wait_requests("/web/ZadoGame/RefuseApply.do", sent + 1)[-1]
+        self.assertEqual(["alice", "alice123", "20012"], request["letter"])
+        alice.run(200)
+        texts = self.texts(alice)
+        self.assertNotIn("<i>路人乙</i>", texts)
+        self.assertIn("路人甲", texts)
+        # bob's refreshed family screen shows his new family.
+        bob.run(200)
+        self.assertIsNone(bob.dump().find("NoFamilyBGPic"))
+        self.assertIn("暗夜猎手", self.texts(bob))
+        self.assertWireClean()
+
+
 if __name__ == "__main__":
     unittest.main()

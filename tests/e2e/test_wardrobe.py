@@ -119,6 +119,15 @@ class WardrobeTest(LobbyHallTestCase):
         figure = ";".join(str(value) for value in TRIED_ON)
         sent = [entry for entry in self.server.received()["sent"] if figure in entry.get("raw", "")]
         self.assertEqual({1, 2}, {entry["conn"] for entry in sent}, "both players are sent the new figure")
+        # The seat tiles draw the new background 1 in place of the old reworked one (-2).
+        entered = self.server.wait_for_message("GetTableMessagePlayer", {"uid": "10002"}).entry["seq"]
+        self.client.run(300)
+        backgrounds = [entry["path"].rsplit("/", 1)[1] for entry in self.server.web_requests()
+                       if "/RenWuSImg/" in entry["path"] and entry["seq"] > saved["seq"]]
+        self.assertIn("1.jpg", backgrounds)
+        self.assertNotIn("-2.jpg", backgrounds)
+        self.assertTrue(any("/RenWuSImg/1.jpg" in entry["path"] for entry in self.server.web_requests()
+                            if entry["seq"] > entered), "bob's table draws her seat")
 
 
 if __name__ == "__main__":

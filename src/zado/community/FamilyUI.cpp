@@ -24,6 +24,8 @@ const char* const kEnterFamilyPassword = "请输入家族密码。";
 const char* const kTooSimple = "您填写的密码过于简单,请不得少于6个字符。";
 const char* const kNotSame = "您两次输入的密码不一致。";
 const char* const kWrongPassword = "密码错误！";
+// The refusal is the service's to make: until it says so, the applicants stay.
+const char* const kRefuseFailed = "拒绝申请失败。";
 
 const FamilyUI::Outcome kReload{.reload = true};
 
@@ -124,6 +126,10 @@ FamilyUI::FamilyUI(web::WebRequestPoster& poster, std::shared_ptr<Screen> screen
         {&Events::kConfirmDismiss, &FamilyUI::confirmDismissFamily},
         {&Events::kConfirmQuit, &FamilyUI::confirmQuitFamily},
         {&Events::kQuitMess, &FamilyUI::quitFamilyMessEvent},
+        {&Events::kRecruitMember, &FamilyUI::clickRecruitMemberBtn},
+        {&Events::kAgreeApply, &FamilyUI::agreeApply},
+        {&Events::kRefuseApply, &FamilyUI::refuseApply},
+        {&Events::kVerifyApplyMess, &FamilyUI::verifyApplyMessEvent},
     };
     for (const auto& [event, operation] : bindings) {
         listen(*event, operation);
@@ -388,6 +394,93 @@ void FamilyUI::confirmQuitFamily() {
 
 void FamilyUI::quitFamilyMessEvent() {
     screen_->setMessage(WRONG_WORD_TEXT);
+}
+
+void FamilyUI::clickRecruitMemberBtn() {
+    if (myPosition_ < FamilyPosition::kLeader || myPosition_ > FamilyPosition::kElite) {
+        screen_->setMessage(kNoRights);
+        return;
+    }
+    if (myUserEntity_) {
+        letters_.post(myUserEntity_->getUrl(), "GetApplyMember", letter(),
+                      [this](const std::string& text) { getApplyMemberComplete(text); });
+    }
+}
+
+void FamilyUI::getApplyMemberComplete(const std::string& text) {
+    const web::LetterReply reply(text, web::LetterReply::kFamilyRoot);
+    if (!reply.hasRoot()) {
+        return;
+    }
+    const std::string code = reply.resultCode();
+    if (code == "1") {
+        screen_->showApplyMemberList(web::FamilyInfoReply::applicants(reply));
+    } else {
+        screen_->setMessage(code == "2" ? kNoRights : "取得申请信息失败。");
+    }
+}
+
+void FamilyUI::agreeApply() {
+    if (myUserEntity_) {
+        letters_.post(myUserEntity_->getUrl(), "AgreeApply",
+                      letter().value(screen_->getStrOptionUid()),
+                      [this](const std::string& text) { agreeApplyComplete(text); });
+    }
+}
+
+void FamilyUI::agreeApplyComplete(const std::string& text) {
+    const web::LetterReply reply(text, web::LetterReply::kFamilyRoot);
+    if (!reply.hasRoot()) {
+        return;
+    }
+    const std::string code = reply.resultCode();
+    if (code != "1" && code != "3") {
+        screen_->setMessage(code == "2" ? kNoRights : "批准申请失败。");
+        return;
+    }
+    std::string agreed;
+    std::string familyId;
+    std::string familyName;
+    std::string familyNickname;
+    std::string joiningUid;
+    reply.read({{"b", &agreed},
+                {"c", &familyId},
+                {"d", &familyName},
+                {"e", &familyNickname},
+                {"f", &joiningUid}});
+    getMyFamilyInfo();
+    screen_->removeApplicants(agreed);
+    if (!joiningUid.empty()) {
+        sendXmlToServer(socketdata::SendXmlHelper::buildJoinFamily(joiningUid, familyId, familyName,
+                                                                   familyNickname));
+    }
+    if (code == "3") {
+        screen_->setMessage("部分玩家已经有家族了。");
+    }
+}
+
+void FamilyUI::refuseApply() {
+    if (!myUserEntity_) {
+        return;
+    }
+    const std::string uids = screen_->getStrOptionUid();
+    letters_.post(
+        myUserEntity_->getUrl(), "RefuseApply", letter().value(uids),
+        [this, uids](const std::string& text) { refuseApplyComplete(uids, text); },
+        [this] { screen_->setMessage(kRefuseFailed); });
+}
+
+void FamilyUI::refuseApplyComplete(const std::string& uids, const std::string& text) {
+    const web::LetterReply reply(text, web::LetterReply::kFamilyRoot);
+    if (reply.resultCode() == "1") {
+        screen_->removeApplicants(uids);
+    } else {
+        screen_->setMessage(kRefuseFailed);
+    }
+}
+
+void FamilyUI::verifyApplyMessEvent() {
+    screen_->setMessage("请至少选择一条记录");
 }
 
 void FamilyUI::sendXmlToServer(const std::string& xml) {

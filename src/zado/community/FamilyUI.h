@@ -77,6 +77,10 @@ public:
     void clickQuitFamilyBtn();
     void confirmQuitFamily();
     void quitFamilyMessEvent();
+    void clickRecruitMemberBtn();
+    void agreeApply();
+    void refuseApply();
+    void verifyApplyMessEvent();
 
     // What a reply's result code leads to, in this order: the dialog closed, the reload, the
     // notice kept, the prompt, SendLeaveFamily with the uid of the named reply field.
@@ -109,6 +113,9 @@ private:
     void sendForMember(std::string_view operation, const ResultTable& table);
     void answer(const std::string& text, const ResultTable& table, std::optional<Dialog> dialog);
     void getMyFamilyInfoComplete(const std::string& text);
+    void getApplyMemberComplete(const std::string& text);
+    void agreeApplyComplete(const std::string& text);
+    void refuseApplyComplete(const std::string& uids, const std::string& text);
     void openFromLeaderWay(Dialog dialog);
     void sendXmlToServer(const std::string& xml);
     // The first failing check's prompt; true when all pass.

@@ -42,6 +42,14 @@ constexpr FieldOf<ZadoFamilyMemberEntity> kMemberFields[] = {
     {"f", &ZadoFamilyMemberEntity::setUid},
 };
 
+using entity::ZadoFamilyApplyEntity;
+
+constexpr FieldOf<ZadoFamilyApplyEntity> kApplicantFields[] = {
+    {"a", &ZadoFamilyApplyEntity::setNickname},
+    {"b", &ZadoFamilyApplyEntity::setGrade},
+    {"c", &ZadoFamilyApplyEntity::setUid},
+};
+
 template <typename Record, std::size_t N>
 Record filled(const LetterReply::Row& row, const FieldOf<Record> (&fields)[N]) {
     Record record;
@@ -79,6 +87,18 @@ ZadoFamilyMemberEntity FamilyInfoReply::member(const LetterReply::Row& row) {
 
 ZadoFamilyEntity FamilyInfoReply::listedFamily(const LetterReply::Row& row) {
     return filled(row, kListedFamilyFields);
+}
+
+std::vector<ZadoFamilyApplyEntity> FamilyInfoReply::applicants(const LetterReply& reply) {
+    std::vector<ZadoFamilyApplyEntity> found;
+    reply.visit([&found](std::string_view name, const platform::XmlNode& element) {
+        if (name == "aai") {
+            for (const auto& row : LetterReply::rows(element)) {
+                found.push_back(filled(row, kApplicantFields));
+            }
+        }
+    });
+    return found;
 }
 
 std::optional<FamilyInfo> FamilyInfoReply::read(std::string text) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/xml/XmlNode.h"
+#include "zado/entity/ZadoFamilyApplyEntity.h"
 #include "zado/entity/ZadoFamilyEntity.h"
 #include "zado/entity/ZadoFamilyMemberEntity.h"
 #include "zado/web/LetterReply.h"
@@ -33,6 +34,9 @@ public:
     static entity::ZadoFamilyMemberEntity member(const LetterReply::Row& row);
     // A family from a row of "afi".
     static entity::ZadoFamilyEntity listedFamily(const LetterReply::Row& row);
+    // The applicants of every "aai" of the reply, one after the other in document order: "a"
+    // the name, "b" the score as sent, "c" the uid.
+    static std::vector<entity::ZadoFamilyApplyEntity> applicants(const LetterReply& reply);
 };
 
 }  // namespace zado::web

@@ -69,6 +69,20 @@ TEST(FamilyInfoReplyTest, MissingPartsStayAbsentAndTheLastOccurrenceWins) {
     EXPECT_EQ(wrongRoot->myPosition, 0);
 }
 
+TEST(FamilyInfoReplyTest, ApplicantsOfEveryListFollowOneAnother) {
+    const zado::web::LetterReply reply(
+        "<r><a>1</a><aai><x><a>one</a><b>300</b><c>12</c><d>skip</d></x></aai>"
+        "<aai><y><a>two</a><c>34</c></y></aai></r>",
+        zado::web::LetterReply::kFamilyRoot);
+    const auto found = FamilyInfoReply::applicants(reply);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].getNickname(), "one");
+    EXPECT_EQ(found[0].getGrade(), "300");
+    EXPECT_EQ(found[0].getUid(), "12");
+    EXPECT_EQ(found[1].getGrade(), "");
+    EXPECT_EQ(found[1].getUid(), "34");
+}
+
 TEST(FamilyPositionTest, CodesReadAsIntegersAndUnknownPositionsShowAsMember) {
     EXPECT_EQ(FamilyPosition::of("3"), 3);
     EXPECT_EQ(FamilyPosition::of("2.9"), 2);

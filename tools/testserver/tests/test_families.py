@@ -9,7 +9,7 @@ import unittest
 from zadoserver import xmldoc
 from zadoserver.accounts import AccountBook
 from zadoserver.app import DEFAULT_ACCOUNTS
-from zadoserver.families import FamilyBook, letter_values
+from zadoserver.families import LEADER, FamilyBook, letter_values
 
 from .support import ServerTestCase, client_message, fields_of, user_login
 
@@ -109,6 +109,31 @@ class FamilyBookTest(unittest.TestCase):
         none = xmldoc.parse(self.book.answer("GetMyFamilyInfo", ["newbie", "newbie123"], self.accounts)).root
         self.assertEqual(["mp", "afi"], [child.name for child in none.elements])
 
+    def test_reviewers_list_agree_and_refuse_applications(self):
+        self.assertEqual("2", self.code(BOB, "GetApplyMember"))
+        listed = xmldoc.parse(self.book.answer("GetApplyMember", list(ZHANG), self.accounts)).root
+        rows = [{f.name: f.value for f in row.elements} for row in listed.elements[1].elements]
+        self.assertEqual([{"a": "路人甲", "b": "120", "c": "20011"}, {"a": "<i>路人乙</i>", "b": "5", "c": "20012"}],
+                         rows)
+        self.assertEqual("2", self.code(BOB, "AgreeApply", "20011"))
+        reply = reply_fields(self.book.answer("AgreeApply", [*ALICE, "20011,"], self.accounts))
+        self.assertEqual({"a": "1", "b": "20011,", "c": "1", "d": "暗夜猎手", "e": "AY", "f": "20011"}, reply)
+        self.assertEqual(4, self.book.position_of(20011))
+        self.assertEqual("1", self.code(ALICE, "RefuseApply", "20012"))
+        listed = xmldoc.parse(self.book.answer("GetApplyMember", list(ALICE), self.accounts)).root
+        self.assertEqual([], listed.elements[1].elements)
+
+    def test_an_applicant_who_found_a_family_meanwhile_is_agreed_only_in_part(self):
+        book = FamilyBook([
+            {"id": 1, "name": "一", "nickname": "A", "password": "p", "members": [
+                {"uid": 10001, "name": "alice", "position": LEADER}],
+             "applications": [{"uid": 10002, "name": "bob", "score": 1}, {"uid": 20002, "name": "x", "score": 1}]},
+            {"id": 2, "name": "二", "nickname": "B", "password": "p", "members": [
+                {"uid": 20002, "name": "x", "position": LEADER}]},
+        ])
+        reply = reply_fields(book.answer("AgreeApply", [*ALICE, "10002,20002,"], self.accounts))
+        self.assertEqual(("3", "10002,20002,", "10002"), (reply["a"], reply["b"], reply["f"]))
+
     def test_letters_are_read_field_by_field(self):
         self.assertEqual(["a]]>b", ""], letter_values(letter("a]]>b", "").encode()))
         for body in ("<ROOT><login/></ROOT>", "<r><i><b><![CDATA[x]]></b></i></r>", "<r><i><a>plain</a></i></r>"):
@@ -146,6 +171,20 @@ class FamilyServiceTest(ServerTestCase):
         while len(self.refusals()) < 2 and time.monotonic() < deadline:
             time.sleep(0.02)
         self.assertEqual(2, len(self.refusals()))
+
+    def test_an_agreed_applicant_hears_of_it_with_the_familys_id(self):
+        alice, bob = self.connect(), self.connect()
+        for client, who in ((alice, ALICE), (bob, BOB)):
+            client.send(user_login(*who))
+            client.read_message()
+        self.post("/web/ZadoGame/FireMemeber.do", letter(*ALICE, "10002"))
+        alice.send(client_message("SendLeaveFamily", [("a", "10002")]))
+        bob.read_message()
+        self.servers.game.families._families[0].applications.append({"uid": 10002, "name": "bob", "score": 3})
+        status, text = self.post("/web/ZadoGame/AgreeApply.do", letter(*ALICE, "10002,"))
+        self.assertEqual("10002", reply_fields(text)["f"])
+        alice.send(client_message("SendJoinFamily", [("a", "10002"), ("b", "99"), ("c", "x"), ("d", "y")]))
+        self.assertEqual([("c0", "1")], fields_of(bob.read_message()))
 
     def refusals(self) -> list[dict]:
         return [entry for entry in self.received("game") if "refused" in entry]

@@ -9,9 +9,11 @@ in DEFAULT_FAMILIES); without it the default families below stand.
 
 When a fire, a dismissal or a quit succeeds, the acting player's client tells
 the game server with SendLeaveFamily which uids left; the game server passes
-JoinOrLeaveFamily "-1" to each of those players that is connected. Only what
-the service itself answered is passed on: a notice that names other uids, or
-comes from another connection, is refused.
+JoinOrLeaveFamily "-1" to each of those players that is connected. After an
+agreement, SendJoinFamily names who joined, and each of them that is connected
+gets JoinOrLeaveFamily with the family's id. Only what the service itself
+answered is passed on: a notice that names other uids, or comes from another
+connection, is refused.
 """
 
 from __future__ import annotations
@@ -33,6 +35,9 @@ LEADER, VICE_LEADER, ELITE, MEMBER = 1, 2, 3, 4
 MIN_PASSWORD = 6
 # The code for a request whose account does not log in: no row of the client's tables.
 NOT_LOGGED_IN = "0"
+LEAVE_KIND = "SendLeaveFamily"
+JOIN_KIND = "SendJoinFamily"
+REVIEWERS = (LEADER, VICE_LEADER, ELITE)
 
 DEFAULT_FAMILIES: list[dict] = [
     {
@@ -44,6 +49,10 @@ DEFAULT_FAMILIES: list[dict] = [
             {"uid": 10007, "name": "张三", "position": ELITE, "score": 35, "charm": 9, "known": 3},
             {"uid": 20001, "name": "<b>影子</b>", "position": VICE_LEADER, "score": 1200, "charm": 300,
              "known": 60},
+        ],
+        "applications": [
+            {"uid": 20011, "name": "路人甲", "score": 120},
+            {"uid": 20012, "name": "<i>路人乙</i>", "score": 5},
         ],
     },
     {"id": 2, "name": "晨星", "nickname": "CX", "password": "star1234", "strength": 420, "notice": "",
@@ -71,6 +80,8 @@ class Family:
     notice: str = ""
     strength: int = 0
     members: list[Member] = field(default_factory=list)
+    # The players who applied to join: uid, name and score each.
+    applications: list[dict] = field(default_factory=list)
 
     def member(self, uid: int) -> Member | None:
         return next((member for member in self.members if member.uid == uid), None)
@@ -109,8 +120,9 @@ class FamilyBook:
             Family(**{**family, "members": [Member(**member) for member in family["members"]]})
             for family in copy.deepcopy(DEFAULT_FAMILIES if families is None else families)
         ]
-        # uid of the actor -> the uid texts the service answered it, until its notice comes.
-        self._leavings: dict[int, list[str]] = {}
+        # (uid of the actor, notice kind) -> the uid texts the service answered it, each with the
+        # flag its players are told, until its notice comes.
+        self._answered: dict[tuple[int, str], list[tuple[str, str]]] = {}
 
     @staticmethod
     def operation_of(path: str) -> str | None:
@@ -139,19 +151,20 @@ class FamilyBook:
 
     # The game socket --------------------------------------------------------
 
-    def leave_notices(self, sender_uid: int, uid_text: str) -> list[int] | None:
-        """The uids to tell they left, for a SendLeaveFamily from the sender's connection; None when
-        the service answered the sender no such text."""
+    def notice_uids(self, sender_uid: int, kind: str, uid_text: str) -> tuple[list[int], str] | None:
+        """The uids a family notice of that kind from the sender's connection tells, with the flag
+        they are told; None when the service answered the sender no such text."""
         with self._lock:
-            pending = self._leavings.get(sender_uid, [])
-            if uid_text not in pending:
+            pending = self._answered.get((sender_uid, kind), [])
+            found = next((entry for entry in pending if entry[0] == uid_text), None)
+            if found is None:
                 return None
-            pending.remove(uid_text)
-            return [int(uid) for uid in uid_text.split(",") if uid.strip().isdigit()]
+            pending.remove(found)
+            return [int(uid) for uid in uid_text.split(",") if uid.strip().isdigit()], found[1]
 
-    def _told(self, actor: int, uids: list[int]) -> str:
+    def _told(self, actor: int, uids: list[int], kind: str = LEAVE_KIND, flag: str = LEFT_FLAG) -> str:
         text = ",".join(str(uid) for uid in uids)
-        self._leavings.setdefault(actor, []).append(text)
+        self._answered.setdefault((actor, kind), []).append((text, flag))
         return text
 
     # The requests -----------------------------------------------------------
@@ -282,6 +295,53 @@ class FamilyBook:
         return _code("1", f=self._told(actor, [actor]))
 
 
+    def _reviewed_family(self, actor: int) -> Family | None:
+        family = self.family_of(actor)
+        return family if family and family.member(actor).position in REVIEWERS else None
+
+    @staticmethod
+    def _uids(values: list[str]) -> list[int]:
+        return [int(uid) for uid in (values[0] if values else "").split(",") if uid.strip().isdigit()]
+
+    def _applicants(self, actor: int, _values: list[str]) -> str:
+        family = self._reviewed_family(actor)
+        if family is None:
+            return _code("2")
+        rows = "".join(element("x", "".join([
+            text_element("a", applicant["name"]), text_element("b", applicant["score"]),
+            text_element("c", applicant["uid"]),
+        ])) for applicant in family.applications)
+        return _reply(text_element("a", "1"), element("aai", rows))
+
+    def _agree(self, actor: int, values: list[str]) -> str:
+        family = self._reviewed_family(actor)
+        if family is None:
+            return _code("2")
+        agreed, joined, partly = [], [], False
+        for uid in self._uids(values):
+            applicant = next((a for a in family.applications if a["uid"] == uid), None)
+            if applicant is None:
+                continue
+            agreed.append(uid)
+            if self.family_of(uid) is not None:
+                partly = True
+            else:
+                family.members.append(Member(uid, applicant["name"], MEMBER, applicant.get("score", 0)))
+                joined.append(uid)
+            for other in self._families:
+                other.applications = [a for a in other.applications if a["uid"] != uid]
+        return _code("3" if partly else "1", b="".join(f"{uid}," for uid in agreed), c=family.id,
+                     d=family.name, e=family.nickname, f=self._told(actor, joined, JOIN_KIND, str(family.id)) if joined else "")
+
+    def _refuse(self, actor: int, values: list[str]) -> str:
+        family = self._reviewed_family(actor)
+        if family is None:
+            return _code("2")
+        refused = set(self._uids(values))
+        family.applications = [a for a in family.applications if a["uid"] not in refused]
+        return _code("1")
+
+
 OPERATIONS = {
     "GetMyFamilyInfo": FamilyBook._info,
     "MemeberPromotion": FamilyBook._promote,
@@ -292,22 +352,28 @@ OPERATIONS = {
     "AssignFamily": FamilyBook._assign,
     "DismissFamily": FamilyBook._dismiss,
     "QuitFamily": FamilyBook._quit,
+    "GetApplyMember": FamilyBook._applicants,
+    "AgreeApply": FamilyBook._agree,
+    "RefuseApply": FamilyBook._refuse,
 }
 
 
-def left_family_notice() -> str:
-    """The game server's JoinOrLeaveFamily telling a player that it left its family."""
-    return build_server_message("JoinOrLeaveFamily", [[("c0", LEFT_FLAG)]])
+def family_notice(flag: str) -> str:
+    """The game server's JoinOrLeaveFamily: "-1" the player left its family, else the id of the
+    family it joined."""
+    return build_server_message("JoinOrLeaveFamily", [[("c0", flag)]])
 
 
-def pass_leave_notice(book: FamilyBook, sender, message, connections, journal) -> None:
-    """Passes a SendLeaveFamily from the sender's connection on to the players it names."""
-    if message.kind != "SendLeaveFamily" or sender.account is None:
+def pass_family_notice(book: FamilyBook, sender, message, connections, journal) -> None:
+    """Passes a SendLeaveFamily or SendJoinFamily from the sender's connection on to the players
+    it names."""
+    if message.kind not in (LEAVE_KIND, JOIN_KIND) or sender.account is None:
         return
-    uids = book.leave_notices(sender.account.userId, message.group.value("a") or "")
-    if uids is None:
-        journal.add("game", {"conn": sender.id, "refused": "a leave notice the service did not answer"})
+    answered = book.notice_uids(sender.account.userId, message.kind, message.group.value("a") or "")
+    if answered is None:
+        journal.add("game", {"conn": sender.id, "refused": "a family notice the service did not answer"})
         return
+    uids, flag = answered
     for connection in connections:
         if connection.open and connection.account is not None and connection.account.userId in uids:
-            connection.send(left_family_notice())
+            connection.send(family_notice(flag))

@@ -11,7 +11,7 @@ import threading
 from . import wardrobe
 from .accounts import FIGURE_SLOTS, Account, AccountBook
 from .clocks import TimerClock
-from .families import FamilyBook, pass_leave_notice
+from .families import FamilyBook, pass_family_notice
 from .gamewire import ClientMessage, Frame, FrameReader, KindSpec, build_server_message, parse_client_message
 from .journal import Journal
 from .scenario import Scenario, ScenarioRun
@@ -123,7 +123,7 @@ class Connection:
             self._log_in(message)
         self._answer_lobby(message)
         self._answer_table(message)
-        pass_leave_notice(self._server.families, self, message, self._server.connections(), self._server.journal)
+        pass_family_notice(self._server.families, self, message, self._server.connections(), self._server.journal)
         refusal = self._server.scenario.requests.answer(self, message, self._server.connections(), self._server.accounts)
         if refusal is not None:
             self._server.journal.add("requests", {"conn": self.id, "kind": message.kind, "refused": refusal})

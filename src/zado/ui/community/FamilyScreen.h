@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
+#include "zado/entity/ZadoFamilyApplyEntity.h"
 #include "zado/entity/ZadoFamilyEntity.h"
 #include "zado/entity/ZadoFamilyMemberEntity.h"
 
@@ -37,6 +38,9 @@ public:
         static inline const std::string kConfirmDismiss = "ConfirmDismissFamily";
         static inline const std::string kConfirmQuit = "ConfirmQuitFamilyEvent";
         static inline const std::string kQuitMess = "QuitFamilyMessEvent";
+        static inline const std::string kAgreeApply = "ClickAgreeBtnEvent";
+        static inline const std::string kRefuseApply = "ClickRefuseBtnEvent";
+        static inline const std::string kVerifyApplyMess = "VerifyApplyMessEvent";
         // The off looks of the two tabs and the close button.
         static inline const std::string kMyFamilyTab = "ClickMyFamilyTabEvent";
         static inline const std::string kFamilyListTab = "ClickFamilyListTabEvent";
@@ -91,6 +95,13 @@ public:
     virtual std::string getAssignPassword() const = 0;
     virtual bool isDismissQuitText() const = 0;
     virtual std::string getDismissPassword() const = 0;
+
+    // The review window, filled with the applicants and put on top of the screen.
+    virtual void showApplyMemberList(const std::vector<entity::ZadoFamilyApplyEntity>& list) = 0;
+    // The uid list of the review window's last decision.
+    virtual std::string getStrOptionUid() const = 0;
+    // The review window drops the applicants of the uid list ("12,34," or "12").
+    virtual void removeApplicants(const std::string& uids) = 0;
 
     // The notice field's text, and keeping it as the family's notice after a successful save.
     virtual std::string getModifyNotice() const = 0;

@@ -57,6 +57,10 @@ FamilyScreenUI::FamilyScreenUI() {
     relay(*dismiss_, Events::kConfirmDismiss);
     relay(*quit_, Events::kConfirmQuit);
     relay(*quit_, Events::kQuitMess);
+    for (const std::string* event :
+         {&Events::kAgreeApply, &Events::kRefuseApply, &Events::kVerifyApplyMess}) {
+        relay(*verifyApply_, *event);
+    }
 
     // The message box covers the whole design screen, whatever the scale of the family views.
     message_->setScale(1 / kScale, 1 / kScale);
@@ -213,6 +217,11 @@ void FamilyScreenUI::openDialog(Dialog dialog) {
 
 void FamilyScreenUI::closeDialog(Dialog dialog) {
     FamilyArt::takeOff(*dialogView(dialog));
+}
+
+void FamilyScreenUI::showApplyMemberList(const std::vector<entity::ZadoFamilyApplyEntity>& list) {
+    verifyApply_->showApplyMemberList(list);
+    FamilyArt::putOnTop(*root_, verifyApply_);
 }
 
 FamilyScreen::PasswordChange FamilyScreenUI::getPasswordChange() const {

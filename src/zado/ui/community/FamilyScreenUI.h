@@ -18,6 +18,7 @@
 #include "zado/ui/community/ModifyFamilyPasswordUI.h"
 #include "zado/ui/community/MyFamilyUI.h"
 #include "zado/ui/community/QuitFamilyUI.h"
+#include "zado/ui/community/VerifyApplyUI.h"
 #include "zado/ui/shell/MessageSimUI.h"
 #include "zado/util/ZadoGameConst.h"
 
@@ -63,10 +64,16 @@ public:
     std::string getDismissPassword() const override { return dismiss_->getPassword(); }
     std::string getModifyNotice() const override { return myFamilyUI_->getModifyNotice(); }
     void modifyNoticeComplete() override { myFamilyUI_->modifyNoticeComplete(); }
+    void showApplyMemberList(const std::vector<entity::ZadoFamilyApplyEntity>& list) override;
+    std::string getStrOptionUid() const override { return verifyApply_->getStrOptionUid(); }
+    void removeApplicants(const std::string& uids) override {
+        verifyApply_->agreeApplyComplete(uids);
+    }
 
     const std::shared_ptr<MyFamilyUI>& myFamilyUI() const { return myFamilyUI_; }
     const std::shared_ptr<FamilyMemberOptionUI>& memberOption() const { return memberOption_; }
     const std::shared_ptr<LeaderWayAllBtnUI>& leaderWay() const { return leaderWay_; }
+    const std::shared_ptr<VerifyApplyUI>& verifyApply() const { return verifyApply_; }
 
 private:
     using View = std::shared_ptr<platform::DisplayObject>;
@@ -96,6 +103,7 @@ private:
     std::shared_ptr<AssignFamilyUI> assign_ = std::make_shared<AssignFamilyUI>();
     std::shared_ptr<DismissFamilyUI> dismiss_ = std::make_shared<DismissFamilyUI>();
     std::shared_ptr<QuitFamilyUI> quit_ = std::make_shared<QuitFamilyUI>();
+    std::shared_ptr<VerifyApplyUI> verifyApply_ = std::make_shared<VerifyApplyUI>();
     std::shared_ptr<shell::MessageSimUI> message_ = std::make_shared<shell::MessageSimUI>();
     std::vector<platform::Subscription> listening_;
     platform::Subscription popUpFocus_;
