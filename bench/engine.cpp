@@ -1,13 +1,20 @@
 // A recorded stream of a table filling up, cut, parsed and applied by the table engine to the
-// recording table screen, beside the cut and parse alone of the same bytes.
+// recording table screen and to the real table screen on a stage, beside the cut and parse
+// alone of the same bytes and beside the same messages applied to a plain record of 16 seats.
 // Run: build/bench_engine
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <deque>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/art/ArtLibrary.h"
+#include "platform/display/Stage.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "support/RecordingMessageSink.h"
@@ -16,6 +23,7 @@
 #include "zado/socketdata/MessageRoutes.h"
 #include "zado/socketdata/ReceiveBuffer.h"
 #include "zado/socketdata/XmlDataHelper.h"
+#include "zado/ui/table/GamePane.h"
 #include "zado/userplayer/GameLogicEngine.h"
 #include "zado/util/ApplicationConst.h"
 
@@ -95,20 +103,19 @@ std::string recordedStream() {
     return bytes;
 }
 
-// The engine at table 12 on the recording screen, with the loop its clocks need and the routes
-// its kinds of message come by.
+using ScreenMaker = std::function<std::shared_ptr<zado::ui::table::TableScreen>()>;
+
+// The engine at table 12 on the screen the maker gives, with the loop its clocks need and the
+// routes its kinds of message come by.
 struct EngineAtTable {
-    EngineAtTable() {
+    explicit EngineAtTable(const ScreenMaker& makeScreen) {
         zado::util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
         platform::EventLoop::setCurrent(&loop);
         user->setUid(42);
-        engine = std::make_unique<zado::userplayer::GameLogicEngine>(
+        engine = std::make_shared<zado::userplayer::GameLogicEngine>(
             loop, routes, sink,
             zado::userplayer::TableServices{
-                .tableScreen =
-                    [this](auto) {
-                        return std::static_pointer_cast<zado::ui::table::TableScreen>(screen);
-                    }},
+                .tableScreen = [&makeScreen](auto) { return makeScreen(); }},
             zado::util::TableVariant::current());
         engine->startGame("12", "房间", user, zado::util::TableVariant::current());
     }
@@ -119,10 +126,8 @@ struct EngineAtTable {
     zado::socketdata::MessageRoutes routes;
     std::shared_ptr<zado::testsupport::RecordingMessageSink> sink =
         std::make_shared<zado::testsupport::RecordingMessageSink>();
-    std::shared_ptr<zado::testsupport::RecordingTableScreen> screen =
-        std::make_shared<zado::testsupport::RecordingTableScreen>();
     std::shared_ptr<zado::entity::UserEntity> user = std::make_shared<zado::entity::UserEntity>();
-    std::unique_ptr<zado::userplayer::GameLogicEngine> engine;
+    std::shared_ptr<zado::userplayer::GameLogicEngine> engine;
 };
 
 // Cuts the bytes as reads of 4096 bytes and hands each parsed message on; gives the count.
@@ -143,21 +148,104 @@ std::size_t cutAndParse(const std::string& bytes, const XmlDataHelper& parser, T
 }
 
 void BM_CutParseAndApplyTableStream(benchmark::State& state) {
-    EngineAtTable table;
+    const auto screen = std::make_shared<zado::testsupport::RecordingTableScreen>();
+    EngineAtTable table([&screen] { return screen; });
     const std::string bytes = recordedStream();
     const XmlDataHelper parser;
     std::size_t applied = 0;
     for (auto _ : state) {
-        table.screen->calls.clear();
+        screen->calls.clear();
         applied += cutAndParse(bytes, parser, [&](const zado::socketdata::ParsedMessage& message) {
             table.routes.route(message);
         });
     }
-    state.counters["screenCallsPerPass"] = static_cast<double>(table.screen->calls.size());
+    state.counters["screenCallsPerPass"] = static_cast<double>(screen->calls.size());
     state.SetItemsProcessed(static_cast<std::int64_t>(applied));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_CutParseAndApplyTableStream);
+
+// The same stream on the table screen the client shows, its engine on a stage.
+void BM_CutParseAndApplyOnTheTableScreen(benchmark::State& state) {
+    platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
+    {
+        platform::Stage stage;
+        EngineAtTable table(
+            [] { return std::make_shared<zado::ui::table::GamePane>(nullptr, nullptr, nullptr); });
+        stage.addChild(table.engine);
+        const std::string bytes = recordedStream();
+        const XmlDataHelper parser;
+        std::size_t applied = 0;
+        for (auto _ : state) {
+            applied +=
+                cutAndParse(bytes, parser, [&](const zado::socketdata::ParsedMessage& message) {
+                    table.routes.route(message);
+                });
+        }
+        state.SetItemsProcessed(static_cast<std::int64_t>(applied));
+        stage.removeChild(table.engine.get());
+    }
+    platform::ArtLibrary::reset();
+}
+BENCHMARK(BM_CutParseAndApplyOnTheTableScreen);
+
+// The lean reference for the screen: the same messages applied to a plain record of the table,
+// sixteen seats of a name, an id and a ready mark, the spectators and the last chat lines.
+struct PlainTable {
+    struct Seat {
+        std::string uid;
+        std::string name;
+        bool ready = false;
+    };
+    std::array<Seat, 16> seats;
+    std::string spectators;
+    std::deque<std::string> chat;
+
+    void apply(const zado::socketdata::ParsedMessage& message) {
+        const std::string_view kind = message.kind();
+        if (kind == "TPlayerInfo") {
+            for (std::size_t seat = 0; seat < seats.size(); ++seat) {
+                seats[seat].uid = message.field(2 + seat);
+                const std::string_view record = message.field(2 + seats.size() + seat);
+                seats[seat].name = record.substr(0, record.find(','));
+            }
+        } else if (kind == "PlayerOutTable") {
+            for (Seat& seat : seats) {
+                if (seat.uid == message.field(2)) {
+                    seat = {};
+                }
+            }
+        } else if (kind == "PlayerAgreeStartGameMessage") {
+            Seat& seat = seats[static_cast<std::size_t>(message.wholeNumber(3)) % seats.size()];
+            seat.uid = message.field(2);
+            seat.name = message.field(4);
+            seat.ready = true;
+        } else if (kind == "ServerChat") {
+            chat.emplace_back(message.field(6));
+            if (chat.size() > 100) {
+                chat.pop_front();
+            }
+        } else if (kind == "SendPangGuanZheInfo" || kind == "ServerEnterTableMsg") {
+            spectators = message.field(2);
+        }
+    }
+};
+
+void BM_CutParseAndApplyToPlainSeats(benchmark::State& state) {
+    zado::util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
+    const std::string bytes = recordedStream();
+    const XmlDataHelper parser;
+    PlainTable table;
+    std::size_t applied = 0;
+    for (auto _ : state) {
+        applied += cutAndParse(bytes, parser, [&](const zado::socketdata::ParsedMessage& message) {
+            table.apply(message);
+        });
+    }
+    benchmark::DoNotOptimize(table.seats.data());
+    state.SetItemsProcessed(static_cast<std::int64_t>(applied));
+}
+BENCHMARK(BM_CutParseAndApplyToPlainSeats);
 
 // The bare reference: the same bytes cut and parsed, nothing applied.
 void BM_CutAndParseTableStream(benchmark::State& state) {

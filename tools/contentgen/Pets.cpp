@@ -626,8 +626,9 @@ void writePets(ContentSink& sink) {
     }
     sink.writeAnimation(body + "Rocket_10.zanim", rocketDraft(true));
     sink.writeAnimation(body + "Rocket_11.zanim", rocketDraft(false));
+    const std::vector<PartPlace> accessoryLayout = layoutOf(1);
     for (const AccessoryKind& kind : kAccessoryKinds) {
-        const PartPlace& place = placeOf(layoutOf(1), kind.clip);
+        const PartPlace& place = placeOf(accessoryLayout, kind.clip);
         for (int number = 1; number <= kAccessoriesPerType; ++number) {
             Manifest manifest("a_");
             manifest.addClip(

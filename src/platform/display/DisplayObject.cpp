@@ -150,8 +150,12 @@ const DisplayObject* DisplayObject::root() const {
     return node;
 }
 
+DisplayRoot* DisplayObject::asDisplayRoot() const {
+    return isDisplayRoot_ ? static_cast<DisplayRoot*>(const_cast<DisplayObject*>(this)) : nullptr;
+}
+
 DisplayRoot* DisplayObject::displayRoot() const {
-    return dynamic_cast<DisplayRoot*>(const_cast<DisplayObject*>(root()));
+    return root()->asDisplayRoot();
 }
 
 Stage* DisplayObject::stage() const {
@@ -166,7 +170,7 @@ bool DisplayObject::isShown() const {
         }
         node = node->parent_;
     }
-    return node->visible_ && dynamic_cast<const DisplayRoot*>(node) != nullptr;
+    return node->visible_ && node->isDisplayRoot_;
 }
 
 Matrix DisplayObject::transform() const {
@@ -307,7 +311,7 @@ DisplayRoot* DisplayObject::bumpRevisions() {
         node = node->parent_;
         ++node->contentRevision_;
     }
-    auto* shownIn = dynamic_cast<DisplayRoot*>(node);
+    DisplayRoot* shownIn = node->asDisplayRoot();
     if (shownIn != nullptr) {
         shownIn->markChanged();
     }

@@ -180,6 +180,8 @@ private:
 
     // Grows the revision of this view and its ancestors; the root they stand under, if any.
     DisplayRoot* bumpRevisions();
+    // This view as the root of a shown tree, or nullptr.
+    DisplayRoot* asDisplayRoot() const;
     // The box around the shape this view clips to when it serves as a mask.
     Rectangle maskShapeBounds() const;
     // What a view masks changes with the mask and with anything below it.
@@ -201,6 +203,9 @@ private:
     std::optional<uint32_t> tint_;
     std::weak_ptr<const DisplayObject> anchor_;
     bool anchored_ = false;
+    // Set by DisplayRoot: finding a view's root runs on every change, where a dynamic_cast cost
+    // more than the rest of it.
+    bool isDisplayRoot_ = false;
     DisplayObjectContainer* parent_ = nullptr;
     uint64_t contentRevision_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

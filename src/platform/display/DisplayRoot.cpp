@@ -12,7 +12,9 @@ Point TouchEvent::localPoint() const {
     return currentTarget != nullptr ? currentTarget->globalToLocal(rootPoint) : rootPoint;
 }
 
-DisplayRoot::DisplayRoot(double width, double height) : width_(width), height_(height) {}
+DisplayRoot::DisplayRoot(double width, double height) : width_(width), height_(height) {
+    isDisplayRoot_ = true;
+}
 
 DisplayRoot::~DisplayRoot() {
     for (ChangeLog* log : std::vector<ChangeLog*>(changeLogs_)) {

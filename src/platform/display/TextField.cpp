@@ -79,8 +79,16 @@ std::string TextField::text() const {
 }
 
 void TextField::setText(std::string_view text) {
-    runs_.clear();
     std::string normalized = LineBreaks::normalize(text);
+    // Screens set their labels again on every refresh: the same text keeps its layout.
+    const bool unchanged = normalized.empty()
+                               ? runs_.empty()
+                               : runs_.size() == 1 && runs_.front().text == normalized &&
+                                     runs_.front().format == defaultFormat_;
+    if (unchanged) {
+        return;
+    }
+    runs_.clear();
     if (!normalized.empty()) {
         runs_.push_back({std::move(normalized), defaultFormat_});
     }

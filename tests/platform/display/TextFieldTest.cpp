@@ -42,6 +42,33 @@ TEST(TextLayoutTest, ACjkLineMeasuresAndWraps) {
     EXPECT_EQ(field.getLineText(0), "你好世界");
 }
 
+// A screen refreshing its labels sets the same texts again: only a real change redraws.
+TEST(TextLayoutTest, TheSameTextAgainChangesNothingAndAnotherTextOrFormatDoes) {
+    TextField field;
+    field.setDefaultTextFormat(sized(20));
+    field.setText("第3号玩家\r\n发言");
+    const uint64_t laidOut = field.contentRevision();
+    field.setText("第3号玩家\n发言");
+    EXPECT_EQ(field.contentRevision(), laidOut);
+
+    field.setText("第4号玩家\n发言");
+    EXPECT_GT(field.contentRevision(), laidOut);
+    EXPECT_EQ(field.text(), "第4号玩家\n发言");
+
+    // The same words in a default format set since take that format.
+    field.setDefaultTextFormat(sized(30, 0xFF0000));
+    const uint64_t beforeFormat = field.contentRevision();
+    field.setText("第4号玩家\n发言");
+    EXPECT_GT(field.contentRevision(), beforeFormat);
+    EXPECT_EQ(field.runs().front().format.size, 30);
+
+    field.setText("");
+    const uint64_t emptied = field.contentRevision();
+    field.setText("");
+    EXPECT_EQ(field.contentRevision(), emptied);
+    EXPECT_EQ(field.numLines(), 1u);
+}
+
 TEST(TextLayoutTest, AutoSizeFitsTheBoxAroundTheText) {
     TextField field;
     field.setDefaultTextFormat(sized(24));

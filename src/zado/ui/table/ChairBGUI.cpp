@@ -28,6 +28,10 @@ ChairBGUI::ChairBGUI(int seat)
 }
 
 void ChairBGUI::setChairPic(int look) {
+    // Every seat fill sets the look again: the same look keeps its parts and its picture.
+    if (look == look_) {
+        return;
+    }
     look_ = look;
     for (const auto* part : {&plain_, &empty_, &pressed_, &seatNumber_}) {
         TableViews::takeOff(*part);

@@ -18,6 +18,21 @@ void TableViews::putOnTop(platform::DisplayObjectContainer& parent,
     parent.addChild(view);
 }
 
+void TableViews::stackOnTop(platform::DisplayObjectContainer& parent,
+                            const std::vector<std::shared_ptr<platform::DisplayObject>>& views) {
+    const std::size_t count = parent.numChildren();
+    bool inPlace = views.size() <= count;
+    for (std::size_t i = 0; inPlace && i < views.size(); ++i) {
+        inPlace = parent.getChildAt(count - views.size() + i) == views[i];
+    }
+    if (inPlace) {
+        return;
+    }
+    for (const auto& view : views) {
+        putOnTop(parent, view);
+    }
+}
+
 void TableViews::insertAt(platform::DisplayObjectContainer& parent,
                           const std::shared_ptr<platform::DisplayObject>& view, std::size_t index) {
     takeOff(view);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -21,6 +22,10 @@ public:
     // Takes the view off and puts it back above every other child of the parent.
     static void putOnTop(platform::DisplayObjectContainer& parent,
                          const std::shared_ptr<platform::DisplayObject>& view);
+    // Puts the views on top in that order, above every other child of the parent; nothing
+    // moves when they already stand there so.
+    static void stackOnTop(platform::DisplayObjectContainer& parent,
+                           const std::vector<std::shared_ptr<platform::DisplayObject>>& views);
     // Takes the view off and inserts it at the place, counted once it is off (clamped to the
     // top when the parent holds fewer children).
     static void insertAt(platform::DisplayObjectContainer& parent,

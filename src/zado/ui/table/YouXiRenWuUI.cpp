@@ -228,13 +228,12 @@ void YouXiRenWuUI::showGrade(int grade) {
 
 void YouXiRenWuUI::removeChair() {
     chairBG_->setChairPic(ChairBGUI::kPlain);
-    TableViews::putOnTop(*this, chairFrame_);
-    TableViews::putOnTop(*this, name_);
-    TableViews::takeOff(ownMarker_);
     if (isOwnSeat()) {
-        addChild(ownMarker_);
+        TableViews::stackOnTop(*this, {chairFrame_, name_, ownMarker_, chairId_});
+    } else {
+        TableViews::takeOff(ownMarker_);
+        TableViews::stackOnTop(*this, {chairFrame_, name_, chairId_});
     }
-    TableViews::putOnTop(*this, chairId_);
 }
 
 void YouXiRenWuUI::showChair() {
