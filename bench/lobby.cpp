@@ -1,5 +1,6 @@
-// The lobby's table list: building the catalogue, live single-row updates of a shown list, and
-// one scroll frame of it, each beside a bare reference that does the same work plainly.
+// The lobby's table list: building the catalogue, live single-row updates of a shown list, one
+// scroll frame of it, and a room of 10,000 tables built, shown and drawn, each beside a bare
+// reference that does the same work plainly.
 #include <benchmark/benchmark.h>
 #include <pango/pangocairo.h>
 #include <sys/resource.h>
@@ -25,6 +26,9 @@ namespace {
 constexpr int kTables = 1000;
 constexpr int kShownRows = 500;
 constexpr int kUpdates = 1000;
+// The big room: 10,000 tables, the first half of them game tables.
+constexpr int kBigRoomTables = 10000;
+constexpr int kBigRoomGameTables = kBigRoomTables / 2;
 
 // A room of 1,000 tables: 1-500 game tables, 501-1000 rest tables; every tenth a sun table.
 bool isGameTable(int id) {
@@ -43,6 +47,20 @@ std::string tableName(const std::string&, int, int id) {
     return "游戏场" + std::to_string(id) + "室(2.0)";
 }
 
+bool isBigRoomGameTable(int id) {
+    return id >= 1 && id <= kBigRoomGameTables;
+}
+bool isBigRoomRestTable(int id) {
+    return id > kBigRoomGameTables && id <= kBigRoomTables;
+}
+
+const LobbyTableClasses& bigRoom() {
+    static const LobbyTableClasses classes({&isBigRoomGameTable, &noTable, &isBigRoomRestTable,
+                                            &noTable, &noTable, &noTable, &isSunTable, &noTable,
+                                            &tableName});
+    return classes;
+}
+
 const LobbyTableClasses& wideRoom() {
     static const LobbyTableClasses classes({&isGameTable, &noTable, &isRestTable, &noTable,
                                             &noTable, &noTable, &isSunTable, &noTable, &tableName});
@@ -55,9 +73,9 @@ std::string tableString(int id, int round) {
            std::to_string((id + round) % 17) + ",-1";
 }
 
-GameLobbyTableInfoRealListUI::ChairStatusData roomData() {
+GameLobbyTableInfoRealListUI::ChairStatusData roomData(int tables = kTables) {
     GameLobbyTableInfoRealListUI::ChairStatusData data;
-    for (int id = 1; id <= kTables; ++id) {
+    for (int id = 1; id <= tables; ++id) {
         data["chairStatus" + std::to_string(id)] = tableString(id, 0);
     }
     return data;
@@ -101,6 +119,17 @@ void plainFill(PlainTable& table, std::string_view text) {
                      : table.people == 0 ? "空房间"
                                          : "等待开始";
     table.owner = std::string(fields[3]);
+}
+
+// The reference's records of the tables 1 to count.
+void buildPlainTables(std::vector<PlainTable>& tables,
+                      const GameLobbyTableInfoRealListUI::ChairStatusData& data, int count) {
+    tables.clear();
+    for (int id = 1; id <= count; ++id) {
+        PlainTable& table = tables.emplace_back();
+        table.id = id;
+        plainFill(table, data.at("chairStatus" + std::to_string(id)));
+    }
 }
 
 void BM_BuildCatalogue(benchmark::State& state) {
@@ -154,12 +183,7 @@ void BM_BuildCatalogueBare(benchmark::State& state) {
     const auto data = roomData();
     std::vector<PlainTable> tables;
     for (auto _ : state) {
-        tables.clear();
-        for (int id = 1; id <= kTables; ++id) {
-            PlainTable& table = tables.emplace_back();
-            table.id = id;
-            plainFill(table, data.at("chairStatus" + std::to_string(id)));
-        }
+        buildPlainTables(tables, data, kTables);
         benchmark::DoNotOptimize(tables.data());
     }
     state.SetItemsProcessed(state.iterations() * kTables);
@@ -280,65 +304,143 @@ void BM_ScrollFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollFrame)->Unit(benchmark::kMillisecond);
 
-// The same visible rows drawn with cairo and pango directly: each row's bar, grade icon and
-// four texts, the texts laid out afresh as the rows change under the scroll.
-void BM_ScrollFrameBare(benchmark::State& state) {
-    platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
-    const auto bar = platform::ArtLibrary::picture("RoomBarPicBM");
-    const auto icon = platform::ArtLibrary::picture("TableGradeMinPicBM");
-    auto frame = platform::Picture::create(720, 1280);
-    cairo_t* cr = cairo_create(frame->surface());
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string("Noto Sans CJK SC 24px");
-    pango_layout_set_font_description(layout, font);
-    pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
-    struct Column {
-        double x;
-        double width;
-    };
-    const Column columns[] = {{20, 200}, {235, 120}, {360, 130}, {540, 94}};
-    double scroll = 0;
-    double step = 37;
-    const double maxScroll = kShownRows * 88.0 - 740;
-    for (auto _ : state) {
-        if (scroll + step > maxScroll || scroll + step < 0) {
-            step = -step;
-        }
-        scroll += step;
-        cairo_save(cr);
-        cairo_rectangle(cr, 30, 260, 670, 740);
-        cairo_clip(cr);
-        cairo_set_source_rgb(cr, 0.1, 0.1, 0.2);
+// The lobby rows drawn with cairo and pango directly: each row's bar, grade icon and four
+// texts, the texts laid out afresh.
+struct BareRows {
+    BareRows() {
+        pango_layout_set_font_description(layout, font);
+        pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+    }
+    BareRows(const BareRows&) = delete;
+    BareRows& operator=(const BareRows&) = delete;
+    ~BareRows() {
+        pango_font_description_free(font);
+        g_object_unref(layout);
+        cairo_destroy(cr);
+    }
+
+    void drawRow(double y, const std::string (&texts)[4]) {
+        static constexpr double kColumnX[] = {20, 235, 360, 540};
+        static constexpr double kColumnWidth[] = {200, 120, 130, 94};
+        cairo_set_source_surface(cr, bar->surface(), 30, y);
         cairo_paint(cr);
-        const int first = static_cast<int>(scroll / 88);
-        for (int row = first; row <= first + 9 && row < kShownRows; ++row) {
-            const double y = 260 + row * 88.0 - scroll;
-            cairo_set_source_surface(cr, bar->surface(), 30, y);
-            cairo_paint(cr);
-            cairo_set_source_surface(cr, icon->surface(), 30 + 510, y + 27);
-            cairo_paint(cr);
-            const std::string texts[] = {tableName("", 0, row + 1),
-                                         std::to_string(row % 17) + "/20",
-                                         row % 4 == 0 ? "第3天" : "等待开始", "平民"};
-            for (int k = 0; k < 4; ++k) {
-                pango_layout_set_width(layout, static_cast<int>(columns[k].width * PANGO_SCALE));
-                pango_layout_set_text(layout, texts[k].c_str(), -1);
-                cairo_set_source_rgb(cr, 1, 1, 1);
-                cairo_move_to(cr, 30 + columns[k].x, y + 27);
-                pango_cairo_show_layout(cr, layout);
-            }
+        cairo_set_source_surface(cr, icon->surface(), 30 + 510, y + 27);
+        cairo_paint(cr);
+        for (int k = 0; k < 4; ++k) {
+            pango_layout_set_width(layout, static_cast<int>(kColumnWidth[k] * PANGO_SCALE));
+            pango_layout_set_text(layout, texts[k].c_str(), -1);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_move_to(cr, 30 + kColumnX[k], y + 27);
+            pango_cairo_show_layout(cr, layout);
         }
-        cairo_restore(cr);
+    }
+    void finish() {
         cairo_surface_flush(frame->surface());
         benchmark::DoNotOptimize(frame->pixel(100, 300));
     }
-    pango_font_description_free(font);
-    g_object_unref(layout);
-    cairo_destroy(cr);
+
+    std::shared_ptr<const platform::Picture> bar = platform::ArtLibrary::picture("RoomBarPicBM");
+    std::shared_ptr<const platform::Picture> icon =
+        platform::ArtLibrary::picture("TableGradeMinPicBM");
+    std::shared_ptr<platform::Picture> frame = platform::Picture::create(720, 1280);
+    cairo_t* cr = cairo_create(frame->surface());
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_from_string("Noto Sans CJK SC 24px");
+};
+
+// The same visible rows drawn bare, as the rows change under the scroll.
+void BM_ScrollFrameBare(benchmark::State& state) {
+    platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
+    {
+        BareRows rows;
+        double scroll = 0;
+        double step = 37;
+        const double maxScroll = kShownRows * 88.0 - 740;
+        for (auto _ : state) {
+            if (scroll + step > maxScroll || scroll + step < 0) {
+                step = -step;
+            }
+            scroll += step;
+            cairo_save(rows.cr);
+            cairo_rectangle(rows.cr, 30, 260, 670, 740);
+            cairo_clip(rows.cr);
+            cairo_set_source_rgb(rows.cr, 0.1, 0.1, 0.2);
+            cairo_paint(rows.cr);
+            const int first = static_cast<int>(scroll / 88);
+            for (int row = first; row <= first + 9 && row < kShownRows; ++row) {
+                const std::string texts[] = {tableName("", 0, row + 1),
+                                             std::to_string(row % 17) + "/20",
+                                             row % 4 == 0 ? "第3天" : "等待开始", "平民"};
+                rows.drawRow(260 + row * 88.0 - scroll, texts);
+            }
+            cairo_restore(rows.cr);
+            rows.finish();
+        }
+    }
     platform::ArtLibrary::reset();
     reportPeakMemory(state);
 }
 BENCHMARK(BM_ScrollFrameBare)->Unit(benchmark::kMillisecond);
+
+// A room of 10,000 tables arriving: the catalogue built, the game tables shown in table order
+// and the frame drawn whole.
+void BM_ShowTenThousandTables(benchmark::State& state) {
+    zado::util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
+    platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
+    {
+        const auto data = roomData(kBigRoomTables);
+        platform::Stage stage;
+        auto view = stage.gpuRoot().addChild(std::make_shared<GameLobbyGpuUI>(
+            std::make_shared<GameLobbyTableInfoRealListUI>(&bigRoom)));
+        auto& model = *view->tableModel();
+        platform::Renderer renderer(stage, 720, 1280);
+        for (auto _ : state) {
+            model.buildAllTableInfo(kBigRoomTables, data, "Zado");
+            model.showTableListByType("YouXiJinCheng", 0, LobbyTableClasses::kGameArea);
+            renderer.render();
+            benchmark::DoNotOptimize(renderer.frame().pixel(100, 300));
+        }
+        state.counters["rows"] = static_cast<double>(model.getUIList().size());
+        reportPeakMemory(state);
+    }
+    platform::ArtLibrary::reset();
+}
+BENCHMARK(BM_ShowTenThousandTables)->Unit(benchmark::kMillisecond);
+
+// The bare reference: plain records of the 10,000 tables, the game tables picked out in table
+// order, and a frame of the rows in view drawn bare.
+void BM_ShowTenThousandTablesBare(benchmark::State& state) {
+    platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
+    {
+        const auto data = roomData(kBigRoomTables);
+        BareRows rows;
+        std::vector<PlainTable> tables;
+        std::vector<const PlainTable*> shown;
+        for (auto _ : state) {
+            buildPlainTables(tables, data, kBigRoomTables);
+            shown.clear();
+            for (const PlainTable& table : tables) {
+                if (isBigRoomGameTable(table.id)) {
+                    shown.push_back(&table);
+                }
+            }
+            cairo_set_source_rgb(rows.cr, 0, 0, 0);
+            cairo_paint(rows.cr);
+            for (std::size_t row = 0; row < 10 && row < shown.size(); ++row) {
+                const PlainTable& table = *shown[row];
+                const std::string texts[] = {table.name, std::to_string(table.people) + "/20",
+                                             table.progress,
+                                             isSunTable(table.id) ? "太阳" : "平民"};
+                rows.drawRow(260 + static_cast<double>(row) * 88.0, texts);
+            }
+            rows.finish();
+        }
+        state.counters["rows"] = static_cast<double>(shown.size());
+    }
+    platform::ArtLibrary::reset();
+    reportPeakMemory(state);
+}
+BENCHMARK(BM_ShowTenThousandTablesBare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -342,5 +342,97 @@ class FamilyReviewTest(FamilyCase):
         self.assertWireClean()
 
 
+JOIN_FAMILIES = [
+    {"id": 5, "name": "暗夜猎手", "nickname": "AY", "password": "family123", "strength": 10,
+     "members": [{"uid": 10001, "name": "alice", "position": 1, "score": 300}],
+     "applications": [{"uid": 20011, "name": "路人甲", "score": 120}]},
+    {"id": 6, "name": "晨星", "nickname": "CX", "password": "star1234", "strength": 20,
+     "members": [{"uid": 20002, "name": "starlord", "position": 1, "score": 500}]},
+]
+
+
+class FamilyJoinTest(FamilyCase):
+    scenario = {"game": {"lobby": True}, "web": {"families": JOIN_FAMILIES}}
+
+    def test_a_player_searches_applies_withdraws_and_applies_again_and_the_leader_agrees(self):
+        bob = self.client
+        self.enter_as(bob, "bob")
+        bob.tap("NoFamilyJoinBtnPic")
+        bob.run(100)
+        texts = self.texts(bob)
+        self.assertLess(texts.index("晨星"), texts.index("暗夜猎手"))
+        self.assertIn("1/1", texts)
+        self.assertPicture(bob, "family_list.png")
+        bob.tap("familySearchText")
+        bob.type_text("暗夜")
+        bob.tap("SearchBtnPic")
+        bob.run(50)
+        texts = self.texts(bob)
+        self.assertIn("暗夜猎手", texts)
+        self.assertNotIn("晨星", texts)
+        self.assertEqual(["bob", "bob12345", "5"],
+                         self.act(bob, "ApplyBtnPic", "/web/ZadoGame/ApplyJoinFamily.do"))
+        self.assertTrue(bob.dump().find("CancelBtnPic"))
+        self.assertEqual(["bob", "bob12345", "5"], self.act(bob, "CancelBtnPic", "/web/ZadoGame/RevokeApply.do"))
+        self.assertTrue(bob.dump().find("ApplyBtnPic"))
+        self.act(bob, "ApplyBtnPic", "/web/ZadoGame/ApplyJoinFamily.do")
+
+        alice = self.another_client("alice")
+        self.enter_as(alice, "alice")
+        self.act(alice, "RecruitMemberBtn", "/web/ZadoGame/GetApplyMember.do")
+        texts = self.texts(alice)
+        self.assertLess(texts.index("路人甲"), texts.index("bob"))
+        sent = len(self.server.web_requests("/web/ZadoGame/AgreeApply.do"))
+        alice.tap(x=AGREE_X, y=REVIEW_ROW_TOP + REVIEW_ROW_STEP)
+        self.assertEqual(["alice", "alice123", "10002"],
+                         self.wait_requests("/web/ZadoGame/AgreeApply.do", sent + 1)[-1]["letter"])
+        self.server.wait_for_message("SendJoinFamily", {"a": "10002"})
+        self.client = bob
+        self.assertNotice("您已经加入了家族。")
+        self.client = alice
+        alice.run(200)
+        alice.tap(x=REFUSE_X, y=REVIEW_ROW_TOP)
+        self.assertEqual(["alice", "alice123", "20011"],
+                         self.wait_requests("/web/ZadoGame/RefuseApply.do", 1)[-1]["letter"])
+        alice.run(200)
+        self.assertNotIn("路人甲", self.texts(alice))
+        self.assertWireClean()
+
+    def test_a_player_creates_a_family_and_one_with_too_few_beans_is_told(self):
+        zhang = self.client
+        self.enter_as(zhang, "张三")
+        zhang.tap("NoFamilyJoinBtnPic")
+        zhang.tap("CreateFamilyBtnPic")
+        for field, text in (("createFamilyName", "穷人会"), ("createFamilyNickname", "QR"),
+                            ("createFamilyPassword1", "secret1"), ("createFamilyPassword2", "secret1")):
+            self.type_into(zhang, field, text)
+        self.refused(zhang, "MsgQDBtnPic", "/web/ZadoGame/CreateFamily.do", "您的金豆不足。")
+        self.assertTrue(zhang.dump().find("createFamilyUI"))
+
+        bob = self.another_client("bob")
+        self.enter_as(bob, "bob")
+        bob.tap("NoFamilyJoinBtnPic")
+        bob.tap("CreateFamilyBtnPic")
+        for field, text in (("createFamilyName", " 狼族 "), ("createFamilyNickname", "WL"),
+                            ("createFamilyPassword1", "secret1"), ("createFamilyPassword2", "secret1")):
+            self.type_into(bob, field, text)
+        self.assertPicture(bob, "family_create_dialog.png")
+        self.assertEqual(["bob", "bob12345", "狼族", "WL", "secret1", "secret1"],
+                         self.act(bob, "MsgQDBtnPic", "/web/ZadoGame/CreateFamily.do", reloads=True))
+        self.server.wait_for_message("SendJoinFamily", {"a": "10002", "c": "狼族", "d": "WL"})
+        self.client = bob
+        self.assertNotice("您已经加入了家族。")
+        bob.run(200)
+        texts = self.texts(bob)
+        self.assertIn("狼族", texts)
+        self.assertIsNone(bob.dump().find("createFamilyUI"))
+        bob.tap("GuanBiBtn")
+        bob.tap("personalBtnNormal")
+        bob.advance(100)
+        bob.run(100)
+        self.assertIn("87000", self.texts(bob))
+        self.assertWireClean()
+
+
 if __name__ == "__main__":
     unittest.main()

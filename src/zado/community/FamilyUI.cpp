@@ -6,6 +6,8 @@
 #include "zado/entity/FamilyPosition.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/community/FamilyScreenUI.h"
+#include "zado/util/NumberText.h"
+#include "zado/util/StringHelper.h"
 #include "zado/web/FamilyInfoReply.h"
 #include "zado/web/LetterReply.h"
 
@@ -24,8 +26,12 @@ const char* const kEnterFamilyPassword = "请输入家族密码。";
 const char* const kTooSimple = "您填写的密码过于简单,请不得少于6个字符。";
 const char* const kNotSame = "您两次输入的密码不一致。";
 const char* const kWrongPassword = "密码错误！";
-// The refusal is the service's to make: until it says so, the applicants stay.
+// The refusal and the withdrawal are the service's to make: until it says so, the rows stay.
 const char* const kRefuseFailed = "拒绝申请失败。";
+const char* const kRevokeFailed = "撤销申请失败。";
+// The name field takes 6 characters, and so does the check.
+constexpr std::size_t kFamilyNameMaxChars = 6;
+constexpr std::size_t kFamilyNicknameMaxChars = 2;
 
 const FamilyUI::Outcome kReload{.reload = true};
 
@@ -79,6 +85,22 @@ const FamilyUI::ResultTable kQuit{
     {{"1", {.reload = true, .leaveUidField = "f"}}, {"2", say(FamilyUI::LEADER_CANNOT_QUIT_TEXT)}},
     say("退出家族失败。")};
 
+// "3" and codes outside the table show nothing.
+const FamilyUI::ResultTable kCreation{{{"2", say("您的金豆不足。")},
+                                       {"4", say("此家族名称已经存在。")},
+                                       {"5", say("此家族昵称已经存在。")},
+                                       {"6", say("您的家族名称超过长度。")},
+                                       {"7", say("您的家族昵称超过长度。")},
+                                       {"8", say("您的家族名称有非法字符。")},
+                                       {"9", say("您的家族昵称有非法字符。")},
+                                       {"10", say("您已经加入了其他家族。")}},
+                                      {}};
+const FamilyUI::ResultTable kApplication{
+    {{"3", say("您申请的家族不存在。")},
+     {"4", say("您已经是家族成员。")},
+     {"5", say("你的得分绝对值与失分绝对值总和不足50，不能申请。")}},
+    say("申请失败！")};
+
 // Lengths count 16-bit text units, as the service counts them: a character beyond the basic
 // plane is two.
 std::size_t textUnits(std::string_view utf8) {
@@ -130,6 +152,10 @@ FamilyUI::FamilyUI(web::WebRequestPoster& poster, std::shared_ptr<Screen> screen
         {&Events::kAgreeApply, &FamilyUI::agreeApply},
         {&Events::kRefuseApply, &FamilyUI::refuseApply},
         {&Events::kVerifyApplyMess, &FamilyUI::verifyApplyMessEvent},
+        {&Events::kCreateFamily, &FamilyUI::clickCreateFamilyBtn},
+        {&Events::kConfirmCreateFamily, &FamilyUI::createFamily},
+        {&Events::kApplyJoin, &FamilyUI::applyJoinFamily},
+        {&Events::kRevokeApply, &FamilyUI::revokeApply},
     };
     for (const auto& [event, operation] : bindings) {
         listen(*event, operation);
@@ -146,6 +172,9 @@ std::function<ui::lobby::LobbyScreenMakers::CommunityOverlay()> FamilyUI::maker(
             [controller](const ui::lobby::LobbyScreenMakers::Record& record,
                          const std::shared_ptr<socketdata::MessageSink>& gameSocket) {
                 controller->initFamilyInfo(record, gameSocket);
+            },
+            [controller](std::function<void(double)> report) {
+                controller->setMoneyReport(std::move(report));
             }};
     };
 }
@@ -191,7 +220,13 @@ void FamilyUI::getMyFamilyInfoComplete(const std::string& text) {
     myPosition_ = info->myPosition;
     myFamilyEntity_ = std::move(info->family);
     myFamilyMemberList_ = std::move(info->members);
-    allFamilyList_ = std::move(info->allFamilies);
+    if (info->allFamilies) {
+        allFamilyList_.emplace();
+        for (auto& family : *info->allFamilies) {
+            allFamilyList_->push_back(
+                std::make_shared<entity::ZadoFamilyEntity>(std::move(family)));
+        }
+    }
     showMyFamily();
 }
 
@@ -207,7 +242,7 @@ void FamilyUI::showMyFamily() {
 void FamilyUI::showAllFamily() {
     screen_->removeAllUI();
     if (allFamilyList_) {
-        screen_->showAllFamily();
+        screen_->showAllFamily(*allFamilyList_, myPosition_);
     }
 }
 
@@ -248,6 +283,12 @@ void FamilyUI::send(std::string_view operation, const web::LetterEnvelope& lette
 
 void FamilyUI::sendOnce(std::string_view operation, const web::LetterEnvelope& letter,
                         const ResultTable& table, Dialog dialog) {
+    sendOnce(operation, letter,
+             [this, &table, dialog](const std::string& text) { answer(text, table, dialog); });
+}
+
+void FamilyUI::sendOnce(std::string_view operation, const web::LetterEnvelope& letter,
+                        std::function<void(const std::string&)> onReply) {
     if (!myUserEntity_ || inFlight_.contains(operation)) {
         return;
     }
@@ -255,9 +296,9 @@ void FamilyUI::sendOnce(std::string_view operation, const web::LetterEnvelope& l
     inFlight_.insert(name);
     letters_.post(
         myUserEntity_->getUrl(), operation, letter,
-        [this, &table, dialog, name](const std::string& text) {
+        [this, name, onReply = std::move(onReply)](const std::string& text) {
             inFlight_.erase(name);
-            answer(text, table, dialog);
+            onReply(text);
         },
         [this, name] { inFlight_.erase(name); });
 }
@@ -481,6 +522,105 @@ void FamilyUI::refuseApplyComplete(const std::string& uids, const std::string& t
 
 void FamilyUI::verifyApplyMessEvent() {
     screen_->setMessage("请至少选择一条记录");
+}
+
+void FamilyUI::clickCreateFamilyBtn() {
+    screen_->closeDialog(Dialog::CreateFamily);
+    screen_->openDialog(Dialog::CreateFamily);
+}
+
+void FamilyUI::createFamily() {
+    const Screen::FamilyCreation creation = screen_->getFamilyCreation();
+    const util::StringHelper strings;
+    if (!passes({{textUnits(creation.name) > kFamilyNameMaxChars, "家族名称最多6个字符"},
+                 {textUnits(creation.nickname) > kFamilyNicknameMaxChars, "家族昵称最多2个字符"},
+                 {!strings.checkStrLegal(creation.name), "家族名称中含有非法字符"},
+                 {!strings.checkStrLegal(creation.nickname), "家族昵称中含有非法字符"},
+                 {creation.name.empty() || creation.nickname.empty(), "家族名称或家族昵称不能为空"},
+                 {creation.password1.empty(), "请填写家族密码"},
+                 {creation.password2.empty(), "请填写确认密码"},
+                 {textUnits(creation.password1) < kMinPasswordLength,
+                  "您填写的密码过于简单,请不得少于6个字符"},
+                 {creation.password1 != creation.password2, "您两次输入的密码不一致"}})) {
+        return;
+    }
+    sendOnce("CreateFamily",
+             letter()
+                 .value(creation.name)
+                 .value(creation.nickname)
+                 .value(creation.password1)
+                 .value(creation.password2),
+             [this](const std::string& text) { createFamilyComplete(text); });
+}
+
+void FamilyUI::createFamilyComplete(const std::string& text) {
+    const web::LetterReply reply(text, web::LetterReply::kFamilyRoot);
+    if (!reply.hasRoot()) {
+        return;
+    }
+    const std::string code = reply.resultCode();
+    if (code != "1") {
+        if (const char* prompt = kCreation.outcomeOf(code).prompt) {
+            screen_->setMessage(prompt);
+        }
+        return;
+    }
+    std::string familyId;
+    std::string familyName;
+    std::string familyNickname;
+    std::string balance;
+    reply.read({{"b", &familyId}, {"c", &familyName}, {"d", &familyNickname}, {"e", &balance}});
+    const double money = util::NumberText::toReal(balance);
+    if (moneyReport_) {
+        moneyReport_(money);
+    }
+    myUserEntity_->setMoney(money);
+    screen_->closeDialog(Dialog::CreateFamily);
+    getMyFamilyInfo();
+    sendXmlToServer(socketdata::SendXmlHelper::buildJoinFamily(
+        std::to_string(myUserEntity_->getUid()), familyId, familyName, familyNickname));
+}
+
+void FamilyUI::applyJoinFamily() {
+    if (myUserEntity_) {
+        letters_.post(myUserEntity_->getUrl(), "ApplyJoinFamily",
+                      letter().value(screen_->getOptionFid()),
+                      [this](const std::string& text) { applyJoinFamilyComplete(text); });
+    }
+}
+
+void FamilyUI::applyJoinFamilyComplete(const std::string& text) {
+    const web::LetterReply reply(text, web::LetterReply::kFamilyRoot);
+    if (!reply.hasRoot()) {
+        return;
+    }
+    const std::string code = reply.resultCode();
+    if (code == "1" || code == "2") {
+        std::string fid;
+        reply.read({{"b", &fid}});
+        screen_->showApplyOrRevokeBtn("1", fid);
+        return;
+    }
+    screen_->setMessage(kApplication.outcomeOf(code).prompt);
+}
+
+void FamilyUI::revokeApply() {
+    if (!myUserEntity_) {
+        return;
+    }
+    const std::string fid = screen_->getOptionFid();
+    letters_.post(
+        myUserEntity_->getUrl(), "RevokeApply", letter().value(fid),
+        [this, fid](const std::string& text) { revokeApplyComplete(fid, text); },
+        [this] { screen_->setMessage(kRevokeFailed); });
+}
+
+void FamilyUI::revokeApplyComplete(const std::string& fid, const std::string& text) {
+    if (web::LetterReply(text, web::LetterReply::kFamilyRoot).resultCode() == "1") {
+        screen_->showApplyOrRevokeBtn("0", fid);
+    } else {
+        screen_->setMessage(kRevokeFailed);
+    }
 }
 
 void FamilyUI::sendXmlToServer(const std::string& xml) {

@@ -81,6 +81,12 @@ public:
     void agreeApply();
     void refuseApply();
     void verifyApplyMessEvent();
+    void clickCreateFamilyBtn();
+    void createFamily();
+    void applyJoinFamily();
+    void revokeApply();
+    // Where a new gold-bean balance goes: the lobby's counters.
+    void setMoneyReport(std::function<void(double)> report) { moneyReport_ = std::move(report); }
 
     // What a reply's result code leads to, in this order: the dialog closed, the reload, the
     // notice kept, the prompt, SendLeaveFamily with the uid of the named reply field.
@@ -110,12 +116,17 @@ private:
     // The same, refused while the same operation is still in flight.
     void sendOnce(std::string_view operation, const web::LetterEnvelope& letter,
                   const ResultTable& table, Dialog dialog);
+    void sendOnce(std::string_view operation, const web::LetterEnvelope& letter,
+                  std::function<void(const std::string&)> onReply);
     void sendForMember(std::string_view operation, const ResultTable& table);
     void answer(const std::string& text, const ResultTable& table, std::optional<Dialog> dialog);
     void getMyFamilyInfoComplete(const std::string& text);
     void getApplyMemberComplete(const std::string& text);
     void agreeApplyComplete(const std::string& text);
     void refuseApplyComplete(const std::string& uids, const std::string& text);
+    void createFamilyComplete(const std::string& text);
+    void applyJoinFamilyComplete(const std::string& text);
+    void revokeApplyComplete(const std::string& fid, const std::string& text);
     void openFromLeaderWay(Dialog dialog);
     void sendXmlToServer(const std::string& xml);
     // The first failing check's prompt; true when all pass.
@@ -128,7 +139,8 @@ private:
     int myPosition_ = 0;
     std::optional<entity::ZadoFamilyEntity> myFamilyEntity_;
     std::optional<Members> myFamilyMemberList_;
-    std::optional<std::vector<entity::ZadoFamilyEntity>> allFamilyList_;
+    std::optional<Screen::Families> allFamilyList_;
+    std::function<void(double)> moneyReport_;
     std::set<std::string, std::less<>> inFlight_;
     std::vector<platform::Subscription> listening_;
 };

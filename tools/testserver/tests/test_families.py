@@ -134,6 +134,31 @@ class FamilyBookTest(unittest.TestCase):
         reply = reply_fields(book.answer("AgreeApply", [*ALICE, "10002,20002,"], self.accounts))
         self.assertEqual(("3", "10002,20002,", "10002"), (reply["a"], reply["b"], reply["f"]))
 
+    def test_players_without_a_family_apply_withdraw_and_create(self):
+        self.assertEqual("4", self.code(BOB, "ApplyJoinFamily", "2"))
+        self.assertEqual("1", self.code(BOB, "QuitFamily"))
+        self.assertEqual("3", self.code(BOB, "ApplyJoinFamily", "99"))
+        reply = reply_fields(self.book.answer("ApplyJoinFamily", [*BOB, "2"], self.accounts))
+        self.assertEqual(("1", "2"), (reply["a"], reply["b"]))
+        self.assertEqual("2", self.code(BOB, "ApplyJoinFamily", "2"))
+        info = xmldoc.parse(self.book.answer("GetMyFamilyInfo", list(BOB), self.accounts)).root
+        flags = [{f.name: f.value for f in row.elements}["i"] for row in info.elements[-1].elements]
+        self.assertEqual(["0", "1"], flags)
+        self.assertEqual("1", self.code(BOB, "RevokeApply", "2"))
+        self.assertEqual("3", self.code(BOB, "RevokeApply", "2"))
+        # 张三 has played too little, and has too few beans to create.
+        self.assertEqual("1", self.code(ZHANG, "QuitFamily"))
+        self.assertEqual("5", self.code(ZHANG, "ApplyJoinFamily", "2"))
+        self.assertEqual("2", self.code(ZHANG, "CreateFamily", "新家", "XJ", "secret1", "secret1"))
+        for values, code in ((("暗夜猎手", "XJ"), "4"), (("新家", "AY"), "5"), (("一二三四五六七", "XJ"), "6"),
+                             (("新家", "XJX"), "7"), (("新.家", "XJ"), "8"), (("新家", "g_"), "9")):
+            self.assertEqual(code, self.code(BOB, "CreateFamily", *values, "secret1", "secret1"), values)
+        self.assertEqual("10", self.code(ALICE, "CreateFamily", "新家", "XJ", "secret1", "secret1"))
+        reply = reply_fields(self.book.answer("CreateFamily", [*BOB, "新家", "XJ", "secret1", "secret1"],
+                                              self.accounts))
+        self.assertEqual({"a": "1", "b": "3", "c": "新家", "d": "XJ", "e": "87000"}, reply)
+        self.assertEqual(1, self.book.position_of(10002))
+
     def test_letters_are_read_field_by_field(self):
         self.assertEqual(["a]]>b", ""], letter_values(letter("a]]>b", "").encode()))
         for body in ("<ROOT><login/></ROOT>", "<r><i><b><![CDATA[x]]></b></i></r>", "<r><i><a>plain</a></i></r>"):

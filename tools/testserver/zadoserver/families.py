@@ -38,6 +38,13 @@ NOT_LOGGED_IN = "0"
 LEAVE_KIND = "SendLeaveFamily"
 JOIN_KIND = "SendJoinFamily"
 REVIEWERS = (LEADER, VICE_LEADER, ELITE)
+# What a creation costs in gold beans, and its name rules.
+CREATION_COST = 1000
+MAX_NAME = 6
+MAX_NICKNAME = 2
+FORBIDDEN_CHARACTERS = set(",;|:\"'./!@#$%^&*_{}\\<>\u3000[]")
+# Wins and losses together that an applicant needs.
+MIN_APPLY_GAMES = 50
 
 DEFAULT_FAMILIES: list[dict] = [
     {
@@ -140,7 +147,7 @@ class FamilyBook:
         if account is None:
             return _code(NOT_LOGGED_IN)
         with self._lock:
-            return OPERATIONS[operation](self, account.userId, values[2:])
+            return OPERATIONS[operation](self, account, values[2:])
 
     def family_of(self, uid: int) -> Family | None:
         return next((family for family in self._families if family.member(uid)), None)
@@ -175,7 +182,8 @@ class FamilyBook:
         listed = element("afi", "".join(element("x", "".join([
             text_element("a", f.name), text_element("b", ""), text_element("c", f.leader().name if f.leader() else ""),
             text_element("d", len(f.members)), text_element("e", f.id), text_element("f", rank),
-            text_element("g", f.nickname), text_element("h", f.strength), text_element("i", 0),
+            text_element("g", f.nickname), text_element("h", f.strength),
+            text_element("i", int(any(a["uid"] == uid for a in f.applications))),
         ])) for rank, f in enumerate(ranked, start=1)))
         if family is None:
             return _reply(text_element("mp", 0), listed)
@@ -341,20 +349,82 @@ class FamilyBook:
         family.applications = [a for a in family.applications if a["uid"] not in refused]
         return _code("1")
 
+    def _apply(self, actor: int, values: list[str], account=None) -> str:
+        family = next((f for f in self._families if values and str(f.id) == values[0]), None)
+        if family is None:
+            return _code("3")
+        if self.family_of(actor) is not None:
+            return _code("4")
+        if abs(account.win) + abs(account.lose) < MIN_APPLY_GAMES:
+            return _code("5")
+        if any(a["uid"] == actor for a in family.applications):
+            return _code("2", b=family.id)
+        family.applications.append({"uid": actor, "name": account.userName,
+                                    "score": account.win - account.lose})
+        return _code("1", b=family.id)
+
+    def _revoke(self, actor: int, values: list[str]) -> str:
+        family = next((f for f in self._families if values and str(f.id) == values[0]), None)
+        if family is None or not any(a["uid"] == actor for a in family.applications):
+            return _code("3")
+        family.applications = [a for a in family.applications if a["uid"] != actor]
+        return _code("1")
+
+    def _create(self, actor: int, values: list[str], account=None) -> str:
+        if len(values) < 4:
+            return _code("3")
+        name, nickname, password, again = values[:4]
+        refusal = next((code for code, refused in (
+            ("10", self.family_of(actor) is not None),
+            ("6", len(name) > MAX_NAME), ("7", len(nickname) > MAX_NICKNAME),
+            ("8", not _legal(name)), ("9", not _legal(nickname)),
+            ("4", any(f.name == name for f in self._families)),
+            ("5", any(f.nickname == nickname for f in self._families)),
+            ("3", not name or not nickname or len(password) < MIN_PASSWORD or password != again),
+            ("2", account.money < CREATION_COST),
+        ) if refused), None)
+        if refusal:
+            return _code(refusal)
+        account.money -= CREATION_COST
+        family = Family(max((f.id for f in self._families), default=0) + 1, name, nickname, password,
+                        members=[Member(actor, account.userName, LEADER, account.win - account.lose)])
+        self._families.append(family)
+        for other in self._families:
+            other.applications = [a for a in other.applications if a["uid"] != actor]
+        self._told(actor, [actor], JOIN_KIND, str(family.id))
+        return _code("1", b=family.id, c=name, d=nickname, e=f"{account.money:g}")
+
+
+def _legal(text: str) -> bool:
+    """The family name rule: none of the forbidden characters, no "GM" in any case, no 官方 or 客服."""
+    return not (set(text) & FORBIDDEN_CHARACTERS) and "gm" not in text.lower() and \
+        "官方" not in text and "客服" not in text
+
+
+def _by_uid(operation):
+    return lambda book, account, values: operation(book, account.userId, values)
+
+
+def _with_account(operation):
+    return lambda book, account, values: operation(book, account.userId, values, account)
+
 
 OPERATIONS = {
-    "GetMyFamilyInfo": FamilyBook._info,
-    "MemeberPromotion": FamilyBook._promote,
-    "MemeberDemotion": FamilyBook._demote,
-    "FireMemeber": FamilyBook._fire,
-    "ModifyNotice": FamilyBook._notice,
-    "ModifyFamilyPassword": FamilyBook._password,
-    "AssignFamily": FamilyBook._assign,
-    "DismissFamily": FamilyBook._dismiss,
-    "QuitFamily": FamilyBook._quit,
-    "GetApplyMember": FamilyBook._applicants,
-    "AgreeApply": FamilyBook._agree,
-    "RefuseApply": FamilyBook._refuse,
+    "GetMyFamilyInfo": _by_uid(FamilyBook._info),
+    "MemeberPromotion": _by_uid(FamilyBook._promote),
+    "MemeberDemotion": _by_uid(FamilyBook._demote),
+    "FireMemeber": _by_uid(FamilyBook._fire),
+    "ModifyNotice": _by_uid(FamilyBook._notice),
+    "ModifyFamilyPassword": _by_uid(FamilyBook._password),
+    "AssignFamily": _by_uid(FamilyBook._assign),
+    "DismissFamily": _by_uid(FamilyBook._dismiss),
+    "QuitFamily": _by_uid(FamilyBook._quit),
+    "GetApplyMember": _by_uid(FamilyBook._applicants),
+    "AgreeApply": _by_uid(FamilyBook._agree),
+    "RefuseApply": _by_uid(FamilyBook._refuse),
+    "ApplyJoinFamily": _with_account(FamilyBook._apply),
+    "RevokeApply": _by_uid(FamilyBook._revoke),
+    "CreateFamily": _with_account(FamilyBook._create),
 }
 
 

@@ -18,6 +18,8 @@ namespace zado::ui::community {
 class FamilyScreen {
 public:
     using Members = std::vector<entity::ZadoFamilyMemberEntity>;
+    // The listed families, shared by the lists and the rows that show them.
+    using Families = std::vector<std::shared_ptr<entity::ZadoFamilyEntity>>;
 
     struct Events {
         static inline const std::string kNoFamilyJoin = "ClickNoFamilyJoinBtnEvent";
@@ -41,6 +43,10 @@ public:
         static inline const std::string kAgreeApply = "ClickAgreeBtnEvent";
         static inline const std::string kRefuseApply = "ClickRefuseBtnEvent";
         static inline const std::string kVerifyApplyMess = "VerifyApplyMessEvent";
+        static inline const std::string kApplyJoin = "ClickApplyBtnEvent";
+        static inline const std::string kRevokeApply = "ClickCancelBtnEvent";
+        static inline const std::string kCreateFamily = "ClickCreateFamilyBtn";
+        static inline const std::string kConfirmCreateFamily = "ConfirmCreateFamily";
         // The off looks of the two tabs and the close button.
         static inline const std::string kMyFamilyTab = "ClickMyFamilyTabEvent";
         static inline const std::string kFamilyListTab = "ClickFamilyListTabEvent";
@@ -48,9 +54,16 @@ public:
     };
 
     // The rights overview and the four dialogs laid over the screen.
-    enum class Dialog { Authority, ModifyPassword, Assign, Dismiss, Quit };
+    enum class Dialog { Authority, ModifyPassword, Assign, Dismiss, Quit, CreateFamily };
     // What the member pop-up offers.
     enum class MemberButtons { All, PromotionOff, DemotionOff, None };
+
+    struct FamilyCreation {
+        std::string name;
+        std::string nickname;
+        std::string password1;
+        std::string password2;
+    };
 
     struct PasswordChange {
         std::string oldPassword;
@@ -69,7 +82,13 @@ public:
     virtual void showMyFamily(const Members& members, const entity::ZadoFamilyEntity& family,
                               int position) = 0;
     virtual void showNoFamily() = 0;
-    virtual void showAllFamily() = 0;
+    // Fills and shows the family-list tab with its look on.
+    virtual void showAllFamily(const Families& families, int position) = 0;
+    // The family id of the last apply or cancel press of the list.
+    virtual std::string getOptionFid() const = 0;
+    // The first shown row of the family takes the apply flag ("0" shows apply, else cancel).
+    virtual void showApplyOrRevokeBtn(const std::string& flag, const std::string& fid) = 0;
+    virtual FamilyCreation getFamilyCreation() const = 0;
     // Takes the screen off its parent.
     virtual void close() = 0;
     // The message box: a new text replaces the shown one.

@@ -61,6 +61,11 @@ FamilyScreenUI::FamilyScreenUI() {
          {&Events::kAgreeApply, &Events::kRefuseApply, &Events::kVerifyApplyMess}) {
         relay(*verifyApply_, *event);
     }
+    for (const std::string* event :
+         {&Events::kApplyJoin, &Events::kRevokeApply, &Events::kCreateFamily}) {
+        relay(*allFamilyUI_, *event);
+    }
+    relay(*createFamily_, Events::kConfirmCreateFamily);
 
     // The message box covers the whole design screen, whatever the scale of the family views.
     message_->setScale(1 / kScale, 1 / kScale);
@@ -121,7 +126,8 @@ void FamilyScreenUI::showNoFamily() {
     showLooks(true);
 }
 
-void FamilyScreenUI::showAllFamily() {
+void FamilyScreenUI::showAllFamily(const Families& families, int position) {
+    allFamilyUI_->showAllFamily(families, position);
     allFamilyUI_->setVisible(true);
     showLooks(false);
 }
@@ -190,6 +196,8 @@ FamilyScreenUI::View FamilyScreenUI::dialogView(Dialog dialog) const {
             return dismiss_;
         case Dialog::Quit:
             return quit_;
+        case Dialog::CreateFamily:
+            return createFamily_;
     }
     return nullptr;
 }
@@ -211,6 +219,9 @@ void FamilyScreenUI::openDialog(Dialog dialog) {
         case Dialog::Quit:
             quit_->initQuitFamilyUI();
             break;
+        case Dialog::CreateFamily:
+            createFamily_->initCreateFamily();
+            break;
     }
     FamilyArt::putOnTop(*root_, dialogView(dialog));
 }
@@ -222,6 +233,11 @@ void FamilyScreenUI::closeDialog(Dialog dialog) {
 void FamilyScreenUI::showApplyMemberList(const std::vector<entity::ZadoFamilyApplyEntity>& list) {
     verifyApply_->showApplyMemberList(list);
     FamilyArt::putOnTop(*root_, verifyApply_);
+}
+
+FamilyScreen::FamilyCreation FamilyScreenUI::getFamilyCreation() const {
+    return {createFamily_->getFamilyName(), createFamily_->getFamilyNickname(),
+            createFamily_->getPassword1(), createFamily_->getPassword2()};
 }
 
 FamilyScreen::PasswordChange FamilyScreenUI::getPasswordChange() const {

@@ -10,6 +10,7 @@
 #include "zado/ui/community/AllFamilyUI.h"
 #include "zado/ui/community/AssignFamilyUI.h"
 #include "zado/ui/community/AuthorityListUI.h"
+#include "zado/ui/community/CreateFamilyUI.h"
 #include "zado/ui/community/DismissFamilyUI.h"
 #include "zado/ui/community/FamilyArt.h"
 #include "zado/ui/community/FamilyMemberOptionUI.h"
@@ -47,7 +48,12 @@ public:
     void showMyFamily(const Members& members, const entity::ZadoFamilyEntity& family,
                       int position) override;
     void showNoFamily() override;
-    void showAllFamily() override;
+    void showAllFamily(const Families& families, int position) override;
+    std::string getOptionFid() const override { return allFamilyUI_->getOptionFid(); }
+    void showApplyOrRevokeBtn(const std::string& flag, const std::string& fid) override {
+        allFamilyUI_->showApplyOrRevokeBtn(flag, fid);
+    }
+    FamilyCreation getFamilyCreation() const override;
     void close() override;
     void setMessage(std::string_view text) override;
     int getChoseIndex() const override { return myFamilyUI_->getChoseIndex(); }
@@ -74,6 +80,7 @@ public:
     const std::shared_ptr<FamilyMemberOptionUI>& memberOption() const { return memberOption_; }
     const std::shared_ptr<LeaderWayAllBtnUI>& leaderWay() const { return leaderWay_; }
     const std::shared_ptr<VerifyApplyUI>& verifyApply() const { return verifyApply_; }
+    const std::shared_ptr<AllFamilyUI>& allFamilyUI() const { return allFamilyUI_; }
 
 private:
     using View = std::shared_ptr<platform::DisplayObject>;
@@ -103,6 +110,7 @@ private:
     std::shared_ptr<AssignFamilyUI> assign_ = std::make_shared<AssignFamilyUI>();
     std::shared_ptr<DismissFamilyUI> dismiss_ = std::make_shared<DismissFamilyUI>();
     std::shared_ptr<QuitFamilyUI> quit_ = std::make_shared<QuitFamilyUI>();
+    std::shared_ptr<CreateFamilyUI> createFamily_ = std::make_shared<CreateFamilyUI>();
     std::shared_ptr<VerifyApplyUI> verifyApply_ = std::make_shared<VerifyApplyUI>();
     std::shared_ptr<shell::MessageSimUI> message_ = std::make_shared<shell::MessageSimUI>();
     std::vector<platform::Subscription> listening_;

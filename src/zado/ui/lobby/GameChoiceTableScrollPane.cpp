@@ -87,6 +87,9 @@ GameChoiceTableScrollPane::GameChoiceTableScrollPane(std::shared_ptr<killrw::Ren
         removeShelter();
         removeIfShown(record_.view);
     });
+    if (family_.reportMoneyTo) {
+        family_.reportMoneyTo([this](double money) { setMoneyText(money); });
+    }
     shell::DialogParts::centreOnDesignArea(*confirmForm_);
 }
 

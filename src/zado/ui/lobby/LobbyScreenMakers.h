@@ -44,11 +44,13 @@ struct LobbyScreenMakers {
         std::function<void(std::shared_ptr<socketdata::MessageSink>)> setGameSocket;
     };
 
-    // A community screen: init hands it the player's record and the game socket it writes on.
-    // It takes itself off the shell when closed.
+    // A community screen: init hands it the player's record and the game socket it writes on;
+    // reportMoneyTo, when set, is given where the screen reports a new gold-bean balance. It
+    // takes itself off the shell when closed.
     struct CommunityOverlay {
         View view;
         std::function<void(const Record&, const std::shared_ptr<socketdata::MessageSink>&)> init;
+        std::function<void(std::function<void(double)>)> reportMoneyTo = {};
     };
 
     std::function<View()> discover;
