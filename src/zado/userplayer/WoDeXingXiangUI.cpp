@@ -6,6 +6,7 @@
 
 #include "platform/log/Log.h"
 #include "zado/common/PublicCommonUICollection.h"
+#include "zado/entity/ItemType.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/wardrobe/ChildMenuUI.h"
 #include "zado/userplayer/WardrobeTryOn.h"
@@ -17,8 +18,7 @@
 namespace zado::userplayer {
 
 using entity::GeRenXingXiangEntity;
-using entity::XingXiangSlot;
-using entity::XingXiangSlots;
+using entity::ItemType;
 using ui::wardrobe::ChildMenuUI;
 using ui::wardrobe::WardrobeScreen;
 
@@ -156,10 +156,11 @@ std::vector<const GeRenXingXiangEntity*> WoDeXingXiangUI::getAllWuPinByType(
     std::string_view category) const {
     std::vector<const GeRenXingXiangEntity*> found;
     const bool all = category == QUANBU;
-    const bool backgrounds = category == XingXiangSlots::word(XingXiangSlot::kBeiJing);
-    if (!all && !XingXiangSlots::ofItemType(category)) {
+    const auto slot = ItemType::slotOf(category);
+    if (!all && !slot) {
         return found;
     }
+    const bool backgrounds = slot == entity::kBeiJing;
     for (const GeRenXingXiangEntity& item : ownedItems_) {
         const int body = item.getYuanXing();
         const bool fits = all ? (body == yuanXing_ || body == kBodyForBoth)
@@ -269,9 +270,7 @@ void WoDeXingXiangUI::changeItemByEntity(const GeRenXingXiangEntity& item) {
             panel->removeRenWuBG();
             break;
         case WardrobeTryOn::Look::kFigure: {
-            ui::wardrobe::RenWuUI::Parts parts{};
-            std::copy_n(itemEntity_.values().begin(), parts.size(), parts.begin());
-            panel->setRenWu(cdnUrl(), parts);
+            panel->setRenWu(cdnUrl(), entity::partsOf(itemEntity_.values()));
             break;
         }
     }
@@ -283,8 +282,8 @@ void WoDeXingXiangUI::save() {
     }
     web::NamedEnvelope envelope(GROUP);
     envelope.text("uid", record_->getUid());
-    for (std::size_t slot = 0; slot < XingXiangSlots::kCount; ++slot) {
-        envelope.text(XingXiangSlots::kWords[slot], itemEntity_.values()[slot]);
+    for (const entity::NamedSlot& named : entity::FigureCarriers::kWebSave) {
+        envelope.text(named.name, itemEntity_.get(named.slot));
     }
     // The reply carries nothing to read: its arrival is the save's success, and a failed
     // request shows nothing.
