@@ -1,13 +1,13 @@
 #include "zado/entity/WuPinPicture.h"
 
-#include "zado/entity/ItemType.h"
+#include "zado/entity/XingXiangSlot.h"
 #include "zado/util/ZadoGameConst.h"
 
 namespace zado::entity {
 
 std::optional<WuPinPicture> WuPinPicture::of(std::string_view cdnUrl, std::string_view itemType,
                                              int yuanXing, int itemNumber) {
-    if (!ItemType::slotOf(itemType)) {
+    if (!XingXiangSlots::ofItemType(itemType)) {
         return std::nullopt;
     }
     const std::string fileName =

@@ -1,17 +1,17 @@
 #include "zado/userplayer/WardrobeTryOn.h"
 
-#include "zado/entity/ItemType.h"
+#include "zado/entity/XingXiangSlot.h"
 
 namespace zado::userplayer {
 namespace {
 
-using entity::FigureSlot;
 using entity::ItemEntity;
+using entity::XingXiangSlot;
 
 constexpr int kEmpty = -1;
 
 // Puts the number into the slot, or empties the slot when it already holds the number.
-void toggle(ItemEntity& copy, FigureSlot slot, int number) {
+void toggle(ItemEntity& copy, XingXiangSlot slot, int number) {
     copy.set(slot, copy.get(slot) == number ? kEmpty : number);
 }
 
@@ -19,31 +19,31 @@ void toggle(ItemEntity& copy, FigureSlot slot, int number) {
 
 WardrobeTryOn::Look WardrobeTryOn::changeItemByEntity(ItemEntity& copy,
                                                       const entity::GeRenXingXiangEntity& item) {
-    const auto slot = entity::ItemType::slotOf(item.getItemType());
+    const auto slot = entity::XingXiangSlots::ofItemType(item.getItemType());
     const int number = item.getItemNumber();
     if (!slot) {
         return Look::kFigure;
     }
     switch (*slot) {
-        case entity::kBeiJing: {
+        case XingXiangSlot::kBeiJing: {
             const bool worn = copy.getBeiJing() == number;
             toggle(copy, *slot, number);
             return worn ? Look::kNoBackground : Look::kBackground;
         }
-        case entity::kFaXing:
-        case entity::kYanJing:
-        case entity::kBiZi:
-        case entity::kZui:
-        case entity::kEr:
+        case XingXiangSlot::kFaXing:
+        case XingXiangSlot::kYanJing:
+        case XingXiangSlot::kBiZi:
+        case XingXiangSlot::kZui:
+        case XingXiangSlot::kEr:
             copy.set(*slot, number);
             break;
-        case entity::kYiFu:
-        case entity::kKuZi:
-        case entity::kXie:
+        case XingXiangSlot::kYiFu:
+        case XingXiangSlot::kKuZi:
+        case XingXiangSlot::kXie:
             toggle(copy, *slot, number);
             copy.setTaoZhuang(kEmpty);
             break;
-        case entity::kTaoZhuang:
+        case XingXiangSlot::kTaoZhuang:
             toggle(copy, *slot, number);
             copy.setYiFu(kEmpty);
             copy.setKuZi(kEmpty);

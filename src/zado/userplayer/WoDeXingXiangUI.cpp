@@ -6,7 +6,6 @@
 
 #include "platform/log/Log.h"
 #include "zado/common/PublicCommonUICollection.h"
-#include "zado/entity/ItemType.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/wardrobe/ChildMenuUI.h"
 #include "zado/userplayer/WardrobeTryOn.h"
@@ -18,7 +17,8 @@
 namespace zado::userplayer {
 
 using entity::GeRenXingXiangEntity;
-using entity::ItemType;
+using entity::XingXiangSlot;
+using entity::XingXiangSlots;
 using ui::wardrobe::ChildMenuUI;
 using ui::wardrobe::WardrobeScreen;
 
@@ -156,11 +156,10 @@ std::vector<const GeRenXingXiangEntity*> WoDeXingXiangUI::getAllWuPinByType(
     std::string_view category) const {
     std::vector<const GeRenXingXiangEntity*> found;
     const bool all = category == QUANBU;
-    const auto slot = ItemType::slotOf(category);
-    if (!all && !slot) {
+    const bool backgrounds = category == XingXiangSlots::word(XingXiangSlot::kBeiJing);
+    if (!all && !XingXiangSlots::ofItemType(category)) {
         return found;
     }
-    const bool backgrounds = slot == entity::kBeiJing;
     for (const GeRenXingXiangEntity& item : ownedItems_) {
         const int body = item.getYuanXing();
         const bool fits = all ? (body == yuanXing_ || body == kBodyForBoth)
@@ -270,7 +269,9 @@ void WoDeXingXiangUI::changeItemByEntity(const GeRenXingXiangEntity& item) {
             panel->removeRenWuBG();
             break;
         case WardrobeTryOn::Look::kFigure: {
-            panel->setRenWu(cdnUrl(), entity::partsOf(itemEntity_.values()));
+            ui::wardrobe::RenWuUI::Parts parts{};
+            std::copy_n(itemEntity_.values().begin(), parts.size(), parts.begin());
+            panel->setRenWu(cdnUrl(), parts);
             break;
         }
     }
@@ -282,8 +283,8 @@ void WoDeXingXiangUI::save() {
     }
     web::NamedEnvelope envelope(GROUP);
     envelope.text("uid", record_->getUid());
-    for (const entity::NamedSlot& named : entity::FigureCarriers::kWebSave) {
-        envelope.text(named.name, itemEntity_.get(named.slot));
+    for (std::size_t slot = 0; slot < XingXiangSlots::kCount; ++slot) {
+        envelope.text(XingXiangSlots::kWords[slot], itemEntity_.values()[slot]);
     }
     // The reply carries nothing to read: its arrival is the save's success, and a failed
     // request shows nothing.

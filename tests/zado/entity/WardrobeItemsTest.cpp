@@ -3,20 +3,20 @@
 #include <string>
 
 #include "zado/entity/ItemEntity.h"
-#include "zado/entity/ItemType.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/entity/WuPinPicture.h"
+#include "zado/entity/XingXiangSlot.h"
 
 namespace zado::entity {
 namespace {
 
-TEST(ItemTypeTest, EachItemTypeWordNamesItsDescriptorSlotAndNothingElseIsAType) {
-    EXPECT_EQ(ItemType::slotOf("faxing"), kFaXing);
-    EXPECT_EQ(ItemType::slotOf("taozhuang"), kTaoZhuang);
-    EXPECT_EQ(ItemType::slotOf("beijing"), kBeiJing);
-    EXPECT_EQ(ItemType::slotOf("wenshen"), kWenShen);
+TEST(XingXiangSlotsTest, EachItemTypeWordNamesItsDescriptorSlotAndNothingElseIsAType) {
+    EXPECT_EQ(XingXiangSlots::ofItemType("faxing"), XingXiangSlot::kFaXing);
+    EXPECT_EQ(XingXiangSlots::ofItemType("taozhuang"), XingXiangSlot::kTaoZhuang);
+    EXPECT_EQ(XingXiangSlots::ofItemType("beijing"), XingXiangSlot::kBeiJing);
+    EXPECT_EQ(XingXiangSlots::ofItemType("wenshen"), XingXiangSlot::kWenShen);
     for (const char* word : {"yuanxing", "", "YiFu", "yifu ", "quanbu", "../yifu", "yifu/x"}) {
-        EXPECT_FALSE(ItemType::slotOf(word)) << word;
+        EXPECT_FALSE(XingXiangSlots::ofItemType(word)) << word;
     }
 }
 
@@ -50,8 +50,8 @@ TEST(ItemEntityTest, TheCopyTakesAllSeventeenValuesAndGivesBackAllButTheBodyMode
     EXPECT_EQ(copy.getBeiJing(), 7);
 
     copy.setYuanXing(0);
-    for (std::size_t slot = kFaXing; slot < kFigureSlotCount; ++slot) {
-        copy.set(static_cast<FigureSlot>(slot), static_cast<int>(100 + slot));
+    for (std::size_t slot = 1; slot < XingXiangSlots::kCount; ++slot) {
+        copy.set(static_cast<XingXiangSlot>(slot), static_cast<int>(100 + slot));
     }
     copy.copyWornTo(record);
     EXPECT_EQ(record.getYuanXing(), 1);
