@@ -95,12 +95,6 @@ std::string displayable(std::string_view text, std::size_t room) {
     return Utf8::encode(chars);
 }
 
-std::string takeString(char* text) {
-    std::string taken(text);
-    g_free(text);
-    return taken;
-}
-
 // A rectangle covering both; an empty one covers nothing.
 void unite(PangoRectangle& into, const PangoRectangle& other) {
     if (other.width <= 0 || other.height <= 0) {
@@ -124,37 +118,32 @@ ParagraphLayout::ParagraphLayout(const std::vector<TextRun>& pieces, const TextF
                                  double boxWidth, bool wordWrap)
     : align_(base.align), leading_(base.leading) {
     std::size_t shown = 0;
-    PangoAttrList* attributes = pango_attr_list_new();
+    attributes_ = pango_attr_list_new();
     for (const TextRun& piece : pieces) {
         const std::size_t offset = text_.size();
         const std::string added = displayable(piece.text, kMaxShownChars - shown);
         shown += Utf8::length(added);
         text_ += added;
         length_ += Utf8::length(piece.text);
-        addAttributes(attributes, piece.format, offset, text_.size());
+        addAttributes(attributes_, piece.format, offset, text_.size());
     }
     // Ended by a line break, the paragraph wraps as it would inside a longer text: pango
     // breaks the last line of a text otherwise when it ends in a space. The empty line the
     // break opens is left out of every measure.
     text_ += '\n';
-    PangoFontDescription* description = describe(base);
+    baseFont_ = describe(base);
     if (wordWrap) {
         wrapWidth_ = static_cast<int>(std::max(1.0, boxWidth) * kPangoScale);
     }
-    makeLayout(attributes, description);
-    attributes_ = takeString(pango_attr_list_to_string(attributes));
-    baseFont_ = takeString(pango_font_description_to_string(description));
-    pango_attr_list_unref(attributes);
-    pango_font_description_free(description);
     measure();
 }
 
-void ParagraphLayout::makeLayout(PangoAttrList* attributes,
-                                 const PangoFontDescription* description) const {
+void ParagraphLayout::makeLayout() const {
     layout_ = pango_layout_new(sharedContext());
     pango_layout_set_text(layout_, text_.c_str(), static_cast<int>(text_.size()));
-    pango_layout_set_font_description(layout_, description);
-    pango_layout_set_attributes(layout_, attributes);
+    pango_layout_set_font_description(layout_, baseFont_);
+    // Shared with the layout, which leaves them as they are.
+    pango_layout_set_attributes(layout_, attributes_);
     pango_layout_set_alignment(layout_, pangoAlignment(align_));
     pango_layout_set_spacing(layout_, static_cast<int>(leading_ * kPangoScale));
     if (wrapWidth_ >= 0) {
@@ -165,12 +154,7 @@ void ParagraphLayout::makeLayout(PangoAttrList* attributes,
 
 PangoLayout* ParagraphLayout::pangoLayout() const {
     if (layout_ == nullptr) {
-        // Pango reads back exactly what it wrote: sizes in its own units, colours in full.
-        PangoAttrList* attributes = pango_attr_list_from_string(attributes_.c_str());
-        PangoFontDescription* description = pango_font_description_from_string(baseFont_.c_str());
-        makeLayout(attributes, description);
-        pango_attr_list_unref(attributes);
-        pango_font_description_free(description);
+        makeLayout();
     }
     return layout_;
 }
@@ -221,16 +205,18 @@ void ParagraphLayout::measure() {
 }
 
 ParagraphLayout::~ParagraphLayout() {
-    if (layout_ != nullptr) {
-        g_object_unref(layout_);
+    releaseLayout();
+    if (attributes_ != nullptr) {
+        pango_attr_list_unref(attributes_);
+        pango_font_description_free(baseFont_);
     }
 }
 
 ParagraphLayout::ParagraphLayout(ParagraphLayout&& other) noexcept
     : layout_(std::exchange(other.layout_, nullptr)),
       text_(std::move(other.text_)),
-      attributes_(std::move(other.attributes_)),
-      baseFont_(std::move(other.baseFont_)),
+      attributes_(std::exchange(other.attributes_, nullptr)),
+      baseFont_(std::exchange(other.baseFont_, nullptr)),
       wrapWidth_(other.wrapWidth_),
       width_(other.width_),
       height_(other.height_),
@@ -246,8 +232,8 @@ ParagraphLayout& ParagraphLayout::operator=(ParagraphLayout&& other) noexcept {
     // The layout given up goes with other.
     std::swap(layout_, other.layout_);
     text_ = std::move(other.text_);
-    attributes_ = std::move(other.attributes_);
-    baseFont_ = std::move(other.baseFont_);
+    std::swap(attributes_, other.attributes_);
+    std::swap(baseFont_, other.baseFont_);
     wrapWidth_ = other.wrapWidth_;
     width_ = other.width_;
     height_ = other.height_;
@@ -333,9 +319,7 @@ void ParagraphLayout::addPath(cairo_t* cr) const {
 }
 
 void ParagraphLayout::releaseLayout() const {
-    // Pango writes a quote in a family name escaped but cannot read it back: such a paragraph
-    // keeps its layout.
-    if (layout_ != nullptr && attributes_.find('\\') == std::string::npos) {
+    if (layout_ != nullptr) {
         g_object_unref(layout_);
         layout_ = nullptr;
     }

@@ -27,8 +27,8 @@ struct LineMetrics {
 };
 
 // One paragraph (no '\n' inside) laid out by pango, in its own coordinates. Its pango layout
-// can be released to save memory: the paragraph then keeps its text, its attributes written
-// out and its measures, and lays itself out again, the same, when next drawn or hit. Its
+// can be released to save memory: the paragraph then keeps its text, its attributes and its
+// measures, and lays itself out again, the same, when next drawn or hit. Its
 // first display lines can be dropped: it then shows, measures and hits as a layout of the text
 // that remains would, without shaping anything again.
 class ParagraphLayout {
@@ -83,14 +83,14 @@ private:
     bool runsLeftToRightOnly() const;
     // The pango layout, made again from the text and settings kept when it was released.
     PangoLayout* pangoLayout() const;
-    void makeLayout(PangoAttrList* attributes, const PangoFontDescription* description) const;
+    void makeLayout() const;
 
     mutable PangoLayout* layout_ = nullptr;
-    // The text as pango was given it, its attributes and base font as pango writes them out,
+    // The text as pango was given it, its attributes and base font, shared with the layout,
     // and the wrap width in pango units (negative: no wrapping).
     std::string text_;
-    std::string attributes_;
-    std::string baseFont_;
+    PangoAttrList* attributes_ = nullptr;
+    PangoFontDescription* baseFont_ = nullptr;
     int wrapWidth_ = -1;
     double width_ = 0;
     double height_ = 0;
