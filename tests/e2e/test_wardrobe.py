@@ -17,7 +17,7 @@ SAVE_FIELDS = ["yuanxing", "faxing", "yanjing", "bizi", "zui", "er", "yifu", "ku
 NOTICE_FIELDS = ["yanJing", "biZi", "er", "zui", "faXing", "yiFu", "kuZi", "xie", "shiPin", "neiShiPin",
                  "taoZhuang", "erHuan", "xiangLian", "weiJin", "wenShen", "beiJing"]
 # alice's figure in the accounts file, in descriptor order.
-ALICE_FIGURE = [1, 2, 0, 4, 1, 3, 5, 2, 1, -1, -1, 13, -1, -1, -1, -1, 3]
+ALICE_FIGURE = [1, 2, 0, 4, 1, 3, 3, 1, 1, -1, -1, 13, -1, -1, -1, -1, 3]
 # After the shirt 1, then the suit 1 and the background 1: the suit takes the clothes off.
 PROMPT_MS = 4100
 TRIED_ON = [1, 2, 0, 4, 1, 3, -1, -1, -1, -1, -1, 1, -1, -1, -1, -1, 1]

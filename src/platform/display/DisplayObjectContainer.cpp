@@ -173,6 +173,22 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(std::size_t in
     return index < children_.size() ? children_[index] : nullptr;
 }
 
+namespace {
+
+// A child's bounds in its parent's coordinates, cut by its mask where the mask stands in the
+// same coordinates (beside the child, or outside any tree): a masked view covers no more than
+// its mask lets show.
+Rectangle boundsInParent(const DisplayObject& child) {
+    const Rectangle bounds = child.transform().apply(child.localBounds());
+    const auto& mask = child.mask();
+    if (!mask || (mask->parent() != nullptr && mask->parent() != child.parent())) {
+        return bounds;
+    }
+    return bounds.intersected(mask->transform().apply(mask->localBounds()));
+}
+
+}  // namespace
+
 Rectangle DisplayObjectContainer::localBounds() const {
     if (scrollRect()) {
         return DisplayObject::localBounds();
@@ -183,7 +199,7 @@ Rectangle DisplayObjectContainer::localBounds() const {
     Rectangle bounds = contentBounds();
     for (const auto& child : children_) {
         if (!child->isMask()) {
-            bounds = bounds.united(child->transform().apply(child->localBounds()));
+            bounds = bounds.united(boundsInParent(*child));
         }
     }
     boundsCache_ = bounds;

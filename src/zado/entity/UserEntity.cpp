@@ -84,16 +84,28 @@ void UserEntity::fillFromLoginInfo(std::span<const std::string> message) {
     win_ = whole(kWin);
     lose_ = whole(kLose);
     escapeNum_ = whole(kEscapeNum);
-    const std::array<int*, 17> figure = {&yuanXing_,  &faXing_,    &yanJing_, &biZi_,      &zui_,
-                                         &er_,        &yiFu_,      &kuZi_,    &xie_,       &shiPin_,
-                                         &neiShiPin_, &taoZhuang_, &erHuan_,  &xiangLian_, &weiJin_,
-                                         &wenShen_,   &beiJing_};
-    for (size_t slot = 0; slot < figure.size(); ++slot) {
-        *figure[slot] = whole(kFirstFigureValue + slot);
+    for (size_t slot = 0; slot < kFigureSlotCount; ++slot) {
+        setFigureValue(static_cast<FigureSlot>(slot), whole(kFirstFigureValue + slot));
     }
     figureFlag_ = whole(kFigureFlag);
     silver_ = NumberText::toReal(text(kSilver));
     crown_ = std::string(text(kCrown));
+}
+
+std::array<int*, kFigureSlotCount> UserEntity::figureFields() {
+    return {&yuanXing_, &faXing_,    &yanJing_, &biZi_,    &zui_,       &er_,
+            &yiFu_,     &kuZi_,      &xie_,     &shiPin_,  &neiShiPin_, &taoZhuang_,
+            &erHuan_,   &xiangLian_, &weiJin_,  &wenShen_, &beiJing_};
+}
+
+FigureValues UserEntity::figureValues() const {
+    return {yuanXing_, faXing_,    yanJing_, biZi_,    zui_,       er_,
+            yiFu_,     kuZi_,      xie_,     shiPin_,  neiShiPin_, taoZhuang_,
+            erHuan_,   xiangLian_, weiJin_,  wenShen_, beiJing_};
+}
+
+void UserEntity::setFigureValue(FigureSlot slot, int value) {
+    *figureFields()[slot] = value;
 }
 
 }  // namespace zado::entity

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "zado/entity/FigureDescriptor.h"
+
 namespace zado::entity {
 
 // The record of one player: the logged-in player's record, shared by every screen, or one
@@ -104,6 +106,9 @@ public:
     void setWenShen(int value) { wenShen_ = value; }
     int getBeiJing() const { return beiJing_; }
     void setBeiJing(int value) { beiJing_ = value; }
+    // All seventeen at once, in slot order.
+    FigureValues figureValues() const;
+    void setFigureValue(FigureSlot slot, int value);
 
     int getPaiMing() const { return paiMing_; }
     void setPaiMing(int paiMing) { paiMing_ = paiMing; }
@@ -153,6 +158,8 @@ public:
     void fillFromLoginInfo(std::span<const std::string> message);
 
 private:
+    std::array<int*, kFigureSlotCount> figureFields();
+
     static constexpr int kPrevStep = 4;
     static constexpr int kNextStep = 1;
     static void stepLook(int& part, int step);

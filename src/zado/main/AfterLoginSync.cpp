@@ -124,7 +124,8 @@ void AfterLoginSync::sendGetZadoRenWuUpdateResourceInfoComplete(const std::strin
         return;
     }
     pendingRenWuVersion_.reset();
-    saveDataAndGetAllInfo(std::make_shared<const FigureCatalogue::Lists>(std::move(*stored)));
+    saveDataAndGetAllInfo(
+        std::make_shared<const killrw::RenWuCatalogue::Lists>(std::move(*stored)));
 }
 
 void AfterLoginSync::newHolder(std::vector<std::string> yiFu, std::vector<std::string> taoZhuang) {
@@ -151,14 +152,14 @@ void AfterLoginSync::sendGetZadoRenWuIOSToServer(const std::string& num) {
 void AfterLoginSync::sendGetZadoRenWuIOSToServerComplete(const std::string& replyText,
                                                          bool firstPage) {
     if (firstPage) {
-        renWuLocalArr_ = FigureCatalogue::emptyLists();
+        renWuLocalArr_ = killrw::RenWuCatalogue::emptyLists();
         pagesReceived_ = 0;
         rowsReceived_ = 0;
         bytesHeld_ = 0;
     }
     ++pagesReceived_;
     // Checked before parsing: the parsed document takes several times the text.
-    if (replyText.size() > FigureCatalogue::kMaxPageBytes) {
+    if (replyText.size() > killrw::RenWuCatalogue::kMaxPageBytes) {
         abandonFetch("more bytes than a page may hold");
         return;
     }
@@ -170,15 +171,15 @@ void AfterLoginSync::sendGetZadoRenWuIOSToServerComplete(const std::string& repl
     std::optional<std::string> next;
     std::size_t pageRows = 0;
     for (const web::ReplyWalk::List& list : web::ReplyWalk::listWalk(reply)) {
-        if (const auto position = FigureCatalogue::positionOf(list.name)) {
+        if (const auto position = killrw::RenWuCatalogue::positionOf(list.name)) {
             for (const std::string& item : list.items) {
-                FigureCatalogue::Row row = FigureCatalogue::getRenWuInfo(item);
+                killrw::RenWuCatalogue::Row row = killrw::RenWuCatalogue::getRenWuInfo(item);
                 ++pageRows;
                 ++rowsReceived_;
-                bytesHeld_ += FigureCatalogue::heldBytes(row);
-                if (pageRows > FigureCatalogue::kMaxPageRows ||
-                    rowsReceived_ > FigureCatalogue::kMaxRows ||
-                    bytesHeld_ > FigureCatalogue::kMaxHeldBytes) {
+                bytesHeld_ += killrw::RenWuCatalogue::heldBytes(row);
+                if (pageRows > killrw::RenWuCatalogue::kMaxPageRows ||
+                    rowsReceived_ > killrw::RenWuCatalogue::kMaxRows ||
+                    bytesHeld_ > killrw::RenWuCatalogue::kMaxHeldBytes) {
                     abandonFetch("more rows or bytes than a page or a catalogue may hold");
                     return;
                 }
@@ -196,7 +197,8 @@ void AfterLoginSync::sendGetZadoRenWuIOSToServerComplete(const std::string& repl
         sendGetZadoRenWuIOSToServer(*next);
         return;
     }
-    auto catalogue = std::make_shared<const FigureCatalogue::Lists>(std::move(renWuLocalArr_));
+    auto catalogue =
+        std::make_shared<const killrw::RenWuCatalogue::Lists>(std::move(renWuLocalArr_));
     renWuLocalArr_ = {};
     SaveData::saveRenWuLocalArr(*catalogue);
     if (pendingRenWuVersion_) {
@@ -207,7 +209,7 @@ void AfterLoginSync::sendGetZadoRenWuIOSToServerComplete(const std::string& repl
 }
 
 void AfterLoginSync::saveDataAndGetAllInfo(
-    std::shared_ptr<const FigureCatalogue::Lists> catalogue) {
+    std::shared_ptr<const killrw::RenWuCatalogue::Lists> catalogue) {
     state_.renWuUtil->setRenWuLocalArr(std::move(catalogue));
     if (state_.registerfigure != "-1") {
         if (hooks_.showRegisterFigureUI) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "zado/main/FigureCatalogue.h"
+#include "killrw/RenWuCatalogue.h"
 #include "zado/main/ShellState.h"
 #include "zado/roles/ShellFeedback.h"
 #include "zado/web/ReplyWalk.h"
@@ -53,7 +53,7 @@ private:
     void sendGetZadoRenWuUpdateResourceInfoComplete(const std::string& replyText);
     void sendGetZadoRenWuIOSToServer(const std::string& num);
     void sendGetZadoRenWuIOSToServerComplete(const std::string& replyText, bool firstPage);
-    void saveDataAndGetAllInfo(std::shared_ptr<const FigureCatalogue::Lists> catalogue);
+    void saveDataAndGetAllInfo(std::shared_ptr<const killrw::RenWuCatalogue::Lists> catalogue);
     void postOccupancy(const char* path, const char* waitingText);
     void sendGetAllInforXMLToServerComplete(const std::string& replyText);
     void newHolder(std::vector<std::string> yiFu, std::vector<std::string> taoZhuang);
@@ -67,7 +67,7 @@ private:
     roles::ShellFeedback& feedback_;
     Hooks hooks_;
     int updatejspcount_ = 0;
-    FigureCatalogue::Lists renWuLocalArr_;
+    killrw::RenWuCatalogue::Lists renWuLocalArr_;
     int pagesReceived_ = 0;
     std::size_t rowsReceived_ = 0;
     std::size_t bytesHeld_ = 0;

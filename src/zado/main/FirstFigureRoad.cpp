@@ -1,6 +1,7 @@
 #include "zado/main/FirstFigureRoad.h"
 
 #include "zado/ui/shell/DialogParts.h"
+#include "zado/ui/wardrobe/RenWuUI.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/web/ReplyWalk.h"
 #include "zado/web/WebReply.h"
@@ -31,7 +32,8 @@ void FirstFigureRoad::showRegisterFigureUI() {
     record.setPwd(state_.passWord);
 
     removeRegisterFigureUI();
-    screen_ = std::make_shared<ui::shell::RegisterFigureUI>(state_.myUserEntity, state_.renWuUtil);
+    screen_ = std::make_shared<ui::shell::RegisterFigureUI>(
+        state_.myUserEntity, std::make_shared<ui::wardrobe::RenWuUI>(state_.renWuUtil));
     ui::shell::DialogParts::centreOnDesignArea(*screen_);
     host_.addChild(screen_);
     submitTap_ = screen_->getSubmitBtn()->onTap([this] { clickSubmitBtn(); });
@@ -46,11 +48,11 @@ void FirstFigureRoad::removeRegisterFigureUI() {
 void FirstFigureRoad::clickSubmitBtn() {
     feedback_.setSysMessage(kSavingText);
     const entity::UserEntity& r = *state_.myUserEntity;
-    const std::string looks = std::to_string(r.getYuanXing()) + "_" +
-                              std::to_string(r.getFaXing()) + "_" + std::to_string(r.getYanJing()) +
-                              "_" + std::to_string(r.getBiZi()) + "_" + std::to_string(r.getZui()) +
-                              "_" + std::to_string(r.getEr()) + "_" +
-                              std::to_string(r.getTaoZhuang());
+    const entity::FigureValues values = r.figureValues();
+    std::string looks;
+    for (const entity::FigureSlot slot : entity::FigureCarriers::kFirstFigure) {
+        looks += (looks.empty() ? "" : "_") + std::to_string(values[slot]);
+    }
     web::NamedEnvelope envelope("login");
     envelope.text("a", state_.userName).text("b", state_.passWord);
     const bool mobile = util::ApplicationConst::CLIENTTYPE == "mobile";

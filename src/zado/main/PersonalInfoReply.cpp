@@ -1,6 +1,6 @@
 #include "zado/main/PersonalInfoReply.h"
 
-#include <array>
+#include <string_view>
 
 #include "zado/util/NumberText.h"
 #include "zado/web/ReplyFields.h"
@@ -15,28 +15,6 @@ using util::NumberText;
 
 constexpr double kMoneyUnitsPerBean = 100;
 
-// The seventeen figure values in the descriptor's order, with the record's setters.
-using FigureSetter = void (entity::UserEntity::*)(int);
-const std::array<std::pair<const char*, FigureSetter>, 17> kFigure = {{
-    {"Yuanxing", &entity::UserEntity::setYuanXing},
-    {"Faxing", &entity::UserEntity::setFaXing},
-    {"Yanjing", &entity::UserEntity::setYanJing},
-    {"Bizi", &entity::UserEntity::setBiZi},
-    {"Zui", &entity::UserEntity::setZui},
-    {"Er", &entity::UserEntity::setEr},
-    {"Yifu", &entity::UserEntity::setYiFu},
-    {"Kuzi", &entity::UserEntity::setKuZi},
-    {"Xie", &entity::UserEntity::setXie},
-    {"Shipin", &entity::UserEntity::setShiPin},
-    {"Neishipin", &entity::UserEntity::setNeiShiPin},
-    {"Taozhuang", &entity::UserEntity::setTaoZhuang},
-    {"Erhuan", &entity::UserEntity::setErHuan},
-    {"Xianglian", &entity::UserEntity::setXiangLian},
-    {"Weijin", &entity::UserEntity::setWeiJin},
-    {"Wenshen", &entity::UserEntity::setWenShen},
-    {"Beijing", &entity::UserEntity::setBeiJing},
-}};
-
 }  // namespace
 
 bool PersonalInfoReply::apply(const std::string& replyText, const ShellState& state,
@@ -50,7 +28,7 @@ bool PersonalInfoReply::apply(const std::string& replyText, const ShellState& st
     if (!web::ReplyWalk::fieldWalk(reply, fields, "root") || fields.get("flg") != "0") {
         return false;
     }
-    const auto whole = [&fields](const char* name) {
+    const auto whole = [&fields](std::string_view name) {
         return NumberText::leadingInt(fields.valueOr(name, ""));
     };
     user.setUid(whole("Uid"));
@@ -61,8 +39,8 @@ bool PersonalInfoReply::apply(const std::string& replyText, const ShellState& st
     user.setFigureFlag(1);
     user.setMoney(NumberText::toReal(fields.valueOr("Money", "")) / kMoneyUnitsPerBean);
     user.setSilver(NumberText::toReal(fields.valueOr("Silvercoin", "")));
-    for (const auto& [name, setter] : kFigure) {
-        (user.*setter)(whole(name));
+    for (const auto& [name, slot] : entity::FigureCarriers::kPersonalInfo) {
+        user.setFigureValue(slot, whole(name));
     }
     user.setCrown(fields.valueOr("Crown", "-1"));
     user.setWin(whole("win"));

@@ -269,7 +269,7 @@ void WoDeXingXiangUI::changeItemByEntity(const GeRenXingXiangEntity& item) {
             panel->removeRenWuBG();
             break;
         case WardrobeTryOn::Look::kFigure: {
-            killrw::RenWuUI::Parts parts{};
+            ui::wardrobe::RenWuUI::Parts parts{};
             std::copy_n(itemEntity_.values().begin(), parts.size(), parts.begin());
             panel->setRenWu(cdnUrl(), parts);
             break;

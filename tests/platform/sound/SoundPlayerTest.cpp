@@ -108,4 +108,21 @@ TEST_F(MixerSoundPlayerTest, LibrarySoundsAreUsedAndUndecodableOnesFallBackToATo
     EXPECT_EQ(asked["Broken"], 1);
 }
 
+TEST_F(MixerSoundPlayerTest, EncodedBytesPlayOnFreedSlotsAndUndecodableOnesStaySilent) {
+    MixerSoundPlayer sounds;
+    const Bytes wave = ToneSynthesizer::waveFor("cue");
+    // More than the first slots, each sound stopped and its slot reused by the next.
+    for (int i = 0; i < 40; ++i) {
+        const auto channel = sounds.playEncoded("gift/cue.wav", wave);
+        ASSERT_TRUE(channel) << i;
+        EXPECT_TRUE(sounds.isPlaying(channel));
+        if (i % 2 == 0) {
+            sounds.stop(channel);
+            EXPECT_FALSE(sounds.isPlaying(channel));
+        }
+    }
+    const Bytes broken{'n', 'o', 't', ' ', 'a', 'u', 'd', 'i', 'o'};
+    EXPECT_FALSE(sounds.playEncoded("gift/cue.ogg", broken)) << "no tone stands in for it";
+}
+
 }  // namespace

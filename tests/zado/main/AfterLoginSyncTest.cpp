@@ -85,7 +85,7 @@ TEST_F(AfterLoginSyncTest, AFirstRunFetchesEveryPageThenTheOccupancy) {
     ASSERT_TRUE(stored.has_value());
     ASSERT_EQ(stored->size(), 36u);
     // Rows run on from page to page; a c1 without text gives no row.
-    EXPECT_EQ((*stored)[0], (FigureCatalogue::Lists::value_type{{1, 2}, {3, 0, 4}, {5}}));
+    EXPECT_EQ((*stored)[0], (killrw::RenWuCatalogue::Lists::value_type{{1, 2}, {3, 0, 4}, {5}}));
     ASSERT_EQ((*stored)[31].size(), 1u);
     EXPECT_EQ((*stored)[31][0][0], 7);
     EXPECT_TRUE(std::isnan((*stored)[31][0][1]));
@@ -102,18 +102,18 @@ TEST_F(AfterLoginSyncTest, AFirstRunFetchesEveryPageThenTheOccupancy) {
 TEST_F(AfterLoginSyncTest, AnUnchangedVersionUsesTheStoredCatalogue) {
     SaveData::saveCheckRenWuVersion("3");
     SaveData::saveUpdateZadoGameResourceVersion("5");
-    SaveData::saveRenWuLocalArr(FigureCatalogue::Lists(36, {{8}}));
+    SaveData::saveRenWuLocalArr(killrw::RenWuCatalogue::Lists(36, {{8}}));
     sync.selectGameType();
     EXPECT_EQ(http.request(0).body, "<ROOT><login><checkVersion>5</checkVersion></login></ROOT>");
     http.respond(0, "<root><checkRenWuVersion>3</checkRenWuVersion></root>");
     EXPECT_EQ(lastPath(), "/web/ZadoGame/GetAllInfor.do");
     EXPECT_EQ(state.renWuUtil->getRenWuLocalArr()->at(35),
-              (FigureCatalogue::Lists::value_type{{8}}));
+              (killrw::RenWuCatalogue::Lists::value_type{{8}}));
     EXPECT_EQ(shell.calls, std::vector<std::string>{"sys:正在获取游戏区信息,请稍等"});
 }
 
 TEST_F(AfterLoginSyncTest, AServerWithoutACatalogueVersionIsFetchedEveryTime) {
-    SaveData::saveRenWuLocalArr(FigureCatalogue::Lists(36));
+    SaveData::saveRenWuLocalArr(killrw::RenWuCatalogue::Lists(36));
     sync.selectGameType();
     http.respond(0, "<root><maxCheckVersion>5</maxCheckVersion></root>");
     EXPECT_EQ(lastPath(), "/web/GetZadoRenWuIOS.do");
@@ -123,7 +123,7 @@ TEST_F(AfterLoginSyncTest, AVersionReplyThatBreaksOffIsUsedAsFarAsItWasRead) {
     SaveData::saveZadoGameResource("RenWuSImg_3.jpg", platform::Bytes{1, 2});
     SaveData::saveZadoGameResource("RenWuSImg_4.jpg", platform::Bytes{3});
     SaveData::saveCheckRenWuVersion("3");
-    SaveData::saveRenWuLocalArr(FigureCatalogue::Lists(36, {{8}}));
+    SaveData::saveRenWuLocalArr(killrw::RenWuCatalogue::Lists(36, {{8}}));
     sync.selectGameType();
     // Cut inside the list of clothes: what came before it counts, the open item does not.
     http.respond(0,
@@ -148,7 +148,7 @@ TEST_F(AfterLoginSyncTest, AVersionReplyCutInsideAValueLeavesThatValueUnread) {
 
 TEST_F(AfterLoginSyncTest, ABrokenFetchStoresNothingAndIsFetchedAgain) {
     SaveData::saveCheckRenWuVersion("2");
-    SaveData::saveRenWuLocalArr(FigureCatalogue::Lists(36, {{8}}));
+    SaveData::saveRenWuLocalArr(killrw::RenWuCatalogue::Lists(36, {{8}}));
     sync.selectGameType();
     http.respond(0, kVersionReply);
     respondLast(kPageOne);
@@ -157,7 +157,8 @@ TEST_F(AfterLoginSyncTest, ABrokenFetchStoresNothingAndIsFetchedAgain) {
     EXPECT_EQ(shell.calls[shell.calls.size() - 2], "prompt:请检查网络是否已经连接");
     EXPECT_FALSE(state.submitToWeb);
     EXPECT_EQ(SaveData::getCheckRenWuVersion(), "2");
-    EXPECT_EQ(SaveData::getRenWuLocalArr()->at(0), (FigureCatalogue::Lists::value_type{{8}}));
+    EXPECT_EQ(SaveData::getRenWuLocalArr()->at(0),
+              (killrw::RenWuCatalogue::Lists::value_type{{8}}));
 
     // The next login meets the same versions as before and fetches again.
     sync.selectGameType();
@@ -199,7 +200,7 @@ std::string cataloguePage(std::size_t rows, const std::string& row, bool withNex
 }
 
 TEST_F(AfterLoginSyncTest, APageOrACataloguePastItsBoundIsGivenUpLikeAnUnreadablePage) {
-    using Catalogue = FigureCatalogue;
+    using Catalogue = killrw::RenWuCatalogue;
     std::string wideRow = "1";
     for (int i = 1; i < 1000; ++i) {
         wideRow += ",1";
@@ -249,7 +250,7 @@ TEST_F(AfterLoginSyncTest, AnEmptyFirstPageStoresThirtySixEmptyLists) {
     sync.selectGameType();
     http.respond(0, "<root/>");
     respondLast("<root/>");
-    EXPECT_EQ(SaveData::getRenWuLocalArr(), FigureCatalogue::emptyLists());
+    EXPECT_EQ(SaveData::getRenWuLocalArr(), killrw::RenWuCatalogue::emptyLists());
     // No version reply carried a page count.
     EXPECT_EQ(shell.calls.front(), "sys:正在更新服装信息1/0,请稍等");
 }

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/random/Random.h"
 #include "support/TestFinger.h"
 #include "support/WebRoadFixture.h"
+#include "zado/ui/wardrobe/RenWuUI.h"
 #include "zado/util/ApplicationConst.h"
 
 namespace zado::main {
@@ -19,6 +22,8 @@ using ui::shell::RegisterFigureUI;
 class FirstFigureRoadTest : public ::testing::Test, public testsupport::WebRoadFixture {
 protected:
     FirstFigureRoadTest() {
+        // The preview's part holders answer on the loop.
+        platform::EventLoop::setCurrent(&loop);
         platform::Random::seed(7);
         state.userName = "newbie";
         state.passWord = "newbie123";
@@ -27,6 +32,8 @@ protected:
         state.renWuUtil = std::make_shared<killrw::RenWuUtil>();
         state.submitToWeb = true;
     }
+
+    ~FirstFigureRoadTest() override { platform::EventLoop::setCurrent(nullptr); }
 
     const entity::UserEntity& record() const { return *state.myUserEntity; }
     bool suitIsAStarterOfTheShownModel() const {
@@ -37,6 +44,13 @@ protected:
         return std::ranges::count(RegisterFigureUI::kFemaleStarterSuits, suit) == 1;
     }
 
+    // The descriptor the first-figure preview composed last.
+    const entity::FigureParts& previewParts() const {
+        return dynamic_cast<const ui::wardrobe::RenWuUI&>(*road.screen()->preview()).parts();
+    }
+
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
     platform::Stage stage;
     AfterLoginSync sync{state, poster, shell, {}};
     FirstFigureRoad road{state, poster, shell, sync, stage};
@@ -53,7 +67,7 @@ TEST_F(FirstFigureRoadTest, TheRecordIsPreparedFromTheLoginReply) {
     EXPECT_EQ(record().getCDNUrl(), "http://cdn");
     EXPECT_EQ(record().getPwd(), "newbie123");
     EXPECT_TRUE(suitIsAStarterOfTheShownModel());
-    EXPECT_EQ(road.screen()->preview()->parts()[11], record().getTaoZhuang());
+    EXPECT_EQ(previewParts()[11], record().getTaoZhuang());
     // One screen at a time.
     EXPECT_EQ(std::ranges::count_if(
                   stage.children(),
@@ -68,7 +82,7 @@ TEST_F(FirstFigureRoadTest, ArrowsCycleThroughFiveLooks) {
     EXPECT_EQ(record().getFaXing(), 0);
     ASSERT_TRUE(TestFinger::tap(stage, "erLeftBtn"));
     EXPECT_EQ(record().getEr(), 4);
-    EXPECT_EQ(road.screen()->preview()->parts()[5], 4);
+    EXPECT_EQ(previewParts()[5], 4);
     EXPECT_EQ(road.screen()->sexTab(), nullptr);
 }
 

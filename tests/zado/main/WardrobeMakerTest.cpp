@@ -26,7 +26,7 @@ protected:
         user->setUrl("http://service");
         user->setYuanXing(1);
         user->setFaXing(3);
-        user->setYiFu(4);
+        user->setYiFu(3);
         user->setTaoZhuang(-1);
         rebuildChoiceSeat([this](std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
             auto makers = ui::lobby::LobbyScreenMakers::withStandIns();

@@ -96,7 +96,7 @@ protected:
         return zado::testsupport::TestFinger::tap(stage, name);
     }
     ::testing::AssertionResult tapCell(int index) { return tapOn(*pane().getItemList()[index]); }
-    const killrw::LobbyRenWuFigureUI& figure() { return *panel->getRenWuFigureUI(); }
+    const ui::wardrobe::LobbyRenWuFigureUI& figure() { return *panel->getRenWuFigureUI(); }
 
     platform::ScriptedHttpClient web;
     platform::ScriptedHttpClient pictures;
@@ -225,9 +225,9 @@ TEST_F(WoDeXingXiangUITest, TappedItemsAreTriedOnTheBorrowedFigure) {
     EXPECT_EQ(figure().renWuUI().parts()[11], 13);
     EXPECT_EQ(wardrobe->itemEntity().getKuZi(), -1);
     ASSERT_TRUE(tapCell(3));
-    EXPECT_EQ(figure().backgroundId(), 12);
+    EXPECT_TRUE(figure().backgroundLoader().url().ends_with("/RenWuBImg/12.png"));
     ASSERT_TRUE(tapCell(3));
-    EXPECT_FALSE(figure().backgroundId().has_value()) << "the worn background comes off";
+    EXPECT_EQ(figure().backgroundLoader().url(), "") << "the worn background comes off";
     EXPECT_EQ(wardrobe->itemEntity().getBeiJing(), -1);
     EXPECT_EQ(pane().pressedFrame().parent(), &pane());
     // Nothing of it reaches the record before a save.

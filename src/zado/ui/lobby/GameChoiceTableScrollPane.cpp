@@ -16,7 +16,7 @@ using util::DefinitionEventName;
 using util::ZadoGameConst;
 
 const std::string kClosePaiHangBangEvent = "ClosePaiHangBangEvent";
-const std::string kIsChangeSuitEvent = killrw::LobbyRenWuFigureUI::IS_CHANGE_SUIT_EVENT;
+const std::string kIsChangeSuitEvent = wardrobe::LobbyRenWuFigureUI::IS_CHANGE_SUIT_EVENT;
 // A female figure stands 13 pixels higher, and so does its pet.
 constexpr double kFemalePetRise = 13;
 constexpr int kMaleBody = 0;
@@ -160,7 +160,7 @@ void GameChoiceTableScrollPane::setRenWuBG(const std::string& cdnUrl, int beiJin
 }
 
 void GameChoiceTableScrollPane::setRenWu(const std::string& cdnUrl,
-                                         const killrw::RenWuUI::Parts& parts) {
+                                         const wardrobe::RenWuUI::Parts& parts) {
     lobbyRenWuInfoUI_->setRenWu(cdnUrl, parts);
 }
 

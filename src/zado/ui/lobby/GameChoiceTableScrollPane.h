@@ -57,7 +57,7 @@ public:
     void setMoneyText(double money);
     void setSilverText(double silver);
     void setRenWuBG(const std::string& cdnUrl, int beiJingId, int loadFlag);
-    void setRenWu(const std::string& cdnUrl, const killrw::RenWuUI::Parts& parts);
+    void setRenWu(const std::string& cdnUrl, const wardrobe::RenWuUI::Parts& parts);
     // Places and loads the pet by the body model; an empty pet string removes it.
     void showPetFigure(int yuanXingId, const std::string& cdnUrl, const std::string& petFigureStr);
     void showDialogPic(const std::string& url);

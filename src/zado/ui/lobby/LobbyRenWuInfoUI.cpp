@@ -29,10 +29,10 @@ LobbyRenWuInfoUI::LobbyRenWuInfoUI(std::shared_ptr<killrw::RenWuUtil> renWuUtil)
     addChild(platform::ArtLibrary::create("LobbyRenWuInfoPic"));
     userName_ = addChild(placed(std::make_shared<LobbyUserNameUI>(), 35, 870));
     renWuFigureUI_ = addChild(placed(
-        std::make_shared<killrw::LobbyRenWuFigureUI>(std::move(renWuUtil)), kFigureX, kFigureY));
+        std::make_shared<wardrobe::LobbyRenWuFigureUI>(std::move(renWuUtil)), kFigureX, kFigureY));
     changeSuit_ = renWuFigureUI_->addEventListener(
-        killrw::LobbyRenWuFigureUI::IS_CHANGE_SUIT_EVENT,
-        [this] { dispatchEvent(killrw::LobbyRenWuFigureUI::IS_CHANGE_SUIT_EVENT); });
+        wardrobe::LobbyRenWuFigureUI::IS_CHANGE_SUIT_EVENT,
+        [this] { dispatchEvent(wardrobe::LobbyRenWuFigureUI::IS_CHANGE_SUIT_EVENT); });
     addButton(0, "shopBtn", "ShopBtnNormalPic", "ShopBtnPressedPic", 140,
               DefinitionEventName::CLICKDAOJUSHANGCHENGBTN);
     addButton(1, "myFigureBtn", "MyFigureBtnNormalPic", "MyFigureBtnPressedPic", 334,
@@ -92,25 +92,25 @@ void LobbyRenWuInfoUI::removeRenWuBG() {
     renWuFigureUI_->removeRenWuBG();
 }
 
-void LobbyRenWuInfoUI::setRenWu(const std::string& cdnUrl, const killrw::RenWuUI::Parts& parts) {
+void LobbyRenWuInfoUI::setRenWu(const std::string& cdnUrl, const wardrobe::RenWuUI::Parts& parts) {
     renWuFigureUI_->setRenWu(cdnUrl, parts);
 }
 
 void LobbyRenWuInfoUI::setPetLocal(double lx, double ly) {
-    renWuFigureUI_->setPetLocal(lx, ly);
+    renWuFigureUI_->pet().setPetLocal(lx, ly);
 }
 
 void LobbyRenWuInfoUI::setPetScale(double xValue, double yValue) {
-    renWuFigureUI_->setPetScale(xValue, yValue);
+    renWuFigureUI_->pet().setPetScale(xValue, yValue);
 }
 
 void LobbyRenWuInfoUI::loadPetFigure(const std::string& cdnUrl, const std::string& petFigureStr,
                                      int motionType, int motionNumber, int playType) {
-    renWuFigureUI_->loadPetFigure(cdnUrl, petFigureStr, motionType, motionNumber, playType);
+    renWuFigureUI_->pet().loadPetFigure(cdnUrl, petFigureStr, motionType, motionNumber, playType);
 }
 
 void LobbyRenWuInfoUI::removePetFigure() {
-    renWuFigureUI_->removePetFigure();
+    renWuFigureUI_->pet().removePetFigure();
 }
 
 void LobbyRenWuInfoUI::showDialogPic(const std::string& url) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "killrw/LobbyRenWuFigureUI.h"
 #include "killrw/RenWuUtil.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/Subscription.h"
@@ -15,6 +14,7 @@
 #include "zado/ui/lobby/LobbyUserNameUI.h"
 #include "zado/ui/shell/LoaderBigImages.h"
 #include "zado/ui/shell/ThreeStatusWithNoteCommonBtnUI.h"
+#include "zado/ui/wardrobe/LobbyRenWuFigureUI.h"
 
 namespace zado::ui::lobby {
 
@@ -41,14 +41,14 @@ public:
 
     void setRenWuBG(const std::string& cdnUrl, int beiJingId, int loadFlag = 0);
     void removeRenWuBG();
-    void setRenWu(const std::string& cdnUrl, const killrw::RenWuUI::Parts& parts);
+    void setRenWu(const std::string& cdnUrl, const wardrobe::RenWuUI::Parts& parts);
     void setPetLocal(double lx = 0, double ly = 0);
     void setPetScale(double xValue = 1, double yValue = 1);
     void loadPetFigure(const std::string& cdnUrl, const std::string& petFigureStr, int motionType,
                        int motionNumber, int playType = 1);
     void removePetFigure();
     // The widget itself, wherever it is shown at the moment.
-    const std::shared_ptr<killrw::LobbyRenWuFigureUI>& getRenWuFigureUI() const {
+    const std::shared_ptr<wardrobe::LobbyRenWuFigureUI>& getRenWuFigureUI() const {
         return renWuFigureUI_;
     }
     void showDialogPic(const std::string& url);
@@ -66,7 +66,7 @@ private:
                    double y, const std::string& eventName);
 
     std::shared_ptr<LobbyUserNameUI> userName_;
-    std::shared_ptr<killrw::LobbyRenWuFigureUI> renWuFigureUI_;
+    std::shared_ptr<wardrobe::LobbyRenWuFigureUI> renWuFigureUI_;
     std::shared_ptr<shell::LoaderBigImages> photo_;
     std::shared_ptr<LobbyGradeUI> grade_;
     std::shared_ptr<LobbyScoreUI> score_;

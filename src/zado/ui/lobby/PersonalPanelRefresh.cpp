@@ -13,11 +13,8 @@ void PersonalPanelRefresh::setMyRW(GameChoiceTableScrollPane& shell,
     shell.showPetFigure(record.getYuanXing(), record.getCDNUrl(), record.getPetFigureStr());
 }
 
-killrw::RenWuUI::Parts PersonalPanelRefresh::wornParts(const entity::UserEntity& r) {
-    return {r.getYuanXing(), r.getFaXing(),    r.getYanJing(),   r.getBiZi(),
-            r.getZui(),      r.getEr(),        r.getYiFu(),      r.getKuZi(),
-            r.getXie(),      r.getShiPin(),    r.getNeiShiPin(), r.getTaoZhuang(),
-            r.getErHuan(),   r.getXiangLian(), r.getWeiJin(),    r.getWenShen()};
+wardrobe::RenWuUI::Parts PersonalPanelRefresh::wornParts(const entity::UserEntity& r) {
+    return entity::partsOf(r.figureValues());
 }
 
 }  // namespace zado::ui::lobby

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "killrw/RenWuUI.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/ui/lobby/GameChoiceTableScrollPane.h"
+#include "zado/ui/wardrobe/RenWuUI.h"
 
 namespace zado::ui::lobby {
 
@@ -16,7 +16,7 @@ public:
 
     static void setMyRW(GameChoiceTableScrollPane& shell, const entity::UserEntity& record);
     // The sixteen worn figure values of the record, in the figure descriptor's order.
-    static killrw::RenWuUI::Parts wornParts(const entity::UserEntity& record);
+    static wardrobe::RenWuUI::Parts wornParts(const entity::UserEntity& record);
 };
 
 }  // namespace zado::ui::lobby

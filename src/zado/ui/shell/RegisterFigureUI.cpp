@@ -54,7 +54,7 @@ int drawStarter(std::size_t count) {
 }  // namespace
 
 RegisterFigureUI::RegisterFigureUI(std::shared_ptr<UserEntity> record,
-                                   std::shared_ptr<killrw::RenWuUtil> holder)
+                                   std::shared_ptr<FigureView> preview)
     : record_(std::move(record)) {
     setName("registerFigureUI");
     auto background = addChild(ArtLibrary::create("RegisterFigureOptionRes"));
@@ -73,9 +73,8 @@ RegisterFigureUI::RegisterFigureUI(std::shared_ptr<UserEntity> record,
     maleStarter_ = drawStarter(kMaleStarterSuits.size());
     femaleStarter_ = drawStarter(kFemaleStarterSuits.size());
 
-    renWuUI_ = addChild(std::make_shared<killrw::RenWuUI>(std::move(holder)));
+    renWuUI_ = addChild(std::move(preview));
     renWuUI_->setScale(kPreviewScale, kPreviewScale);
-    renWuUI_->asBitmap();
     renWuUI_->setPosition(kPreviewX, kPreviewY);
     drawPreview();
 
@@ -110,10 +109,12 @@ void RegisterFigureUI::drawPreview() {
     UserEntity& r = *record_;
     r.setTaoZhuang(r.getYuanXing() == 0 ? kMaleStarterSuits[maleStarter_]
                                         : kFemaleStarterSuits[femaleStarter_]);
-    renWuUI_->createRenWu(r.getCDNUrl(),
-                          {r.getYuanXing(), r.getFaXing(), r.getYanJing(), r.getBiZi(), r.getZui(),
-                           r.getEr(), r.getYiFu(), r.getKuZi(), r.getXie(), r.getShiPin(),
-                           r.getNeiShiPin(), r.getTaoZhuang(), -1, -1, -1, -1});
+    entity::FigureValues values = r.figureValues();
+    for (const auto slot :
+         {entity::kErHuan, entity::kXiangLian, entity::kWeiJin, entity::kWenShen}) {
+        values[slot] = -1;
+    }
+    renWuUI_->createRenWu(r.getCDNUrl(), entity::partsOf(values));
 }
 
 void RegisterFigureUI::clickSexTab() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/art/ArtLibrary.h"
+#include "zado/entity/FigureDescriptor.h"
 #include "zado/ui/table/TableScreen.h"
 #include "zado/ui/table/TableViews.h"
 #include "zado/ui/tablechat/AnimationAddress.h"
@@ -11,7 +12,6 @@
 #include "zado/util/ChatUtil.h"
 #include "zado/util/NumberText.h"
 #include "zado/util/TableVariant.h"
-#include "zado/util/TextParts.h"
 #include "zado/util/ZadoGameConst.h"
 
 namespace zado::ui::table {
@@ -43,8 +43,8 @@ constexpr double kDeadX = 28;
 constexpr double kDeadY = 22;
 constexpr double kRoleX = 122;
 constexpr double kRoleY = 156;
-constexpr double kBiaoQingX = 20;
-constexpr double kBiaoQingY = 40;
+constexpr double kBiaoQingX = 8;
+constexpr double kBiaoQingY = 15;
 constexpr double kBiaoQingScale = 1.3;
 constexpr double kLaBaX = 128;
 constexpr double kLaBaY = 42;
@@ -55,9 +55,11 @@ constexpr double kCornerSide = 42;
 constexpr double kMobileDrop = 4;
 constexpr double kVipX = 8;
 constexpr double kVipY = 94;
-constexpr std::size_t kBackgroundValue = 16;
-constexpr std::size_t kInnerOrnamentValue = 10;
-constexpr std::size_t kPetValue = 17;
+// The seat's pet sits inside the figure widget, behind the figure, shouting in portrait.
+constexpr double kPetY = 120;
+constexpr double kPetScale = 0.8;
+// Starts each seat's pet at a frame of its own, so a full table does not move in step.
+constexpr int kPetPlayRandom = 2;
 
 constexpr std::array<const char*, YouXiRenWuUI::kRoleCount> kRoleIcons = {
     "PingMingIconMC", "ShaShouIconMC", "JingChaIconMC", "YiShengIconMC", "JuJiShouIconMC"};
@@ -97,10 +99,6 @@ int roleOf(const std::string& card) {
     return -1;
 }
 
-int valueAt(const util::TextParts& values, std::size_t i) {
-    return util::NumberText::toInt32(util::NumberText::toNumber(values.at(i)));
-}
-
 }  // namespace
 
 YouXiRenWuUI::YouXiRenWuUI(int seat, std::shared_ptr<killrw::RenWuUtil> renWuUtil)
@@ -108,7 +106,7 @@ YouXiRenWuUI::YouXiRenWuUI(int seat, std::shared_ptr<killrw::RenWuUtil> renWuUti
       voice_(util::TableVariant::current().voiceRoom),
       chairBG_(std::make_shared<ChairBGUI>(seat)),
       renWuMask_(placed("RenWuMask", kMaskX, kMaskY)),
-      renWu_(std::make_shared<killrw::RenWuUI>(std::move(renWuUtil))),
+      renWu_(std::make_shared<wardrobe::RenWuUI>(std::move(renWuUtil))),
       fangZhu_(placed("FangZhuPic", kFangZhuX, kFangZhuY)),
       kongZhen_(placed("KongZhenPic", kKongZhenX, kKongZhenY)),
       pk_(clipAt("PkMC", -kPkOutside, kPkY)),
@@ -130,6 +128,8 @@ YouXiRenWuUI::YouXiRenWuUI(int seat, std::shared_ptr<killrw::RenWuUtil> renWuUti
     renWu_->setPosition(kFigureX, kFigureY);
     renWu_->setScale(kFigureScale, kFigureScale);
     renWu_->setMask(renWuMask_);
+    renWu_->pet().setPetLocal(0, kPetY);
+    renWu_->pet().setPetScale(kPetScale, kPetScale);
     TableViews::letTapsThrough(*renWu_);
     grade_->setPosition(kGradeX, kGradeY);
     TableViews::letTapsThrough(*grade_);
@@ -196,17 +196,16 @@ void YouXiRenWuUI::setRenWu(const std::string& cdnUrl, const std::string& renWuS
         return;
     }
     renWuStr_ = renWuStr;
-    const util::TextParts values(renWuStr_, ';');
-    showRenWuBG(cdnUrl, valueAt(values, kBackgroundValue));
-    killrw::RenWuUI::Parts parts{};
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        parts[i] = valueAt(values, i);
-    }
-    renWu_->createRenWu(cdnUrl, parts);
+    const auto seatFigure = entity::SeatFigure::read(renWuStr_);
+    const entity::FigureValues& values = seatFigure->values;
+    showRenWuBG(cdnUrl, values[entity::kBeiJing]);
+    renWu_->createRenWu(cdnUrl, entity::partsOf(values));
     showFigure();
-    petText_ = std::string(values.at(kPetValue));
+    petText_ = seatFigure->petFigureStr;
+    renWu_->pet().loadPetFigure(cdnUrl, petText_, ZadoGameConst::PET_MOTION_TYPE_PORTRAIT,
+                                ZadoGameConst::PET_PORTRAIT_MOTION_NUMBER_SHOUT, kPetPlayRandom);
     TableViews::takeOff(vip_);
-    if (valueAt(values, kInnerOrnamentValue) == 1) {
+    if (values[entity::kNeiShiPin] == entity::kVipMark) {
         addChild(vip_);
     }
 }

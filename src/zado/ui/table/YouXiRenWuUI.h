@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "killrw/RenWuUI.h"
 #include "killrw/RenWuUtil.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
@@ -15,6 +14,7 @@
 #include "zado/ui/table/GameUserNameUI.h"
 #include "zado/ui/table/LoadGameRenWuSBGUI.h"
 #include "zado/ui/tablechat/BiaoQingUI.h"
+#include "zado/ui/wardrobe/RenWuUI.h"
 
 namespace zado::ui::table {
 
@@ -132,7 +132,7 @@ private:
     std::shared_ptr<ChairBGUI> chairBG_;
     std::shared_ptr<LoadGameRenWuSBGUI> renWuBG_ = std::make_shared<LoadGameRenWuSBGUI>();
     std::shared_ptr<platform::DisplayObject> renWuMask_;
-    std::shared_ptr<killrw::RenWuUI> renWu_;
+    std::shared_ptr<wardrobe::RenWuUI> renWu_;
     std::shared_ptr<shell::GradeIconUI> grade_ = std::make_shared<shell::GradeIconUI>();
     std::shared_ptr<platform::DisplayObject> fangZhu_;
     std::shared_ptr<platform::DisplayObject> kongZhen_;

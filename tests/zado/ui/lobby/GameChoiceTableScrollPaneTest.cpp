@@ -112,7 +112,7 @@ protected:
         }
         return names;
     }
-    const killrw::LobbyRenWuFigureUI& figure() const {
+    const zado::ui::wardrobe::LobbyRenWuFigureUI& figure() const {
         return *shell->lobbyRenWuInfoUI()->getRenWuFigureUI();
     }
     bool prompted(std::string_view text) const {
@@ -172,7 +172,7 @@ TEST_F(GameChoiceTableScrollPaneTest, TheShopBorrowsTheFigureAndGivesItBackOnClo
     EXPECT_EQ(figure().scaleX(), OverlayStandInUI::kFigureScale);
 
     // A try-on in the shop, undone by the refresh after the close.
-    killrw::RenWuUI::Parts tryOn{};
+    zado::ui::wardrobe::RenWuUI::Parts tryOn{};
     tryOn.fill(9);
     shell->setRenWu("http://cdn", tryOn);
     ASSERT_TRUE(TestFinger::tap(stage, "overlayCloseBtn"));
@@ -367,19 +367,19 @@ TEST_F(GameChoiceTableScrollPaneTest, TheRefreshWritesTheRecordOntoThePanel) {
     EXPECT_EQ(panel.silverUI().text(), "40");
     EXPECT_EQ(panel.scoreUI().text(), "20");
     EXPECT_EQ(figure().renWuUI().parts(), PersonalPanelRefresh::wornParts(*me));
-    EXPECT_EQ(figure().petFigureStr(), "5:2");
-    EXPECT_EQ(figure().petMotionNumber(), 2);
+    EXPECT_EQ(figure().pet().petFigureStr(), "5:2");
+    EXPECT_EQ(figure().pet().motionNumber(), 2);
     // A female figure's pet stands 13 higher than a male one's.
-    EXPECT_EQ(figure().petHolder().x(), 110);
-    EXPECT_EQ(figure().petHolder().y(), 549);
-    EXPECT_EQ(figure().petHolder().scaleX(), 2);
+    EXPECT_EQ(figure().pet().x(), 110);
+    EXPECT_EQ(figure().pet().y(), 549);
+    EXPECT_EQ(figure().pet().scaleX(), 2);
     me->setYuanXing(0);
     PersonalPanelRefresh::setMyRW(*shell, *me);
-    EXPECT_EQ(figure().petHolder().y(), 562);
+    EXPECT_EQ(figure().pet().y(), 562);
 
     me->setPetFigureStr("");
     PersonalPanelRefresh::setMyRW(*shell, *me);
-    EXPECT_EQ(figure().petFigureStr(), "");
+    EXPECT_EQ(figure().pet().petFigureStr(), "");
 }
 
 }  // namespace

@@ -93,36 +93,38 @@ TEST_F(LobbyRenWuInfoUITest, EachButtonRaisesItsEventThroughTheLight) {
 
 TEST_F(LobbyRenWuInfoUITest, AReplacedBackgroundIsRelayed) {
     int changed = 0;
-    auto listening = panel->addEventListener(killrw::LobbyRenWuFigureUI::IS_CHANGE_SUIT_EVENT,
-                                             [&changed] { ++changed; });
+    auto listening = panel->addEventListener(
+        zado::ui::wardrobe::LobbyRenWuFigureUI::IS_CHANGE_SUIT_EVENT, [&changed] { ++changed; });
     panel->setRenWuBG("http://cdn", 7, 1);
     EXPECT_EQ(changed, 0);
-    EXPECT_EQ(panel->getRenWuFigureUI()->backgroundId(), 7);
+    EXPECT_EQ(panel->getRenWuFigureUI()->backgroundLoader().url(),
+              "http://cdn/web/resources/images/RenWuBImg/7.png");
     panel->setRenWuBG("http://cdn", zado::util::ZadoGameConst::bgIdArr.front(), 1);
     EXPECT_EQ(changed, 1);
-    EXPECT_EQ(panel->getRenWuFigureUI()->backgroundId(), zado::util::ZadoGameConst::REGULAR_BGID);
+    EXPECT_EQ(panel->getRenWuFigureUI()->backgroundLoader().url(),
+              "http://cdn/web/resources/images/RenWuBImg/-2.png");
     panel->removeRenWuBG();
-    EXPECT_FALSE(panel->getRenWuFigureUI()->backgroundId().has_value());
+    EXPECT_EQ(panel->getRenWuFigureUI()->backgroundLoader().url(), "");
 }
 
 TEST_F(LobbyRenWuInfoUITest, FigureAndPetReachTheWidget) {
-    killrw::RenWuUI::Parts parts{};
+    zado::ui::wardrobe::RenWuUI::Parts parts{};
     parts.fill(3);
     parts[0] = 1;
     panel->setRenWu("http://cdn", parts);
     const auto& figure = *panel->getRenWuFigureUI();
     EXPECT_EQ(figure.renWuUI().parts(), parts);
-    EXPECT_EQ(figure.renWuUI().y(), killrw::LobbyRenWuFigureUI::kFemaleFigureY);
+    EXPECT_EQ(figure.renWuUI().y(), zado::ui::wardrobe::LobbyRenWuFigureUI::kFemaleFigureY);
 
     panel->setPetLocal(110, 549);
     panel->setPetScale(2, 2);
     panel->loadPetFigure("http://cdn", "12:3", 1, 2);
-    EXPECT_EQ(figure.petFigureStr(), "12:3");
-    EXPECT_EQ(figure.petHolder().x(), 110);
-    EXPECT_EQ(figure.petHolder().scaleX(), 2);
+    EXPECT_EQ(figure.pet().petFigureStr(), "12:3");
+    EXPECT_EQ(figure.pet().x(), 110);
+    EXPECT_EQ(figure.pet().scaleX(), 2);
     panel->loadPetFigure("http://cdn", "", 1, 2);
-    EXPECT_EQ(figure.petFigureStr(), "");
-    EXPECT_FALSE(figure.petHolder().visible());
+    EXPECT_EQ(figure.pet().petFigureStr(), "");
+    EXPECT_FALSE(figure.pet().visible());
 }
 
 TEST_F(LobbyRenWuInfoUITest, ACounterWidthChangesTheFieldOnly) {

@@ -8,13 +8,13 @@
 
 #include "zado/util/SaveData.h"
 
-namespace zado::main {
+namespace killrw {
 
 // The figure catalogue as it arrives page by page: 36 lists of rows of numbers, each list
 // labelled on the wire by its name, each row's position its item id.
-class FigureCatalogue {
+class RenWuCatalogue {
 public:
-    using Lists = util::SaveData::RenWuLocalArr;
+    using Lists = zado::util::SaveData::RenWuLocalArr;
     using Row = std::vector<double>;
     static constexpr std::size_t kListCount = 36;
     static const std::array<std::string_view, kListCount> kWireNames;
@@ -41,4 +41,4 @@ public:
     }
 };
 
-}  // namespace zado::main
+}  // namespace killrw

@@ -1,12 +1,12 @@
-#include "zado/main/FigureCatalogue.h"
+#include "killrw/RenWuCatalogue.h"
 
 #include <algorithm>
 
 #include "zado/util/NumberText.h"
 
-namespace zado::main {
+namespace killrw {
 
-const std::array<std::string_view, FigureCatalogue::kListCount> FigureCatalogue::kWireNames = {
+const std::array<std::string_view, RenWuCatalogue::kListCount> RenWuCatalogue::kWireNames = {
     "nanSuitArr",
     "nanClothesArr",
     "nanTrousersArr",
@@ -45,7 +45,7 @@ const std::array<std::string_view, FigureCatalogue::kListCount> FigureCatalogue:
     "nvSuitHasOnMouthArr",
 };
 
-std::optional<std::size_t> FigureCatalogue::positionOf(std::string_view wireName) {
+std::optional<std::size_t> RenWuCatalogue::positionOf(std::string_view wireName) {
     const auto found = std::find(kWireNames.begin(), kWireNames.end(), wireName);
     if (found == kWireNames.end()) {
         return std::nullopt;
@@ -53,12 +53,12 @@ std::optional<std::size_t> FigureCatalogue::positionOf(std::string_view wireName
     return static_cast<std::size_t>(found - kWireNames.begin());
 }
 
-FigureCatalogue::Row FigureCatalogue::getRenWuInfo(std::string_view text) {
+RenWuCatalogue::Row RenWuCatalogue::getRenWuInfo(std::string_view text) {
     Row row;
     std::size_t begin = 0;
     while (true) {
         const std::size_t comma = text.find(',', begin);
-        row.push_back(util::NumberText::toNumber(text.substr(begin, comma - begin)));
+        row.push_back(zado::util::NumberText::toNumber(text.substr(begin, comma - begin)));
         if (comma == std::string_view::npos) {
             return row;
         }
@@ -66,4 +66,4 @@ FigureCatalogue::Row FigureCatalogue::getRenWuInfo(std::string_view text) {
     }
 }
 
-}  // namespace zado::main
+}  // namespace killrw

@@ -1,0 +1,57 @@
+#include "killrw/RenWuPane.h"
+
+#include "platform/art/ArtLibrary.h"
+
+namespace killrw {
+
+namespace {
+constexpr double kFemaleLoadX = -15;
+}  // namespace
+
+RenWuPane::RenWuPane(const RenWuUtil& renWuUtil)
+    : loadMC_(platform::ArtLibrary::create("LoadMC")),
+      loadNvMC_(platform::ArtLibrary::create("LoadNvMC")),
+      renWu_(std::make_shared<RenWuXingXiangUI>(renWuUtil, [this] { loadRenWuComplete(); })) {
+    setName("renWuPane");
+    loadMC_->setName("LoadMC");
+    loadNvMC_->setName("LoadNvMC");
+    loadNvMC_->setX(kFemaleLoadX);
+    addChild(loadMC_);
+    addChild(loadNvMC_);
+    addChild(renWu_);
+    removeAllUI();
+    changeSuit_ = renWu_->addEventListener(RenWuXingXiangUI::IS_CHANGE_SUIT_EVENT, [this] {
+        dispatchEvent(RenWuXingXiangUI::IS_CHANGE_SUIT_EVENT);
+    });
+}
+
+void RenWuPane::createRenWu(const std::string& cdnUrl, const zado::entity::FigureParts& parts) {
+    removeAllUI();
+    (parts[zado::entity::kYuanXing] == 1 ? loadNvMC_ : loadMC_)->setVisible(true);
+    renWu_->createRenWu(cdnUrl, parts);
+}
+
+void RenWuPane::loadRenWuComplete() {
+    removeLoadMC();
+    showRenWuXingXiangUI();
+}
+
+void RenWuPane::showRenWuXingXiangUI() {
+    renWu_->setVisible(true);
+}
+
+void RenWuPane::removeAllUI() {
+    removeLoadMC();
+    removeRenWuXingXiangUI();
+}
+
+void RenWuPane::removeLoadMC() {
+    loadMC_->setVisible(false);
+    loadNvMC_->setVisible(false);
+}
+
+void RenWuPane::removeRenWuXingXiangUI() {
+    renWu_->setVisible(false);
+}
+
+}  // namespace killrw
