@@ -1,5 +1,7 @@
 #include "zado/userplayer/WardrobeTryOn.h"
 
+#include <algorithm>
+
 #include "zado/entity/XingXiangSlot.h"
 
 namespace zado::userplayer {
@@ -19,8 +21,12 @@ void toggle(ItemEntity& copy, XingXiangSlot slot, int number) {
 
 WardrobeTryOn::Look WardrobeTryOn::changeItemByEntity(ItemEntity& copy,
                                                       const entity::GeRenXingXiangEntity& item) {
-    const auto slot = entity::XingXiangSlots::ofItemType(item.getItemType());
-    const int number = item.getItemNumber();
+    return changeItem(copy, item.getItemType(), item.getItemNumber());
+}
+
+WardrobeTryOn::Look WardrobeTryOn::changeItem(ItemEntity& copy, std::string_view itemType,
+                                              int number) {
+    const auto slot = entity::XingXiangSlots::ofItemType(itemType);
     if (!slot) {
         return Look::kFigure;
     }
@@ -54,6 +60,24 @@ WardrobeTryOn::Look WardrobeTryOn::changeItemByEntity(ItemEntity& copy,
             break;
     }
     return Look::kFigure;
+}
+
+void WardrobeTryOn::showOn(ui::lobby::LobbyRenWuInfoUI& panel, Look look, const ItemEntity& copy,
+                           const std::string& cdnUrl) {
+    switch (look) {
+        case Look::kBackground:
+            panel.setRenWuBG(cdnUrl, copy.getBeiJing());
+            break;
+        case Look::kNoBackground:
+            panel.removeRenWuBG();
+            break;
+        case Look::kFigure: {
+            ui::wardrobe::RenWuUI::Parts parts{};
+            std::copy_n(copy.values().begin(), parts.size(), parts.begin());
+            panel.setRenWu(cdnUrl, parts);
+            break;
+        }
+    }
 }
 
 }  // namespace zado::userplayer

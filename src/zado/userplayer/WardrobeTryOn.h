@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "zado/entity/GeRenXingXiangEntity.h"
 #include "zado/entity/ItemEntity.h"
+#include "zado/ui/lobby/LobbyRenWuInfoUI.h"
 
 namespace zado::userplayer {
 
@@ -21,6 +25,12 @@ public:
     // An item of an unknown type changes nothing; the figure is still recomposed.
     static Look changeItemByEntity(entity::ItemEntity& copy,
                                    const entity::GeRenXingXiangEntity& item);
+    // The same rules for an item given by its type word and number; the shop's try-on builds
+    // on them.
+    static Look changeItem(entity::ItemEntity& copy, std::string_view itemType, int number);
+    // Shows the result on the lobby's figure panel.
+    static void showOn(ui::lobby::LobbyRenWuInfoUI& panel, Look look,
+                       const entity::ItemEntity& copy, const std::string& cdnUrl);
 };
 
 }  // namespace zado::userplayer

@@ -8,6 +8,7 @@
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/wardrobe/ChildMenuUI.h"
+#include "zado/userplayer/CategoryRow.h"
 #include "zado/userplayer/WardrobeTryOn.h"
 #include "zado/util/NumberText.h"
 #include "zado/util/ZadoGameConst.h"
@@ -21,20 +22,6 @@ using entity::XingXiangSlot;
 using entity::XingXiangSlots;
 using ui::wardrobe::ChildMenuUI;
 using ui::wardrobe::WardrobeScreen;
-
-// How the wardrobe answers each category event of its screen: the category word to list and
-// what the category column and the sub-menu show.
-struct WoDeXingXiangUI::CategoryRow {
-    enum class Column {
-        kUnchanged,  // a sub-category: the column and the sub-menu stay
-        kPlain,      // a category without sub-menu: the sub-menu goes
-        kGrouped,    // a category with a sub-menu of that word
-    };
-    const std::string& event;
-    std::string category;
-    Column column;
-    std::string columnWord;
-};
 
 namespace {
 
@@ -56,29 +43,14 @@ WoDeXingXiangUI::~WoDeXingXiangUI() = default;
 void WoDeXingXiangUI::listenToScreen() {
     using Column = CategoryRow::Column;
     using Events = WardrobeScreen::Events;
-    using Menu = ChildMenuUI::Events;
-    static const std::vector<CategoryRow> rows = {
+    static const std::vector<CategoryRow> rows = CategoryRow::withSubCategories({
         {Events::kQuanBu, QUANBU, Column::kPlain, WardrobeScreen::QUANBU},
         {Events::kTaoZhuang, "taozhuang", Column::kPlain, WardrobeScreen::TAOZHUANG},
         {Events::kFaXing, "faxing", Column::kPlain, WardrobeScreen::FAXING},
         {Events::kFuZhuang, "yifu", Column::kGrouped, WardrobeScreen::FUZHUANG},
         {Events::kWuGuan, "yanjing", Column::kGrouped, WardrobeScreen::WUGUAN},
         {Events::kShouShi, "erhuan", Column::kGrouped, WardrobeScreen::SHOUSHI},
-        {Menu::kYiFu, "yifu", Column::kUnchanged, {}},
-        {Menu::kKuZi, "kuzi", Column::kUnchanged, {}},
-        {Menu::kXie, "xie", Column::kUnchanged, {}},
-        {Menu::kWeiJin, "weijin", Column::kUnchanged, {}},
-        {Menu::kYanJing, "yanjing", Column::kUnchanged, {}},
-        {Menu::kBiZi, "bizi", Column::kUnchanged, {}},
-        {Menu::kEr, "er", Column::kUnchanged, {}},
-        {Menu::kZui, "zui", Column::kUnchanged, {}},
-        {Menu::kErHuan, "erhuan", Column::kUnchanged, {}},
-        {Menu::kXiangLian, "xianglian", Column::kUnchanged, {}},
-        {Menu::kShiPin, "shipin", Column::kUnchanged, {}},
-        {Menu::kNeiShiPin, "neishipin", Column::kUnchanged, {}},
-        {Menu::kBeiJing, "beijing", Column::kUnchanged, {}},
-        {Menu::kWenShen, "wenshen", Column::kUnchanged, {}},
-    };
+    });
     for (const CategoryRow& row : rows) {
         listening_.push_back(screen_->addEventListener(
             row.event, [this, &row] { guarded("category", [this, &row] { showCategory(row); }); }));
@@ -181,19 +153,8 @@ const GeRenXingXiangEntity* WoDeXingXiangUI::getGeRenXingXiangEntityById(int id)
 
 void WoDeXingXiangUI::showCategory(const CategoryRow& row) {
     page_ = 1;
-    category_ = row.category;
-    switch (row.column) {
-        case CategoryRow::Column::kPlain:
-            screen_->removeChildMenuUI();
-            screen_->showTypeSelBtn(row.columnWord);
-            break;
-        case CategoryRow::Column::kGrouped:
-            screen_->showTypeSelBtn(row.columnWord);
-            screen_->showChildMenuUI(row.columnWord);
-            break;
-        case CategoryRow::Column::kUnchanged:
-            break;
-    }
+    category_ = row.itemType;
+    row.showOn(*screen_);
     listed_ = getAllWuPinByType(category_);
     showList();
 }
@@ -257,23 +218,8 @@ void WoDeXingXiangUI::clickWuPin() {
 
 void WoDeXingXiangUI::changeItemByEntity(const GeRenXingXiangEntity& item) {
     const WardrobeTryOn::Look look = WardrobeTryOn::changeItemByEntity(itemEntity_, item);
-    const auto panel = lobbyPanel();
-    if (!panel) {
-        return;
-    }
-    switch (look) {
-        case WardrobeTryOn::Look::kBackground:
-            panel->setRenWuBG(cdnUrl(), itemEntity_.getBeiJing());
-            break;
-        case WardrobeTryOn::Look::kNoBackground:
-            panel->removeRenWuBG();
-            break;
-        case WardrobeTryOn::Look::kFigure: {
-            ui::wardrobe::RenWuUI::Parts parts{};
-            std::copy_n(itemEntity_.values().begin(), parts.size(), parts.begin());
-            panel->setRenWu(cdnUrl(), parts);
-            break;
-        }
+    if (const auto panel = lobbyPanel()) {
+        WardrobeTryOn::showOn(*panel, look, itemEntity_, cdnUrl());
     }
 }
 

@@ -14,6 +14,7 @@
 #include "zado/socketdata/MessageSink.h"
 #include "zado/ui/lobby/LobbyRenWuInfoUI.h"
 #include "zado/ui/wardrobe/WardrobeScreen.h"
+#include "zado/userplayer/CategoryRow.h"
 #include "zado/web/WebRequestPoster.h"
 
 namespace zado::userplayer {
@@ -69,8 +70,6 @@ public:
     const std::shared_ptr<ui::wardrobe::WardrobeScreen>& screen() const { return screen_; }
 
 private:
-    struct CategoryRow;
-
     void listenToScreen();
     void showCategory(const CategoryRow& row);
     void showList();

@@ -22,6 +22,9 @@ public:
     // A number truncated toward zero and wrapped into 32 bits; NaN and the infinities give 0.
     static int32_t toInt32(double number);
 
+    // toNumber then toInt32: a whole number as the server's records store it.
+    static int32_t toWhole(std::string_view text) { return toInt32(toNumber(text)); }
+
     // The leading decimal digits (after white space and an optional sign), 0 when there are
     // none, wrapped into 32 bits: "12abc" is 12, "abc" is 0.
     static int32_t leadingInt(std::string_view text);

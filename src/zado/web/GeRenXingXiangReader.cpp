@@ -12,18 +12,14 @@ namespace {
 using entity::GeRenXingXiangEntity;
 using util::NumberText;
 
-int32_t wholeOf(const std::string& text) {
-    return NumberText::toInt32(NumberText::toNumber(text));
-}
-
 // An element given twice sets its field twice: the later value wins.
 void store(GeRenXingXiangEntity& row, std::string_view name, std::string value) {
     if (name == "wpid") {
-        row.setId(wholeOf(value));
+        row.setId(NumberText::toWhole(value));
     } else if (name == "uid") {
-        row.setUid(wholeOf(value));
+        row.setUid(NumberText::toWhole(value));
     } else if (name == "gameitemsid") {
-        row.setGameItemsId(wholeOf(value));
+        row.setGameItemsId(NumberText::toWhole(value));
     } else if (name == "itemdate") {
         row.setItemDate(std::move(value));
     } else if (name == "itemdetail") {
@@ -31,11 +27,11 @@ void store(GeRenXingXiangEntity& row, std::string_view name, std::string value) 
     } else if (name == "itemtype") {
         row.setItemType(std::move(value));
     } else if (name == "itemnumber") {
-        row.setItemNumber(wholeOf(value));
+        row.setItemNumber(NumberText::toWhole(value));
     } else if (name == "itemname") {
         row.setItemName(std::move(value));
     } else if (name == "yuanxing") {
-        row.setYuanXing(wholeOf(value));
+        row.setYuanXing(NumberText::toWhole(value));
     }
 }
 
@@ -52,11 +48,9 @@ std::vector<GeRenXingXiangEntity> GeRenXingXiangReader::read(const std::string& 
             continue;
         }
         GeRenXingXiangEntity& row = rows.emplace_back();
-        for (const platform::XmlNode& field : group.children()) {
-            if (field.isElement()) {
-                store(row, field.name(), WebReply::getNodeValue(field));
-            }
-        }
+        WebReply::forEachField(group, [&row](std::string_view name, std::string value) {
+            store(row, name, std::move(value));
+        });
     }
     return rows;
 }

@@ -33,6 +33,16 @@ public:
     // The text of the element's first child (text or CDATA), or "" when it has none. Only the
     // first child counts.
     static std::string getNodeValue(const platform::XmlNode& element);
+    // Calls store(name, value) for every element child of a row, in document order, with
+    // getNodeValue of that child.
+    template <typename Store>
+    static void forEachField(const platform::XmlNode& row, Store&& store) {
+        for (const platform::XmlNode& field : row.children()) {
+            if (field.isElement()) {
+                store(field.name(), getNodeValue(field));
+            }
+        }
+    }
 
 private:
     platform::XmlDocument document_;

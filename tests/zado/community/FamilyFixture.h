@@ -7,17 +7,17 @@
 #include "platform/display/TextField.h"
 #include "platform/display/ViewFinder.h"
 #include "platform/http/ScriptedHttpClient.h"
+#include "support/LetterRequests.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ShellFixture.h"
 #include "zado/community/FamilyUI.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/ui/community/FamilyScreenUI.h"
-#include "zado/web/WebReply.h"
 #include "zado/web/WebRequestPoster.h"
 
 // The family screen and its controller on a stage, a scripted web service and a recording game
 // socket; the player "alice" of the service "http://service".
-class FamilyFixture : public ShellFixture {
+class FamilyFixture : public ShellFixture, protected zado::testsupport::ScriptedLetterService {
 protected:
     using Screen = zado::ui::community::FamilyScreenUI;
 
@@ -51,30 +51,6 @@ protected:
     void enter(const std::string& reply) {
         controller.initFamilyInfo(user, socket);
         respondLast(reply);
-    }
-
-    const platform::ScriptedHttpClient::Request& lastRequest() const {
-        return http.request(http.requestCount() - 1);
-    }
-    void respondLast(const std::string& body) { http.respond(http.requestCount() - 1, body); }
-    // The operation of the last request, from its path.
-    std::string lastOperation() const {
-        const std::string& url = lastRequest().url;
-        const std::size_t from = url.rfind('/') + 1;
-        return url.substr(from, url.size() - from - 3);
-    }
-    // The values of the last letter, in field order.
-    std::vector<std::string> lastValues() const {
-        const zado::web::WebReply letter(lastRequest().body);
-        std::vector<std::string> values;
-        for (const auto& field : letter.root().child("i").children()) {
-            std::string value;
-            for (const auto& piece : field.children()) {
-                value += piece.text();
-            }
-            values.push_back(value);
-        }
-        return values;
     }
 
     // The prompt shown on the family screen, or "" when none is.
@@ -124,7 +100,6 @@ protected:
         return tapOn(*screen->myFamilyUI()->table()->detail()->getChildAt(index));
     }
 
-    platform::ScriptedHttpClient http;
     zado::web::WebRequestPoster poster{http};
     std::shared_ptr<Screen> screen = std::make_shared<Screen>();
     zado::community::FamilyUI controller{poster, screen};

@@ -109,6 +109,14 @@ def letter_values(body: bytes) -> list[str]:
     return [child.value for child in fields]
 
 
+def operation_in(path: str, operations: dict) -> str | None:
+    """The operation of the table that a letter path names, or None."""
+    if not (path.startswith(PATH_HEAD) and path.endswith(PATH_TAIL)):
+        return None
+    operation = path[len(PATH_HEAD):-len(PATH_TAIL)]
+    return operation if operation in operations else None
+
+
 def _reply(*parts: str) -> str:
     return element(REPLY_ROOT, "".join(parts))
 
@@ -134,10 +142,7 @@ class FamilyBook:
     @staticmethod
     def operation_of(path: str) -> str | None:
         """The family operation a path names, or None when it names none of them."""
-        if not (path.startswith(PATH_HEAD) and path.endswith(PATH_TAIL)):
-            return None
-        operation = path[len(PATH_HEAD):-len(PATH_TAIL)]
-        return operation if operation in OPERATIONS else None
+        return operation_in(path, OPERATIONS)
 
     def answer(self, operation: str, values: list[str], accounts: AccountBook) -> str:
         """The reply to one family request."""

@@ -12,6 +12,7 @@ from . import wardrobe
 from .accounts import FIGURE_SLOTS, Account, AccountBook
 from .clocks import TimerClock
 from .families import FamilyBook, pass_family_notice
+from .forums import ForumBook
 from .gamewire import ClientMessage, Frame, FrameReader, KindSpec, build_server_message, parse_client_message
 from .journal import Journal
 from .scenario import Scenario, ScenarioRun
@@ -205,6 +206,7 @@ class GameServer:
         self.kinds = kinds
         self.voice_rooms = voice_room_ids(scenario.web)
         self.families = FamilyBook(scenario.web.get("families"))
+        self.forums = ForumBook(scenario.web.get("forums"))
         self._listener = socket.create_server((host, port))
         self.port = self._listener.getsockname()[1]
         self._lock = threading.Lock()

@@ -17,6 +17,7 @@ from urllib.parse import unquote, urlsplit
 from .accounts import AccountBook
 from .gameserver import GameServer
 from .families import FamilyBook, letter_values
+from .forums import ForumBook
 from .journal import Journal
 from . import modules
 from .scenario import ScenarioError, messages_of, render_message
@@ -128,6 +129,10 @@ class _Handler(BaseHTTPRequestHandler):
         if family_operation is not None:
             self._family_request(entry, problems, family_operation, body)
             return
+        forum_operation = ForumBook.operation_of(path)
+        if forum_operation is not None:
+            self._family_request(entry, problems, forum_operation, body, self.server.game.forums)
+            return
         if route is None:
             self._record_and_reply(entry, problems + ["no such request"], HTTPStatus.NOT_FOUND, "no such request")
             return
@@ -140,13 +145,14 @@ class _Handler(BaseHTTPRequestHandler):
         reply = route.handler(request, self.server.setup, self.server.accounts)
         self._record_and_reply(entry, problems + request.problems, HTTPStatus.OK, reply, "text/xml; charset=utf-8")
 
-    def _family_request(self, entry: dict, problems: list[str], operation: str, body: bytes) -> None:
+    def _family_request(self, entry: dict, problems: list[str], operation: str, body: bytes,
+                        book=None) -> None:
         try:
             values = letter_values(body)
         except (XmlError, UnicodeDecodeError) as error:
             self._record_and_reply(entry, problems + [f"not a letter: {error}"], HTTPStatus.BAD_REQUEST, "not a letter")
             return
-        reply = self.server.game.families.answer(operation, values, self.server.accounts)
+        reply = (book or self.server.game.families).answer(operation, values, self.server.accounts)
         self._record_and_reply(entry | {"letter": values}, problems, HTTPStatus.OK, reply, "text/xml; charset=utf-8")
 
     def _record_and_reply(self, entry: dict, problems: list[str], status: HTTPStatus, text: str,

@@ -54,13 +54,21 @@ const std::vector<GroupArt>& groupArt() {
 
 std::vector<std::string> ChildMenuUI::forwardedEvents() {
     std::vector<std::string> events;
+    for (const SubCategory& entry : subCategories()) {
+        events.push_back(entry.event);
+    }
+    return events;
+}
+
+std::vector<ChildMenuUI::SubCategory> ChildMenuUI::subCategories() {
+    std::vector<SubCategory> entries;
     for (const GroupArt& group : groupArt()) {
         for (const EntryArt& entry : group.entries) {
-            events.push_back(entry.event);
+            entries.push_back({entry.event, entry.word});
         }
     }
-    events.push_back(Events::kWenShen);
-    return events;
+    entries.push_back({Events::kWenShen, "wenshen"});
+    return entries;
 }
 
 ChildMenuUI::ChildMenuUI() {

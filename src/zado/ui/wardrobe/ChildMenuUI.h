@@ -43,9 +43,17 @@ public:
     static constexpr double kFirstSlotY = 24;
     static constexpr double kSlotGap = 26;
 
+    // A sub-category's event and the item type word it lists.
+    struct SubCategory {
+        const std::string& event;
+        std::string word;
+    };
+
     // Every event the menu can raise, and the tattoo's, in group and slot order: what owners
     // forward.
     static std::vector<std::string> forwardedEvents();
+    // The same, each with its item type word: what the owners' controllers list by.
+    static std::vector<SubCategory> subCategories();
 
     ChildMenuUI();
     std::string className() const override { return "ChildMenuUI"; }
