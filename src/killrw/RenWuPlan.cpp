@@ -340,6 +340,10 @@ bool loads(const HolderRow& holder, int id) {
 
 }  // namespace
 
+const char* partWordOf(PartHolder holder) {
+    return kHolders[static_cast<std::size_t>(holder)].word;
+}
+
 RenWuPlanner::RenWuPlanner(const RenWuUtil& renWuUtil)
     : catalogue_(renWuUtil.getRenWuLocalArr()),
       yifuArr_(renWuUtil.getYifuArr()),

@@ -31,6 +31,8 @@ enum class PartHolder : std::size_t {
     kShiPin,
 };
 inline constexpr std::size_t kPartHolderCount = 15;
+// The word that names the holder's part files ("FaXing" for the hair).
+const char* partWordOf(PartHolder holder);
 
 // One part file to fetch and where its holder sits.
 struct PartLoad {

@@ -48,8 +48,10 @@ RenWuXingXiangUI::RenWuXingXiangUI(const RenWuUtil& renWuUtil,
         upBody_[model] = addChild(bodySymbol(kUpBody[model]));
         head_[model] = addChild(bodySymbol(kHead[model]));
     }
-    for (auto& holder : holders_) {
+    for (std::size_t i = 0; i < holders_.size(); ++i) {
+        auto& holder = holders_[i];
         holder = addChild(std::make_shared<LoadRenWuMCUI>([this] { answer(); }));
+        holder->setName(partWordOf(static_cast<PartHolder>(i)));
         holder->setVisible(false);
     }
 }

@@ -7,6 +7,7 @@ namespace contentgen {
 std::span<const ContentKind> contentKinds() {
     static constexpr std::array kinds{
         ContentKind{"figure-backgrounds", writeFigureBackgrounds},
+        ContentKind{"figure-parts", writeFigureParts},
         ContentKind{"gifts", writeGifts},
         ContentKind{"emotes", writeEmotes},
         ContentKind{"item-pictures", writeItemPictures},

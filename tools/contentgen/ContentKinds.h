@@ -18,6 +18,7 @@ std::span<const ContentKind> contentKinds();
 
 // The kinds, each in a file of its own.
 void writeFigureBackgrounds(ContentSink& sink);
+void writeFigureParts(ContentSink& sink);
 void writeGifts(ContentSink& sink);
 void writeEmotes(ContentSink& sink);
 void writeItemPictures(ContentSink& sink);

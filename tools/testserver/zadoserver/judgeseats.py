@@ -7,7 +7,7 @@ import random
 from dataclasses import dataclass
 from typing import Callable, Iterator
 
-from . import pets
+from . import figures, pets
 from .gameplan import DETECTIVE, GOOD_WIN, KILLER, KILLERS_WIN, RANDOM_DEAL, GamePlan
 
 SEAT_COUNT = 16
@@ -16,7 +16,6 @@ SCRIPTED_USER_ID_BASE = 90001
 # family nickname, spouse, moderator mark.
 RECORD_LENGTH = 12
 CARD, WINS, LOSSES, OUT, FAMILY = 1, 2, 3, 5, 9
-DEFAULT_FIGURE = ";".join(["1"] + ["-1"] * 16)
 TEAMS = (KILLER, DETECTIVE)
 HIDDEN_CARD = "0"
 
@@ -157,7 +156,7 @@ class Seats:
 
 def _record(text: str | None, name: str, seat: int) -> list[str]:
     if not text:
-        figure = pets.with_pet(DEFAULT_FIGURE, pets.scripted_pet(seat))
+        figure = pets.with_pet(figures.scripted_figure(seat), pets.scripted_pet(seat))
         return [name, "-1", "0", "0", "0", "0", figure, "0", "", "", "", "0"]
     parts = text.split(",")
     return parts + [""] * (RECORD_LENGTH - len(parts))

@@ -32,6 +32,8 @@ REQUEST_CONTENT_TYPE = "text/xml"
 
 class WebServer(ThreadingHTTPServer):
     daemon_threads = True
+    # A table of sixteen figures asks for some hundred part files at once.
+    request_queue_size = 256
 
     def __init__(self, host: str, port: int, *, accounts: AccountBook, journal: Journal, images: list[Path]):
         super().__init__((host, port), _Handler)
