@@ -45,7 +45,8 @@ foreach(source ${ZADO_BENCH_SOURCES})
     get_filename_component(stem ${source} NAME_WE)
     add_executable(bench_${stem} ${source})
     target_link_libraries(bench_${stem} PRIVATE zado_game benchmark::benchmark)
-    target_compile_definitions(bench_${stem} PRIVATE ZADO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    target_compile_definitions(bench_${stem} PRIVATE ZADO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        ZADO_BINARY_DIR="${CMAKE_BINARY_DIR}")
 endforeach()
 
 # Where the build writes our own content-server art (tools/contentgen) for the test server.
