@@ -108,6 +108,13 @@ class AccountBook:
         with self._lock:
             return self._accounts.get(name)
 
+    def rename(self, account: Account, new_name: str) -> None:
+        """Files the account under its new name."""
+        with self._lock:
+            self._accounts.pop(account.userName, None)
+            account.userName = new_name
+            self._accounts[new_name] = account
+
     def authenticate(self, name: str, password: str) -> Account | None:
         """The account when name and password match, locked or not."""
         account = self.find(name)

@@ -13,7 +13,7 @@ from typing import Callable
 
 from .accounts import FIGURE_SLOTS, Account, AccountBook
 from .catalogue import NEXT_LIST, Catalogue
-from . import records, wardrobe
+from . import records, shop, wardrobe
 from .leaderboards import LEADERBOARD_PATHS, leaderboard_reply
 from .presents import PRESENTS_PATH, presents_reply
 from .shape import CDATA, FieldSpec, Group, check_group, read_group
@@ -313,3 +313,10 @@ ROUTES[PRESENTS_PATH] = Route(None, [], lambda _request, setup, _accounts: prese
 # The wardrobe's owned items and figure save.
 ROUTES[wardrobe.OWNED_ITEMS_PATH] = Route(wardrobe.GROUP, _specs("uid"), wardrobe.owned_items)
 ROUTES[wardrobe.SAVE_PATH] = Route(wardrobe.GROUP, _specs("uid", *wardrobe.SAVE_FIELDS), wardrobe.save_figure)
+
+# The prop shop's catalogue, purchases, gifts and cards.
+ROUTES[shop.CATALOGUE_PATH] = Route(shop.CATALOGUE_GROUP, _specs(*shop.CATALOGUE_FIELDS), shop.catalogue)
+ROUTES.update({path: Route(shop.GROUP, _specs(*names), handler) for path, names, handler in [
+    (shop.BUY_PATH, shop.BUY_FIELDS, shop.buy), (shop.GIVE_PATH, shop.GIVE_FIELDS, shop.give),
+    (shop.RENAME_PATH, shop.RENAME_FIELDS, shop.rename), (shop.SCORE_PATH, shop.SCORE_FIELDS, shop.reset_score),
+    (shop.CARD_PATH, shop.CARD_FIELDS, shop.use_card)]})
