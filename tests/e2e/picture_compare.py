@@ -4,7 +4,9 @@ picture matches when under one percent of its pixels differ."""
 
 from __future__ import annotations
 
+import shutil
 import struct
+import unittest
 import zlib
 from pathlib import Path
 
@@ -112,3 +114,13 @@ def differing_share_in(first: Path, second: Path, box: tuple[float, float, float
             if any(abs(a[pixel + k] - b[pixel + k]) > CHANNEL_STEP for k in range(channels)):
                 differing += 1
     return differing / ((right - left) * (bottom - top))
+
+
+def assert_matches_kept(test: unittest.TestCase, shot: Path, reference: Path) -> None:
+    """The screenshot as kept; a reference not kept yet is written and the test fails, so that it
+    is looked at before it is kept."""
+    if not reference.exists():
+        shutil.copyfile(shot, reference)
+        test.fail(f"{reference.name}: no reference was kept; the screen is written there to be looked at")
+    share = differing_share(shot, reference)
+    test.assertLess(share, TOLERANCE, f"{reference.name}: {share:.2%} of the pixels differ")

@@ -11,7 +11,7 @@ import unittest
 from pathlib import Path
 
 from harness import View
-from picture_compare import TOLERANCE, differing_share
+from picture_compare import assert_matches_kept
 from test_evening import EveningTestCase, Player
 from test_lobby_hall import LobbyHallTestCase
 
@@ -30,7 +30,7 @@ def part_requests(server, file: str) -> list[dict]:
     return [entry for entry in server.web_requests() if entry.get("path") == PARTS + file + "?1"]
 
 
-def composed(seat: View | None) -> bool:
+def is_composed(seat: View | None) -> bool:
     """Whether the view shows a complete figure with at least one part file in it."""
     figure = seat.find("renWuXingXiangUI") if seat is not None else None
     return figure is not None and any(view.cls == "AnimationClip" for view in figure.walk())
@@ -44,16 +44,9 @@ def shows_part(figure: View, word: str) -> bool:
 
 class FigureTestCase(LobbyHallTestCase):
     def assertScreenMatches(self, reference_name: str) -> None:
-        """The screen as kept; a reference not kept yet is written and the test fails, so that
-        it is looked at before it is kept."""
         shot = self.workdir / reference_name
         self.client.screenshot(shot)
-        reference = REFERENCES / reference_name
-        if not reference.exists():
-            shutil.copyfile(shot, reference)
-            self.fail(f"{reference_name}: no reference was kept; the screen is written there")
-        share = differing_share(shot, reference)
-        self.assertLess(share, TOLERANCE, f"{reference_name}: {share:.2%} of the pixels differ")
+        assert_matches_kept(self, shot, REFERENCES / reference_name)
 
     def composed(self, root: str, shown: str, files: tuple[str, ...] = ()) -> View:
         """Runs the client until the figure under root has asked for the files and shows the
@@ -152,9 +145,9 @@ class FullTableFiguresTest(EveningTestCase, FigureTestCase):
             self.client.run(50)
             table = self.client.dump().find("gameLogicEngine")
             seats = [table.find(f"seat{seat}") for seat in range(16)] if table else []
-            if seats and all(composed(seat) for seat in seats):
+            if seats and all(is_composed(seat) for seat in seats):
                 break
-        self.assertEqual([], [f"seat{index}" for index, seat in enumerate(seats) if not composed(seat)])
+        self.assertEqual([], [f"seat{index}" for index, seat in enumerate(seats) if not is_composed(seat)])
         heads = {name for seat in seats for name in ("Head0RW0", "Head1RW0") if seat.find(name)}
         self.assertEqual({"Head0RW0", "Head1RW0"}, heads, "both body models sit at the table")
         # The scripted player who wears clothes being reworked shows the placeholder suit.

@@ -12,7 +12,7 @@ import unittest
 from pathlib import Path
 
 from harness import View, ZadoClient
-from picture_compare import TOLERANCE, differing_share
+from picture_compare import assert_matches_kept
 from test_table_marriage_and_votes import TableRequestsCase
 
 HERE = Path(__file__).resolve().parent
@@ -76,16 +76,9 @@ class GiftsAndEmotesCase(TableRequestsCase):
             time.sleep(0.05)
 
     def assertScreenMatches(self, client: ZadoClient, reference_name: str) -> None:
-        """The screen as kept; a reference not kept yet is written and the test fails, so that it
-        is looked at before it is kept."""
         shot = self.workdir / reference_name
         client.screenshot(shot)
-        reference = REFERENCES / reference_name
-        if not reference.exists():
-            shutil.copyfile(shot, reference)
-            self.fail(f"{reference_name}: no reference was kept; the screen is written there to be looked at")
-        share = differing_share(shot, reference)
-        self.assertLess(share, TOLERANCE, f"{reference_name}: {share:.2%} of the pixels differ")
+        assert_matches_kept(self, shot, REFERENCES / reference_name)
 
     def seat(self, client: ZadoClient, seat: int) -> View:
         view = client.dump().find(f"seat{seat}")
