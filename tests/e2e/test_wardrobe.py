@@ -5,9 +5,12 @@ without saving keeps the saved one."""
 
 from __future__ import annotations
 
+import os
+import shutil
 import unittest
 
-from test_lobby_hall import LobbyHallTestCase
+from picture_compare import TOLERANCE, differing_share
+from test_lobby_hall import REFERENCES, LobbyHallTestCase
 from test_table_seating import TableSeatingTest
 
 OWNED_ITEMS_PATH = "/web/ZadoGame/WoDeXingXiang.do"
@@ -128,6 +131,45 @@ class WardrobeTest(LobbyHallTestCase):
         self.assertNotIn("-2.jpg", backgrounds)
         self.assertTrue(any("/RenWuSImg/1.jpg" in entry["path"] for entry in self.server.web_requests()
                             if entry["seq"] > entered), "bob's table draws her seat")
+
+
+class WardrobeLooksTest(LobbyHallTestCase):
+    """The wardrobe as each body model sees it, its item pictures and figure loaded, compared
+    with the references that were looked at and kept. Set ZADO_UPDATE_WARDROBE_REFERENCE=1 to
+    write new ones."""
+
+    def looks_as_kept(self, name: str, password: str, reference: str) -> None:
+        self.log_in(name, password)
+        self.server.wait_for_request("/web/ZadoGame/GetAllInfor.do")
+        self.client.run(300)
+        self.client.tap(self.room_button)
+        self.server.wait_for_message("GetChairStatusData")
+        self.client.advance(1000)
+        self.client.tap("personalBtnNormal")
+        self.client.run(100)
+        self.client.tap("myFigureBtn")
+        self.server.wait_for_request(OWNED_ITEMS_PATH)
+        for _ in range(100):
+            self.client.advance(50)
+            self.client.run(50)
+            if len([entry for entry in self.server.web_requests() if "/WuPin/" in entry["path"]]) >= 8:
+                break
+        # The last pictures decode and the figure's parts come in.
+        for _ in range(10):
+            self.client.advance(100)
+            self.client.run(100)
+        shot = self.workdir / reference
+        self.client.screenshot(shot)
+        if os.environ.get("ZADO_UPDATE_WARDROBE_REFERENCE"):
+            shutil.copy(shot, REFERENCES / reference)
+        share = differing_share(shot, REFERENCES / reference)
+        self.assertLess(share, TOLERANCE, f"{reference}: {share:.2%} of the pixels differ")
+
+    def test_a_female_players_wardrobe_looks_as_kept(self):
+        self.looks_as_kept("alice", "alice123", "wardrobe_female.png")
+
+    def test_a_male_players_wardrobe_looks_as_kept(self):
+        self.looks_as_kept("bob", "bob12345", "wardrobe_male.png")
 
 
 if __name__ == "__main__":

@@ -25,6 +25,7 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
+    void keepOpen() { fd_ = -1; }
 
 private:
     int fd_;
@@ -52,7 +53,7 @@ std::string lastError(const char* what) {
 
 std::unique_ptr<GameModuleEntry> MemfdModuleLoader::load(const VerifiedModule& module,
                                                          std::string& why) {
-    const FileDescriptor file(::memfd_create("zado-module", MFD_CLOEXEC | MFD_ALLOW_SEALING));
+    FileDescriptor file(::memfd_create("zado-module", MFD_CLOEXEC | MFD_ALLOW_SEALING));
     if (file.get() < 0) {
         why = lastError("no memory file");
         return nullptr;
@@ -66,12 +67,15 @@ std::unique_ptr<GameModuleEntry> MemfdModuleLoader::load(const VerifiedModule& m
         why = lastError("the module's memory file cannot be sealed");
         return nullptr;
     }
+    // The dynamic loader knows a library by its path: the memory file stays open as long as
+    // its module is loaded, so no later module can come under the same descriptor's path.
     const std::string path = "/proc/self/fd/" + std::to_string(file.get());
     void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
         why = std::string("the module does not load: ") + ::dlerror();
         return nullptr;
     }
+    file.keepOpen();
     const auto abiVersion = reinterpret_cast<GameModuleEntry::AbiVersionFunction>(
         ::dlsym(library, GameModuleEntry::kAbiVersionSymbol));
     const auto createEntry = reinterpret_cast<GameModuleEntry::CreateEntryFunction>(
