@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/log/Log.h"
+#include "zado/ui/community/ForumScreenUI.h"
 #include "zado/util/NumberText.h"
 #include "zado/web/ForumReply.h"
 
@@ -42,6 +43,24 @@ ForumUI::ForumUI(web::WebRequestPoster& poster, std::shared_ptr<Screen> screen,
            [this] { sendNewPostReply(screen_->getPostId(), screen_->getPostReplyContent()); });
     listen(Events::kDeleteReply, [this] { userDeletePostReply(screen_->getChosenReplyId()); });
     listen(Events::kClose, [this] { screen_->close(); });
+}
+
+std::function<ui::lobby::LobbyScreenMakers::CommunityOverlay()> ForumUI::maker(
+    web::WebRequestPoster& poster, std::shared_ptr<killrw::RenWuUtil> renWuUtil, std::string name,
+    const Operations& operations) {
+    return [&poster, renWuUtil = std::move(renWuUtil), name = std::move(name), &operations] {
+        auto screen = std::make_shared<ui::community::ForumScreenUI>(name, renWuUtil);
+        auto controller = std::make_shared<ForumUI>(poster, screen, operations);
+        return ui::lobby::LobbyScreenMakers::CommunityOverlay{
+            screen->view(),
+            [controller](const ui::lobby::LobbyScreenMakers::Record& record,
+                         const std::shared_ptr<socketdata::MessageSink>&) {
+                controller->showZadoAllPost(record);
+            },
+            [controller](std::function<void(double)> report) {
+                controller->setMoneyReport(std::move(report));
+            }};
+    };
 }
 
 void ForumUI::listen(const std::string& event, std::function<void()> action) {

@@ -6,10 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "killrw/RenWuUtil.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/PostInfo.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/ui/community/ForumScreen.h"
+#include "zado/ui/lobby/LobbyScreenMakers.h"
 #include "zado/web/LetterEnvelope.h"
 #include "zado/web/LetterPoster.h"
 #include "zado/web/WebRequestPoster.h"
@@ -48,6 +50,11 @@ public:
             const Operations& operations);
     ForumUI(const ForumUI&) = delete;
     ForumUI& operator=(const ForumUI&) = delete;
+
+    // A lobby shell's forum slot: the real screen with its controller.
+    static std::function<ui::lobby::LobbyScreenMakers::CommunityOverlay()> maker(
+        web::WebRequestPoster& poster, std::shared_ptr<killrw::RenWuUtil> renWuUtil,
+        std::string name, const Operations& operations);
 
     // The entry: keeps the record, closes the windows and asks for post page 1.
     void showZadoAllPost(std::shared_ptr<entity::UserEntity> myUserEntity);

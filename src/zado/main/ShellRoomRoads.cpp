@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "zado/community/FamilyUI.h"
+#include "zado/community/ForumUI.h"
 #include "zado/main/TableMakers.h"
 #include "zado/main/WardrobeMaker.h"
 #include "zado/ui/lobby/GameLobbyTableInfoRealListUI.h"
@@ -23,6 +24,10 @@ ui::lobby::LobbyShellFactory lobbyShells(web::WebRequestPoster& poster,
         auto makers = ui::lobby::ScrollPaneLobbyShell::screenMakers(poster, feedback);
         makers.wardrobe = [renWuUtil, &poster] { return WardrobeMaker::make(renWuUtil, poster); };
         makers.family = community::FamilyUI::maker(poster);
+        makers.zadoAllPost = community::ForumUI::maker(poster, renWuUtil, "zadoAllPostUI",
+                                                       community::ForumUI::kZadoAllPost);
+        makers.zadoAllTeacherPost = community::ForumUI::maker(
+            poster, renWuUtil, "zadoAllTeacherPostUI", community::ForumUI::kZadoAllTeacherPost);
         return std::make_shared<ui::lobby::ScrollPaneLobbyShell>(
             std::move(renWuUtil), userplayer::ChoiceSeat::gameGpuUI, std::move(makers));
     };

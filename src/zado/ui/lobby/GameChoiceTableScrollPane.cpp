@@ -49,6 +49,8 @@ GameChoiceTableScrollPane::GameChoiceTableScrollPane(std::shared_ptr<killrw::Ren
       wardrobe_(made(makers.wardrobe)),
       record_(made(makers.record)),
       family_(made(makers.family)),
+      zadoAllPost_(made(makers.zadoAllPost)),
+      zadoAllTeacherPost_(made(makers.zadoAllTeacherPost)),
       confirmForm_(std::make_shared<shell::ConfirmForm>()) {
     for (const std::string& event :
          {DefinitionEventName::CLICKDAOJUSHANGCHENGBTN, DefinitionEventName::CLICKWODEXINGXIANGBTN,
@@ -87,8 +89,11 @@ GameChoiceTableScrollPane::GameChoiceTableScrollPane(std::shared_ptr<killrw::Ren
         removeShelter();
         removeIfShown(record_.view);
     });
-    if (family_.reportMoneyTo) {
-        family_.reportMoneyTo([this](double money) { setMoneyText(money); });
+    for (const LobbyScreenMakers::CommunityOverlay* screen :
+         {&family_, &zadoAllPost_, &zadoAllTeacherPost_}) {
+        if (screen->reportMoneyTo) {
+            screen->reportMoneyTo([this](double money) { setMoneyText(money); });
+        }
     }
     shell::DialogParts::centreOnDesignArea(*confirmForm_);
 }
@@ -123,6 +128,25 @@ void GameChoiceTableScrollPane::initFamilyInfo(
     if (family_.init) {
         family_.init(myUserEntity, gameSocket_);
     }
+}
+
+void GameChoiceTableScrollPane::showZadoAllPost(
+    const std::shared_ptr<entity::UserEntity>& myUserEntity) {
+    showCommunity(zadoAllPost_, myUserEntity);
+}
+
+void GameChoiceTableScrollPane::showZadoAllTeacherPost(
+    const std::shared_ptr<entity::UserEntity>& myUserEntity) {
+    showCommunity(zadoAllTeacherPost_, myUserEntity);
+}
+
+void GameChoiceTableScrollPane::showCommunity(
+    const LobbyScreenMakers::CommunityOverlay& screen,
+    const std::shared_ptr<entity::UserEntity>& myUserEntity) {
+    if (screen.init) {
+        screen.init(myUserEntity, gameSocket_);
+    }
+    addOnTop(screen.view);
 }
 
 void GameChoiceTableScrollPane::setMyUserEntity(std::shared_ptr<entity::UserEntity> myUserEntity) {

@@ -80,6 +80,9 @@ public:
     // refreshes its data while it is not shown; showFamilyBtn does that and adds it on top.
     void showFamilyBtn(const std::shared_ptr<entity::UserEntity>& myUserEntity);
     void initFamilyInfo(const std::shared_ptr<entity::UserEntity>& myUserEntity);
+    // The two forums: each starts again at its first page and is added on top.
+    void showZadoAllPost(const std::shared_ptr<entity::UserEntity>& myUserEntity);
+    void showZadoAllTeacherPost(const std::shared_ptr<entity::UserEntity>& myUserEntity);
     // With "all": the shelter, the hall and every overlay; any other type removes nothing.
     void removeAllXuanZeUI(const std::string& type = ALL_OVERLAYS);
     void setMessage(std::string_view mess);
@@ -111,6 +114,10 @@ public:
     const LobbyScreenMakers::Overlay& leaderboards() const { return leaderboards_; }
     const LobbyScreenMakers::View& discover() const { return discover_; }
     const LobbyScreenMakers::CommunityOverlay& family() const { return family_; }
+    const LobbyScreenMakers::CommunityOverlay& zadoAllPost() const { return zadoAllPost_; }
+    const LobbyScreenMakers::CommunityOverlay& zadoAllTeacherPost() const {
+        return zadoAllTeacherPost_;
+    }
 
 private:
     // Raises the event on the shell whenever the source raises it.
@@ -126,6 +133,8 @@ private:
     void quickEnterGame();
     void changeSuit();
     void closeWardrobe();
+    void showCommunity(const LobbyScreenMakers::CommunityOverlay& screen,
+                       const std::shared_ptr<entity::UserEntity>& myUserEntity);
 
     bool initFlag_ = false;
     bool showShelterFlg_ = false;
@@ -140,6 +149,8 @@ private:
     LobbyScreenMakers::BeanOverlay wardrobe_;
     LobbyScreenMakers::RecordOverlay record_;
     LobbyScreenMakers::CommunityOverlay family_;
+    LobbyScreenMakers::CommunityOverlay zadoAllPost_;
+    LobbyScreenMakers::CommunityOverlay zadoAllTeacherPost_;
     std::shared_ptr<socketdata::MessageSink> gameSocket_;
     std::shared_ptr<shell::ConfirmForm> confirmForm_;
     std::vector<platform::Subscription> listening_;

@@ -59,6 +59,9 @@ struct LobbyScreenMakers {
     std::function<BeanOverlay()> shop;
     std::function<BeanOverlay()> wardrobe;
     std::function<CommunityOverlay()> family;
+    // The general forum and the master-apprentice forum.
+    std::function<CommunityOverlay()> zadoAllPost;
+    std::function<CommunityOverlay()> zadoAllTeacherPost;
 
     // The shop and the wardrobe as the stand-ins that serve until those screens exist.
     static LobbyScreenMakers withStandIns();

@@ -64,6 +64,10 @@ ScrollPaneLobbyShell::ScrollPaneLobbyShell(std::shared_ptr<killrw::RenWuUtil> re
                     &GameChoiceTableScrollPane::showDaoJuShangCheng);
     opensWithRecord(Events::kLeaderboards, &GameChoiceTableScrollPane::showPaiHangBang);
     opensWithRecord(DefinitionEventName::CLICKFAMILYBTN, &GameChoiceTableScrollPane::showFamilyBtn);
+    opensWithRecord(DefinitionEventName::CLICKFRIENDCENTERBTN,
+                    &GameChoiceTableScrollPane::showZadoAllPost);
+    opensWithRecord(DefinitionEventName::CLICKSHITUXINXIBTN,
+                    &GameChoiceTableScrollPane::showZadoAllTeacherPost);
     onEvent(DefinitionEventName::CLICKSHOPUICLOSEBTN, [this] {
         refreshPanel();
         pane_->removeDaoJuShangChengUI();
