@@ -51,8 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     divorce.forEachField([&anyField](std::string_view, std::string_view) { anyField = true; });
     require(divorce.isReadable() || !anyField);
 
-    for (const auto& present : zado::ui::tablechat::PresentCatalogueReader::read(body)) {
-        (void)present.getType();
+    if (const auto presents = zado::ui::tablechat::PresentCatalogueReader::read(body)) {
+        for (const auto& present : *presents) {
+            (void)present.getType();
+        }
     }
 
     if (const auto code = zado::main::RegistrationRequest::replyCode(body)) {

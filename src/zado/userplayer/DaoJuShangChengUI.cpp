@@ -77,7 +77,7 @@ void DaoJuShangChengUI::listenToScreen() {
     };
     for (const auto& [name, step] : events) {
         listening_.push_back(screen_->addEventListener(
-            name, [this, step] { guarded("event", [this, step] { (this->*step)(); }); }));
+            name, [this, step = step] { guarded("event", [this, step] { (this->*step)(); }); }));
     }
     listening_.push_back(screen_->addEventListener(Events::kPropBuyCancel,
                                                    [this] { screen_->removePropBuyDiaUI(); }));
@@ -93,7 +93,7 @@ void DaoJuShangChengUI::listenToScreen() {
     };
     for (const auto& [control, step] : controls) {
         listening_.push_back(control->onTap(
-            [this, step] { guarded("control", [this, step] { (this->*step)(); }); }));
+            [this, step = step] { guarded("control", [this, step] { (this->*step)(); }); }));
     }
     listening_.push_back(screen_->getQuXiao()->onTap([this] { screen_->removeOpenDialog(); }));
     listening_.push_back(

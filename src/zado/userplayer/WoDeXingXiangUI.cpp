@@ -67,7 +67,7 @@ void WoDeXingXiangUI::listenToScreen() {
     };
     for (const auto& [control, step] : controls) {
         listening_.push_back(control->onTap(
-            [this, step] { guarded("control", [this, step] { (this->*step)(); }); }));
+            [this, step = step] { guarded("control", [this, step] { (this->*step)(); }); }));
     }
 }
 
