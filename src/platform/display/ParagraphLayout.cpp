@@ -116,40 +116,52 @@ void unite(PangoRectangle& into, const PangoRectangle& other) {
 
 ParagraphLayout::ParagraphLayout(const std::vector<TextRun>& pieces, const TextFormat& base,
                                  double boxWidth, bool wordWrap)
-    : layout_(pango_layout_new(sharedContext())), align_(base.align), leading_(base.leading) {
-    std::string text;
+    : align_(base.align), leading_(base.leading) {
     std::size_t shown = 0;
-    PangoAttrList* attributes = pango_attr_list_new();
+    attributes_ = pango_attr_list_new();
     for (const TextRun& piece : pieces) {
-        const std::size_t offset = text.size();
+        const std::size_t offset = text_.size();
         const std::string added = displayable(piece.text, kMaxShownChars - shown);
         shown += Utf8::length(added);
-        text += added;
+        text_ += added;
         length_ += Utf8::length(piece.text);
-        addAttributes(attributes, piece.format, offset, text.size());
+        addAttributes(attributes_, piece.format, offset, text_.size());
     }
     // Ended by a line break, the paragraph wraps as it would inside a longer text: pango
     // breaks the last line of a text otherwise when it ends in a space. The empty line the
     // break opens is left out of every measure.
-    text += '\n';
-    pango_layout_set_text(layout_, text.c_str(), static_cast<int>(text.size()));
-    PangoFontDescription* description = describe(base);
-    pango_layout_set_font_description(layout_, description);
-    pango_font_description_free(description);
-    pango_layout_set_attributes(layout_, attributes);
-    pango_attr_list_unref(attributes);
-    pango_layout_set_alignment(layout_, pangoAlignment(align_));
-    pango_layout_set_spacing(layout_, static_cast<int>(leading_ * kPangoScale));
+    text_ += '\n';
+    baseFont_ = describe(base);
     if (wordWrap) {
-        pango_layout_set_width(layout_, static_cast<int>(std::max(1.0, boxWidth) * kPangoScale));
-        pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+        wrapWidth_ = static_cast<int>(std::max(1.0, boxWidth) * kPangoScale);
     }
     measure();
 }
 
+void ParagraphLayout::makeLayout() const {
+    layout_ = pango_layout_new(sharedContext());
+    pango_layout_set_text(layout_, text_.c_str(), static_cast<int>(text_.size()));
+    pango_layout_set_font_description(layout_, baseFont_);
+    // Shared with the layout, which leaves them as they are.
+    pango_layout_set_attributes(layout_, attributes_);
+    pango_layout_set_alignment(layout_, pangoAlignment(align_));
+    pango_layout_set_spacing(layout_, static_cast<int>(leading_ * kPangoScale));
+    if (wrapWidth_ >= 0) {
+        pango_layout_set_width(layout_, wrapWidth_);
+        pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+    }
+}
+
+PangoLayout* ParagraphLayout::pangoLayout() const {
+    if (layout_ == nullptr) {
+        makeLayout();
+    }
+    return layout_;
+}
+
 template <typename Visit>
 void ParagraphLayout::forEachShownLine(Visit&& visit) const {
-    PangoLayoutIter* iter = pango_layout_get_iter(layout_);
+    PangoLayoutIter* iter = pango_layout_get_iter(pangoLayout());
     for (std::size_t line = 0;; ++line) {
         if (line >= droppedLines_) {
             visit(iter);
@@ -193,13 +205,19 @@ void ParagraphLayout::measure() {
 }
 
 ParagraphLayout::~ParagraphLayout() {
-    if (layout_ != nullptr) {
-        g_object_unref(layout_);
+    releaseLayout();
+    if (attributes_ != nullptr) {
+        pango_attr_list_unref(attributes_);
+        pango_font_description_free(baseFont_);
     }
 }
 
 ParagraphLayout::ParagraphLayout(ParagraphLayout&& other) noexcept
     : layout_(std::exchange(other.layout_, nullptr)),
+      text_(std::move(other.text_)),
+      attributes_(std::exchange(other.attributes_, nullptr)),
+      baseFont_(std::exchange(other.baseFont_, nullptr)),
+      wrapWidth_(other.wrapWidth_),
       width_(other.width_),
       height_(other.height_),
       inkOverhang_(other.inkOverhang_),
@@ -213,6 +231,10 @@ ParagraphLayout::ParagraphLayout(ParagraphLayout&& other) noexcept
 ParagraphLayout& ParagraphLayout::operator=(ParagraphLayout&& other) noexcept {
     // The layout given up goes with other.
     std::swap(layout_, other.layout_);
+    text_ = std::move(other.text_);
+    std::swap(attributes_, other.attributes_);
+    std::swap(baseFont_, other.baseFont_);
+    wrapWidth_ = other.wrapWidth_;
     width_ = other.width_;
     height_ = other.height_;
     inkOverhang_ = other.inkOverhang_;
@@ -227,7 +249,7 @@ ParagraphLayout& ParagraphLayout::operator=(ParagraphLayout&& other) noexcept {
 
 std::vector<LineMetrics> ParagraphLayout::lines() const {
     std::vector<LineMetrics> out;
-    const char* text = pango_layout_get_text(layout_);
+    const char* text = text_.c_str();
     // Counted on from the line before, so that the offsets cost the text once.
     const char* counted = text;
     std::size_t offset = 0;
@@ -256,11 +278,11 @@ std::vector<LineMetrics> ParagraphLayout::lines() const {
 std::optional<std::size_t> ParagraphLayout::charIndexAt(Point p) const {
     int index = 0;
     int trailing = 0;
-    if (!pango_layout_xy_to_index(layout_, static_cast<int>(p.x * kPangoScale),
+    if (!pango_layout_xy_to_index(pangoLayout(), static_cast<int>(p.x * kPangoScale),
                                   static_cast<int>(p.y * kPangoScale) + top_, &index, &trailing)) {
         return std::nullopt;
     }
-    const char* text = pango_layout_get_text(layout_);
+    const char* text = text_.c_str();
     const auto offset = static_cast<std::size_t>(g_utf8_pointer_to_offset(text, text + index));
     if (offset < droppedChars_) {
         return std::nullopt;
@@ -271,7 +293,7 @@ std::optional<std::size_t> ParagraphLayout::charIndexAt(Point p) const {
 void ParagraphLayout::draw(cairo_t* cr, void (*whole)(cairo_t*, PangoLayout*),
                            void (*oneLine)(cairo_t*, PangoLayoutLine*)) const {
     if (droppedLines_ == 0) {
-        whole(cr, layout_);
+        whole(cr, pangoLayout());
         return;
     }
     // Each line that stays at its place in the layout, as pango places the lines of a whole
@@ -296,9 +318,11 @@ void ParagraphLayout::addPath(cairo_t* cr) const {
     draw(cr, pango_cairo_layout_path, pango_cairo_layout_line_path);
 }
 
-void ParagraphLayout::releaseShaping() const {
-    // Drops the lines and glyphs; text, attributes and settings stay for the next shaping.
-    pango_layout_context_changed(layout_);
+void ParagraphLayout::releaseLayout() const {
+    if (layout_ != nullptr) {
+        g_object_unref(layout_);
+        layout_ = nullptr;
+    }
 }
 
 bool ParagraphLayout::dropLeadingLines(std::size_t count) {
@@ -307,13 +331,13 @@ bool ParagraphLayout::dropLeadingLines(std::size_t count) {
     }
     // The layout's last line is the empty one after the closing break.
     const auto shownLines =
-        static_cast<std::size_t>(pango_layout_get_line_count(layout_)) - 1 - droppedLines_;
+        static_cast<std::size_t>(pango_layout_get_line_count(pangoLayout())) - 1 - droppedLines_;
     if (count >= shownLines || !runsLeftToRightOnly()) {
         return false;
     }
-    const char* text = pango_layout_get_text(layout_);
+    const char* text = text_.c_str();
     const PangoLayoutLine* firstKept =
-        pango_layout_get_line_readonly(layout_, static_cast<int>(droppedLines_ + count));
+        pango_layout_get_line_readonly(pangoLayout(), static_cast<int>(droppedLines_ + count));
     const auto firstChar =
         static_cast<std::size_t>(g_utf8_pointer_to_offset(text, text + firstKept->start_index));
     length_ -= firstChar - droppedChars_;
@@ -326,7 +350,7 @@ bool ParagraphLayout::dropLeadingLines(std::size_t count) {
 bool ParagraphLayout::runsLeftToRightOnly() const {
     // Embedding level 0 throughout: no character runs right to left, nor takes its level from
     // one that does.
-    PangoLayoutIter* iter = pango_layout_get_iter(layout_);
+    PangoLayoutIter* iter = pango_layout_get_iter(pangoLayout());
     bool leftToRight = true;
     do {
         const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);

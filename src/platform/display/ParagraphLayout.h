@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/display/Point.h"
@@ -25,8 +26,9 @@ struct LineMetrics {
     std::size_t length = 0;  // characters, the line break included
 };
 
-// One paragraph (no '\n' inside) laid out by pango, in its own coordinates. Its shaped lines
-// can be released to save memory; pango shapes them again, the same, when next needed. Its
+// One paragraph (no '\n' inside) laid out by pango, in its own coordinates. Its pango layout
+// can be released to save memory: the paragraph then keeps its text, its attributes and its
+// measures, and lays itself out again, the same, when next drawn or hit. Its
 // first display lines can be dropped: it then shows, measures and hits as a layout of the text
 // that remains would, without shaping anything again.
 class ParagraphLayout {
@@ -62,7 +64,8 @@ public:
     std::optional<std::size_t> charIndexAt(Point p) const;
     void paint(cairo_t* cr) const;
     void addPath(cairo_t* cr) const;
-    void releaseShaping() const;
+    void releaseLayout() const;
+    bool holdsLayout() const { return layout_ != nullptr; }
     // Drops the first count display lines (fewer than it shows). False, with nothing changed,
     // when the text that remains could lay out otherwise on its own: text running right to
     // left takes its direction and embedding from the text before it.
@@ -78,8 +81,17 @@ private:
     // Where the shown lines start and what they measure.
     void measure();
     bool runsLeftToRightOnly() const;
+    // The pango layout, made again from the text and settings kept when it was released.
+    PangoLayout* pangoLayout() const;
+    void makeLayout() const;
 
-    PangoLayout* layout_ = nullptr;
+    mutable PangoLayout* layout_ = nullptr;
+    // The text as pango was given it, its attributes and base font, shared with the layout,
+    // and the wrap width in pango units (negative: no wrapping).
+    std::string text_;
+    PangoAttrList* attributes_ = nullptr;
+    PangoFontDescription* baseFont_ = nullptr;
+    int wrapWidth_ = -1;
     double width_ = 0;
     double height_ = 0;
     double inkOverhang_ = 0;

@@ -10,9 +10,6 @@ namespace platform {
 namespace {
 
 constexpr double kPangoScale = PANGO_SCALE;
-// Enough for every paragraph a screen can show, twice over; paragraphs beyond keep only
-// their text and measures.
-constexpr std::size_t kShapedParagraphs = 256;
 
 double alignShare(TextAlign align) {
     switch (align) {
@@ -110,7 +107,7 @@ bool holdsText(const std::vector<TextRun>& runs) {
 }  // namespace
 
 TextLayout::TextLayout(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap)
-    : boxWidth_(boxWidth), wordWrap_(wordWrap), shapedParagraphs_(kShapedParagraphs) {
+    : boxWidth_(boxWidth), wordWrap_(wordWrap), shapedParagraphs_(kHeldLayouts) {
     if (holdsText(runs)) {
         append(runs);
     } else {
@@ -398,9 +395,15 @@ void TextLayout::drawInClip(cairo_t* cr, double margin, Draw&& draw) const {
 
 const ParagraphLayout& TextLayout::shaped(std::size_t index) const {
     if (const auto released = shapedParagraphs_.use(index)) {
-        paragraphs_[*released].layout.releaseShaping();
+        paragraphs_[*released].layout.releaseLayout();
     }
     return paragraphs_[index].layout;
+}
+
+std::size_t TextLayout::heldLayoutCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(paragraphs_.begin(), paragraphs_.end(),
+                      [](const Paragraph& paragraph) { return paragraph.layout.holdsLayout(); }));
 }
 
 void TextLayout::paint(cairo_t* cr) const {

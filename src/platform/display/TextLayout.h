@@ -22,6 +22,11 @@ namespace platform {
 // anywhere).
 class TextLayout {
 public:
+    // More paragraphs than a chat log's window shows: those drawn or hit last keep their pango
+    // layouts, and a frame showing more keeps twice its own. The others keep only their text,
+    // attributes and measures.
+    static constexpr std::size_t kHeldLayouts = 64;
+
     TextLayout(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap);
 
     // Lays out runs added at the end of the text: the last paragraph again when they continue
@@ -46,6 +51,9 @@ public:
     std::size_t firstLineAtOrBelow(double y) const;
     // The character under a point, if any.
     std::optional<std::size_t> charIndexAt(Point p) const;
+
+    // How many paragraphs hold a pango layout.
+    std::size_t heldLayoutCount() const;
 
     // Both draw only the paragraphs that reach into the cairo clip.
     void paint(cairo_t* cr) const;
@@ -95,8 +103,8 @@ private:
     std::optional<TextFormat> lastFormat_;
     TextFormat groupFormat_;
     double inkOverhang_ = 0;
-    // Paragraphs whose glyphs are held; the others keep their measures and are shaped again
-    // when drawn or hit.
+    // Paragraphs whose pango layouts are held; the others keep their text and measures and are
+    // laid out again when drawn or hit.
     mutable RecentIndices shapedParagraphs_;
 };
 

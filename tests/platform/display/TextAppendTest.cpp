@@ -10,6 +10,7 @@
 #include "platform/display/GpuHtmlText.h"
 #include "platform/display/RecentIndices.h"
 #include "platform/display/TextField.h"
+#include "platform/display/TextLayout.h"
 
 using namespace platform;
 
@@ -371,6 +372,69 @@ TEST(TextAppendTest, ALogTrimmedAtLineStartsDrawsAsItsRemainingTextLaidOutAnew) 
             EXPECT_EQ(keptImage.rows(0, 300), anewImage.rows(0, 300)) << "scrolled to " << scroll;
         }
     }
+}
+
+// Paints the rows [top, top + the surface's height) of a layout.
+void paintRows(const TextLayout& layout, const Surface& target, double top) {
+    cairo_t* cr = cairo_create(target.surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_translate(cr, 0, -top);
+    cairo_rectangle(cr, 0, top, cairo_image_surface_get_width(target.surface),
+                    cairo_image_surface_get_height(target.surface));
+    cairo_clip(cr);
+    layout.paint(cr);
+    cairo_destroy(cr);
+}
+
+// A long log holds pango layouts only for the paragraphs drawn or added last; one that gave its
+// layout up draws, when it scrolls back into view, the pixels of a layout that never did, and
+// still hits its characters.
+TEST(TextAppendTest, ALongLogHoldsLayoutsOnlyForTheParagraphsInUse) {
+    const auto line = [](int i) {
+        TextFormat format;
+        format.size = 16 + i % 3 * 6;
+        format.color = 0x102030u * static_cast<uint32_t>(i % 7 + 1);
+        format.bold = i % 4 == 0;
+        format.underline = i % 5 == 0;
+        format.font = i % 6 == 0 ? "DejaVu Serif" : TextFormat::kDefaultFont;
+        return std::vector<TextRun>{
+            {std::string(i > 0 ? "\n" : "") + "【信息】第" + std::to_string(i) +
+                 "行 gjpqy q\u0303\u0323" +
+                 (i % 3 == 0 ? " with a tail that wraps at this width" : ""),
+             format},
+            {" 号玩家", TextFormat{}}};
+    };
+    constexpr int kShortLines = 30;
+    TextLayout shortLog(line(0), 300, true);
+    TextLayout longLog(line(0), 300, true);
+    for (int i = 1; i < 3000; ++i) {
+        if (i < kShortLines) {
+            shortLog.append(line(i));
+        }
+        longLog.append(line(i));
+    }
+    EXPECT_EQ(shortLog.heldLayoutCount(), static_cast<std::size_t>(kShortLines));
+    EXPECT_LE(longLog.heldLayoutCount(), TextLayout::kHeldLayouts);
+
+    Surface view(300, 200);
+    Surface expected(300, 200);
+    paintRows(shortLog, expected, 40);
+    const double bottom = longLog.textHeight() - 200;
+    for (const double top : {40.0, bottom, longLog.textHeight() / 2, 40.0}) {
+        paintRows(longLog, view, top);
+        EXPECT_LE(longLog.heldLayoutCount(), TextLayout::kHeldLayouts) << "rows from " << top;
+        if (top == 40) {
+            EXPECT_EQ(view.rows(0, 200), expected.rows(0, 200));
+        }
+    }
+    const LineMetrics first = longLog.line(0);
+    EXPECT_EQ(longLog.charIndexAt({first.x + 2, first.y + first.height / 2}), 0u);
+    const std::size_t far = longLog.lineCount() - 1;
+    paintRows(longLog, view, 40);
+    const LineMetrics last = longLog.line(far);
+    EXPECT_EQ(longLog.charIndexAt({last.x + 1, last.y + 2}), last.offset);
 }
 
 TEST(RecentIndicesTest, GivesUpTheLeastRecentlyUsedIndex) {
