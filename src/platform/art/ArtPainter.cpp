@@ -1,6 +1,7 @@
 #include "platform/art/ArtPainter.h"
 
 #include "platform/art/ControlPainter.h"
+#include "platform/art/FormPainter.h"
 #include "platform/art/IconPainter.h"
 
 #include <functional>
@@ -30,7 +31,9 @@ void ArtPainter::paintInto(cairo_t* cr, const PaintRequest& request) {
     }
     if (!painted) {
         paintPlaceholder(cr, request);
+        return;
     }
+    FormPainter::overlay(pen, request);
 }
 
 void ArtPainter::paintPlaceholder(cairo_t* cr, const PaintRequest& request) {

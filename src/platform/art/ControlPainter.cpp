@@ -137,19 +137,29 @@ void strip(const CairoPen& pen, const PaintRequest& request) {
 void button(const CairoPen& pen, const PaintRequest& request) {
     const std::string_view state = request.styleWord(1);
     const Look look = lookFor(state);
-    Box box = whole(request).inset(1.5);
-    if (state == "pressed") {
-        box.y += 1;
-    }
+    const bool pressed = state == "pressed";
+    const bool disabled = state == "disabled";
+    // A resting button stands on its shadow; pressed, it sinks onto it; disabled, it lies flat.
+    const Box whole_ = whole(request).inset(1.5);
+    const double lift = std::clamp(whole_.h * 0.06, 1.0, 4.0);
+    Box box{whole_.x, whole_.y, whole_.w, whole_.h - lift};
     const double radius = radiusFor(box, 16);
+    if (pressed) {
+        box.y += lift;
+    } else if (!disabled) {
+        const Box shadow{box.x, box.y + lift, box.w, box.h};
+        pen.roundedRect(shadow, radius);
+        pen.fill(look.edge.withAlpha(0.9));
+        cairo_new_path(pen.cairo());
+    }
     pen.roundedRect(box, radius);
     pen.fillVertical(box, look.top, look.bottom);
     pen.stroke(look.edge, 1.5);
-    if (state != "pressed") {
+    if (!pressed && !disabled) {
         pen.sheen(box, radius, 0.35);
     }
     pen.label(request.label, box.inset(std::min(6.0, box.shortSide() * 0.12)), labelSize(box),
-              look.text);
+              disabled ? look.text.withAlpha(0.7) : look.text);
 }
 
 void tab(const CairoPen& pen, const PaintRequest& request) {
@@ -167,6 +177,14 @@ void tab(const CairoPen& pen, const PaintRequest& request) {
     }
     pen.label(request.label, box.inset(3), labelSize(box),
               current ? Rgba::hex(0x4a2700) : Rgba::hex(0xdfe6ff));
+    if (current) {
+        // The current tab carries a bright bar along its foot, readable beside its neighbours.
+        const double barHeight = std::clamp(box.h * 0.08, 2.0, 5.0);
+        const Box bar{box.x + box.w * 0.2, box.y + box.h - barHeight - 2, box.w * 0.6, barHeight};
+        pen.roundedRect(bar, barHeight / 2);
+        pen.fill(Rgba::hex(0xffffff, 0.95));
+        cairo_new_path(pen.cairo());
+    }
 }
 
 void arrow(const CairoPen& pen, const PaintRequest& request) {
