@@ -116,11 +116,12 @@ def differing_share_in(first: Path, second: Path, box: tuple[float, float, float
     return differing / ((right - left) * (bottom - top))
 
 
-def assert_matches_kept(test: unittest.TestCase, shot: Path, reference: Path) -> None:
+def assert_matches_kept(test: unittest.TestCase, shot: Path, reference: Path,
+                        tolerance: float = TOLERANCE) -> None:
     """The screenshot as kept; a reference not kept yet is written and the test fails, so that it
     is looked at before it is kept."""
     if not reference.exists():
         shutil.copyfile(shot, reference)
         test.fail(f"{reference.name}: no reference was kept; the screen is written there to be looked at")
     share = differing_share(shot, reference)
-    test.assertLess(share, TOLERANCE, f"{reference.name}: {share:.2%} of the pixels differ")
+    test.assertLess(share, tolerance, f"{reference.name}: {share:.2%} of the pixels differ")

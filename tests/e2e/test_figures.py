@@ -11,7 +11,7 @@ import unittest
 from pathlib import Path
 
 from harness import View
-from picture_compare import assert_matches_kept
+from picture_compare import TOLERANCE, assert_matches_kept
 from test_evening import EveningTestCase, Player
 from test_lobby_hall import LobbyHallTestCase
 
@@ -24,6 +24,8 @@ PARTS = "/web/resources/images/RenWuMC/"
 BROKEN, LACKING, WHOLE = "FaXing1RW2.zanim", "Xie1RW23.zanim", "YanJing1RW0.zanim"
 SHOES_SLOT = 8
 ALICE = {"userName": "alice", "passWord": "alice123", "userId": 10001}
+# The table's screenshot with its sixteen pets, each on a frame of its own: as the pets' own test.
+TABLE_WITH_PETS_TOLERANCE = 0.02
 
 
 def part_requests(server, file: str) -> list[dict]:
@@ -43,10 +45,10 @@ def shows_part(figure: View, word: str) -> bool:
 
 
 class FigureTestCase(LobbyHallTestCase):
-    def assertScreenMatches(self, reference_name: str) -> None:
+    def assertScreenMatches(self, reference_name: str, tolerance: float = TOLERANCE) -> None:
         shot = self.workdir / reference_name
         self.client.screenshot(shot)
-        assert_matches_kept(self, shot, REFERENCES / reference_name)
+        assert_matches_kept(self, shot, REFERENCES / reference_name, tolerance)
 
     def composed(self, root: str, shown: str, files: tuple[str, ...] = ()) -> View:
         """Runs the client until the figure under root has asked for the files and shows the
@@ -154,7 +156,8 @@ class FullTableFiguresTest(EveningTestCase, FigureTestCase):
         requested = {entry["path"] for entry in self.server.web_requests()}
         self.assertIn(PARTS + "TaoZhuang0RW-2.zanim?1", requested)
         self.client.run(500)
-        self.assertScreenMatches("figure_full_table.png")
+        # The seats' pets start on a random frame of their motion, so their pixels differ a little.
+        self.assertScreenMatches("figure_full_table.png", TABLE_WITH_PETS_TOLERANCE)
 
 
 if __name__ == "__main__":
