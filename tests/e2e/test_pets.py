@@ -19,10 +19,11 @@ PET_VIEW = "ZadoPetFigureMain"
 ALICE_PET = "7:Body_46,HairAcss_1_12"
 ALICE = {"userName": "alice", "passWord": "alice123", "userId": 10001}
 # Sixteen seats: Alice in seat 0 beside fifteen scripted players, each with a pet of its own.
-# The first night lasts long enough for every look and measure.
+# The day before the first night lasts long enough for every look and measure, however slow the
+# build: the kept table shows that day.
 TABLE_SCENARIO = {"game": {"lobby": True, "tables": {"seatOnEntry": True}, "judge": {
     "variant": "text", "seats": ["1", "2"] + ["0"] * 14,
-    "timing": {"startMs": 500, "nightMs": 600000, "speechMs": 1500, "lastWordsMs": 500,
+    "timing": {"startMs": 60000, "nightMs": 600000, "speechMs": 1500, "lastWordsMs": 500,
                "voteMs": 8000, "debateMs": 1000, "pauseMs": 300},
     "nights": [{"actions": {}}], "days": [], "result": "good"}}}
 SEATS = 16
@@ -34,6 +35,9 @@ IDLE_SECONDS = 6.0
 PET_BOX_TOLERANCE = 0.15
 TABLE_TOLERANCE = 0.02
 IDLE_CPU_LIMIT = 0.02
+# A sanitizer build costs several times the memory and the time: the goals hold for the client
+# as shipped, so they are checked on the optimised build only.
+SANITIZED = os.environ.get("ZADO_SANITIZED") == "1"
 
 
 def shown_pets(root: View) -> list[View]:
@@ -118,7 +122,8 @@ class TablePetsTest(TablePetsTestCase):
         fetched = pet_files_fetched(self.server)
         for figuretype in (1, 2, 3):
             self.assertIn(f"/web/resources/images/ZadoPetFigureRes/mc/portrait/{figuretype}_1.zanim", fetched)
-        self.assertLess(self.client.peak_memory_mb(), TABLE_MEMORY_MB, "within the table's memory goal")
+        if not SANITIZED:
+            self.assertLess(self.client.peak_memory_mb(), TABLE_MEMORY_MB, "within the table's memory goal")
         shot = self.workdir / "table_pets.png"
         self.client.screenshot(shot)
         # The whole table: each seat's pet starts on a random frame, which moves few pixels.
@@ -151,7 +156,8 @@ class IdleTablePetsTest(TablePetsTestCase):
         time.sleep(IDLE_SECONDS)
         share = (cpu_seconds() - before) / (time.monotonic() - started)
         print(f"idle CPU with {SEATS} pets playing: {share:.2%} of a core")
-        self.assertLess(share, IDLE_CPU_LIMIT)
+        if not SANITIZED:
+            self.assertLess(share, IDLE_CPU_LIMIT)
         self.client.screenshot(after_shot)
         moved = [differing_share_in(before_shot, after_shot, box_of(pet)) > 0 for pet in pets]
         self.assertGreater(sum(moved), SEATS // 2, "the pets played meanwhile")

@@ -247,7 +247,8 @@ TEST(RenWuPlanTest, FileNamesFoldersAndPositionsFollowTheSlot) {
     EXPECT_EQ(dressedMale.loads.front().holder, P::kZui);
     EXPECT_EQ(dressedMale.loads.back().holder, P::kShiPin);
 
-    const PartLoad* femaleTrousers = loadOf(planOf(openCatalogue(), dressed(1)), P::kKuZi);
+    const RenWuPlan dressedFemale = planOf(openCatalogue(), dressed(1));
+    const PartLoad* femaleTrousers = loadOf(dressedFemale, P::kKuZi);
     ASSERT_NE(femaleTrousers, nullptr);
     EXPECT_EQ(std::pair(femaleTrousers->x, femaleTrousers->y), std::pair(5.0, 6.0));
 }
