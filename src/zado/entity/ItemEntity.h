@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
-
+#include "zado/entity/FigureDescriptor.h"
 #include "zado/entity/UserEntity.h"
-#include "zado/entity/XingXiangSlot.h"
 
 namespace zado::entity {
 
@@ -11,55 +9,53 @@ namespace zado::entity {
 // descriptor order, all 0 when built.
 class ItemEntity {
 public:
-    using Values = std::array<int, XingXiangSlots::kCount>;
-
     ItemEntity() = default;
     // The record's seventeen figure values.
     static ItemEntity fromRecord(const UserEntity& record);
     // The sixteen values other than the body model, into the record.
     void copyWornTo(UserEntity& record) const;
 
-    int get(XingXiangSlot slot) const { return values_[XingXiangSlots::index(slot)]; }
-    void set(XingXiangSlot slot, int value) { values_[XingXiangSlots::index(slot)] = value; }
-    const Values& values() const { return values_; }
+    int get(FigureSlot slot) const { return values_[slot]; }
+    void set(FigureSlot slot, int value) { values_[slot] = value; }
+    const FigureValues& values() const { return values_; }
 
-    int getYuanXing() const { return get(XingXiangSlot::kYuanXing); }
-    void setYuanXing(int value) { set(XingXiangSlot::kYuanXing, value); }
-    int getFaXing() const { return get(XingXiangSlot::kFaXing); }
-    void setFaXing(int value) { set(XingXiangSlot::kFaXing, value); }
-    int getYanJing() const { return get(XingXiangSlot::kYanJing); }
-    void setYanJing(int value) { set(XingXiangSlot::kYanJing, value); }
-    int getBiZi() const { return get(XingXiangSlot::kBiZi); }
-    void setBiZi(int value) { set(XingXiangSlot::kBiZi, value); }
-    int getZui() const { return get(XingXiangSlot::kZui); }
-    void setZui(int value) { set(XingXiangSlot::kZui, value); }
-    int getEr() const { return get(XingXiangSlot::kEr); }
-    void setEr(int value) { set(XingXiangSlot::kEr, value); }
-    int getYiFu() const { return get(XingXiangSlot::kYiFu); }
-    void setYiFu(int value) { set(XingXiangSlot::kYiFu, value); }
-    int getKuZi() const { return get(XingXiangSlot::kKuZi); }
-    void setKuZi(int value) { set(XingXiangSlot::kKuZi, value); }
-    int getXie() const { return get(XingXiangSlot::kXie); }
-    void setXie(int value) { set(XingXiangSlot::kXie, value); }
-    int getShiPin() const { return get(XingXiangSlot::kShiPin); }
-    void setShiPin(int value) { set(XingXiangSlot::kShiPin, value); }
-    int getNeiShiPin() const { return get(XingXiangSlot::kNeiShiPin); }
-    void setNeiShiPin(int value) { set(XingXiangSlot::kNeiShiPin, value); }
-    int getTaoZhuang() const { return get(XingXiangSlot::kTaoZhuang); }
-    void setTaoZhuang(int value) { set(XingXiangSlot::kTaoZhuang, value); }
-    int getErHuan() const { return get(XingXiangSlot::kErHuan); }
-    void setErHuan(int value) { set(XingXiangSlot::kErHuan, value); }
-    int getXiangLian() const { return get(XingXiangSlot::kXiangLian); }
-    void setXiangLian(int value) { set(XingXiangSlot::kXiangLian, value); }
-    int getWeiJin() const { return get(XingXiangSlot::kWeiJin); }
-    void setWeiJin(int value) { set(XingXiangSlot::kWeiJin, value); }
-    int getWenShen() const { return get(XingXiangSlot::kWenShen); }
-    void setWenShen(int value) { set(XingXiangSlot::kWenShen, value); }
-    int getBeiJing() const { return get(XingXiangSlot::kBeiJing); }
-    void setBeiJing(int value) { set(XingXiangSlot::kBeiJing, value); }
+    int getYuanXing() const { return get(kYuanXing); }
+    void setYuanXing(int value) { set(kYuanXing, value); }
+    int getFaXing() const { return get(kFaXing); }
+    void setFaXing(int value) { set(kFaXing, value); }
+    int getYanJing() const { return get(kYanJing); }
+    void setYanJing(int value) { set(kYanJing, value); }
+    int getBiZi() const { return get(kBiZi); }
+    void setBiZi(int value) { set(kBiZi, value); }
+    int getZui() const { return get(kZui); }
+    void setZui(int value) { set(kZui, value); }
+    int getEr() const { return get(kEr); }
+    void setEr(int value) { set(kEr, value); }
+    int getYiFu() const { return get(kYiFu); }
+    void setYiFu(int value) { set(kYiFu, value); }
+    int getKuZi() const { return get(kKuZi); }
+    void setKuZi(int value) { set(kKuZi, value); }
+    int getXie() const { return get(kXie); }
+    void setXie(int value) { set(kXie, value); }
+    int getShiPin() const { return get(kShiPin); }
+    void setShiPin(int value) { set(kShiPin, value); }
+    int getNeiShiPin() const { return get(kNeiShiPin); }
+    void setNeiShiPin(int value) { set(kNeiShiPin, value); }
+    int getTaoZhuang() const { return get(kTaoZhuang); }
+    void setTaoZhuang(int value) { set(kTaoZhuang, value); }
+    int getErHuan() const { return get(kErHuan); }
+    void setErHuan(int value) { set(kErHuan, value); }
+    int getXiangLian() const { return get(kXiangLian); }
+    void setXiangLian(int value) { set(kXiangLian, value); }
+    int getWeiJin() const { return get(kWeiJin); }
+    void setWeiJin(int value) { set(kWeiJin, value); }
+    int getWenShen() const { return get(kWenShen); }
+    void setWenShen(int value) { set(kWenShen, value); }
+    int getBeiJing() const { return get(kBeiJing); }
+    void setBeiJing(int value) { set(kBeiJing, value); }
 
 private:
-    Values values_{};
+    FigureValues values_{};
 };
 
 }  // namespace zado::entity

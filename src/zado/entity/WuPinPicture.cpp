@@ -1,13 +1,13 @@
 #include "zado/entity/WuPinPicture.h"
 
-#include "zado/entity/XingXiangSlot.h"
+#include "zado/entity/ItemTypes.h"
 #include "zado/util/ZadoGameConst.h"
 
 namespace zado::entity {
 
 std::optional<WuPinPicture> WuPinPicture::of(std::string_view cdnUrl, std::string_view itemType,
                                              int yuanXing, int itemNumber) {
-    if (!XingXiangSlots::ofItemType(itemType)) {
+    if (!ItemTypes::slotOf(itemType)) {
         return std::nullopt;
     }
     const std::string fileName =

@@ -6,7 +6,7 @@
 
 #include "platform/log/Log.h"
 #include "zado/common/PublicCommonUICollection.h"
-#include "zado/entity/XingXiangSlot.h"
+#include "zado/entity/ItemTypes.h"
 #include "zado/ui/wardrobe/ChildMenuUI.h"
 #include "zado/userplayer/CategoryRow.h"
 #include "zado/userplayer/ShopTryOn.h"
@@ -20,8 +20,6 @@ namespace zado::userplayer {
 using common::PublicCommonUICollection;
 using entity::GameItemsEntity;
 using entity::PropItemsEntity;
-using entity::XingXiangSlot;
-using entity::XingXiangSlots;
 using ui::shop::ShopGoods;
 using ui::shop::ShopScreen;
 using ui::wardrobe::ChildMenuUI;
@@ -205,11 +203,11 @@ std::vector<ShopGoods> DaoJuShangChengUI::getAllTypeWuPin() const {
         }
         return found;
     }
-    const auto slot = XingXiangSlots::ofItemType(itemtype_);
+    const auto slot = entity::ItemTypes::slotOf(itemtype_);
     if (!slot) {
         return found;
     }
-    const int body = slot == XingXiangSlot::kBeiJing ? kBodyForBoth : yuanXing_;
+    const int body = slot == entity::kBeiJing ? kBodyForBoth : yuanXing_;
     for (const GameItemsEntity& item : gameItemsList_) {
         if (item.getYuanXing() == body && item.getItemType() == itemtype_) {
             found.emplace_back(&item);

@@ -1,11 +1,9 @@
 #include "zado/userplayer/ShopTryOn.h"
 
-#include "zado/entity/XingXiangSlot.h"
+#include "zado/entity/ItemTypes.h"
 
 namespace zado::userplayer {
 namespace {
-
-using entity::XingXiangSlot;
 
 constexpr int kEmpty = -1;
 constexpr int kMale = 0;
@@ -14,17 +12,17 @@ constexpr int kMale = 0;
 
 std::optional<WardrobeTryOn::Look> ShopTryOn::changeItemByEntity(
     entity::ItemEntity& copy, const entity::GameItemsEntity& item) {
-    const auto slot = entity::XingXiangSlots::ofItemType(item.getItemType());
+    const auto slot = entity::ItemTypes::slotOf(item.getItemType());
     const int number = item.getItemNumber();
-    if (slot != XingXiangSlot::kBeiJing && copy.getYuanXing() != item.getYuanXing()) {
+    if (slot != entity::kBeiJing && copy.getYuanXing() != item.getYuanXing()) {
         return std::nullopt;
     }
-    if (slot == XingXiangSlot::kWeiJin && copy.getWeiJin() != number &&
-        copy.getYuanXing() == kMale && copy.getNeiShiPin() == 0) {
+    if (slot == entity::kWeiJin && copy.getWeiJin() != number && copy.getYuanXing() == kMale &&
+        copy.getNeiShiPin() == 0) {
         copy.setNeiShiPin(kEmpty);
     }
     const WardrobeTryOn::Look look = WardrobeTryOn::changeItem(copy, item.getItemType(), number);
-    if (slot == XingXiangSlot::kNeiShiPin && item.getId() == kOrnamentWithoutScarf) {
+    if (slot == entity::kNeiShiPin && item.getId() == kOrnamentWithoutScarf) {
         copy.setWeiJin(kEmpty);
     }
     return look;

@@ -1,19 +1,17 @@
 #include "zado/userplayer/WardrobeTryOn.h"
 
-#include <algorithm>
-
-#include "zado/entity/XingXiangSlot.h"
+#include "zado/entity/ItemTypes.h"
 
 namespace zado::userplayer {
 namespace {
 
+using entity::FigureSlot;
 using entity::ItemEntity;
-using entity::XingXiangSlot;
 
 constexpr int kEmpty = -1;
 
 // Puts the number into the slot, or empties the slot when it already holds the number.
-void toggle(ItemEntity& copy, XingXiangSlot slot, int number) {
+void toggle(ItemEntity& copy, FigureSlot slot, int number) {
     copy.set(slot, copy.get(slot) == number ? kEmpty : number);
 }
 
@@ -26,30 +24,30 @@ WardrobeTryOn::Look WardrobeTryOn::changeItemByEntity(ItemEntity& copy,
 
 WardrobeTryOn::Look WardrobeTryOn::changeItem(ItemEntity& copy, std::string_view itemType,
                                               int number) {
-    const auto slot = entity::XingXiangSlots::ofItemType(itemType);
+    const auto slot = entity::ItemTypes::slotOf(itemType);
     if (!slot) {
         return Look::kFigure;
     }
     switch (*slot) {
-        case XingXiangSlot::kBeiJing: {
+        case entity::kBeiJing: {
             const bool worn = copy.getBeiJing() == number;
             toggle(copy, *slot, number);
             return worn ? Look::kNoBackground : Look::kBackground;
         }
-        case XingXiangSlot::kFaXing:
-        case XingXiangSlot::kYanJing:
-        case XingXiangSlot::kBiZi:
-        case XingXiangSlot::kZui:
-        case XingXiangSlot::kEr:
+        case entity::kFaXing:
+        case entity::kYanJing:
+        case entity::kBiZi:
+        case entity::kZui:
+        case entity::kEr:
             copy.set(*slot, number);
             break;
-        case XingXiangSlot::kYiFu:
-        case XingXiangSlot::kKuZi:
-        case XingXiangSlot::kXie:
+        case entity::kYiFu:
+        case entity::kKuZi:
+        case entity::kXie:
             toggle(copy, *slot, number);
             copy.setTaoZhuang(kEmpty);
             break;
-        case XingXiangSlot::kTaoZhuang:
+        case entity::kTaoZhuang:
             toggle(copy, *slot, number);
             copy.setYiFu(kEmpty);
             copy.setKuZi(kEmpty);
@@ -71,12 +69,9 @@ void WardrobeTryOn::showOn(ui::lobby::LobbyRenWuInfoUI& panel, Look look, const 
         case Look::kNoBackground:
             panel.removeRenWuBG();
             break;
-        case Look::kFigure: {
-            ui::wardrobe::RenWuUI::Parts parts{};
-            std::copy_n(copy.values().begin(), parts.size(), parts.begin());
-            panel.setRenWu(cdnUrl, parts);
+        case Look::kFigure:
+            panel.setRenWu(cdnUrl, entity::partsOf(copy.values()));
             break;
-        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/log/Log.h"
 #include "zado/common/PublicCommonUICollection.h"
+#include "zado/entity/ItemTypes.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/wardrobe/ChildMenuUI.h"
 #include "zado/userplayer/CategoryRow.h"
@@ -18,8 +19,6 @@
 namespace zado::userplayer {
 
 using entity::GeRenXingXiangEntity;
-using entity::XingXiangSlot;
-using entity::XingXiangSlots;
 using ui::wardrobe::ChildMenuUI;
 using ui::wardrobe::WardrobeScreen;
 
@@ -128,8 +127,8 @@ std::vector<const GeRenXingXiangEntity*> WoDeXingXiangUI::getAllWuPinByType(
     std::string_view category) const {
     std::vector<const GeRenXingXiangEntity*> found;
     const bool all = category == QUANBU;
-    const bool backgrounds = category == XingXiangSlots::word(XingXiangSlot::kBeiJing);
-    if (!all && !XingXiangSlots::ofItemType(category)) {
+    const bool backgrounds = category == entity::ItemTypes::word(entity::kBeiJing);
+    if (!all && !entity::ItemTypes::slotOf(category)) {
         return found;
     }
     for (const GeRenXingXiangEntity& item : ownedItems_) {
@@ -229,8 +228,8 @@ void WoDeXingXiangUI::save() {
     }
     web::NamedEnvelope envelope(GROUP);
     envelope.text("uid", record_->getUid());
-    for (std::size_t slot = 0; slot < XingXiangSlots::kCount; ++slot) {
-        envelope.text(XingXiangSlots::kWords[slot], itemEntity_.values()[slot]);
+    for (const entity::NamedSlot& named : entity::FigureCarriers::kWebSave) {
+        envelope.text(named.name, itemEntity_.get(named.slot));
     }
     // The reply carries nothing to read: its arrival is the save's success, and a failed
     // request shows nothing.

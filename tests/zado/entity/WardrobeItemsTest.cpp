@@ -3,21 +3,31 @@
 #include <string>
 
 #include "zado/entity/ItemEntity.h"
+#include "zado/entity/ItemTypes.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/entity/WuPinPicture.h"
-#include "zado/entity/XingXiangSlot.h"
 
 namespace zado::entity {
 namespace {
 
-TEST(XingXiangSlotsTest, EachItemTypeWordNamesItsDescriptorSlotAndNothingElseIsAType) {
-    EXPECT_EQ(XingXiangSlots::ofItemType("faxing"), XingXiangSlot::kFaXing);
-    EXPECT_EQ(XingXiangSlots::ofItemType("taozhuang"), XingXiangSlot::kTaoZhuang);
-    EXPECT_EQ(XingXiangSlots::ofItemType("beijing"), XingXiangSlot::kBeiJing);
-    EXPECT_EQ(XingXiangSlots::ofItemType("wenshen"), XingXiangSlot::kWenShen);
+TEST(ItemTypesTest, EachItemTypeWordNamesItsDescriptorSlotAndNothingElseIsAType) {
+    EXPECT_EQ(ItemTypes::slotOf("faxing"), kFaXing);
+    EXPECT_EQ(ItemTypes::slotOf("taozhuang"), kTaoZhuang);
+    EXPECT_EQ(ItemTypes::slotOf("beijing"), kBeiJing);
+    EXPECT_EQ(ItemTypes::slotOf("wenshen"), kWenShen);
     for (const char* word : {"yuanxing", "", "YiFu", "yifu ", "quanbu", "../yifu", "yifu/x"}) {
-        EXPECT_FALSE(XingXiangSlots::ofItemType(word)) << word;
+        EXPECT_FALSE(ItemTypes::slotOf(word)) << word;
     }
+}
+
+TEST(ItemTypesTest, EveryItemSlotHasOneWordThatLeadsBackToIt) {
+    for (std::size_t slot = kFaXing; slot < kFigureSlotCount; ++slot) {
+        const auto figureSlot = static_cast<FigureSlot>(slot);
+        EXPECT_EQ(ItemTypes::slotOf(ItemTypes::word(figureSlot)), figureSlot) << slot;
+    }
+    EXPECT_EQ(ItemTypes::word(kYiFu), "yifu");
+    EXPECT_EQ(ItemTypes::word(kNeiShiPin), "neishipin");
+    EXPECT_EQ(ItemTypes::word(kYuanXing), "");
 }
 
 TEST(WuPinPictureTest, APictureIsNamedByTypeBodyModelAndNumber) {
@@ -50,8 +60,8 @@ TEST(ItemEntityTest, TheCopyTakesAllSeventeenValuesAndGivesBackAllButTheBodyMode
     EXPECT_EQ(copy.getBeiJing(), 7);
 
     copy.setYuanXing(0);
-    for (std::size_t slot = 1; slot < XingXiangSlots::kCount; ++slot) {
-        copy.set(static_cast<XingXiangSlot>(slot), static_cast<int>(100 + slot));
+    for (std::size_t slot = kFaXing; slot < kFigureSlotCount; ++slot) {
+        copy.set(static_cast<FigureSlot>(slot), static_cast<int>(100 + slot));
     }
     copy.copyWornTo(record);
     EXPECT_EQ(record.getYuanXing(), 1);

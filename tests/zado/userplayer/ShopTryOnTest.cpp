@@ -5,9 +5,9 @@
 namespace zado::userplayer {
 namespace {
 
+using entity::FigureSlot;
 using entity::GameItemsEntity;
 using entity::ItemEntity;
-using entity::XingXiangSlot;
 using Look = WardrobeTryOn::Look;
 
 GameItemsEntity item(int id, const char* type, int number, int body) {
@@ -34,7 +34,7 @@ ItemEntity worn(int body) {
 }
 
 struct Change {
-    XingXiangSlot slot;
+    FigureSlot slot;
     int value;
 };
 
@@ -61,7 +61,7 @@ TEST_P(ShopTryOnTest, AppliesTheShopsRules) {
     }
 }
 
-using S = XingXiangSlot;
+using S = FigureSlot;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShopTryOnTest,
