@@ -5,25 +5,17 @@
 #include <string>
 #include <utility>
 
+#include "zado/entity/ItemFields.h"
+
 namespace zado::entity {
 
 // One outfit item of the shop's catalogue. A field that the catalogue row leaves out keeps its
 // initial value: 0, the empty text, or for the gold prices not-a-number, which no dialog offers.
-class GameItemsEntity {
+class GameItemsEntity : public ItemFields {
 public:
     // The catalogue id; a real item has one above 0.
     int32_t getId() const { return id_; }
     void setId(int32_t value) { id_ = value; }
-    // The body model the item fits: 0 male, 1 female, 2 both.
-    int32_t getYuanXing() const { return yuanXing_; }
-    void setYuanXing(int32_t value) { yuanXing_ = value; }
-    // The slot the item fills, by its item type word.
-    const std::string& getItemType() const { return itemType_; }
-    void setItemType(std::string value) { itemType_ = std::move(value); }
-    int32_t getItemNumber() const { return itemNumber_; }
-    void setItemNumber(int32_t value) { itemNumber_ = value; }
-    const std::string& getItemName() const { return itemName_; }
-    void setItemName(std::string value) { itemName_ = std::move(value); }
     // Gold prices for 7 days, 30 days and for good.
     double getJiaGe1() const { return jiaGe1_; }
     void setJiaGe1(double value) { jiaGe1_ = value; }
@@ -46,10 +38,6 @@ private:
     static constexpr double kNoPrice = std::numeric_limits<double>::quiet_NaN();
 
     int32_t id_ = 0;
-    int32_t yuanXing_ = 0;
-    std::string itemType_;
-    int32_t itemNumber_ = 0;
-    std::string itemName_;
     double jiaGe1_ = kNoPrice;
     double jiaGe2_ = kNoPrice;
     double jiaGe3_ = kNoPrice;

@@ -1,39 +1,22 @@
 #include "zado/web/GeRenXingXiangReader.h"
 
-#include <string_view>
-#include <utility>
-
-#include "zado/util/NumberText.h"
+#include "zado/web/RowFields.h"
 #include "zado/web/WebReply.h"
 
 namespace zado::web {
 namespace {
 
 using entity::GeRenXingXiangEntity;
-using util::NumberText;
 
-// An element given twice sets its field twice: the later value wins.
-void store(GeRenXingXiangEntity& row, std::string_view name, std::string value) {
-    if (name == "wpid") {
-        row.setId(NumberText::toWhole(value));
-    } else if (name == "uid") {
-        row.setUid(NumberText::toWhole(value));
-    } else if (name == "gameitemsid") {
-        row.setGameItemsId(NumberText::toWhole(value));
-    } else if (name == "itemdate") {
-        row.setItemDate(std::move(value));
-    } else if (name == "itemdetail") {
-        row.setItemDetail(std::move(value));
-    } else if (name == "itemtype") {
-        row.setItemType(std::move(value));
-    } else if (name == "itemnumber") {
-        row.setItemNumber(NumberText::toWhole(value));
-    } else if (name == "itemname") {
-        row.setItemName(std::move(value));
-    } else if (name == "yuanxing") {
-        row.setYuanXing(NumberText::toWhole(value));
-    }
-}
+using Fields = RowFields<GeRenXingXiangEntity>;
+
+const Fields kFields = Fields::withItemFields({
+    Fields::whole<&GeRenXingXiangEntity::setId>("wpid"),
+    Fields::whole<&GeRenXingXiangEntity::setUid>("uid"),
+    Fields::whole<&GeRenXingXiangEntity::setGameItemsId>("gameitemsid"),
+    Fields::text<&GeRenXingXiangEntity::setItemDate>("itemdate"),
+    Fields::text<&GeRenXingXiangEntity::setItemDetail>("itemdetail"),
+});
 
 }  // namespace
 
@@ -47,10 +30,7 @@ std::vector<GeRenXingXiangEntity> GeRenXingXiangReader::read(const std::string& 
         if (!group.isElement() || !group.hasChildren()) {
             continue;
         }
-        GeRenXingXiangEntity& row = rows.emplace_back();
-        WebReply::forEachField(group, [&row](std::string_view name, std::string value) {
-            store(row, name, std::move(value));
-        });
+        rows.push_back(kFields.read(group));
     }
     return rows;
 }

@@ -1,9 +1,6 @@
 #include "zado/web/GetXmlValue.h"
 
-#include <string_view>
-#include <utility>
-
-#include "zado/util/NumberText.h"
+#include "zado/web/RowFields.h"
 #include "zado/web/WebReply.h"
 
 namespace zado::web {
@@ -11,68 +8,33 @@ namespace {
 
 using entity::GameItemsEntity;
 using entity::PropItemsEntity;
-using util::NumberText;
 
-// An element given twice sets its field twice: the later value wins.
-void store(GameItemsEntity& row, std::string_view name, std::string value) {
-    if (name == "GameItemsId") {
-        row.setId(NumberText::toWhole(value));
-    } else if (name == "yuanxing") {
-        row.setYuanXing(NumberText::toWhole(value));
-    } else if (name == "itemtype") {
-        row.setItemType(std::move(value));
-    } else if (name == "itemnumber") {
-        row.setItemNumber(NumberText::toWhole(value));
-    } else if (name == "itemname") {
-        row.setItemName(std::move(value));
-    } else if (name == "jiage1") {
-        row.setJiaGe1(NumberText::toNumber(value));
-    } else if (name == "jiage2") {
-        row.setJiaGe2(NumberText::toNumber(value));
-    } else if (name == "jiage3") {
-        row.setJiaGe3(NumberText::toNumber(value));
-    } else if (name == "silverjiage1") {
-        row.setSilverJiaGe1(NumberText::toWhole(value));
-    } else if (name == "silverjiage2") {
-        row.setSilverJiaGe2(NumberText::toWhole(value));
-    } else if (name == "tuijianflg") {
-        row.setTuijianflg(NumberText::toWhole(value));
-    } else if (name == "shuoming") {
-        row.setShuoMing(std::move(value));
-    }
-}
+using GameItemsFields = RowFields<GameItemsEntity>;
+using PropItemsFields = RowFields<PropItemsEntity>;
 
-void store(PropItemsEntity& row, std::string_view name, std::string value) {
-    if (name == "GameItemsId") {
-        row.setId(NumberText::toWhole(value));
-    } else if (name == "type") {
-        row.setPropType(NumberText::toWhole(value));
-    } else if (name == "name") {
-        row.setPropName(std::move(value));
-    } else if (name == "jiage1") {
-        row.setJiaGe1(NumberText::toWhole(value));
-    } else if (name == "jiage2") {
-        row.setJiaGe2(NumberText::toWhole(value));
-    } else if (name == "jiage3") {
-        row.setJiaGe3(NumberText::toWhole(value));
-    } else if (name == "silverjiage1") {
-        row.setSilverJiaGe1(NumberText::toWhole(value));
-    } else if (name == "silverjiage2") {
-        row.setSilverJiaGe2(NumberText::toWhole(value));
-    } else if (name == "tuijianflg") {
-        row.setTuiJian(NumberText::toWhole(value));
-    } else if (name == "shuoming") {
-        row.setPropShuoMing(std::move(value));
-    }
-}
+const GameItemsFields kGameItemsFields = GameItemsFields::withItemFields({
+    GameItemsFields::whole<&GameItemsEntity::setId>("GameItemsId"),
+    GameItemsFields::real<&GameItemsEntity::setJiaGe1>("jiage1"),
+    GameItemsFields::real<&GameItemsEntity::setJiaGe2>("jiage2"),
+    GameItemsFields::real<&GameItemsEntity::setJiaGe3>("jiage3"),
+    GameItemsFields::whole<&GameItemsEntity::setSilverJiaGe1>("silverjiage1"),
+    GameItemsFields::whole<&GameItemsEntity::setSilverJiaGe2>("silverjiage2"),
+    GameItemsFields::whole<&GameItemsEntity::setTuijianflg>("tuijianflg"),
+    GameItemsFields::text<&GameItemsEntity::setShuoMing>("shuoming"),
+});
 
-template <typename Row>
-void readRow(const platform::XmlNode& group, std::vector<Row>& rows) {
-    Row& row = rows.emplace_back();
-    WebReply::forEachField(group, [&row](std::string_view name, std::string value) {
-        store(row, name, std::move(value));
-    });
-}
+const PropItemsFields kPropItemsFields({
+    PropItemsFields::whole<&PropItemsEntity::setId>("GameItemsId"),
+    PropItemsFields::whole<&PropItemsEntity::setPropType>("type"),
+    PropItemsFields::text<&PropItemsEntity::setPropName>("name"),
+    PropItemsFields::whole<&PropItemsEntity::setJiaGe1>("jiage1"),
+    PropItemsFields::whole<&PropItemsEntity::setJiaGe2>("jiage2"),
+    PropItemsFields::whole<&PropItemsEntity::setJiaGe3>("jiage3"),
+    PropItemsFields::whole<&PropItemsEntity::setSilverJiaGe1>("silverjiage1"),
+    PropItemsFields::whole<&PropItemsEntity::setSilverJiaGe2>("silverjiage2"),
+    PropItemsFields::whole<&PropItemsEntity::setTuiJian>("tuijianflg"),
+    PropItemsFields::text<&PropItemsEntity::setPropShuoMing>("shuoming"),
+});
 
 }  // namespace
 
@@ -101,9 +63,9 @@ std::optional<ShopCatalogue> GetXmlValue::LoadXml(const std::string& xmlStr) {
             continue;
         }
         if (group.name() == "GameItems") {
-            readRow(group, catalogue.gameItems);
+            catalogue.gameItems.push_back(kGameItemsFields.read(group));
         } else if (group.name() == "GameItemsDaoJu") {
-            readRow(group, catalogue.propItems);
+            catalogue.propItems.push_back(kPropItemsFields.read(group));
         }
     }
     return catalogue;
