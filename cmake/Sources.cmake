@@ -92,6 +92,10 @@ set(ZADO_PACKAGED_MODULE ${CMAKE_BINARY_DIR}/zado-game.zmod)
 if(ZADO_LAUNCHER_SOURCES)
     add_executable(zado-launcher ${ZADO_LAUNCHER_SOURCES})
     target_link_libraries(zado-launcher PRIVATE zado_loader)
+    # The holders that the launcher and the module share are inline statics of headers: the
+    # launcher exports its copies so that the module it loads later binds to them, not to a
+    # second set of its own (the module would never see the launcher's GPU pane).
+    set_target_properties(zado-launcher PROPERTIES ENABLE_EXPORTS ON)
     install(TARGETS zado-launcher RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 

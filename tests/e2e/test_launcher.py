@@ -11,7 +11,7 @@ import time
 import unittest
 from pathlib import Path
 
-from harness import HarnessError, TestServer, ZadoClient
+from harness import HarnessError, TestServer, View, ZadoClient
 
 LAUNCHER_VARIABLE = "ZADO_LAUNCHER"
 MODULE_VARIABLE = "ZADO_MODULE"
@@ -30,6 +30,11 @@ def setting(name: str) -> str:
     return value
 
 
+def hall_rows(gpu: View) -> int:
+    """How many table rows the hall's GPU list shows."""
+    return sum(1 for view in gpu.walk() if view.cls == "TableItemRenderer")
+
+
 def stored_version(module: bytes) -> str:
     length = int.from_bytes(module[VERSION_AT : VERSION_AT + 2], "little")
     return module[VERSION_AT + 2 : VERSION_AT + 2 + length].decode("ascii")
@@ -38,11 +43,14 @@ def stored_version(module: bytes) -> str:
 class LauncherCase(unittest.TestCase):
     """One test server with the module service; each start is a new launcher on one data folder."""
 
+    scenario: dict | None = None
+
     def setUp(self):
         workdir = tempfile.TemporaryDirectory(prefix="zado-e2e-launcher-")
         self.addCleanup(workdir.cleanup)
         self.workdir = Path(workdir.name)
-        self.server = TestServer(self.workdir, options=["--module", *setting(MODULE_VARIABLE).split(",")])
+        self.server = TestServer(self.workdir, scenario=self.scenario,
+                                 options=["--module", *setting(MODULE_VARIABLE).split(",")])
         self.addCleanup(self.server.stop)
         self.server.start()
         self.data = self.workdir / "client-data"
@@ -69,13 +77,24 @@ class LauncherCase(unittest.TestCase):
         self.assertIsNone(client.dump().find("loginBtn"), "a refused module must not start")
 
     @staticmethod
-    def wait_for(client: ZadoClient, predicate, timeout_ms: int = START_MS) -> bool:
+    def wait_for(client: ZadoClient, predicate, timeout_ms: int = START_MS, layer: str = "tree") -> bool:
+        """Runs the client until the predicate holds for its display tree (or its GPU layer)."""
         deadline = time.monotonic() + timeout_ms / 1000
         while time.monotonic() < deadline:
-            if predicate(client.dump()):
+            if predicate(View.from_json(client.command({"cmd": "dump"})[layer])):
                 return True
             client.run(100)
         return False
+
+    def log_in_to_room_types(self, client: ZadoClient) -> None:
+        self.assertReachesLogin(client)
+        client.tap_and_type("userName", "alice")
+        client.tap_and_type("passwdInput", "alice123")
+        client.tap("loginTextBackdrop")
+        client.tap("loginBtn")
+        self.server.wait_for_request("/web/ZadoGame/GetAllInfor.do", timeout=10)
+        self.assertTrue(self.wait_for(client, lambda tree: tree.find("select1Btn") is not None, 10000),
+                        f"no room-type screen: {client.dump().texts()}")
 
     def downloads(self) -> int:
         return len([entry for entry in self.server.web_requests(DOWNLOAD_PATH) if entry.get("method") == "GET"])
@@ -111,17 +130,23 @@ class LauncherUpdateTest(LauncherCase):
         self.assertEqual("1.30", stored_version(self.stored()))
 
         client = self.launch()
-        self.assertReachesLogin(client)
         # The module logs in on the addresses the launcher handed it.
-        client.tap_and_type("userName", "alice")
-        client.tap_and_type("passwdInput", "alice123")
-        client.tap("loginTextBackdrop")
-        client.tap("loginBtn")
-        self.server.wait_for_request("/web/ZadoGame/GetAllInfor.do", timeout=10)
-        self.assertTrue(self.wait_for(client, lambda tree: tree.find("select1Btn") is not None, 10000),
-                        f"no room-type screen: {client.dump().texts()}")
+        self.log_in_to_room_types(client)
         client.quit()
         self.assertEqual(1, self.downloads(), "the stored module starts without a download")
+
+
+class LauncherLobbyTest(LauncherCase):
+    scenario = {"game": {"lobby": True}}
+
+    def test_a_module_started_by_the_launcher_lists_the_halls_tables(self):
+        client = self.launch()
+        self.log_in_to_room_types(client)
+        client.tap("select1Btn")
+        self.server.wait_for_message("GetChairStatusData", timeout=10)
+        self.assertTrue(self.wait_for(client, lambda gpu: hall_rows(gpu) > 0, layer="gpu"),
+                        f"the hall lists no table:\n{client.log_tail()}")
+        client.quit()
 
 
 class LauncherRefusalTest(LauncherCase):

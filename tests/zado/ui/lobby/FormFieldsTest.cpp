@@ -7,6 +7,7 @@
 #include "platform/display/ViewFinder.h"
 #include "support/DialogLayout.h"
 #include "support/ShellFixture.h"
+#include "support/TestFinger.h"
 #include "zado/ui/lobby/FindRoomUI.h"
 #include "zado/ui/shell/CommonAskForm.h"
 #include "zado/ui/shell/ConfirmForm.h"
@@ -18,6 +19,7 @@ namespace zado::ui {
 namespace {
 
 using testsupport::DialogLayout;
+using testsupport::TestFinger;
 
 class FormFieldsTest : public ShellFixture {};
 
@@ -35,6 +37,19 @@ TEST_F(FormFieldsTest, EveryFieldShowsAsAFieldAndEveryPartLiesOnItsForm) {
     const auto* background = platform::ViewFinder::findByName(*findRoom, "FindRoomBGPic");
     ASSERT_NE(background, nullptr);
     EXPECT_TRUE(DialogLayout::partsLieOn(*findRoom, *background));
+}
+
+// The mobile form hides the two legal-name rows under a cover; the agreement and the register
+// button below them must still take the player's taps, or nobody on that client can register.
+TEST_F(FormFieldsTest, TheMobileCoverHidesOnlyTheLegalNameRows) {
+    auto form = stage.addChild(std::make_shared<shell::LoginInRegisterAndriodUI>(true));
+    for (const char* hidden : {"realName", "cardNum"}) {
+        const auto* field = platform::ViewFinder::findByName(*form, hidden);
+        ASSERT_NE(field, nullptr) << hidden;
+        EXPECT_FALSE(platform::ViewFinder::isReachable(stage, *field)) << hidden;
+    }
+    EXPECT_TRUE(TestFinger::tap(stage, "AgreeSeletedPic"));
+    EXPECT_TRUE(TestFinger::tap(stage, "zhuceBtn"));
 }
 
 TEST_F(FormFieldsTest, TheMessageDialogsButtonsLieOnItsBackground) {
