@@ -21,7 +21,7 @@ ui::lobby::LobbyShellFactory lobbyShells(web::WebRequestPoster& poster,
                                          roles::ShellFeedback& feedback) {
     return [&poster, &feedback](std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
         TableMakers::makeGpuViewHolder();
-        auto makers = ui::lobby::ScrollPaneLobbyShell::screenMakers(poster, feedback);
+        auto makers = ui::lobby::ScrollPaneLobbyShell::screenMakers(poster, feedback, renWuUtil);
         makers.wardrobe = [renWuUtil, &poster] { return WardrobeMaker::make(renWuUtil, poster); };
         makers.family = community::FamilyUI::maker(poster);
         makers.zadoAllPost = community::ForumUI::maker(poster, renWuUtil, "zadoAllPostUI",

@@ -5,10 +5,10 @@ from __future__ import annotations
 import unittest
 
 from zadoserver import xmldoc
-from zadoserver.leaderboards import BOARDS, LEADERBOARD_PATHS, UNREADABLE_BODY
+from zadoserver.leaderboards import BOARDS, FIGURE_ELEMENTS, FIGURE_PATH, LEADERBOARD_PATHS, UNREADABLE_BODY
 from zadoserver.scenario import Scenario, ScenarioError
 
-from .support import ServerTestCase
+from .support import ServerTestCase, envelope
 
 EMPTY_ENVELOPE = "<ROOT></ROOT>"
 
@@ -63,6 +63,27 @@ class ScriptedBoardTest(ServerTestCase):
         self.assertEqual((200, UNREADABLE_BODY), (status, text))
         with self.assertRaises(xmldoc.XmlError):
             xmldoc.parse(text)
+
+
+class ListedFigureTest(ServerTestCase):
+    def ask(self, uid: str, idx: str) -> list[dict[str, str]]:
+        status, text = self.post(FIGURE_PATH, envelope("renwuxingxiang", [("uid", uid), ("idx", idx), ("c", "Zado")], ("c",)))
+        self.assertEqual(200, status)
+        self.assertEqual([], self.received("web")[-1]["problems"])
+        return rows(text)
+
+    def test_a_listed_player_is_answered_with_the_figure_and_pet_of_the_account(self):
+        # alice of the accounts book: female, with a dressed pet.
+        [row] = self.ask("10001", "1")
+        self.assertEqual(["uid", "idx"] + FIGURE_ELEMENTS + ["petinfo"], list(row))
+        self.assertEqual(("10001", "1", "1", "3"), (row["uid"], row["idx"], row["yuanXing"], row["beijing"]))
+        self.assertEqual("7:Body_46,HairAcss_1_12", row["petinfo"])
+        # bob has no pet.
+        self.assertEqual("", self.ask("10002", "0")[0].get("petinfo", ""))
+
+    def test_an_unknown_account_or_one_without_a_figure_answers_an_empty_root(self):
+        self.assertEqual([], self.ask("999", "0"))
+        self.assertEqual([], self.ask("10003", "2"))
 
 
 class LeaderboardScenarioTest(unittest.TestCase):

@@ -7,19 +7,30 @@ userName, money, silvercoin and the board's own pair of counts. The scenario's
 "unreadable" for a reply that breaks off; a board it leaves out lists the
 accounts by net (wins minus losses) from the top, their overall counts written
 under the board's elements.
+
+A tapped row asks for its player's figure at FIGURE_PATH with the group
+"renwuxingxiang" (uid, idx, and the game id in CDATA as "c"); the answer is one
+row under "root" with uid, idx, the seventeen figure values under the
+leaderboard's names and the pet string "petinfo", or an empty "root" for an
+account that is unknown or has no figure.
 """
 
 from __future__ import annotations
 
 from dataclasses import dataclass
 
-from .accounts import Account
+from . import pets
+from .accounts import FIGURE_SLOTS, Account
 from .xmldoc import element, text_element
 
 UNREADABLE = "unreadable"
 # A reply that breaks off inside its first row.
 UNREADABLE_BODY = "<root><row><userName>"
 ROW_KEYS = {"uid", "userName", "money", "silvercoin", "win", "lose"}
+FIGURE_PATH = "/web/ZadoGame/GetPaiHangRenWuXingXiangInfo.do"
+FIGURE_GROUP = "renwuxingxiang"
+# The web save's names, but for the body model's.
+FIGURE_ELEMENTS = ["yuanXing"] + [slot.lower() for slot in FIGURE_SLOTS[1:]]
 
 
 @dataclass(frozen=True)
@@ -84,3 +95,13 @@ def leaderboard_reply(name: str, scripted: dict, accounts: list[Account]) -> str
         element("row", "".join(text_element(names.get(key, key), value) for key, value in row.items()))
         for row in rows
     ))
+
+
+def figure_reply(uid: str, idx: str, accounts: list[Account]) -> str:
+    """The figure of the listed player with that user id, answering the board row idx."""
+    account = next((account for account in accounts if str(account.userId) == uid), None)
+    if account is None or not account.has_figure:
+        return element("root", "")
+    values = "".join(text_element(name, value) for name, value in zip(FIGURE_ELEMENTS, account.figure))
+    return element("root", element("row", text_element("uid", account.userId) + text_element("idx", idx)
+                                   + values + text_element("petinfo", pets.pet_string(account.petId, account.putOnClothing))))

@@ -14,7 +14,7 @@ from typing import Callable
 from .accounts import FIGURE_SLOTS, Account, AccountBook
 from .catalogue import NEXT_LIST, Catalogue
 from . import records, shop, wardrobe
-from .leaderboards import LEADERBOARD_PATHS, leaderboard_reply
+from .leaderboards import FIGURE_GROUP, FIGURE_PATH, LEADERBOARD_PATHS, figure_reply, leaderboard_reply
 from .presents import PRESENTS_PATH, presents_reply
 from .shape import CDATA, FieldSpec, Group, check_group, read_group
 from .xmldoc import XmlError, as_text, element, parse, text_element
@@ -306,6 +306,9 @@ def _leaderboard(name: str) -> Handler:
 
 # The boards are asked for with the envelope's root alone: no group, no fields.
 ROUTES.update({path: Route(None, [], _leaderboard(name)) for path, name in LEADERBOARD_PATHS.items()})
+# A tapped row's figure.
+ROUTES[FIGURE_PATH] = Route(FIGURE_GROUP, _specs("uid", "idx", "c!"),
+                            lambda request, _setup, accounts: figure_reply(request["uid"], request["idx"], accounts.all()))
 
 # The gift catalogue, too, takes the envelope's root alone.
 ROUTES[PRESENTS_PATH] = Route(None, [], lambda _request, setup, _accounts: presents_reply(setup.presents))

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "zado/common/PublicCommonUICollection.h"
+#include "zado/ui/lobby/LobbyPetPlacement.h"
 #include "zado/ui/lobby/LobbyShell.h"
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/util/DefinitionEventName.h"
@@ -17,10 +18,6 @@ using util::ZadoGameConst;
 
 const std::string kClosePaiHangBangEvent = "ClosePaiHangBangEvent";
 const std::string kIsChangeSuitEvent = wardrobe::LobbyRenWuFigureUI::IS_CHANGE_SUIT_EVENT;
-// A female figure stands 13 pixels higher, and so does its pet.
-constexpr double kFemalePetRise = 13;
-constexpr int kMaleBody = 0;
-constexpr int kPetPlayType = 1;
 
 // The overlay centred on the design screen, with its size as measured now.
 void centre(const LobbyScreenMakers::View& view) {
@@ -190,17 +187,7 @@ void GameChoiceTableScrollPane::setRenWu(const std::string& cdnUrl,
 
 void GameChoiceTableScrollPane::showPetFigure(int yuanXingId, const std::string& cdnUrl,
                                               const std::string& petFigureStr) {
-    if (petFigureStr.empty()) {
-        lobbyRenWuInfoUI_->removePetFigure();
-        return;
-    }
-    lobbyRenWuInfoUI_->setPetScale(ZadoGameConst::PET_SCALE_VALUE_LOBBY,
-                                   ZadoGameConst::PET_SCALE_VALUE_LOBBY);
-    const double rise = yuanXingId == kMaleBody ? 0 : kFemalePetRise;
-    lobbyRenWuInfoUI_->setPetLocal(ZadoGameConst::LOBBY_NAN_PET_LX,
-                                   ZadoGameConst::LOBBY_NAN_PET_LY - rise);
-    lobbyRenWuInfoUI_->loadPetFigure(cdnUrl, petFigureStr, ZadoGameConst::PET_MOTION_TYPE_FIGURE,
-                                     ZadoGameConst::PET_FIGURE_MOTION_NUMBER_WAIT, kPetPlayType);
+    LobbyPetPlacement::showPetFigure(*lobbyRenWuInfoUI_, yuanXingId, cdnUrl, petFigureStr);
 }
 
 void GameChoiceTableScrollPane::showDialogPic(const std::string& url) {

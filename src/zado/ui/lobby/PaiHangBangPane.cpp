@@ -6,7 +6,8 @@
 
 namespace zado::ui::lobby {
 
-PaiHangBangPane::PaiHangBangPane() {
+PaiHangBangPane::PaiHangBangPane(std::shared_ptr<killrw::RenWuUtil> renWuUtil)
+    : figurePanel_(std::make_shared<wardrobe::LobbyRenWuFigureUI>(renWuUtil)) {
     background_ = addChild(platform::ArtLibrary::create("PaiHangBangBGPic"));
     for (const PaiHangBoard& board : PaiHangBoard::all()) {
         boardButtons_[board.kind] =
@@ -37,12 +38,32 @@ PaiHangBangPane::PaiHangBangPane() {
                                                                  kScrollWidth, kScrollHeight));
     scrollBox_->setPosition(kScrollX, kScrollY);
     scrollBox_->setCartBody(rowList_);
+    rowTap_ = rowList_->addEventListener(ClickPaimingListCellEvent::TYPE,
+                                         [this] { clickPaimingListCellUI(); });
+
+    figurePanel_->setName("paiHangRenWuFigureUI");
+    figurePanel_->setPosition(kFigureX, kFigureY);
+    figurePanel_->setScale(kFigureScale, kFigureScale);
+}
+
+void PaiHangBangPane::clickPaimingListCellUI() {
+    clickEvent_.setIndex(rowList_->clickEvent().getIndex());
+    dispatchEvent(ClickPaimingListCellEvent::TYPE);
+}
+
+void PaiHangBangPane::showFigurePanel() {
+    if (!showsFigurePanel()) {
+        addChild(figurePanel_);
+    }
 }
 
 void PaiHangBangPane::showBoard(const PaiHangBoard& board,
                                 const std::optional<PaiMingRanking::PaiHangList>& paiMingList,
                                 const std::string& myPaiMing) {
     shownList_ = paiMingList;
+    if (showsFigurePanel()) {
+        removeChild(figurePanel_.get());
+    }
     paiMingText_->setText(myPaiMing);
     for (int i = 0; i < PaiHangBoard::kHeadingCount; ++i) {
         if (headings_[i] != nullptr) {

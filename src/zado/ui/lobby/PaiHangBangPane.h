@@ -5,22 +5,27 @@
 #include <optional>
 #include <string>
 
+#include "killrw/RenWuUtil.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/Subscription.h"
+#include "zado/ui/lobby/ClickPaimingListCellEvent.h"
 #include "zado/ui/lobby/PaiHangBoard.h"
 #include "zado/ui/lobby/PaiMingRanking.h"
 #include "zado/ui/lobby/PaiMingTextUI.h"
 #include "zado/ui/lobby/PaimingListUI.h"
 #include "zado/ui/shell/ScrollBarTool.h"
 #include "zado/ui/shell/ThreeStatusWithNoteCommonBtnUI.h"
+#include "zado/ui/wardrobe/LobbyRenWuFigureUI.h"
 
 namespace zado::ui::lobby {
 
 // The leaderboard screen: the six board buttons and the column headings of its background,
 // the player's own rank, the rows in a box that scrolls by dragging, and the return button. It
-// shows what its owner gives it and sends nothing itself.
+// shows what its owner gives it and sends nothing itself. A tapped row's position is relayed to
+// the owner as "ClickPaimingListCellEvent"; the owner may then show that player's figure on the
+// screen's own figure panel, between the own rank and the rows, until the next board.
 class PaiHangBangPane : public platform::Sprite {
 public:
     static constexpr const char* CLOSE_PAI_HANG_BANG_EVENT = "ClosePaiHangBangEvent";
@@ -32,8 +37,12 @@ public:
     static constexpr double kScrollHeight = 470;
     static constexpr double kReturnInset = 2;
     static constexpr double kHeadingSize = 28;
+    static constexpr double kFigureX = 249;
+    static constexpr double kFigureY = 250;
+    static constexpr double kFigureScale = 0.5;
 
-    PaiHangBangPane();
+    // The figure panel draws its parts from the figure catalogue.
+    explicit PaiHangBangPane(std::shared_ptr<killrw::RenWuUtil> renWuUtil);
     std::string className() const override { return "PaiHangBangPane"; }
 
     platform::DisplayObject* getBoardButton(PaiHangBoard::Kind kind) const {
@@ -52,6 +61,14 @@ public:
                    const std::optional<PaiMingRanking::PaiHangList>& paiMingList,
                    const std::string& myPaiMing);
 
+    // The listed player's figure panel, filled by the owner; on view from showFigurePanel until
+    // the next board is shown.
+    wardrobe::LobbyRenWuFigureUI& figurePanel() { return *figurePanel_; }
+    const wardrobe::LobbyRenWuFigureUI& figurePanel() const { return *figurePanel_; }
+    void showFigurePanel();
+    bool showsFigurePanel() const { return figurePanel_->parent() == this; }
+    const ClickPaimingListCellEvent& clickEvent() const { return clickEvent_; }
+
     const std::optional<PaiMingRanking::PaiHangList>& shownList() const { return shownList_; }
     std::string heading(int column) const;
     const PaiMingTextUI& paiMingText() const { return *paiMingText_; }
@@ -62,6 +79,9 @@ public:
     const shell::ThreeStatusWithNoteCommonBtnUI& returnButton() const { return *returnBtn_; }
 
 private:
+    // Relays the row list's tap with the same position.
+    void clickPaimingListCellUI();
+
     std::shared_ptr<platform::DisplayObject> background_;
     std::array<platform::DisplayObject*, PaiHangBoard::kCount> boardButtons_{};
     std::array<platform::TextField*, PaiHangBoard::kHeadingCount> headings_{};
@@ -69,8 +89,11 @@ private:
     std::shared_ptr<PaiMingTextUI> paiMingText_ = std::make_shared<PaiMingTextUI>();
     std::shared_ptr<shell::ScrollBarTool> scrollBox_;
     std::shared_ptr<PaimingListUI> rowList_ = std::make_shared<PaimingListUI>();
+    std::shared_ptr<wardrobe::LobbyRenWuFigureUI> figurePanel_;
     std::optional<PaiMingRanking::PaiHangList> shownList_;
+    ClickPaimingListCellEvent clickEvent_;
     platform::Subscription returnTap_;
+    platform::Subscription rowTap_;
 };
 
 }  // namespace zado::ui::lobby

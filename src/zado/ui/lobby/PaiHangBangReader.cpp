@@ -7,10 +7,6 @@
 namespace zado::ui::lobby {
 namespace {
 
-int wholeNumber(std::string_view text) {
-    return util::NumberText::toInt32(util::NumberText::toNumber(text));
-}
-
 // The longest start of `text` of at most `bytes` bytes that ends between two UTF-8 characters.
 std::string utf8Prefix(const std::string& text, std::size_t bytes) {
     if (text.size() <= bytes) {
@@ -31,7 +27,7 @@ entity::UserEntity readRow(const platform::XmlNode& row, const PaiHangBoard& boa
         const std::string_view name = field.name();
         const std::string value = web::WebReply::getNodeValue(field);
         if (name == "uid") {
-            record.setUid(wholeNumber(value));
+            record.setUid(util::NumberText::toWhole(value));
         } else if (name == "userName") {
             record.setUsername(utf8Prefix(value, PaiHangBangReader::kMaxNameBytes));
         } else if (name == "money") {
@@ -39,9 +35,9 @@ entity::UserEntity readRow(const platform::XmlNode& row, const PaiHangBoard& boa
         } else if (name == "silvercoin") {
             record.setSilver(util::NumberText::toReal(value));
         } else if (name == board.winsElement) {
-            record.setWin(wholeNumber(value));
+            record.setWin(util::NumberText::toWhole(value));
         } else if (name == board.losesElement) {
-            record.setLose(wholeNumber(value));
+            record.setLose(util::NumberText::toWhole(value));
         }
     }
     return record;
@@ -56,6 +52,16 @@ std::optional<PaiMingRanking::PaiHangList> PaiHangBangReader::loadXml(const std:
 
 std::optional<PaiMingRanking::PaiHangList> PaiHangBangReader::loadXml(const web::WebReply& reply,
                                                                       const PaiHangBoard& board) {
+    auto list =
+        readRows(reply, [&board](const platform::XmlNode& row) { return readRow(row, board); });
+    if (list) {
+        PaiMingRanking::sortPaiMing(*list);
+    }
+    return list;
+}
+
+std::optional<PaiMingRanking::PaiHangList> PaiHangBangReader::readRows(const web::WebReply& reply,
+                                                                       const RowReader& readOne) {
     if (!reply.isReadable() || reply.rootName() != "root" || !reply.root().hasChildren()) {
         return std::nullopt;
     }
@@ -65,10 +71,9 @@ std::optional<PaiMingRanking::PaiHangList> PaiHangBangReader::loadXml(const web:
             break;
         }
         if (row.isElement() && row.hasChildren()) {
-            list.push_back(readRow(row, board));
+            list.push_back(readOne(row));
         }
     }
-    PaiMingRanking::sortPaiMing(list);
     return list;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "platform/xml/XmlNode.h"
+#include "zado/entity/UserEntity.h"
 #include "zado/ui/lobby/PaiHangBoard.h"
 #include "zado/ui/lobby/PaiMingRanking.h"
 #include "zado/web/WebReply.h"
@@ -30,6 +33,13 @@ public:
                                                               const PaiHangBoard& board);
     static std::optional<PaiMingRanking::PaiHangList> loadXml(const web::WebReply& reply,
                                                               const PaiHangBoard& board);
+
+    // The walk of every reply laid out like a board's: one record per child of "root" that has
+    // content, made by readOne, in document order and at most kMaxRows of them; unranked. No
+    // list when the reply is unreadable, its root is not "root" or the root is empty.
+    using RowReader = std::function<entity::UserEntity(const platform::XmlNode& row)>;
+    static std::optional<PaiMingRanking::PaiHangList> readRows(const web::WebReply& reply,
+                                                               const RowReader& readOne);
 };
 
 }  // namespace zado::ui::lobby

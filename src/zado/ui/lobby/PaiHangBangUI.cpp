@@ -2,14 +2,20 @@
 
 #include <utility>
 
+#include "zado/ui/lobby/LobbyPetPlacement.h"
 #include "zado/ui/lobby/PaiHangBangReader.h"
+#include "zado/ui/lobby/PaiHangXingXiangReader.h"
+#include "zado/util/ZadoGameConst.h"
 #include "zado/web/NamedEnvelope.h"
 #include "zado/web/WebReply.h"
 
 namespace zado::ui::lobby {
 
-PaiHangBangUI::PaiHangBangUI(web::WebRequestPoster& poster, roles::ShellFeedback& dialogs)
-    : poster_(poster), dialogs_(dialogs) {
+PaiHangBangUI::PaiHangBangUI(web::WebRequestPoster& poster, roles::ShellFeedback& dialogs,
+                             std::shared_ptr<killrw::RenWuUtil> renWuUtil)
+    : poster_(poster),
+      dialogs_(dialogs),
+      pane_(std::make_shared<PaiHangBangPane>(std::move(renWuUtil))) {
     for (const PaiHangBoard& board : PaiHangBoard::all()) {
         if (platform::DisplayObject* button = pane_->getBoardButton(board.kind)) {
             const PaiHangBoard::Kind kind = board.kind;
@@ -18,6 +24,9 @@ PaiHangBangUI::PaiHangBangUI(web::WebRequestPoster& poster, roles::ShellFeedback
     }
     closeEvent_ = pane_->addEventListener(PaiHangBangPane::CLOSE_PAI_HANG_BANG_EVENT,
                                           [this] { dispatchEvent(CLOSE_PAI_HANG_BANG_EVENT); });
+    rowTap_ = pane_->addEventListener(ClickPaimingListCellEvent::TYPE, [this] {
+        onSelectionChanged(pane_->clickEvent().getIndex());
+    });
     addChild(pane_);
 }
 
@@ -32,13 +41,19 @@ void PaiHangBangUI::clickBoardBtn(PaiHangBoard::Kind kind) {
 }
 
 void PaiHangBangUI::sendBoardXml(const PaiHangBoard& board) {
+    post(board.path(), web::NamedEnvelope(),
+         [this, &board](const std::string& reply) { boardComplete(board, reply); });
+}
+
+void PaiHangBangUI::post(std::string_view path, const web::NamedEnvelope& envelope,
+                         std::function<void(const std::string&)> onReply) {
     const std::string url = myUserEntity_ ? myUserEntity_->getUrl() : std::string();
     const std::weak_ptr<int> alive = alive_;
     poster_.post(
-        url, board.path(), web::NamedEnvelope(),
-        [this, alive, &board](const std::string& reply) {
+        url, path, envelope,
+        [alive, onReply = std::move(onReply)](const std::string& reply) {
             if (!alive.expired()) {
-                boardComplete(board, reply);
+                onReply(reply);
             }
         },
         [this, alive] {
@@ -58,7 +73,48 @@ void PaiHangBangUI::boardComplete(const PaiHangBoard& board, const std::string& 
     } else {
         dialogs_.removeSysMessage();
     }
+    ++boardsShown_;
     pane_->showBoard(board, paiHangList_, getMyPaiMing());
+}
+
+void PaiHangBangUI::onSelectionChanged(int index) {
+    if (!paiHangList_ || index < 0 || index >= static_cast<int>(paiHangList_->size())) {
+        return;
+    }
+    web::NamedEnvelope envelope("renwuxingxiang");
+    envelope.text("uid", (*paiHangList_)[index].getUid())
+        .text("idx", index)
+        .cdata("c", util::ZadoGameConst::GAME_ID_ZADO);
+    const int boardShown = boardsShown_;
+    post(kXingXiangPath, envelope, [this, boardShown](const std::string& reply) {
+        paiHangBangUserXingXiangComplete(boardShown, reply);
+    });
+}
+
+void PaiHangBangUI::paiHangBangUserXingXiangComplete(int boardShown, const std::string& reply) {
+    const auto figures = PaiHangXingXiangReader::setXingXiangXml(reply);
+    // Only the first record counts, and only while the board it answers is on view.
+    if (boardShown != boardsShown_ || !figures || figures->empty() || !paiHangList_) {
+        return;
+    }
+    const entity::UserEntity& figure = figures->front();
+    if (figure.getIdx() < 0 || figure.getIdx() >= static_cast<int>(paiHangList_->size())) {
+        return;
+    }
+    wardrobe::LobbyRenWuFigureUI& panel = pane_->figurePanel();
+    panel.setRenWuBG(cdnUrl(), figure.getBeiJing(), kFigureBackgroundLoadFlag);
+    panel.setRenWu(cdnUrl(), entity::partsOf(figure.figureValues()));
+    showPetFigure(figure.getYuanXing(), cdnUrl(), figure.getPetFigureStr());
+    pane_->showFigurePanel();
+}
+
+void PaiHangBangUI::showPetFigure(int yuanXingId, const std::string& cdnUrl,
+                                  const std::string& petFigureStr) {
+    LobbyPetPlacement::showPetFigure(pane_->figurePanel().pet(), yuanXingId, cdnUrl, petFigureStr);
+}
+
+std::string PaiHangBangUI::cdnUrl() const {
+    return myUserEntity_ ? myUserEntity_->getCDNUrl() : std::string();
 }
 
 void PaiHangBangUI::paiHangBangError() {

@@ -34,6 +34,12 @@ void PaimingListUI::clickPaimingListCellUI(int index) {
     pool_[index]->addBG();
 }
 
+void PaimingListUI::tapRow(int index) {
+    clickPaimingListCellUI(index);
+    clickEvent_.setIndex(index);
+    dispatchEvent(ClickPaimingListCellEvent::TYPE);
+}
+
 std::shared_ptr<PaimingListCellUI> PaimingListUI::cellAt(int index) {
     if (index < static_cast<int>(pool_.size())) {
         return pool_[index];
@@ -41,7 +47,7 @@ std::shared_ptr<PaimingListCellUI> PaimingListUI::cellAt(int index) {
     auto cell = std::make_shared<PaimingListCellUI>();
     cell->setY(kRowSpacing * index);
     cell->setIndex(index);
-    cellTaps_.push_back(cell->onTap([this, index] { clickPaimingListCellUI(index); }));
+    cellTaps_.push_back(cell->onTap([this, index] { tapRow(index); }));
     pool_.push_back(cell);
     return cell;
 }

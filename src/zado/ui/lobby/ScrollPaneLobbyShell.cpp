@@ -18,12 +18,13 @@ using util::DefinitionEventName;
 
 }  // namespace
 
-LobbyScreenMakers ScrollPaneLobbyShell::screenMakers(web::WebRequestPoster& poster,
-                                                     roles::ShellFeedback& feedback) {
+LobbyScreenMakers ScrollPaneLobbyShell::screenMakers(
+    web::WebRequestPoster& poster, roles::ShellFeedback& feedback,
+    const std::shared_ptr<killrw::RenWuUtil>& renWuUtil) {
     LobbyScreenMakers makers = LobbyScreenMakers::withStandIns();
     makers.discover = [] { return std::make_shared<DiscoverUI>(); };
-    makers.leaderboards = [&poster, &feedback] {
-        auto board = std::make_shared<PaiHangBangUI>(poster, feedback);
+    makers.leaderboards = [&poster, &feedback, renWuUtil] {
+        auto board = std::make_shared<PaiHangBangUI>(poster, feedback, renWuUtil);
         return LobbyScreenMakers::Overlay{
             board, [board = std::weak_ptr(board)](const LobbyScreenMakers::Record& record) {
                 if (const auto shown = board.lock()) {

@@ -24,10 +24,11 @@ namespace zado::ui::lobby {
 class ScrollPaneLobbyShell : public LobbyShell {
 public:
     // The real discover screen and leaderboards, with the leaderboards asking through the
-    // poster and reporting through the feedback (both outlive the makers); the shop and the
-    // wardrobe as stand-ins.
+    // poster and reporting through the feedback (both outlive the makers) and drawing listed
+    // players' figures from the catalogue; the shop and the wardrobe as stand-ins.
     static LobbyScreenMakers screenMakers(web::WebRequestPoster& poster,
-                                          roles::ShellFeedback& feedback);
+                                          roles::ShellFeedback& feedback,
+                                          const std::shared_ptr<killrw::RenWuUtil>& renWuUtil);
 
     ScrollPaneLobbyShell(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
                          std::shared_ptr<GpuViewHolder> gameGpuUI, LobbyScreenMakers makers);

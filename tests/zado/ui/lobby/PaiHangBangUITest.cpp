@@ -9,8 +9,10 @@
 #include "platform/http/ScriptedHttpClient.h"
 #include "support/FakeShell.h"
 #include "support/ShellFixture.h"
+#include "zado/entity/FigureDescriptor.h"
 #include "zado/ui/lobby/PaiHangBangReader.h"
 #include "zado/ui/lobby/PaiHangBangUI.h"
+#include "zado/ui/lobby/PaiHangXingXiangReader.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/web/WebRequestPoster.h"
 
@@ -19,6 +21,7 @@ using zado::ui::lobby::PaiHangBangPane;
 using zado::ui::lobby::PaiHangBangReader;
 using zado::ui::lobby::PaiHangBangUI;
 using zado::ui::lobby::PaiHangBoard;
+using zado::ui::lobby::PaiHangXingXiangReader;
 using zado::ui::lobby::PaimingListCellUI;
 using zado::ui::lobby::PaimingListUI;
 using zado::util::ApplicationConst;
@@ -91,7 +94,8 @@ protected:
     zado::web::WebRequestPoster poster{http};
     zado::testsupport::FakeShell shell;
     std::shared_ptr<UserEntity> me = std::make_shared<UserEntity>();
-    std::shared_ptr<PaiHangBangUI> board = std::make_shared<PaiHangBangUI>(poster, shell);
+    std::shared_ptr<PaiHangBangUI> board =
+        std::make_shared<PaiHangBangUI>(poster, shell, std::make_shared<killrw::RenWuUtil>());
     platform::Subscription closes;
     int closeEvents = 0;
 };
@@ -314,7 +318,7 @@ TEST_F(PaiHangBangUITest, ATapMovesTheHighlightAndTheNextBoardClearsIt) {
     EXPECT_TRUE(cell(1).showsBG());
     ASSERT_TRUE(tapOn(cell(1)));
     EXPECT_TRUE(cell(1).showsBG()) << "a tap on the highlighted row keeps it";
-    EXPECT_EQ(http.requestCount(), 1u) << "a row tap sends nothing";
+    EXPECT_EQ(http.requestCount(), 4u) << "each row tap asks for that row's figure";
 
     board->clickYxBangBtn();
     respondLast(boardReply(namedRows(5), "peopleWin", "peopleLose"));
@@ -344,6 +348,135 @@ TEST_F(PaiHangBangUITest, ALongBoardScrollsAndTheNextStartsAtTheTop) {
     respondLast(boardReply(namedRows(20)));
     loop.advance(platform::EventLoop::kDefaultFrameIntervalMs);
     EXPECT_DOUBLE_EQ(box.getBodyY(), 0);
+}
+
+// The figure reply for one listed player: the body model, the part values counted up from
+// firstPart, the background and the pet string.
+std::string figureReply(int uid, int idx, int yuanXing, int firstPart, int beiJing,
+                        const std::string& pet) {
+    std::string row =
+        "<row><uid>" + std::to_string(uid) + "</uid><idx>" + std::to_string(idx) + "</idx>";
+    int part = firstPart;
+    for (const auto& [name, slot] : zado::entity::FigureCarriers::kLeaderboard) {
+        const int value = slot == zado::entity::kYuanXing  ? yuanXing
+                          : slot == zado::entity::kBeiJing ? beiJing
+                                                           : part++;
+        row +=
+            "<" + std::string(name) + ">" + std::to_string(value) + "</" + std::string(name) + ">";
+    }
+    return "<root>" + row + "<petinfo>" + pet + "</petinfo></row></root>";
+}
+
+class PaiHangFigureTest : public PaiHangBangUITest {
+protected:
+    PaiHangFigureTest() {
+        me->setCDNUrl("http://cdn");
+        open();
+        std::string reply = "<root>";
+        for (int i = 0; i < 5; ++i) {
+            reply += "<row><uid>" + std::to_string(500 + i) + "</uid><userName>p" +
+                     std::to_string(i) + "</userName><win>" + std::to_string(50 - i) +
+                     "</win></row>";
+        }
+        respondLast(reply + "</root>");
+        shell.takeLog();
+    }
+    const zado::ui::wardrobe::LobbyRenWuFigureUI& figure() { return pane().figurePanel(); }
+
+    std::size_t asked() const { return http.requestCount(); }
+};
+
+TEST_F(PaiHangFigureTest, ATappedRowShowsItsPlayersFigureOnTheBoardsOwnPanel) {
+    ASSERT_TRUE(tapOn(cell(3)));
+    ASSERT_EQ(asked(), 2u);
+    EXPECT_EQ(lastRequest().url, std::string(kService) + PaiHangBangUI::kXingXiangPath);
+    EXPECT_EQ(lastRequest().body,
+              "<ROOT><renwuxingxiang><uid>503</uid><idx>3</idx><c><![CDATA[Zado]]></c>"
+              "</renwuxingxiang></ROOT>");
+    EXPECT_FALSE(pane().showsFigurePanel()) << "nothing shows before the reply";
+
+    respondLast(figureReply(503, 3, 1, 20, 4, "12:3"));
+    ASSERT_TRUE(pane().showsFigurePanel());
+    EXPECT_DOUBLE_EQ(figure().x(), PaiHangBangPane::kFigureX);
+    EXPECT_DOUBLE_EQ(figure().y(), PaiHangBangPane::kFigureY);
+    EXPECT_DOUBLE_EQ(figure().scaleX(), PaiHangBangPane::kFigureScale);
+    zado::entity::FigureParts parts{};
+    parts[zado::entity::kYuanXing] = 1;
+    for (std::size_t slot = 1; slot < parts.size(); ++slot) {
+        parts[slot] = 19 + static_cast<int>(slot);
+    }
+    EXPECT_EQ(figure().renWuUI().parts(), parts);
+    EXPECT_EQ(figure().backgroundLoader().url(), "http://cdn/web/resources/images/RenWuBImg/4.png");
+    // The pet as on the personal panel: twice its size, 13 higher for a female figure.
+    EXPECT_EQ(figure().pet().petFigureStr(), "12:3");
+    EXPECT_EQ(figure().pet().motionType(), 1);
+    EXPECT_EQ(figure().pet().motionNumber(), 2);
+    EXPECT_DOUBLE_EQ(figure().pet().x(), 110);
+    EXPECT_DOUBLE_EQ(figure().pet().y(), 549);
+    EXPECT_DOUBLE_EQ(figure().pet().scaleX(), 2);
+    EXPECT_TRUE(shell.takeLog().empty()) << "a figure shows without any message";
+
+    // Another row: a male figure without a pet replaces it.
+    ASSERT_TRUE(tapOn(cell(0)));
+    respondLast(figureReply(500, 0, 0, 40, 2, ""));
+    EXPECT_EQ(figure().renWuUI().parts()[zado::entity::kFaXing], 40);
+    EXPECT_EQ(figure().pet().petFigureStr(), "");
+    EXPECT_EQ(figure().backgroundLoader().url(), "http://cdn/web/resources/images/RenWuBImg/2.png");
+}
+
+TEST_F(PaiHangFigureTest, UnusableFigureRepliesAndFailuresShowNothing) {
+    std::string overLimit = figureReply(501, 1, 0, 1, 1, "");
+    overLimit.insert(6, std::string(PaiHangXingXiangReader::kMaxReplyBytes, ' '));
+    const std::vector<std::pair<const char*, std::string>> replies{
+        {"an idx without a row", figureReply(501, 5, 0, 1, 1, "")},
+        {"a negative idx", figureReply(501, -1, 0, 1, 1, "")},
+        {"a reply that breaks off", figureReply(501, 1, 0, 1, 1, "").substr(0, 80)},
+        {"an empty root", "<root/>"},
+        {"another root", "<ROOT><row><idx>1</idx></row></ROOT>"},
+        {"a reply over the limit", overLimit},
+    };
+    for (const auto& [what, reply] : replies) {
+        ASSERT_TRUE(tapOn(cell(1)));
+        respondLast(reply);
+        EXPECT_FALSE(pane().showsFigurePanel()) << what;
+        EXPECT_TRUE(shell.takeLog().empty()) << what;
+    }
+    ASSERT_TRUE(tapOn(cell(1)));
+    http.fail(http.requestCount() - 1);
+    EXPECT_FALSE(pane().showsFigurePanel());
+    EXPECT_EQ(shell.takeLog(), (std::vector<std::string>{"prompt:请检查网络是否已经连接", "sys-"}));
+
+    // Positions without a row ask nothing.
+    const std::size_t before = asked();
+    board->onSelectionChanged(-1);
+    board->onSelectionChanged(5);
+    EXPECT_EQ(asked(), before);
+    // The reply's idx, not the tapped row, names the row it answers.
+    ASSERT_TRUE(tapOn(cell(1)));
+    respondLast(figureReply(504, 4, 0, 1, 1, ""));
+    EXPECT_TRUE(pane().showsFigurePanel());
+}
+
+TEST_F(PaiHangFigureTest, TheNextBoardTakesTheFigureAwayAndDropsOneAskedBeforeIt) {
+    ASSERT_TRUE(tapOn(cell(2)));
+    respondLast(figureReply(502, 2, 0, 1, 1, "3"));
+    ASSERT_TRUE(pane().showsFigurePanel());
+    ASSERT_TRUE(tapOn(cell(4)));
+    const std::size_t figureAsked = asked() - 1;
+
+    board->clickSsBangBtn();
+    respondLast(boardReply(namedRows(5), "zadoWin", "zadoLose"));
+    EXPECT_FALSE(pane().showsFigurePanel());
+    http.respond(figureAsked, figureReply(504, 4, 0, 1, 1, ""));
+    EXPECT_FALSE(pane().showsFigurePanel()) << "a figure asked for on the board before";
+
+    // A failed board keeps the board, and with it the figure.
+    ASSERT_TRUE(tapOn(cell(0)));
+    respondLast(figureReply(0, 0, 0, 1, 1, ""));
+    ASSERT_TRUE(pane().showsFigurePanel());
+    board->clickMlBangBtn();
+    http.fail(http.requestCount() - 1);
+    EXPECT_TRUE(pane().showsFigurePanel());
 }
 
 }  // namespace
