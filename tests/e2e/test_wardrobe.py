@@ -101,6 +101,9 @@ class WardrobeTest(LobbyHallTestCase):
         # Leaving without saving keeps the saved figure: the next save sends it unchanged.
         self.tap_and_show("WoDeXingXiangCloseBtn")
         self.assertIsNone(self.client.dump().find("BaoCunXingXiangButtonPic"))
+        panel = next(view for view in self.client.dump().walk() if view.cls == "LobbyRenWuInfoUI")
+        self.assertIn("lobbyRenWuFigureUI", [child.name for child in panel.children[:-1]],
+                      "the figure is back inside the personal panel, under its light")
         self.open_wardrobe()
         self.tap_and_show("XingXiangItemUI2")
         self.tap_and_show("WoDeXingXiangCloseBtn")

@@ -40,6 +40,7 @@ protected:
         // The table catalogue's notice would cover the panel.
         sysMessage->removeSystemInfomationForm();
         choiceSeat->clickBottomFunction(ChoiceSeat::PERSONAL_PAGE);
+        builtIndex = panel().getChildIndex(&figure());
     }
     ~WardrobeMakerTest() override {
         ::common::util::StaticHttpClientContainer::setHttpClient(nullptr);
@@ -54,12 +55,19 @@ protected:
                     "<itemnumber>9</itemnumber><yuanxing>1</yuanxing></r></root>");
     }
     void tap(const char* name) { ASSERT_TRUE(testsupport::TestFinger::tap(stage, name)); }
-    const platform::DisplayObject& figure() const {
-        return *real->pane()->lobbyRenWuInfoUI()->getRenWuFigureUI();
+    const ui::lobby::LobbyRenWuInfoUI& panel() const { return *real->pane()->lobbyRenWuInfoUI(); }
+    const platform::DisplayObject& figure() const { return *panel().getRenWuFigureUI(); }
+    // The panel has its widget back where it built it, under its light, as the player sees it.
+    void expectFigureBackOnPanel() const {
+        EXPECT_EQ(figure().parent(), &panel());
+        EXPECT_EQ(panel().getChildIndex(&figure()), builtIndex);
+        EXPECT_TRUE(figure().isShown());
+        EXPECT_DOUBLE_EQ(figure().x(), 40);
+        EXPECT_DOUBLE_EQ(figure().y(), 143);
+        EXPECT_DOUBLE_EQ(figure().scaleX(), 1);
+        EXPECT_DOUBLE_EQ(figure().scaleY(), 1);
     }
-    int shownHair() const {
-        return real->pane()->lobbyRenWuInfoUI()->getRenWuFigureUI()->renWuUI().parts()[1];
-    }
+    int shownHair() const { return panel().getRenWuFigureUI()->renWuUI().parts()[entity::kFaXing]; }
     int sentNotices() const {
         int count = 0;
         for (const std::string& message : sink->sent) {
@@ -72,6 +80,7 @@ protected:
     platform::ScriptedHttpClient pictures;
     web::WebRequestPoster poster{web};
     std::shared_ptr<ui::lobby::ScrollPaneLobbyShell> real;
+    int builtIndex = -1;
 };
 
 TEST_F(WardrobeMakerTest, ClosingWithoutSavingGivesThePanelBackWithTheSavedFigure) {
@@ -84,10 +93,7 @@ TEST_F(WardrobeMakerTest, ClosingWithoutSavingGivesThePanelBackWithTheSavedFigur
     EXPECT_EQ(shownHair(), 8);
     tap("WoDeXingXiangCloseBtn");
     EXPECT_EQ(platform::ViewFinder::findShown(stage, "WoDeXingXiangPane"), nullptr);
-    EXPECT_TRUE(figure().isShown());
-    EXPECT_DOUBLE_EQ(figure().x(), 40);
-    EXPECT_DOUBLE_EQ(figure().y(), 143);
-    EXPECT_DOUBLE_EQ(figure().scaleX(), 1);
+    expectFigureBackOnPanel();
     EXPECT_EQ(shownHair(), 3);
     EXPECT_EQ(user->getFaXing(), 3);
     EXPECT_EQ(sentNotices(), 0);
@@ -102,6 +108,7 @@ TEST_F(WardrobeMakerTest, ASavedFigureReachesTheGameServerAndStaysOnThePanel) {
     EXPECT_EQ(user->getFaXing(), 9);
     prompt->close();
     tap("WoDeXingXiangCloseBtn");
+    expectFigureBackOnPanel();
     EXPECT_EQ(shownHair(), 9);
 }
 

@@ -195,7 +195,6 @@ void GameChoiceTableScrollPane::showDialogPic(const std::string& url) {
 }
 
 void GameChoiceTableScrollPane::showFunctionUI(const std::string& type) {
-    removeIfShown(lobbyRenWuInfoUI_->getRenWuFigureUI());
     removeIfShown(lobbyRenWuInfoUI_);
     removeAllXuanZeUI();
     removeDiscoverUI();
@@ -211,11 +210,7 @@ void GameChoiceTableScrollPane::showFunctionUI(const std::string& type) {
 }
 
 void GameChoiceTableScrollPane::showLobbyRenWuInfoUI() {
-    const auto& figure = lobbyRenWuInfoUI_->getRenWuFigureUI();
-    removeIfShown(figure);
-    figure->setPosition(LobbyRenWuInfoUI::kFigureX, LobbyRenWuInfoUI::kFigureY);
-    figure->setScale(1, 1);
-    addOnTop(figure);
+    lobbyRenWuInfoUI_->takeBackRenWuFigureUI();
 }
 
 void GameChoiceTableScrollPane::showDiscoverUI() {

@@ -64,7 +64,7 @@ public:
 
     // "3", "4" or "5"; any other text leaves the shell empty.
     void showFunctionUI(const std::string& type);
-    // Puts the panel's figure widget back on top of the shell at its place on the panel.
+    // Gives the figure widget that the shop or the wardrobe borrowed back to the personal panel.
     void showLobbyRenWuInfoUI();
     void showDiscoverUI();
     void removeDiscoverUI();

@@ -30,6 +30,7 @@ LobbyRenWuInfoUI::LobbyRenWuInfoUI(std::shared_ptr<killrw::RenWuUtil> renWuUtil)
     userName_ = addChild(placed(std::make_shared<LobbyUserNameUI>(), 35, 870));
     renWuFigureUI_ = addChild(placed(
         std::make_shared<wardrobe::LobbyRenWuFigureUI>(std::move(renWuUtil)), kFigureX, kFigureY));
+    renWuFigureIndex_ = numChildren() - 1;
     changeSuit_ = renWuFigureUI_->addEventListener(
         wardrobe::LobbyRenWuFigureUI::IS_CHANGE_SUIT_EVENT,
         [this] { dispatchEvent(wardrobe::LobbyRenWuFigureUI::IS_CHANGE_SUIT_EVENT); });
@@ -61,6 +62,12 @@ void LobbyRenWuInfoUI::addButton(std::size_t slot, const char* name, const char*
     button->setPosition(kButtonX, y);
     buttonTaps_[slot] = button->addEventListener(DefinitionEventName::CommonBtnClickEvent,
                                                  [this, eventName] { dispatchEvent(eventName); });
+}
+
+void LobbyRenWuInfoUI::takeBackRenWuFigureUI() {
+    renWuFigureUI_->setPosition(kFigureX, kFigureY);
+    renWuFigureUI_->setScale(1, 1);
+    addChildAt(renWuFigureUI_, renWuFigureIndex_);
 }
 
 void LobbyRenWuInfoUI::setLobbyUserName(const std::string& userName) {

@@ -21,8 +21,9 @@ namespace zado::ui::lobby {
 // The lobby's personal tab: the player's dressed figure with the pet, name, grade title,
 // score, gold and silver beans and photo, and the buttons that open the prop shop, the
 // wardrobe and the personal record. The shop and the wardrobe borrow its figure widget while
-// open. Events: "clickDaoJuShangChengBtn", "clickWoDeXingXiangBtn", "clickWoDeTongJiBtn" and
-// "IsChangeSuitEvent" (relayed from the figure widget).
+// open and the panel takes it back afterwards. Events: "clickDaoJuShangChengBtn",
+// "clickWoDeXingXiangBtn", "clickWoDeTongJiBtn" and "IsChangeSuitEvent" (relayed from the figure
+// widget).
 class LobbyRenWuInfoUI : public platform::Sprite {
 public:
     static constexpr double kFigureX = 40;
@@ -51,6 +52,9 @@ public:
     const std::shared_ptr<wardrobe::LobbyRenWuFigureUI>& getRenWuFigureUI() const {
         return renWuFigureUI_;
     }
+    // Puts the widget back where the panel built it, wherever it was borrowed to: at its place
+    // among the panel's children, under the light, at (40, 143) and full scale.
+    void takeBackRenWuFigureUI();
     void showDialogPic(const std::string& url);
 
     const LobbyUserNameUI& userNameUI() const { return *userName_; }
@@ -67,6 +71,7 @@ private:
 
     std::shared_ptr<LobbyUserNameUI> userName_;
     std::shared_ptr<wardrobe::LobbyRenWuFigureUI> renWuFigureUI_;
+    std::size_t renWuFigureIndex_ = 0;
     std::shared_ptr<shell::LoaderBigImages> photo_;
     std::shared_ptr<LobbyGradeUI> grade_;
     std::shared_ptr<LobbyScoreUI> score_;

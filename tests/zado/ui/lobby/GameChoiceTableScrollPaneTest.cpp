@@ -74,6 +74,7 @@ protected:
         me->setLose(10);
         me->setCDNUrl("http://cdn");
         shell->setMyUserEntity(me);
+        builtIndex = shell->lobbyRenWuInfoUI()->getChildIndex(&figure());
         for (const std::string& event :
              {DefinitionEventName::QuickEnterGameEvent, DefinitionEventName::CLICKSHOPUICLOSEBTN,
               DefinitionEventName::CLICKMYFIGUREUICLOSEBTN,
@@ -115,6 +116,18 @@ protected:
     const zado::ui::wardrobe::LobbyRenWuFigureUI& figure() const {
         return *shell->lobbyRenWuInfoUI()->getRenWuFigureUI();
     }
+    // The widget lies where the panel built it: among the panel's children at its own place,
+    // under the light, at (40, 143) and full scale.
+    void expectFigureBackOnPanel() const {
+        const auto& panel = *shell->lobbyRenWuInfoUI();
+        EXPECT_EQ(figure().parent(), &panel);
+        EXPECT_EQ(panel.getChildIndex(&figure()), builtIndex);
+        EXPECT_LT(builtIndex + 1, static_cast<int>(panel.numChildren())) << "under the light";
+        EXPECT_EQ(figure().x(), 40);
+        EXPECT_EQ(figure().y(), 143);
+        EXPECT_EQ(figure().scaleX(), 1);
+        EXPECT_EQ(figure().scaleY(), 1);
+    }
     bool prompted(std::string_view text) const {
         return prompt->parent() != nullptr && platform::ViewFinder::containsText(*prompt, text);
     }
@@ -131,6 +144,8 @@ protected:
     FakeScreen record{720, 1280};
     std::shared_ptr<UserEntity> me = std::make_shared<UserEntity>();
     std::shared_ptr<GameChoiceTableScrollPane> shell;
+    // The figure widget's place among the personal panel's children as the panel built it.
+    int builtIndex = -1;
     std::vector<std::string> raised;
     std::vector<platform::Subscription> listening;
 };
@@ -148,10 +163,8 @@ TEST_F(GameChoiceTableScrollPaneTest, ItShowsNothingUntilATabAndOneTabAtATime) {
     EXPECT_EQ(children(), (std::vector<std::string>{"discover"}));
     shell->showFunctionUI("5");
     shell->showFunctionUI("5");
-    EXPECT_EQ(children(), (std::vector<std::string>{"LobbyRenWuInfoUI", "LobbyRenWuFigureUI"}));
-    EXPECT_EQ(figure().x(), 40);
-    EXPECT_EQ(figure().y(), 143);
-    EXPECT_EQ(figure().scaleX(), 1);
+    EXPECT_EQ(children(), (std::vector<std::string>{"LobbyRenWuInfoUI"}));
+    expectFigureBackOnPanel();
 
     shell->showWoDeTongJi(me);
     shell->showFunctionUI("1");
@@ -177,10 +190,8 @@ TEST_F(GameChoiceTableScrollPaneTest, TheShopBorrowsTheFigureAndGivesItBackOnClo
     shell->setRenWu("http://cdn", tryOn);
     ASSERT_TRUE(TestFinger::tap(stage, "overlayCloseBtn"));
     EXPECT_EQ(raised, (std::vector<std::string>{DefinitionEventName::CLICKSHOPUICLOSEBTN}));
-    EXPECT_EQ(children(), (std::vector<std::string>{"LobbyRenWuInfoUI", "LobbyRenWuFigureUI"}));
-    EXPECT_EQ(figure().x(), 40);
-    EXPECT_EQ(figure().y(), 143);
-    EXPECT_EQ(figure().scaleX(), 1);
+    EXPECT_EQ(children(), (std::vector<std::string>{"LobbyRenWuInfoUI"}));
+    expectFigureBackOnPanel();
     EXPECT_EQ(figure().renWuUI().parts(), PersonalPanelRefresh::wornParts(*me));
 }
 
@@ -209,7 +220,8 @@ TEST_F(GameChoiceTableScrollPaneTest, ATabChangeClosesTheWardrobeWithoutItsEvent
     // The widget stays in the wardrobe's pane until the next personal tab.
     EXPECT_EQ(figure().parent(), &standIn(shell->wardrobe()).pane());
     shell->showFunctionUI("5");
-    EXPECT_EQ(children(), (std::vector<std::string>{"LobbyRenWuInfoUI", "LobbyRenWuFigureUI"}));
+    EXPECT_EQ(children(), (std::vector<std::string>{"LobbyRenWuInfoUI"}));
+    expectFigureBackOnPanel();
 }
 
 TEST_F(GameChoiceTableScrollPaneTest, TheSubstitutionPromptShowsOnlyWhileTheWardrobeIsOpen) {
@@ -310,7 +322,8 @@ TEST_F(GameChoiceTableScrollPaneTest, ScreensActionsAreRelayed) {
     shell->showWoDeTongJi(me);
     shell->updateWoDeTongJi("1", "2", "3", "4");
     record.view->dispatchEvent(DefinitionEventName::CLOSE_MY_RECORD_EVENT);
-    EXPECT_EQ(children(), (std::vector<std::string>{"LobbyRenWuInfoUI", "LobbyRenWuFigureUI"}));
+    EXPECT_EQ(children(), (std::vector<std::string>{"LobbyRenWuInfoUI"}));
+    expectFigureBackOnPanel();
     EXPECT_FALSE(shell->showShelterFlg());
     EXPECT_EQ(record.log.back(), "1234");
 }
