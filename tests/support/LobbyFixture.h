@@ -107,9 +107,9 @@ protected:
     std::shared_ptr<RecordingMessageSink> sink = std::make_shared<RecordingMessageSink>();
     std::shared_ptr<RecordingLobbyShell> shell = std::make_shared<RecordingLobbyShell>();
     std::shared_ptr<entity::UserEntity> user = std::make_shared<entity::UserEntity>();
-    // The running client's table services, without web service and voice.
-    userplayer::TableServices tables = main::TableMakers::services(nullptr, nullptr);
     SharedPromptFeedback feedback;
+    // The running client's table services, without web service and voice.
+    userplayer::TableServices tables = main::TableMakers::services(nullptr, nullptr, feedback);
     std::shared_ptr<userplayer::ChoiceSeat> choiceSeat = std::make_shared<userplayer::ChoiceSeat>(
         loop, feedback, routes, [this](auto) { return shell; }, tables);
 };

@@ -42,7 +42,7 @@ ShellRoomRoads::ShellRoomRoads(Roles roles, Parts parts)
       handOver_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks,
                 {parts.loop, layers_, session_, parts.gpuTouchBlocker, parts.poster,
                  lobbyShells(parts.poster, roles.dialogs),
-                 TableMakers::services(&parts.poster, parts.voices)}),
+                 TableMakers::services(&parts.poster, parts.voices, roles.dialogs)}),
       roomChoice_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks,
                   {layers_, session_, handOver_}) {
     auto* askForm = &parts.askForm;

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "zado/common/PublicCommonUICollection.h"
 #include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/ui/table/GamePane.h"
 #include "zado/userplayer/ChoiceSeat.h"
@@ -13,7 +12,8 @@
 namespace zado::main {
 
 userplayer::TableServices TableMakers::services(web::WebRequestPoster* poster,
-                                                platform::VoiceDevices* voices) {
+                                                platform::VoiceDevices* voices,
+                                                roles::ShellFeedback& feedback) {
     using userplayer::ChoiceSeat;
     return {
         .tableScreen =
@@ -29,8 +29,7 @@ userplayer::TableServices TableMakers::services(web::WebRequestPoster* poster,
             }
             return std::make_shared<userplayer::RtmpVoiceRoom>(std::move(context), voices);
         },
-        .prompt =
-            [](const std::string& text) { common::PublicCommonUICollection::setPrompt(text); },
+        .prompt = [&feedback](const std::string& text) { feedback.setMessage(text); },
         .showTableGpuLayer =
             [] {
                 if (const auto& holder = ChoiceSeat::gameGpuUI) {

@@ -260,5 +260,12 @@ TEST_F(LobbyHandOverTest, TheHandOverBuildsTheEngineAndTheLobbyRoutesTheSeatRepl
               socketdata::SendXmlHelper::buildGetTableMessagePlayerXml("7", "42") + "\n");
 }
 
+TEST_F(LobbyHandOverTest, TheTablesPromptIsTheShellsPrompt) {
+    enterLobby();
+    shell.calls.clear();
+    layers.choiceSeat()->gameLogicEngine()->setMessage("请选择玩家！");
+    EXPECT_EQ(shell.prompts(), std::vector<std::string>{"请选择玩家！"});
+}
+
 }  // namespace
 }  // namespace zado::main
