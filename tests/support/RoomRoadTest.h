@@ -132,7 +132,7 @@ protected:
     main::ShellState state;
     main::ShellLayers layers{*entry};
     main::GpuTouchBlocker gpuTouchBlocker;
-    main::GameSocketSession session{state, shell, shell, shell, layers, sockets};
+    main::GameSocketSession session{state, shell, shell, shell, layers, sockets, loop};
     platform::ScriptedHttpClient http;
     web::WebRequestPoster poster{http};
     // What builds each lobby controller's shell; none while it is empty.

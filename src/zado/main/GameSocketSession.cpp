@@ -37,14 +37,15 @@ void guarded(const char* what, Step&& step) {
 GameSocketSession::GameSocketSession(ShellState& state, roles::ShellDialogs& dialogs,
                                      roles::ShellNavigation& navigation,
                                      roles::ChannelHooks& channelHooks, ShellLayers& layers,
-                                     platform::SocketFactory& sockets)
+                                     platform::SocketFactory& sockets, platform::EventLoop& loop)
     : state_(state),
       dialogs_(dialogs),
       navigation_(navigation),
       channelHooks_(channelHooks),
       layers_(layers),
       sockets_(sockets),
-      activeTimer_(KEEP_ALIVE_MS) {
+      loop_(loop),
+      activeTimer_(KEEP_ALIVE_MS, 0, loop) {
     activeTick_ = activeTimer_.onTick([this] { activeTimerHandler(); });
     addShellRoutes();
 }
@@ -150,8 +151,7 @@ void GameSocketSession::sendLoginInfo() {
     sendXmlToServer(
         SendXmlHelper::buildUserLoginXml(user->getUsername(), user->getPwd(), user->getGameroomid(),
                                          ApplicationConst::VERSION, ApplicationConst::DeviceType));
-    loginReplyTimeout_ = platform::EventLoop::current().callLater(LOGIN_REPLY_TIMEOUT_MS,
-                                                                  [this] { loginReplyTimedOut(); });
+    loginReplyTimeout_ = loop_.callLater(LOGIN_REPLY_TIMEOUT_MS, [this] { loginReplyTimedOut(); });
 }
 
 void GameSocketSession::loginReplyTimedOut() {
@@ -245,7 +245,7 @@ void GameSocketSession::writeFailedHandler() {
         return;
     }
     ZADO_LOG(Debug, "game socket: a write failed, the connection is lost");
-    lostOnWrite_ = platform::EventLoop::current().callLater(0, [this] { closeHandler(); });
+    lostOnWrite_ = loop_.callLater(0, [this] { closeHandler(); });
 }
 
 void GameSocketSession::ioErrorHandler(const std::string& reason) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Signal.h"
 #include "platform/loop/Subscription.h"
 #include "platform/loop/Timer.h"
@@ -59,7 +60,8 @@ public:
 
     GameSocketSession(ShellState& state, roles::ShellDialogs& dialogs,
                       roles::ShellNavigation& navigation, roles::ChannelHooks& channelHooks,
-                      ShellLayers& layers, platform::SocketFactory& sockets);
+                      ShellLayers& layers, platform::SocketFactory& sockets,
+                      platform::EventLoop& loop);
     GameSocketSession(const GameSocketSession&) = delete;
     GameSocketSession& operator=(const GameSocketSession&) = delete;
 
@@ -137,6 +139,8 @@ private:
     roles::ChannelHooks& channelHooks_;
     ShellLayers& layers_;
     platform::SocketFactory& sockets_;
+    // Where the keep-alive, the login time-out and the close after a failed write run.
+    platform::EventLoop& loop_;
     std::shared_ptr<GameSocket> gameSocket_;
     std::vector<platform::Subscription> socketListeners_;
     socketdata::ReceiveBuffer stringBuffer_;

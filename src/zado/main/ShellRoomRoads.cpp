@@ -38,7 +38,7 @@ ui::lobby::LobbyShellFactory lobbyShells(web::WebRequestPoster& poster,
 ShellRoomRoads::ShellRoomRoads(Roles roles, Parts parts)
     : layers_(parts.shell),
       session_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks, layers_,
-               parts.sockets),
+               parts.sockets, parts.loop),
       handOver_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks,
                 {parts.loop, layers_, session_, parts.gpuTouchBlocker, parts.poster,
                  lobbyShells(parts.poster, roles.dialogs),

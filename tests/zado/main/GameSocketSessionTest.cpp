@@ -11,6 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/net/ScriptedSocket.h"
 #include "support/RoomRoadTest.h"
 #include "zado/socketdata/XmlDataHelper.h"
 #include "zado/userplayer/GameLogicEngine.h"
@@ -179,6 +182,47 @@ TEST_F(GameSocketSessionTest, AServerThatNeverAnswersTheLoginIsLeftAfterThirtySe
     EXPECT_TRUE(shell.called("showLoginScreen"));
 }
 
+TEST_F(GameSocketSessionTest, ASessionOnAnotherLoopRunsItsClocksOnThatLoopOnly) {
+    platform::ManualClock ownClock;
+    platform::EventLoop ownLoop{ownClock};
+    platform::ScriptedSocketFactory ownSockets;
+    GameSocketSession own{state, shell, shell, shell, layers, ownSockets, ownLoop};
+    GameSocketSession::RoomLogin login;
+    login.userName = "alice";
+    login.gameSocketIp = "game.host";
+    login.gameSocketPort = "8124";
+    login.gameRoomId = "1";
+    const auto connect = [&] {
+        own.loginZadoGameToServer(login);
+        ownSockets.latest()->acceptConnection();
+        return ownSockets.latest()->takeSent();
+    };
+
+    // The login time-out.
+    connect();
+    loop.advance(GameSocketSession::LOGIN_REPLY_TIMEOUT_MS);
+    EXPECT_FALSE(ownSockets.latest()->closedByClient());
+    ownLoop.advance(GameSocketSession::LOGIN_REPLY_TIMEOUT_MS);
+    EXPECT_TRUE(ownSockets.latest()->closedByClient());
+
+    // The keep-alive.
+    connect();
+    ownSockets.latest()->deliver(loginInfo("42"));
+    loop.advance(GameSocketSession::KEEP_ALIVE_MS);
+    EXPECT_EQ(ownSockets.latest()->sent(), "");
+    ownLoop.advance(GameSocketSession::KEEP_ALIVE_MS);
+    EXPECT_EQ(ownSockets.latest()->takeSent(), kKeepAlive);
+
+    // The close after a failed write.
+    shell.calls.clear();
+    ownSockets.latest()->refuseWrites();
+    own.sendXmlToServer("<A/>");
+    loop.advance(0);
+    EXPECT_FALSE(shell.called("showLoginScreen"));
+    ownLoop.advance(0);
+    EXPECT_TRUE(shell.called("showLoginScreen"));
+}
+
 TEST_F(GameSocketSessionTest, TheLoginReplyStopsTheTimeOut) {
     enterLobby();
     loop.advance(GameSocketSession::LOGIN_REPLY_TIMEOUT_MS * 2);
@@ -224,7 +268,7 @@ TEST_F(GameSocketSessionTest, ASocketThatCannotBeMadeLeavesTheRoomScreenUsable) 
         }
         void loadPolicyFile(const std::string&) override {}
     } noSockets;
-    GameSocketSession failing{state, shell, shell, shell, layers, noSockets};
+    GameSocketSession failing{state, shell, shell, shell, layers, noSockets, loop};
     showRooms();
     ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
     GameSocketSession::RoomLogin login;
