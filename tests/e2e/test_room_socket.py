@@ -7,6 +7,7 @@ import unittest
 from harness import E2ETestCase
 
 REFUSED = "服务器拒绝连接!"
+LOGGED_IN_ELSEWHERE = "此帐号在其他设备上登录,请注意账号安全"
 
 
 class RoomSocketTestCase(E2ETestCase):
@@ -21,6 +22,12 @@ class RoomSocketTestCase(E2ETestCase):
     def choose_voice_room_one(self) -> None:
         self.reach_rooms()
         self.client.tap("select1Btn")
+
+    def _alice_id(self) -> str:
+        login_info = [entry for entry in self.server.received()["sent"] if "LoginInfo" in entry.get("raw", "")]
+        self.assertTrue(login_info)
+        raw = login_info[0]["raw"]
+        return raw.split("<userId>")[1].split("</userId>")[0]
 
 
 class HandOverTest(RoomSocketTestCase):
@@ -46,12 +53,6 @@ class HandOverTest(RoomSocketTestCase):
         keep_alive = self.server.wait_for_message("A")
         self.assertEqual([("N", "alice")], keep_alive.fields)
 
-    def _alice_id(self) -> str:
-        login_info = [entry for entry in self.server.received()["sent"] if "LoginInfo" in entry.get("raw", "")]
-        self.assertTrue(login_info)
-        raw = login_info[0]["raw"]
-        return raw.split("<userId>")[1].split("</userId>")[0]
-
 
 class HalvorTagTest(RoomSocketTestCase):
     # A hosted start handed the request tag "Halvor" opens its socket with an HTTP preamble.
@@ -75,6 +76,26 @@ class ServerCloseTest(RoomSocketTestCase):
         self.assertNotice(REFUSED, "prompt")
         self.client.run(100)
         self.assertIsNotNone(self.client.dump().find("loginInUI"))
+
+
+class LoggedInElsewhereTest(RoomSocketTestCase):
+    def close_after_a_notice(self, other_account: bool, shown: str, not_shown: str) -> None:
+        self.choose_voice_room_one()
+        self.server.wait_for_message("GetChairStatusData")
+        user_id = int(self._alice_id()) + (1 if other_account else 0)
+        self.server.send("YiDiLoginMsg", [("userId", str(user_id))])
+        self.client.run(100)
+        self.server.close_connection()
+        self.assertNotice(shown, "prompt")
+        self.client.run(100)
+        self.assertIsNotNone(self.client.dump().find("loginInUI"))
+        self.assertEqual([], [notice for notice in self.client.notices() if not_shown in notice.text])
+
+    def test_a_notice_for_the_own_account_explains_the_close(self):
+        self.close_after_a_notice(False, LOGGED_IN_ELSEWHERE, REFUSED)
+
+    def test_a_notice_for_another_account_changes_nothing(self):
+        self.close_after_a_notice(True, REFUSED, LOGGED_IN_ELSEWHERE)
 
 
 class SilentLobbyTest(RoomSocketTestCase):

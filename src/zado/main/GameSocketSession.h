@@ -74,8 +74,6 @@ public:
     void backLogin();
     // Stops the background loop and then every sound.
     static void closeBgSound();
-    // The lobby controller's "YiDiLoginEvent": the account logged in on another device.
-    void yiDiLoginEvent() { yiDiLoginFlg_ = 1; }
     int yiDiLoginFlg() const { return yiDiLoginFlg_; }
     const std::shared_ptr<entity::UserEntity>& userEntity() { return state_.userEntity(); }
 

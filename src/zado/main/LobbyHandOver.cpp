@@ -47,8 +47,6 @@ void LobbyHandOver::initPersonalInfoUI() {
     choiceSeatEvents_.push_back(choiceSeat->addEventListener(ChoiceSeat::SHOW_ENTER_GAME_ROOM_INFO,
                                                              [this] { showEnterGameRoomInfo(); }));
     choiceSeatEvents_.push_back(
-        choiceSeat->addEventListener("YiDiLoginEvent", [this] { session_.yiDiLoginEvent(); }));
-    choiceSeatEvents_.push_back(
         choiceSeat->addEventListener(ChoiceSeat::LOBBY_DATA_FAILED, [this] { lobbyDataFailed(); }));
     choiceSeat->setVisible(false);
     isBack_ = 0;
