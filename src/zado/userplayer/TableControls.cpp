@@ -5,14 +5,9 @@
 
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
+#include "zado/util/DefinitionEventName.h"
 
 namespace zado::userplayer {
-
-namespace {
-
-constexpr std::string_view kCommonBtnClickEvent = "CommonBtnClickEvent";
-
-}  // namespace
 
 std::function<void()> TableControls::guarded(std::string what, Handler handler) {
     return [what = std::move(what), handler = std::move(handler)] {
@@ -42,8 +37,9 @@ void TableControls::onEnter(const ui::table::TableScreen::InputField& field, std
 void TableControls::onCommonClick(const ui::table::TableScreen::Control& control,
                                   std::string_view what, Handler handler) {
     if (control) {
-        bindings_.push_back(control->addEventListener(
-            kCommonBtnClickEvent, guarded(std::string(what), std::move(handler))));
+        bindings_.push_back(
+            control->addEventListener(util::DefinitionEventName::CommonBtnClickEvent,
+                                      guarded(std::string(what), std::move(handler))));
     }
 }
 

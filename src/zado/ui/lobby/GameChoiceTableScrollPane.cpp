@@ -5,6 +5,7 @@
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/ui/lobby/LobbyPetPlacement.h"
 #include "zado/ui/lobby/LobbyShell.h"
+#include "zado/ui/lobby/PaiHangBangUI.h"
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/util/DefinitionEventName.h"
 #include "zado/util/GradeCount.h"
@@ -16,7 +17,6 @@ namespace {
 using util::DefinitionEventName;
 using util::ZadoGameConst;
 
-const std::string kClosePaiHangBangEvent = "ClosePaiHangBangEvent";
 const std::string kIsChangeSuitEvent = wardrobe::LobbyRenWuFigureUI::IS_CHANGE_SUIT_EVENT;
 
 // The overlay centred on the design screen, with its size as measured now.
@@ -76,7 +76,7 @@ GameChoiceTableScrollPane::GameChoiceTableScrollPane(std::shared_ptr<killrw::Ren
         relay(discover_, event);
     }
     centre(leaderboards_.view);
-    listen(leaderboards_.view, kClosePaiHangBangEvent,
+    listen(leaderboards_.view, PaiHangBangUI::CLOSE_PAI_HANG_BANG_EVENT,
            [this] { removeIfShown(leaderboards_.view); });
     centre(wardrobe_.view);
     listen(wardrobe_.view, DefinitionEventName::CLICKMYFIGUREUICLOSEBTN,

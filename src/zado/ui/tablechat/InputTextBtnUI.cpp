@@ -67,9 +67,12 @@ InputTextBtnUI::InputTextBtnUI(std::string_view isText)
         sendBtn_ = button(look.sendNormal, look.sendPressed);
         addChild(laBaBtn_);
         addChild(sendBtn_);
-        focusIn_ = field_->addEventListener("focusIn", [this] { focusIn(); });
-        focusOut_ = field_->addEventListener("focusOut", [this] { focusOut(); });
-        edited_ = field_->addEventListener("change", [this] { placeholderShown_ = false; });
+        focusIn_ =
+            field_->addEventListener(platform::TextField::kFocusInEvent, [this] { focusIn(); });
+        focusOut_ =
+            field_->addEventListener(platform::TextField::kFocusOutEvent, [this] { focusOut(); });
+        edited_ = field_->addEventListener(platform::TextField::kChangeEvent,
+                                           [this] { placeholderShown_ = false; });
     }
     layOutButtons(voiceLook);
     if (!mobile_) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "zado/ui/tablechat/OnceAnimationUI.h"
+#include "zado/util/DefinitionEventName.h"
 
 namespace zado::ui::tablechat {
 
@@ -13,7 +14,7 @@ namespace zado::ui::tablechat {
 // `MV`), so that whoever waits for the end is never left waiting.
 class LoaderMoFaUI : public OnceAnimationUI {
 public:
-    static inline const std::string BIAO_QING_OVER = "BiaoQingOver";
+    static inline const std::string BIAO_QING_OVER = util::DefinitionEventName::BIAOQINGOVER;
     static inline const std::string MV = "MV";
 
     std::string className() const override { return "LoaderMoFaUI"; }

@@ -64,9 +64,11 @@ TableChatUI::TableChatUI()
         chatTypeSel_->addEventListener(util::DefinitionEventName::ClickChatInputChatTypePicEvent,
                                        [this] { setChatType(chatTypeSel_->getSelType()); });
 
-    focusIn_ = field_->addEventListener("focusIn", [this] { focusIn(); });
-    focusOut_ = field_->addEventListener("focusOut", [this] { focusOut(); });
-    edited_ = field_->addEventListener("change", [this] { initFlg_ = false; });
+    focusIn_ = field_->addEventListener(platform::TextField::kFocusInEvent, [this] { focusIn(); });
+    focusOut_ =
+        field_->addEventListener(platform::TextField::kFocusOutEvent, [this] { focusOut(); });
+    edited_ =
+        field_->addEventListener(platform::TextField::kChangeEvent, [this] { initFlg_ = false; });
 }
 
 void TableChatUI::setChatType(int chatType) {
