@@ -131,7 +131,7 @@ protected:
     FakeShell shell;
     main::ShellState state;
     main::ShellLayers layers{*entry};
-    main::GpuTouchBlocker gpuTouchBlocker;
+    main::GpuTouchBlocker gpuTouchBlocker{loop};
     main::GameSocketSession session{state, shell, shell, shell, layers, sockets, loop};
     platform::ScriptedHttpClient http;
     web::WebRequestPoster poster{http};

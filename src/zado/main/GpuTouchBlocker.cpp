@@ -1,6 +1,5 @@
 #include "zado/main/GpuTouchBlocker.h"
 
-#include "platform/loop/Timer.h"
 #include "zado/userplayer/ChoiceSeat.h"
 
 namespace zado::main {
@@ -8,9 +7,9 @@ namespace zado::main {
 void GpuTouchBlocker::showOrRemoveShap(int flag) {
     intervalId_.reset();
     if (flag == 0) {
-        intervalId_ = platform::setTimeout([this] { showGpuShap(); }, kDelayMs);
+        intervalId_ = loop_.callLater(kDelayMs, [this] { showGpuShap(); });
     } else {
-        intervalId_ = platform::setTimeout([this] { removeGpuShap(); }, kDelayMs);
+        intervalId_ = loop_.callLater(kDelayMs, [this] { removeGpuShap(); });
     }
 }
 

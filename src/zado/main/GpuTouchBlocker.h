@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 
 namespace zado::main {
@@ -13,12 +14,17 @@ class GpuTouchBlocker {
 public:
     static constexpr int64_t kDelayMs = 10;
 
+    explicit GpuTouchBlocker(platform::EventLoop& loop) : loop_(loop) {}
+    GpuTouchBlocker(const GpuTouchBlocker&) = delete;
+    GpuTouchBlocker& operator=(const GpuTouchBlocker&) = delete;
+
     // 0 puts the blocker on, any other flag takes it off, each after kDelayMs.
     void showOrRemoveShap(int flag);
     void showGpuShap();
     void removeGpuShap();
 
 private:
+    platform::EventLoop& loop_;
     platform::Subscription intervalId_;
 };
 

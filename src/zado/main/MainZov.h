@@ -170,7 +170,7 @@ private:
     AfterLoginSync afterLoginSync_;
     FirstFigureRoad firstFigureRoad_;
     LoginRoad loginRoad_;
-    GpuTouchBlocker gpuTouchBlocker_;
+    GpuTouchBlocker gpuTouchBlocker_{platform_.loop};
     std::unique_ptr<platform::SocketFactory> ownSockets_;
     std::unique_ptr<ShellRoomRoads> roomRoads_;
     AccountRegistration accountRegistration_{state_, poster_, *this, *this, channelLogin_};

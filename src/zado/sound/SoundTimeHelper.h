@@ -14,7 +14,7 @@ namespace zado::sound {
 // one after the other in arrival order.
 class SoundTimeHelper {
 public:
-    explicit SoundTimeHelper(platform::EventLoop& loop = platform::EventLoop::current());
+    explicit SoundTimeHelper(platform::EventLoop& loop);
     SoundTimeHelper(const SoundTimeHelper&) = delete;
     SoundTimeHelper& operator=(const SoundTimeHelper&) = delete;
 

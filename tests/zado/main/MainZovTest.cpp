@@ -13,6 +13,7 @@
 #include "platform/loop/EventLoop.h"
 #include "support/TestFinger.h"
 #include "support/WebRoadFixture.h"
+#include "zado/main/GpuTouchBlocker.h"
 #include "zado/main/TableMakers.h"
 #include "zado/main/WebAccountRegistrar.h"
 #include "zado/ui/shell/CommonAskForm.h"
@@ -258,6 +259,19 @@ TEST_F(MainZovTest, TheBlockerRunsOnlyTheLastRequestAfterTenMilliseconds) {
     EXPECT_TRUE(holder->hasShape());
     zov.removeGpuShap();
     EXPECT_FALSE(holder->hasShape());
+}
+
+TEST_F(MainZovTest, TheBlockerWaitsOnTheLoopItIsGiven) {
+    platform::ManualClock ownClock;
+    platform::EventLoop ownLoop{ownClock};
+    main::GpuTouchBlocker blocker{ownLoop};
+    main::TableMakers::makeGpuViewHolder();
+    const auto& holder = userplayer::ChoiceSeat::gameGpuUI;
+    blocker.showOrRemoveShap(0);
+    loop.advance(main::GpuTouchBlocker::kDelayMs);
+    EXPECT_FALSE(holder->hasShape());
+    ownLoop.advance(main::GpuTouchBlocker::kDelayMs);
+    EXPECT_TRUE(holder->hasShape());
 }
 
 TEST_F(MainZovTest, TheChangePasswordPageOpensInTheBrowser) {
