@@ -19,6 +19,7 @@
 #include "zado/ui/tablechat/ChatLineMarkup.h"
 #include "zado/ui/tablechat/GameChatContentText.h"
 #include "zado/ui/tablechat/PlayerGameChatContentText.h"
+#include "zado/util/TableVariant.h"
 
 using zado::ui::tablechat::ChatEntry;
 using zado::ui::tablechat::ChatLineMarkup;
@@ -66,7 +67,8 @@ struct ManualLoop {
 };
 
 std::unique_ptr<PlayerGameChatContentText> logOf(int lines, std::string (*text)(int) = judgeText) {
-    auto log = std::make_unique<PlayerGameChatContentText>();
+    auto log =
+        std::make_unique<PlayerGameChatContentText>(zado::util::TableVariant::current().catalogue);
     log->setTextWidthAndHeight(kLogWidth, kLogHeight);
     log->initChatText("");
     for (int i = 0; i < lines; ++i) {

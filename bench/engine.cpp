@@ -26,6 +26,7 @@
 #include "zado/ui/table/GamePane.h"
 #include "zado/userplayer/GameLogicEngine.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ struct EngineAtTable {
         engine = std::make_shared<zado::userplayer::GameLogicEngine>(
             loop, routes, sink,
             zado::userplayer::TableServices{
-                .tableScreen = [&makeScreen](auto) { return makeScreen(); }},
+                .tableScreen = [&makeScreen](auto, const auto&) { return makeScreen(); }},
             zado::util::TableVariant::current());
         engine->startGame("12", "房间", user, zado::util::TableVariant::current());
     }
@@ -170,8 +171,10 @@ void BM_CutParseAndApplyOnTheTableScreen(benchmark::State& state) {
     platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
     {
         platform::Stage stage;
-        EngineAtTable table(
-            [] { return std::make_shared<zado::ui::table::GamePane>(nullptr, nullptr, nullptr); });
+        EngineAtTable table([] {
+            return std::make_shared<zado::ui::table::GamePane>(
+                nullptr, zado::util::TableVariant::current(), nullptr, nullptr);
+        });
         stage.addChild(table.engine);
         const std::string bytes = recordedStream();
         const XmlDataHelper parser;

@@ -27,6 +27,7 @@
 #include "zado/ui/table/GamePane.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/SaveData.h"
+#include "zado/util/TableVariant.h"
 
 namespace {
 
@@ -105,7 +106,8 @@ struct Table {
                     platform::Bytes(std::istreambuf_iterator<char>(in), {}));
             }
         }
-        pane = stage.addChild(std::make_shared<zado::ui::table::GamePane>(catalogue()));
+        pane = stage.addChild(std::make_shared<zado::ui::table::GamePane>(
+            catalogue(), zado::util::TableVariant::current()));
         pane->initNewGameUI(34);
         pane->initAllText("");
         for (int seat = 0; seat < kSeats; ++seat) {

@@ -22,6 +22,7 @@
 #include "zado/ui/table/GamePane.h"
 #include "zado/ui/tablechat/ChatLineMarkup.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ struct FullTable {
         zado::util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
         zado::util::ApplicationConst::CLIENTTYPE = "android";
         platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
-        pane = stage.addChild(std::make_shared<zado::ui::table::GamePane>(nullptr));
+        pane = stage.addChild(std::make_shared<zado::ui::table::GamePane>(
+            nullptr, zado::util::TableVariant::current()));
         pane->initNewGameUI(34);
         pane->initAllText("");
         pane->setGameRoomTextUI("34", "语音房", "", 0);

@@ -13,6 +13,7 @@
 #include "zado/entity/UserEntity.h"
 #include "zado/socketdata/MessageRoutes.h"
 #include "zado/userplayer/GameLogicEngine.h"
+#include "zado/util/TableVariant.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     zado::fuzz::prepareControllerTarget();
@@ -30,8 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         user->setUid(42);
         user->setUsername("me");
         zado::socketdata::MessageRoutes routes;
-        zado::userplayer::TableServices services{.tableScreen = [screen](auto) { return screen; },
-                                                 .prompt = [](const std::string&) {}};
+        zado::userplayer::TableServices services{
+            .tableScreen = [screen](auto, const auto&) { return screen; },
+            .prompt = [](const std::string&) {}};
         auto engine = std::make_shared<zado::userplayer::GameLogicEngine>(
             loop, routes, sink, std::move(services), zado::util::TableVariant::current());
         bool started = false;

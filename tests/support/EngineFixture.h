@@ -60,7 +60,7 @@ protected:
     // The screen held, the voice room on the devices held, the shared prompt.
     userplayer::TableServices services() {
         return {
-            .tableScreen = [this](auto) { return screen; },
+            .tableScreen = [this](auto, const auto&) { return screen; },
             .voiceRoom = [this](userplayer::VoiceRoomContext context)
                 -> std::shared_ptr<userplayer::VoiceRoom> {
                 if (voiceDevices == nullptr) {

@@ -13,6 +13,7 @@
 #include "zado/ui/table/GamePane.h"
 #include "zado/userplayer/GameLogicEngine.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 #include "zado/web/WebRequestPoster.h"
 
 namespace zado::testsupport {
@@ -42,10 +43,11 @@ protected:
         }
         util::ApplicationConst::ENTER_ZADO_TYPE = variant;
         util::ApplicationConst::CLIENTTYPE = clientType;
-        pane = std::make_shared<ui::table::GamePane>(nullptr, nullptr, &poster);
+        pane = std::make_shared<ui::table::GamePane>(nullptr, util::TableVariant::current(),
+                                                     nullptr, &poster);
         engine = std::make_shared<userplayer::GameLogicEngine>(
             loop, routes, sink,
-            userplayer::TableServices{.tableScreen = [this](auto) { return pane; },
+            userplayer::TableServices{.tableScreen = [this](auto, const auto&) { return pane; },
                                       .prompt =
                                           [](const std::string& text) {
                                               zado::common::PublicCommonUICollection::setPrompt(

@@ -17,10 +17,12 @@ userplayer::TableServices TableMakers::services(web::WebRequestPoster* poster,
     using userplayer::ChoiceSeat;
     return {
         .tableScreen =
-            [poster](std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
+            [poster](std::shared_ptr<killrw::RenWuUtil> renWuUtil,
+                     const util::TableVariant::Traits& variant) {
                 const auto& gpuUI = ChoiceSeat::gameGpuUI;
                 return std::make_shared<ui::table::GamePane>(
-                    std::move(renWuUtil), gpuUI ? gpuUI->getGameChatPane() : nullptr, poster);
+                    std::move(renWuUtil), variant, gpuUI ? gpuUI->getGameChatPane() : nullptr,
+                    poster);
             },
         .voiceRoom = [voices](userplayer::VoiceRoomContext context)
             -> std::shared_ptr<userplayer::VoiceRoom> {

@@ -36,12 +36,13 @@ constexpr std::string_view kNightCue = "XunMengChaRen";
 
 // A screen that fails to build leaves the engine without one.
 std::shared_ptr<ui::table::TableScreen> buildTableScreen(
-    const TableServices& services, std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
+    const TableServices& services, std::shared_ptr<killrw::RenWuUtil> renWuUtil,
+    const util::TableVariant::Traits& variant) {
     if (!services.tableScreen) {
         return nullptr;
     }
     try {
-        return services.tableScreen(std::move(renWuUtil));
+        return services.tableScreen(std::move(renWuUtil), variant);
     } catch (const std::exception& error) {
         ZADO_LOG(Warning, "table engine: the table screen failed: " << error.what());
         return nullptr;
@@ -72,7 +73,7 @@ GameLogicEngine::GameLogicEngine(platform::EventLoop& loop, socketdata::MessageR
       routes_(routes),
       gameSocket_(std::move(gameSocket)),
       services_(std::move(services)),
-      context_(loop_, variant, buildTableScreen(services_, std::move(renWuUtil)),
+      context_(loop_, variant, buildTableScreen(services_, std::move(renWuUtil), variant),
                {.send = [this](const std::string& xml) { sendXmlToServer(xml); },
                 .prompt = [this](const std::string& text) { setMessage(text); },
                 .cue = [this](const std::string& cue) { playCue(cue); }},

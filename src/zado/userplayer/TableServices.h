@@ -7,6 +7,7 @@
 #include "killrw/RenWuUtil.h"
 #include "zado/ui/table/TableScreen.h"
 #include "zado/userplayer/VoiceRoom.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
 
@@ -14,8 +15,10 @@ namespace zado::userplayer {
 // voice room, the shared prompt and the GPU layer's table form. A maker may be absent: the
 // engine then has no screen (and cannot open a table) or no voice.
 struct TableServices {
-    // Builds the table screen with the figure catalogue holder; throws when it cannot.
-    std::function<std::shared_ptr<ui::table::TableScreen>(std::shared_ptr<killrw::RenWuUtil>)>
+    // Builds the table screen of the variant with the figure catalogue holder; throws when it
+    // cannot.
+    std::function<std::shared_ptr<ui::table::TableScreen>(std::shared_ptr<killrw::RenWuUtil>,
+                                                          const util::TableVariant::Traits&)>
         tableScreen = {};
     // The voice variant's room for a table; none when the client has no voice devices.
     std::function<std::shared_ptr<VoiceRoom>(VoiceRoomContext)> voiceRoom = {};

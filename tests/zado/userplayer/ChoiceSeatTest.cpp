@@ -490,7 +490,7 @@ TEST_F(ChoiceSeatTest, EachLoginReplyBuildsANewEngineAndTheOldOneLeavesWithItsTa
 }
 
 TEST_F(ChoiceSeatTest, ATableScreenThatFailsToBuildIsToldAndTheLobbyStays) {
-    tables.tableScreen = [](auto) -> std::shared_ptr<ui::table::TableScreen> {
+    tables.tableScreen = [](auto, const auto&) -> std::shared_ptr<ui::table::TableScreen> {
         throw std::runtime_error("no table art");
     };
     rebuildChoiceSeat();

@@ -47,13 +47,13 @@ protected:
         std::make_shared<testsupport::RecordingTableScreen>();
     socketdata::MessageRoutes routes;
     // The notices write nothing to the server.
-    GameLogicEngine engine{loop, routes, nullptr,
-                           TableServices{.tableScreen = [this](auto) { return screen; },
-                                         .prompt =
-                                             [](const std::string& text) {
-                                                 common::PublicCommonUICollection::setPrompt(text);
-                                             }},
-                           util::TableVariant::current()};
+    GameLogicEngine engine{
+        loop, routes, nullptr,
+        TableServices{
+            .tableScreen = [this](auto, const auto&) { return screen; },
+            .prompt =
+                [](const std::string& text) { common::PublicCommonUICollection::setPrompt(text); }},
+        util::TableVariant::current()};
 };
 
 TEST_F(GameLogicEngineNoticesTest, PopUpTextsRemoveTheirButtonsAndShowTheirPrompt) {

@@ -50,8 +50,8 @@ double bottomOf(const platform::DisplayObject& view) {
 
 }  // namespace
 
-GameBtnMenuUI::GameBtnMenuUI() {
-    if (util::TableVariant::current().voiceRoom) {
+GameBtnMenuUI::GameBtnMenuUI(const util::TableVariant::Traits& variant) {
+    if (variant.voiceRoom) {
         buildVoice();
     } else {
         buildText();

@@ -11,13 +11,14 @@
 #include "zado/ui/shell/ThreeStatusWithNoteCommonBtnUI.h"
 #include "zado/ui/table/GameBtnMenuEntry.h"
 #include "zado/ui/table/TuiChuGameBtn.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::table {
 
 // The table's function menu. It holds no rules: each entry shows the look the table screen
 // asks for, some entries raise named events (the music switch under the table screen's names
-// for it), the others are handed out for the engine to listen on. The variant and screen type in
-// use when it is built pick its layout and art.
+// for it), the others are handed out for the engine to listen on. The variant it is built for and
+// the screen type in use then pick its layout and art.
 class GameBtnMenuUI : public platform::Sprite {
 public:
     static constexpr const char* kPangGuanZheEvent = "ClickPangGuanZheBtn";
@@ -25,7 +26,7 @@ public:
     static constexpr const char* kQieMaiEvent = "ClickQieMaiBtn";
     static constexpr const char* kCloseEvent = "ClickCloseBtnEvent";
 
-    GameBtnMenuUI();
+    explicit GameBtnMenuUI(const util::TableVariant::Traits& variant);
     std::string className() const override { return "GameBtnMenuUI"; }
 
     // 0 enabled, anything else disabled (voice only).

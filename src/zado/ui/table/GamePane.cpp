@@ -128,29 +128,31 @@ bool isOn(const std::shared_ptr<platform::DisplayObject>& view,
 }  // namespace
 
 GamePane::GamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
+                   const util::TableVariant::Traits& variant,
                    std::shared_ptr<lobby::GameChatGpuPane> chatPane, web::WebRequestPoster* poster)
-    : voice_(util::TableVariant::current().voiceRoom),
+    : voice_(variant.voiceRoom),
+      catalogue_(variant.catalogue),
       clientType_(util::ApplicationConst::CLIENTTYPE),
       renWuUtil_(std::move(renWuUtil)),
-      parts_(std::make_unique<GamePaneParts>(*this, std::move(chatPane))) {
+      parts_(std::make_unique<GamePaneParts>(*this, variant, std::move(chatPane))) {
     setName("gamePane");
     const auto& background = parts_->background();
     centre(*background);
     TableViews::letTapsThrough(*background);
     addChild(background);
-    buildSeats();
+    buildSeats(variant);
     buildChatAndDialogs();
     buildGameControls();
     buildGiftPicker(poster);
     initDiaUI();
 }
 
-void GamePane::buildSeats() {
+void GamePane::buildSeats(const util::TableVariant::Traits& variant) {
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const double x = kSeatLeft + kSeatStepX * (seat % kSeatColumns);
         const double y = kSeatStepY * (seat / kSeatColumns);
         auto& tile = renWuList_[seat];
-        tile = std::make_shared<YouXiRenWuUI>(seat, renWuUtil_);
+        tile = std::make_shared<YouXiRenWuUI>(seat, renWuUtil_, variant);
         place(tile, x, y);
         listeners_.push_back(tile->addTouchListener(
             platform::TouchType::Tap,
@@ -365,10 +367,10 @@ void GamePane::setGameRoomTextUI(const std::string& tableId, const std::string& 
     if (id <= 0) {
         return;
     }
-    gameRoomText_->setText(
-        roomText + (util::TableVariant::current().catalogue == util::TableVariant::Catalogue::Voice
-                        ? util::ZadoGameConst::getTableText(requestURL, roomId, id)
-                        : util::ZadoTextGameConst::getTableText(requestURL, roomId, id)));
+    gameRoomText_->setText(roomText +
+                           (catalogue_ == util::TableVariant::Catalogue::Voice
+                                ? util::ZadoGameConst::getTableText(requestURL, roomId, id)
+                                : util::ZadoTextGameConst::getTableText(requestURL, roomId, id)));
 }
 
 void GamePane::initNewGameUI(int tableId) {

@@ -24,6 +24,7 @@
 #include "zado/ui/table/YouXiRenWuUI.h"
 #include "zado/ui/tablechat/MoFaOptionUI.h"
 #include "zado/ui/tablechat/PresentOptionUI.h"
+#include "zado/util/TableVariant.h"
 #include "zado/web/WebRequestPoster.h"
 
 namespace zado::ui::table {
@@ -46,9 +47,10 @@ public:
     // The room-chat panel's logs show through the GPU chat holder; tests may go without one.
     // The gift picker asks the web service for its catalogue through the poster; a screen
     // without one has no gift picker, and its gift operations do nothing.
-    explicit GamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                      std::shared_ptr<lobby::GameChatGpuPane> chatPane = nullptr,
-                      web::WebRequestPoster* poster = nullptr);
+    GamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
+             const util::TableVariant::Traits& variant,
+             std::shared_ptr<lobby::GameChatGpuPane> chatPane = nullptr,
+             web::WebRequestPoster* poster = nullptr);
     std::string className() const override { return "GamePane"; }
 
     // --- Frame, day and night ---
@@ -375,7 +377,7 @@ public:
     std::shared_ptr<platform::DisplayObject> shenFenPai() const { return parts_->roleStrip(); }
 
 private:
-    void buildSeats();
+    void buildSeats(const util::TableVariant::Traits& variant);
     void buildChatAndDialogs();
     void buildGameControls();
     void buildVoiceBand();
@@ -406,6 +408,7 @@ private:
     void initEntryRenWuList();
 
     bool voice_;
+    util::TableVariant::Catalogue catalogue_;
     std::string clientType_;
     std::shared_ptr<killrw::RenWuUtil> renWuUtil_;
     std::string cdnUrl_;

@@ -16,9 +16,11 @@ using shell::DialogParts;
 
 }  // namespace
 
-GamePaneParts::GamePaneParts(platform::Sprite& screen,
+GamePaneParts::GamePaneParts(platform::Sprite& screen, const util::TableVariant::Traits& variant,
                              std::shared_ptr<lobby::GameChatGpuPane> chatPane)
-    : screen_(screen) {
+    : screen_(screen),
+      background_(std::make_shared<GameRoomBGUI>(variant)),
+      menu_(std::make_shared<GameBtnMenuUI>(variant)) {
     background_->setName("GameRoomBGUI");
     background_->setBG(0);
     roleIcon_->setName("ShenFenUI");
@@ -28,8 +30,8 @@ GamePaneParts::GamePaneParts(platform::Sprite& screen,
     micPanel_->setName("GameSetForm");
     menu_->setName("GameBtnMenuUI");
     kick_->setName("FZKickDiaUI");
-    chat_ =
-        std::make_unique<TableChatHost>(screen_, std::move(chatPane), [this] { raiseOwnRole(); });
+    chat_ = std::make_unique<TableChatHost>(screen_, variant, std::move(chatPane),
+                                            [this] { raiseOwnRole(); });
     listen();
 }
 

@@ -21,6 +21,7 @@
 #include "zado/ui/table/ShenFenUI.h"
 #include "zado/ui/table/TableChatHost.h"
 #include "zado/ui/table/XingXiangDialogUI.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::table {
 
@@ -35,7 +36,8 @@ public:
     static constexpr std::size_t kDialogPosition = 60;
 
     // The room-chat panel's logs show through the GPU chat holder (none in tests).
-    GamePaneParts(platform::Sprite& screen, std::shared_ptr<lobby::GameChatGpuPane> chatPane);
+    GamePaneParts(platform::Sprite& screen, const util::TableVariant::Traits& variant,
+                  std::shared_ptr<lobby::GameChatGpuPane> chatPane);
     GamePaneParts(const GamePaneParts&) = delete;
     GamePaneParts& operator=(const GamePaneParts&) = delete;
 
@@ -87,12 +89,12 @@ private:
     void raiseOwnRole();
 
     platform::Sprite& screen_;
-    std::shared_ptr<GameRoomBGUI> background_ = std::make_shared<GameRoomBGUI>();
+    std::shared_ptr<GameRoomBGUI> background_;
     std::shared_ptr<ShenFenUI> roleIcon_ = std::make_shared<ShenFenUI>();
     std::shared_ptr<RoomShenFenTextUI> roleName_ = std::make_shared<RoomShenFenTextUI>();
     std::shared_ptr<ShenFenPaiUI> roleStrip_ = std::make_shared<ShenFenPaiUI>();
     std::shared_ptr<GameSetForm> micPanel_ = std::make_shared<GameSetForm>();
-    std::shared_ptr<GameBtnMenuUI> menu_ = std::make_shared<GameBtnMenuUI>();
+    std::shared_ptr<GameBtnMenuUI> menu_;
     std::shared_ptr<FZKickDiaUI> kick_ = std::make_shared<FZKickDiaUI>();
     std::shared_ptr<PlayerRequestForm> kickRequest_ =
         std::make_shared<PlayerRequestForm>(PlayerRequestForm::kKick);

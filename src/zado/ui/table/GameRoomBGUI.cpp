@@ -5,12 +5,11 @@
 
 namespace zado::ui::table {
 
-GameRoomBGUI::GameRoomBGUI()
+GameRoomBGUI::GameRoomBGUI(const util::TableVariant::Traits& variant)
     : dayFirst_(platform::ArtLibrary::create("DayFirstBGPic")),
-      daySecond_(platform::ArtLibrary::create(util::TableVariant::current().catalogue ==
-                                                      util::TableVariant::Catalogue::Voice
-                                                  ? "DaySecondBGPic"
-                                                  : "DaySecondBGTextPic")),
+      daySecond_(platform::ArtLibrary::create(
+          variant.catalogue == util::TableVariant::Catalogue::Voice ? "DaySecondBGPic"
+                                                                    : "DaySecondBGTextPic")),
       night_(platform::ArtLibrary::create("NightFirstBGPic")) {
     dayFirst_->setName("DayFirstBGPic");
     daySecond_->setName("DaySecondBGPic");

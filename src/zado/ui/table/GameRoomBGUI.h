@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display/Sprite.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::table {
 
@@ -11,7 +12,7 @@ namespace zado::ui::table {
 // night art alone. Ignores touches and is drawn as one cached bitmap.
 class GameRoomBGUI : public platform::Sprite {
 public:
-    GameRoomBGUI();
+    explicit GameRoomBGUI(const util::TableVariant::Traits& variant);
     std::string className() const override { return "GameRoomBGUI"; }
 
     // 1 night, anything else day.

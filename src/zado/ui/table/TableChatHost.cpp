@@ -33,15 +33,16 @@ std::shared_ptr<platform::DisplayObject> hint(const std::string& symbol) {
 
 }  // namespace
 
-TableChatHost::TableChatHost(platform::Sprite& screen,
+TableChatHost::TableChatHost(platform::Sprite& screen, const util::TableVariant::Traits& variant,
                              std::shared_ptr<lobby::GameChatGpuPane> chatPane,
                              std::function<void()> raiseOwnRole)
     : screen_(screen),
       raiseOwnRole_(std::move(raiseOwnRole)),
-      voice_(util::TableVariant::current().voiceRoom),
+      voice_(variant.voiceRoom),
       mobile_(util::ApplicationConst::CLIENTTYPE == "mobile"),
       huadongTip_(hint("HuadongTipMC")),
       teamMsgTip_(hint("TeamMsgTipMC")),
+      bottomLog_(std::make_shared<tablechat::PlayerGameChatContentText>(variant.catalogue)),
       roomChat_(tablechat::RoomChatUI::create(std::move(chatPane))) {
     teamMsgTip_->setVisible(false);
     if (voice_) {

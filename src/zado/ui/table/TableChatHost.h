@@ -20,6 +20,7 @@
 #include "zado/ui/tablechat/TableChatUI.h"
 #include "zado/ui/tablechat/TeamChatContentText.h"
 #include "zado/ui/tablechat/TextChatTypeTipUI.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::table {
 
@@ -39,7 +40,8 @@ public:
 
     // The room-chat panel's logs show through the GPU chat holder (none in tests);
     // raiseOwnRole puts the own role icon and name back on top (above the night panel).
-    TableChatHost(platform::Sprite& screen, std::shared_ptr<lobby::GameChatGpuPane> chatPane,
+    TableChatHost(platform::Sprite& screen, const util::TableVariant::Traits& variant,
+                  std::shared_ptr<lobby::GameChatGpuPane> chatPane,
                   std::function<void()> raiseOwnRole);
     ~TableChatHost();
     TableChatHost(const TableChatHost&) = delete;
@@ -149,8 +151,7 @@ private:
     std::shared_ptr<platform::Sprite> cornerHints_ = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::DisplayObject> huadongTip_;
     std::shared_ptr<platform::DisplayObject> teamMsgTip_;
-    std::shared_ptr<tablechat::PlayerGameChatContentText> bottomLog_ =
-        std::make_shared<tablechat::PlayerGameChatContentText>();
+    std::shared_ptr<tablechat::PlayerGameChatContentText> bottomLog_;
     std::shared_ptr<tablechat::TextChatTypeTipUI> tipUI_;
     std::shared_ptr<tablechat::TeamChatContentText> teamLog_;
     std::shared_ptr<tablechat::InputTextBtnUI> inputBar_;

@@ -101,9 +101,10 @@ int roleOf(const std::string& card) {
 
 }  // namespace
 
-YouXiRenWuUI::YouXiRenWuUI(int seat, std::shared_ptr<killrw::RenWuUtil> renWuUtil)
+YouXiRenWuUI::YouXiRenWuUI(int seat, std::shared_ptr<killrw::RenWuUtil> renWuUtil,
+                           const util::TableVariant::Traits& variant)
     : seat_(seat),
-      voice_(util::TableVariant::current().voiceRoom),
+      voice_(variant.voiceRoom),
       chairBG_(std::make_shared<ChairBGUI>(seat)),
       renWuMask_(placed("RenWuMask", kMaskX, kMaskY)),
       renWu_(std::make_shared<wardrobe::RenWuUI>(std::move(renWuUtil))),

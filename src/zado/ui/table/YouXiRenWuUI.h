@@ -15,6 +15,7 @@
 #include "zado/ui/table/LoadGameRenWuSBGUI.h"
 #include "zado/ui/tablechat/BiaoQingUI.h"
 #include "zado/ui/wardrobe/RenWuUI.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::table {
 
@@ -32,7 +33,8 @@ public:
     enum class ActionBtn { TouPiao, YanRen, ZevEdu, ZiSha, ZhaZhen, AnSha };
     static constexpr int kActionCount = 6;
 
-    YouXiRenWuUI(int seat, std::shared_ptr<killrw::RenWuUtil> renWuUtil);
+    YouXiRenWuUI(int seat, std::shared_ptr<killrw::RenWuUtil> renWuUtil,
+                 const util::TableVariant::Traits& variant);
     std::string className() const override { return "YouXiRenWuUI"; }
 
     int getChairId() const { return seat_; }

@@ -1,12 +1,11 @@
 #include "zado/ui/tablechat/PlayerGameChatContentText.h"
 
 #include "zado/ui/tablechat/ChatLineMarkup.h"
-#include "zado/util/TableVariant.h"
 
 namespace zado::ui::tablechat {
 
 void PlayerGameChatContentText::initChatText(std::string_view /*address*/) {
-    replaceAll(util::TableVariant::current().catalogue == util::TableVariant::Catalogue::Voice
+    replaceAll(catalogue_ == util::TableVariant::Catalogue::Voice
                    ? ChatLineMarkup::voiceTableBanner()
                    : ChatLineMarkup::textTableBanner());
 }

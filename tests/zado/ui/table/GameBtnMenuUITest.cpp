@@ -10,6 +10,7 @@
 #include "support/ShellFixture.h"
 #include "zado/ui/table/TableScreen.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 #include "zado/util/ZadoGameConst.h"
 
 namespace zado::ui::table {
@@ -25,7 +26,7 @@ protected:
         ZadoGameConst::SCREEN_TYPE = screenType;
         ZadoGameConst::SIZE_X_IOS = 0.5;
         ZadoGameConst::SIZE_Y_IOS = 0.5;
-        auto menu = stage.addChild(std::make_shared<GameBtnMenuUI>());
+        auto menu = stage.addChild(std::make_shared<GameBtnMenuUI>(util::TableVariant::current()));
         // Where the table screen puts it, so that every entry lies on the screen.
         menu->setPosition(5, std::string_view(variant) == "yuyin" ? 1045 : 505);
         using Events = TableScreen::Events;

@@ -14,6 +14,7 @@
 #include "zado/ui/shell/MessageSimUI.h"
 #include "zado/ui/table/GamePane.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::table {
 namespace {
@@ -28,7 +29,8 @@ protected:
     std::shared_ptr<GamePane> build(const std::string& variant) {
         util::ApplicationConst::ENTER_ZADO_TYPE = variant;
         util::ApplicationConst::CLIENTTYPE = "android";
-        auto pane = stage.addChild(std::make_shared<GamePane>(nullptr));
+        auto pane =
+            stage.addChild(std::make_shared<GamePane>(nullptr, util::TableVariant::current()));
         pane->initNewGameUI(34);
         pane->initAllText("");
         return pane;

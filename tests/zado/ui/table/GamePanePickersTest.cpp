@@ -7,6 +7,7 @@
 #include "support/RealTableFixture.h"
 #include "zado/socketdata/SendXmlHelper.h"
 #include "zado/ui/table/GamePane.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::table {
 namespace {
@@ -136,7 +137,7 @@ TEST_F(GamePanePickersTest, ATapOnASeatWithANameMakesItsPlayerTheGiftsRecipient)
 }
 
 TEST_F(GamePanePickersTest, AScreenWithoutAPosterHasNoPickerAndItsGiftOperationsDoNothing) {
-    GamePane bare(nullptr);
+    GamePane bare(nullptr, util::TableVariant::current());
     bare.showPresentOptionUI(kWebUrl, "neo", 5, "bob", 1);
     bare.showViewPresentAccepterUI({"5,bob"});
     bare.setAccepterText("bob", "5");

@@ -7,6 +7,7 @@
 #include "support/ShellFixture.h"
 #include "zado/ui/table/GamePane.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::table {
 namespace {
@@ -18,7 +19,7 @@ class GamePaneSeatsTest : public ShellFixture {
 protected:
     GamePaneSeatsTest() {
         util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
-        pane = stage.addChild(std::make_shared<GamePane>(nullptr));
+        pane = stage.addChild(std::make_shared<GamePane>(nullptr, util::TableVariant::current()));
         pane->initAllText("");
         for (const char* event : {"clickSitDown", "ViewRenWu", "clickZevEduPic", "clickTouPiaoPic",
                                   "clickLeftBaoFeiPic"}) {

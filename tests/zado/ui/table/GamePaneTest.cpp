@@ -8,6 +8,7 @@
 
 #include "support/ShellFixture.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 #include "zado/util/ZadoGameConst.h"
 
 namespace zado::ui::table {
@@ -22,7 +23,7 @@ protected:
                                     const std::string& clientType = "android") {
         ApplicationConst::ENTER_ZADO_TYPE = variant;
         ApplicationConst::CLIENTTYPE = clientType;
-        auto pane = std::make_shared<GamePane>(nullptr);
+        auto pane = std::make_shared<GamePane>(nullptr, util::TableVariant::current());
         stage.addChild(pane);
         return pane;
     }
@@ -76,6 +77,14 @@ TEST_F(GamePaneTest, EachVariantStartsWithItsChildrenInStackingOrder) {
                                      "StartGameBtnDisablePic", "ShenFenPaiUI",
                                      "bottomInputTextBtnUI", "roomChatUI", "roomChatMask",
                                      "gameRoomText", "ShenFenUI", "RoomShenFenTextUI"}));
+}
+
+TEST_F(GamePaneTest, TheScreenIsBuiltForTheVariantItIsHandedNotTheStoredOne) {
+    const auto expected = childList(*build("text"));
+    ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
+    const auto handed = std::make_shared<GamePane>(nullptr, util::TableVariant::of("text"));
+    stage.addChild(handed);
+    EXPECT_EQ(childList(*handed), expected);
 }
 
 TEST_F(GamePaneTest, SeatsOverlaysAndNameAreasFollowTheGrid) {

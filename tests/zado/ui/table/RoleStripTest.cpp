@@ -12,6 +12,7 @@
 #include "zado/ui/table/ShenFenPaiUI.h"
 #include "zado/ui/table/ShenFenUI.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 #include "zado/util/ZadoTextGameConst.h"
 
 namespace zado::ui::table {
@@ -138,7 +139,7 @@ TEST_F(RoleStripTest, TheBackgroundShowsTheVariantsDayArtOrTheNightArt) {
     for (const char* variant : {"yuyin", "text"}) {
         SCOPED_TRACE(variant);
         util::ApplicationConst::ENTER_ZADO_TYPE = variant;
-        GameRoomBGUI background;
+        GameRoomBGUI background{util::TableVariant::current()};
         background.setBG(0);
         ASSERT_EQ(background.numChildren(), 2u);
         EXPECT_EQ(background.getChildAt(1)->y(), background.getChildAt(0)->height());

@@ -11,6 +11,7 @@
 #include "support/ShellFixture.h"
 #include "zado/ui/table/GamePane.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::table {
 namespace {
@@ -22,7 +23,7 @@ protected:
     void build(const std::string& variant, const std::string& clientType) {
         ApplicationConst::ENTER_ZADO_TYPE = variant;
         ApplicationConst::CLIENTTYPE = clientType;
-        pane = stage.addChild(std::make_shared<GamePane>(nullptr));
+        pane = stage.addChild(std::make_shared<GamePane>(nullptr, util::TableVariant::current()));
         cellEvents = pane->addEventListener("ClickQuickChatCellEvent", [this] { ++cells; });
     }
     TableChatHost& chat() { return pane->parts().chat(); }

@@ -13,6 +13,7 @@
 #include "zado/ui/table/PlayerRequestForm.h"
 #include "zado/ui/table/XingXiangDialogUI.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::table {
 namespace {
@@ -122,7 +123,7 @@ class TableScreenDialogsTest : public ShellFixture {
 protected:
     TableScreenDialogsTest() {
         util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
-        pane = stage.addChild(std::make_shared<GamePane>(nullptr));
+        pane = stage.addChild(std::make_shared<GamePane>(nullptr, util::TableVariant::current()));
     }
     bool onScreen(const platform::DisplayObject& view) const { return view.parent() == pane.get(); }
     std::shared_ptr<GamePane> pane;

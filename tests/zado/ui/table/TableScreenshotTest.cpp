@@ -13,6 +13,7 @@
 #include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/ui/table/GamePane.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::table {
 namespace {
@@ -24,7 +25,8 @@ protected:
         util::ApplicationConst::CLIENTTYPE = "mobile";
         // The room-chat logs show through the GPU layer's chat holder, as at a real table.
         gpu->showGameLogicGpuUI();
-        pane = stage.addChild(std::make_shared<GamePane>(nullptr, gpu->getGameChatPane()));
+        pane = stage.addChild(std::make_shared<GamePane>(nullptr, util::TableVariant::current(),
+                                                         gpu->getGameChatPane()));
         pane->initNewGameUI(40);
         pane->initChatText("");
     }

@@ -12,6 +12,7 @@
 #include "platform/picture/CraftedPictures.h"
 #include "support/ShellFixture.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::table {
 namespace {
@@ -48,7 +49,7 @@ protected:
 
     std::shared_ptr<YouXiRenWuUI> tile(const std::string& variant, int seat = 5) {
         ApplicationConst::ENTER_ZADO_TYPE = variant;
-        auto built = std::make_shared<YouXiRenWuUI>(seat, nullptr);
+        auto built = std::make_shared<YouXiRenWuUI>(seat, nullptr, util::TableVariant::current());
         built->initPic();
         return built;
     }

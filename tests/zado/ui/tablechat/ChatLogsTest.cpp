@@ -10,6 +10,7 @@
 #include "zado/ui/tablechat/PlayerGameChatContentText.h"
 #include "zado/ui/tablechat/TeamChatContentText.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::tablechat {
 namespace {
@@ -179,7 +180,7 @@ TEST_F(PlainChatLogTest, TheTableLogOpensWithTheBannerOfTheVariant) {
                  {"", "8人以上房主可以选择"}};
     for (const auto& c : cases) {
         util::ApplicationConst::ENTER_ZADO_TYPE = c.variant;
-        PlayerGameChatContentText log;
+        PlayerGameChatContentText log{util::TableVariant::current().catalogue};
         log.setChatText("<p>old</p>");
         log.initChatText("http://web");
         EXPECT_EQ(log.field().text().find(c.opening), 3u) << c.variant;
