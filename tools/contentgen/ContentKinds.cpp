@@ -11,6 +11,8 @@ std::span<const ContentKind> contentKinds() {
         ContentKind{"gifts", writeGifts},
         ContentKind{"emotes", writeEmotes},
         ContentKind{"item-pictures", writeItemPictures},
+        ContentKind{"big-item-pictures", writeBigItemPictures},
+        ContentKind{"prop-cards", writePropCards},
         ContentKind{"pets", writePets},
     };
     return kinds;

@@ -22,6 +22,8 @@ void writeFigureParts(ContentSink& sink);
 void writeGifts(ContentSink& sink);
 void writeEmotes(ContentSink& sink);
 void writeItemPictures(ContentSink& sink);
+void writeBigItemPictures(ContentSink& sink);
+void writePropCards(ContentSink& sink);
 void writePets(ContentSink& sink);
 
 }  // namespace contentgen

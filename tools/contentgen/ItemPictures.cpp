@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ContentKinds.h"
+#include "PaintedClips.h"
 
 namespace contentgen {
 
@@ -11,6 +12,11 @@ namespace {
 
 // Shown at 1.5 times its size in a wardrobe cell of 154 x 204.
 constexpr int kSize = 80;
+// The shop's buy dialog shows the big picture at about 1.97 times its size, 258 x 370.
+constexpr int kBigWidth = 131;
+constexpr int kBigHeight = 189;
+constexpr double kBigScale = 1.5;
+constexpr uint32_t kBigBackdrop = 0x141c2c;
 // The test server's owned items use these numbers, for each type and body model.
 constexpr int kFirstNumber = 1;
 constexpr int kLastNumber = 9;
@@ -205,20 +211,45 @@ void paintItem(cairo_t* cr, const ItemType& type, int bodyModel, int number) {
     }
 }
 
-}  // namespace
+// The item on a dark card, larger, as the shop's dialogs show it.
+void paintBigItem(cairo_t* cr, const ItemType& type, int bodyModel, int number) {
+    PaintedClips::setSource(cr, kBigBackdrop);
+    cairo_paint(cr);
+    cairo_translate(cr, (kBigWidth - kSize * kBigScale) / 2, (kBigHeight - kSize * kBigScale) / 2);
+    cairo_scale(cr, kBigScale, kBigScale);
+    paintItem(cr, type, bodyModel, number);
+}
 
-void writeItemPictures(ContentSink& sink) {
+// Every item type, body model and number, named as the client asks: type, body, number.
+template <typename Write>
+void forEachItem(const Write& write) {
     for (const ItemType& type : kTypes) {
         for (const int body : kBodyModels) {
             for (int number = kFirstNumber; number <= kLastNumber; ++number) {
-                const std::string name =
-                    std::string(type.word) + std::to_string(body) + std::to_string(number) + ".png";
-                sink.writePng("WuPin/" + name, kSize, kSize, [&type, body, number](cairo_t* cr) {
-                    paintItem(cr, type, body, number);
-                });
+                write(type, body, number,
+                      std::string(type.word) + std::to_string(body) + std::to_string(number));
             }
         }
     }
+}
+
+}  // namespace
+
+void writeItemPictures(ContentSink& sink) {
+    forEachItem([&sink](const ItemType& type, int body, int number, const std::string& name) {
+        sink.writePng("WuPin/" + name + ".png", kSize, kSize,
+                      [&type, body, number](cairo_t* cr) { paintItem(cr, type, body, number); });
+    });
+}
+
+void writeBigItemPictures(ContentSink& sink) {
+    forEachItem([&sink](const ItemType& type, int body, int number, const std::string& name) {
+        sink.writeBytes(
+            "BigImg/" + name + ".jpg",
+            PaintedClips::paintJpeg(kBigWidth, kBigHeight, [&type, body, number](cairo_t* cr) {
+                paintBigItem(cr, type, body, number);
+            }));
+    });
 }
 
 }  // namespace contentgen

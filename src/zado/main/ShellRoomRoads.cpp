@@ -5,6 +5,7 @@
 
 #include "zado/community/FamilyUI.h"
 #include "zado/community/ForumUI.h"
+#include "zado/main/ShopMaker.h"
 #include "zado/main/TableMakers.h"
 #include "zado/main/WardrobeMaker.h"
 #include "zado/ui/lobby/GameLobbyTableInfoRealListUI.h"
@@ -15,13 +16,14 @@ namespace zado::main {
 
 namespace {
 
-// Every lobby controller's shell: the real lobby screens and the wardrobe over the GPU view
-// holder that the lobby controllers and the table share.
+// Every lobby controller's shell: the real lobby screens, the shop and the wardrobe over the GPU
+// view holder that the lobby controllers and the table share.
 ui::lobby::LobbyShellFactory lobbyShells(web::WebRequestPoster& poster,
                                          roles::ShellFeedback& feedback) {
     return [&poster, &feedback](std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
         TableMakers::makeGpuViewHolder();
         auto makers = ui::lobby::ScrollPaneLobbyShell::screenMakers(poster, feedback, renWuUtil);
+        makers.shop = [renWuUtil, &poster] { return ShopMaker::make(renWuUtil, poster); };
         makers.wardrobe = [renWuUtil, &poster] { return WardrobeMaker::make(renWuUtil, poster); };
         makers.family = community::FamilyUI::maker(poster);
         makers.zadoAllPost = community::ForumUI::maker(poster, renWuUtil, "zadoAllPostUI",

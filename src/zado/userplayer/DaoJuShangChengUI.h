@@ -18,6 +18,7 @@
 #include "zado/ui/shop/ShopScreen.h"
 #include "zado/userplayer/CategoryRow.h"
 #include "zado/userplayer/ShopRequests.h"
+#include "zado/util/DefinitionEventName.h"
 #include "zado/web/WebRequestPoster.h"
 
 namespace zado::userplayer {
@@ -33,7 +34,7 @@ namespace zado::userplayer {
 // when a prop card was used, while getPropFlg() holds the card's result flag.
 class DaoJuShangChengUI : public platform::Sprite {
 public:
-    static inline const std::string PROP_BUY_SUCCESS = "PropBuySuccess";
+    static inline const std::string& PROP_BUY_SUCCESS = util::DefinitionEventName::PROPBUYSUCCESS;
     static inline const std::string TUIJIAN = "tuijian";
     static inline const std::string DAOJU = "daoju";
     static inline const std::string LOADING = "正在获取列表.....";

@@ -46,6 +46,8 @@ public:
         "clickHunYinDianTangSendZhuFuQueDingBtn";
     static inline const std::string CLICKMSGCONFIRMQDBTN = "clickMsgConfirmQDBtn";
     static inline const std::string CLICKSHOPUICLOSEBTN = "clickShopUICloseBtn";
+    // A prop card took effect; the shop's card flag says which.
+    static inline const std::string PROPBUYSUCCESS = "PropBuySuccess";
     static inline const std::string CLICKMYFIGUREUICLOSEBTN = "clickMyFigureUICloseBtn";
     static inline const std::string CLICKFRIENDCENTERBTN = "clickFriendCenterBtn";
     static inline const std::string ClickTaskBtnEvent = "clickTaskBtnEvent";

@@ -67,6 +67,11 @@ GameChoiceTableScrollPane::GameChoiceTableScrollPane(std::shared_ptr<killrw::Ren
         dispatchEvent(DefinitionEventName::CLICKSHOPUICLOSEBTN);
         showLobbyRenWuInfoUI();
     });
+    listen(shop_.view, DefinitionEventName::PROPBUYSUCCESS, [this] {
+        // Read at once: the shop empties its flag once the event has been raised.
+        propFlg_ = shop_.propFlg ? shop_.propFlg() : std::string();
+        dispatchEvent(DefinitionEventName::PROPBUYSUCCESS);
+    });
     centre(discover_);
     relay(discover_, LobbyShell::Events::kSelectGame);
     relay(discover_, LobbyShell::Events::kLeaderboards);

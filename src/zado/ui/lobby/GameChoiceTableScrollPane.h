@@ -25,7 +25,8 @@ namespace zado::ui::lobby {
 // shows one tab at a time, forwards the player's values to the personal panel and relays its
 // screens' actions to the controller as plain events on itself: "clickDaoJuShangChengBtn",
 // "clickWoDeXingXiangBtn", "clickWoDeTongJiBtn", "QuickEnterGameEvent" (a table was found),
-// "EnterGame", "clickShopUICloseBtn", "clickMyFigureUICloseBtn", "ZadoGameLiHunSuccess",
+// "EnterGame", "clickShopUICloseBtn", "PropBuySuccess" (with getPropFlg() holding the card's
+// flag), "clickMyFigureUICloseBtn", "ZadoGameLiHunSuccess",
 // "ClickSelectGameEvent", "ClickPaiHangBtnEvent" and the discover screen's community events
 // "clickFamilyBtn", "clickFriendCenterBtn", "clickShiTuXinXiBtn" and "clickHunYinDianTangBtn".
 class GameChoiceTableScrollPane : public platform::Sprite {
@@ -104,6 +105,8 @@ public:
     }
 
     const std::string& woDeXingxiangFlg() const { return woDeXingxiangFlg_; }
+    // The flag of the prop card that took effect last, as the shop told it then.
+    const std::string& getPropFlg() const { return propFlg_; }
     bool showShelterFlg() const { return showShelterFlg_; }
     const std::shared_ptr<LobbyRenWuInfoUI>& lobbyRenWuInfoUI() const { return lobbyRenWuInfoUI_; }
     const std::shared_ptr<YouXiDaTingUI>& youXiDaTingUI() const { return youXiDaTingUI_; }
@@ -139,6 +142,7 @@ private:
     bool initFlag_ = false;
     bool showShelterFlg_ = false;
     std::string woDeXingxiangFlg_ = "0";
+    std::string propFlg_;
     std::shared_ptr<entity::UserEntity> myUserEntity_;
     std::shared_ptr<shell::TransparentShelterUI> shelter_;
     std::shared_ptr<LobbyRenWuInfoUI> lobbyRenWuInfoUI_;

@@ -13,7 +13,7 @@ namespace zado::ui::lobby {
 // How the lobby shell gets the screens that other parts of the client build: each maker gives
 // the view with the few operations the shell calls on it. The views raise their own events
 // ("ClickSelectGameEvent", "ClickPaiHangBtnEvent", "ClosePaiHangBangEvent",
-// "ZadoGameLiHunSuccess", "CloseMyRecordEvent", "clickShopUICloseBtn",
+// "ZadoGameLiHunSuccess", "CloseMyRecordEvent", "clickShopUICloseBtn", "PropBuySuccess",
 // "clickMyFigureUICloseBtn"). A maker left empty leaves its slot empty, and every operation
 // on an empty slot does nothing.
 struct LobbyScreenMakers {
@@ -35,13 +35,14 @@ struct LobbyScreenMakers {
             updateData;
     };
     // The prop shop and the wardrobe: their own bean counters; the wardrobe may write on the
-    // game socket.
+    // game socket; the shop tells the flag of the prop card that took effect last.
     struct BeanOverlay {
         View view;
         Init init;
         std::function<void(double)> setMoneyText;
         std::function<void(double)> setSilverText;
-        std::function<void(std::shared_ptr<socketdata::MessageSink>)> setGameSocket;
+        std::function<void(std::shared_ptr<socketdata::MessageSink>)> setGameSocket = {};
+        std::function<std::string()> propFlg = {};
     };
 
     // A community screen: init hands it the player's record and the game socket it writes on;

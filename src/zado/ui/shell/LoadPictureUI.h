@@ -25,7 +25,9 @@ public:
     bool hasPicture() const { return picture_ != nullptr; }
 
 protected:
+    // Called with the picture just placed.
     virtual void onPictureShown() {}
+    platform::Bitmap& shownPicture() const { return *picture_; }
 
 private:
     void showBytes(const platform::Bytes& bytes, Verdict verdict);

@@ -172,6 +172,26 @@ TEST_F(GameChoiceTableScrollPaneTest, ItShowsNothingUntilATabAndOneTabAtATime) {
     EXPECT_FALSE(shell->showShelterFlg());
 }
 
+TEST_F(GameChoiceTableScrollPaneTest, ACardThatTookEffectIsRaisedWithTheFlagReadAtThatMoment) {
+    auto shopView = std::make_shared<platform::Sprite>();
+    std::string shopFlag;
+    LobbyScreenMakers makers;
+    makers.shop = [&] {
+        return LobbyScreenMakers::BeanOverlay{shopView, {}, {}, {}, {}, [&] { return shopFlag; }};
+    };
+    auto withShop = std::make_shared<GameChoiceTableScrollPane>(
+        std::make_shared<killrw::RenWuUtil>(), gpu, makers);
+    std::vector<std::string> flags;
+    auto relayed = withShop->addEventListener(DefinitionEventName::PROPBUYSUCCESS,
+                                              [&] { flags.push_back(withShop->getPropFlg()); });
+    shopFlag = "1";
+    shopView->dispatchEvent(DefinitionEventName::PROPBUYSUCCESS);
+    // The shop empties its flag after the event; the shell keeps what it read.
+    shopFlag.clear();
+    EXPECT_EQ(flags, std::vector<std::string>{"1"});
+    EXPECT_EQ(withShop->getPropFlg(), "1");
+}
+
 TEST_F(GameChoiceTableScrollPaneTest, TheShopBorrowsTheFigureAndGivesItBackOnClose) {
     controllerClosesOverlays();
     PersonalPanelRefresh::setMyRW(*shell, *me);

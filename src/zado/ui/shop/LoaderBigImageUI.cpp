@@ -1,0 +1,21 @@
+#include "zado/ui/shop/LoaderBigImageUI.h"
+
+namespace zado::ui::shop {
+
+LoaderBigImageUI::LoaderBigImageUI() : shell::LoadPictureUI("big item picture refused") {
+    setName("LoaderBigImageUI");
+}
+
+void LoaderBigImageUI::setSize(double imgWidth, double imgHeight) {
+    imgWidth_ = imgWidth;
+    imgHeight_ = imgHeight;
+}
+
+void LoaderBigImageUI::onPictureShown() {
+    if (imgWidth_ != kNoSize && imgHeight_ != kNoSize) {
+        shownPicture().setWidth(imgWidth_);
+        shownPicture().setHeight(imgHeight_);
+    }
+}
+
+}  // namespace zado::ui::shop
