@@ -202,31 +202,14 @@ std::string SendXmlHelper::buildClientDaLaBaXml(std::string_view userName,
         .text();
 }
 
-std::string SendXmlHelper::buildClientWoDeXingXiangXml(
-    std::string_view uid, std::string_view yanJing, std::string_view biZi, std::string_view er,
-    std::string_view zui, std::string_view faXing, std::string_view yiFu, std::string_view kuZi,
-    std::string_view xie, std::string_view shiPin, std::string_view neiShiPin,
-    std::string_view taoZhuang, std::string_view erHuan, std::string_view xiangLian,
-    std::string_view weiJin, std::string_view wenShen, std::string_view beiJing) {
-    return OutgoingXml("ClientWoDeXingXiang")
-        .plain("uid", uid)
-        .plain("yanJing", yanJing)
-        .plain("biZi", biZi)
-        .plain("er", er)
-        .plain("zui", zui)
-        .plain("faXing", faXing)
-        .plain("yiFu", yiFu)
-        .plain("kuZi", kuZi)
-        .plain("xie", xie)
-        .plain("shiPin", shiPin)
-        .plain("neiShiPin", neiShiPin)
-        .plain("taoZhuang", taoZhuang)
-        .plain("erHuan", erHuan)
-        .plain("xiangLian", xiangLian)
-        .plain("weiJin", weiJin)
-        .plain("wenShen", wenShen)
-        .plain("beiJing", beiJing)
-        .text();
+std::string SendXmlHelper::buildClientWoDeXingXiangXml(std::int64_t uid,
+                                                       const entity::FigureValues& figure) {
+    OutgoingXml xml("ClientWoDeXingXiang");
+    xml.plain("uid", uid);
+    for (const entity::NamedSlot& named : entity::FigureCarriers::kSocketSave) {
+        xml.plain(named.name, figure[named.slot]);
+    }
+    return xml.text();
 }
 
 std::string SendXmlHelper::buildClientRegisterFigureXml(std::int64_t uid, std::int64_t yuanXingId,

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "zado/entity/FigureDescriptor.h"
+
 namespace zado::socketdata {
 
 // The builders of every message the client writes on the game socket, one per kind, each taking
@@ -39,12 +41,9 @@ public:
     static std::string buildClientLaBaXml(std::string_view uid, std::string_view chatStr);
     static std::string buildClientDaLaBaXml(std::string_view userName, std::string_view passWord,
                                             std::string_view chatStr);
-    static std::string buildClientWoDeXingXiangXml(
-        std::string_view uid, std::string_view yanJing, std::string_view biZi, std::string_view er,
-        std::string_view zui, std::string_view faXing, std::string_view yiFu, std::string_view kuZi,
-        std::string_view xie, std::string_view shiPin, std::string_view neiShiPin,
-        std::string_view taoZhuang, std::string_view erHuan, std::string_view xiangLian,
-        std::string_view weiJin, std::string_view wenShen, std::string_view beiJing);
+    // The saved figure: every value but the body model, under the socket save's names.
+    static std::string buildClientWoDeXingXiangXml(std::int64_t uid,
+                                                   const entity::FigureValues& figure);
     static std::string buildClientRegisterFigureXml(std::int64_t uid, std::int64_t yuanXingId,
                                                     std::int64_t faXing, std::int64_t yanJing,
                                                     std::int64_t biZi, std::int64_t zui,

@@ -251,14 +251,8 @@ void WoDeXingXiangUI::sendSaveNotice() const {
     if (!gameSocket_) {
         return;
     }
-    const entity::UserEntity& r = *record_;
-    const auto text = [](int value) { return std::to_string(value); };
     gameSocket_->sendXmlToServer(socketdata::SendXmlHelper::buildClientWoDeXingXiangXml(
-        text(r.getUid()), text(r.getYanJing()), text(r.getBiZi()), text(r.getEr()),
-        text(r.getZui()), text(r.getFaXing()), text(r.getYiFu()), text(r.getKuZi()),
-        text(r.getXie()), text(r.getShiPin()), text(r.getNeiShiPin()), text(r.getTaoZhuang()),
-        text(r.getErHuan()), text(r.getXiangLian()), text(r.getWeiJin()), text(r.getWenShen()),
-        text(r.getBeiJing())));
+        record_->getUid(), record_->figureValues()));
 }
 
 std::shared_ptr<ui::lobby::LobbyRenWuInfoUI> WoDeXingXiangUI::lobbyPanel() const {

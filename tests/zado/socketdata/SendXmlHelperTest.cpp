@@ -42,8 +42,8 @@ TEST(SendXmlHelperTest, MessagesHaveTheFormOfTheirCatalogue) {
         {S::buildClientDaLaBaXml("neo", "pw", "hey"),
          "<CDaLaBa><r><userName><![CDATA[neo]]></userName><password><![CDATA[pw]]></password>"
          "<chat><![CDATA[hey]]></chat></r></CDaLaBa>"},
-        {S::buildClientWoDeXingXiangXml("42", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
-                                        "11", "12", "13", "14", "15", "-1"),
+        {S::buildClientWoDeXingXiangXml(42,
+                                        {0, 5, 1, 2, 4, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, -1}),
          "<ClientWoDeXingXiang><root><uid>42</uid><yanJing>1</yanJing><biZi>2</biZi><er>3</er>"
          "<zui>4</zui><faXing>5</faXing><yiFu>6</yiFu><kuZi>7</kuZi><xie>8</xie><shiPin>9</shiPin>"
          "<neiShiPin>10</neiShiPin><taoZhuang>11</taoZhuang><erHuan>12</erHuan>"

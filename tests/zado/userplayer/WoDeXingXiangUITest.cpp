@@ -260,9 +260,12 @@ TEST_F(WoDeXingXiangUITest, ACompletedSaveUpdatesTheRecordTellsTheGameServerAndS
     web.respond(1, "<root><flg>1</flg></root>");
     EXPECT_EQ(record->getFaXing(), 8);
     ASSERT_EQ(socket->sent.size(), 1u);
-    EXPECT_EQ(socket->sent[0], socketdata::SendXmlHelper::buildClientWoDeXingXiangXml(
-                                   "10001", "0", "0", "0", "0", "8", "4", "5", "6", "0", "0", "-1",
-                                   "0", "0", "0", "0", "9"));
+    EXPECT_EQ(socket->sent[0],
+              "<ClientWoDeXingXiang><root><uid>10001</uid><yanJing>0</yanJing><biZi>0</biZi>"
+              "<er>0</er><zui>0</zui><faXing>8</faXing><yiFu>4</yiFu><kuZi>5</kuZi><xie>6</xie>"
+              "<shiPin>0</shiPin><neiShiPin>0</neiShiPin><taoZhuang>-1</taoZhuang>"
+              "<erHuan>0</erHuan><xiangLian>0</xiangLian><weiJin>0</weiJin><wenShen>0</wenShen>"
+              "<beiJing>9</beiJing></root></ClientWoDeXingXiang>");
     EXPECT_EQ(promptText(), "保存形象成功!  ");
 }
 
