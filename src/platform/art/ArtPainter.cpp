@@ -1,8 +1,15 @@
 #include "platform/art/ArtPainter.h"
 
 #include "platform/art/ControlPainter.h"
+#include "platform/art/EmoteFacePainter.h"
 #include "platform/art/FormPainter.h"
 #include "platform/art/IconPainter.h"
+#include "platform/art/RolePainter.h"
+#include "platform/art/SeatPainter.h"
+#include "platform/art/TableBadgePainter.h"
+#include "platform/art/TableControlPainter.h"
+#include "platform/art/TableDialogPainter.h"
+#include "platform/art/TableScenePainter.h"
 
 #include <functional>
 #include <string>
@@ -22,7 +29,11 @@ void ArtPainter::paintInto(cairo_t* cr, const PaintRequest& request) {
     const CairoPen pen(cr);
     const std::string_view family = request.styleWord(0);
     bool painted = false;
-    for (const PaintTable* table : {&ControlPainter::table(), &IconPainter::table()}) {
+    for (const PaintTable* table :
+         {&ControlPainter::table(), &IconPainter::table(), &TableScenePainter::table(),
+          &SeatPainter::table(), &RolePainter::table(), &TableBadgePainter::table(),
+          &TableControlPainter::table(), &TableDialogPainter::table(),
+          &EmoteFacePainter::table()}) {
         if (const auto found = table->find(family); found != table->end()) {
             found->second(pen, request);
             painted = true;

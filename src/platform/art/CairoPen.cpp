@@ -52,6 +52,15 @@ void CairoPen::fillVertical(const Box& box, Rgba top, Rgba bottom) const {
     cairo_pattern_destroy(gradient);
 }
 
+void CairoPen::fillRadial(double cx, double cy, double radius, Rgba inner, Rgba outer) const {
+    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, std::max(1.0, radius));
+    cairo_pattern_add_color_stop_rgba(glow, 0, inner.r, inner.g, inner.b, inner.a);
+    cairo_pattern_add_color_stop_rgba(glow, 1, outer.r, outer.g, outer.b, outer.a);
+    cairo_set_source(cr_, glow);
+    cairo_fill_preserve(cr_);
+    cairo_pattern_destroy(glow);
+}
+
 void CairoPen::stroke(Rgba colour, double width) const {
     cairo_set_source_rgba(cr_, colour.r, colour.g, colour.b, colour.a);
     cairo_set_line_width(cr_, width);
@@ -74,6 +83,13 @@ void CairoPen::circle(double cx, double cy, double radius) const {
     cairo_close_path(cr_);
 }
 
+void CairoPen::currentMark(const Box& tab) const {
+    const double height = std::clamp(tab.h * 0.08, 2.0, 5.0);
+    roundedRect({tab.x + tab.w * 0.2, tab.y + tab.h - height - 2, tab.w * 0.6, height}, height / 2);
+    fill(Rgba::hex(0xffffff, 0.95));
+    cairo_new_path(cr_);
+}
+
 void CairoPen::star(double cx, double cy, double outer, double inner, int points) const {
     cairo_new_sub_path(cr_);
     for (int i = 0; i < points * 2; ++i) {
@@ -85,6 +101,16 @@ void CairoPen::star(double cx, double cy, double outer, double inner, int points
 }
 
 void CairoPen::label(std::string_view text, const Box& box, double pixelSize, Rgba colour) const {
+    showLabel(text, box, pixelSize, colour, nullptr);
+}
+
+void CairoPen::outlinedLabel(std::string_view text, const Box& box, double pixelSize, Rgba colour,
+                             Rgba outline) const {
+    showLabel(text, box, pixelSize, colour, &outline);
+}
+
+void CairoPen::showLabel(std::string_view text, const Box& box, double pixelSize, Rgba colour,
+                         const Rgba* outline) const {
     if (text.empty() || box.w <= 0 || box.h <= 0) {
         return;
     }
@@ -107,6 +133,14 @@ void CairoPen::label(std::string_view text, const Box& box, double pixelSize, Rg
     cairo_save(cr_);
     cairo_new_path(cr_);
     cairo_move_to(cr_, box.cx() - width / 2.0, box.cy() - height / 2.0);
+    if (outline != nullptr) {
+        pango_cairo_layout_path(cr_, layout);
+        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_source_rgba(cr_, outline->r, outline->g, outline->b, outline->a);
+        cairo_set_line_width(cr_, std::max(1.5, size * 0.16));
+        cairo_stroke(cr_);
+        cairo_move_to(cr_, box.cx() - width / 2.0, box.cy() - height / 2.0);
+    }
     cairo_set_source_rgba(cr_, colour.r, colour.g, colour.b, colour.a);
     pango_cairo_show_layout(cr_, layout);
     cairo_restore(cr_);

@@ -42,17 +42,27 @@ public:
     void tabShape(const Box& box, double radius) const;
     void fill(Rgba colour) const;
     void fillVertical(const Box& box, Rgba top, Rgba bottom) const;
+    // A glow from the centre outwards, for discs, medallions and lamps.
+    void fillRadial(double cx, double cy, double radius, Rgba inner, Rgba outer) const;
     void stroke(Rgba colour, double width) const;
     // Glossy highlight over the upper part of a rounded shape.
     void sheen(const Box& box, double radius, double strength) const;
     void circle(double cx, double cy, double radius) const;
+    // The bright bar along the foot of the current tab, readable beside its neighbours.
+    void currentMark(const Box& tab) const;
     // Regular star with the given number of points.
     void star(double cx, double cy, double outer, double inner, int points) const;
 
     // Centres one line of text in the box, shrinking the font until it fits.
     void label(std::string_view text, const Box& box, double pixelSize, Rgba colour) const;
+    // The same with a dark rim round each glyph, so the words read over any picture.
+    void outlinedLabel(std::string_view text, const Box& box, double pixelSize, Rgba colour,
+                       Rgba outline) const;
 
 private:
+    void showLabel(std::string_view text, const Box& box, double pixelSize, Rgba colour,
+                   const Rgba* outline) const;
+
     cairo_t* cr_;
 };
 

@@ -1,7 +1,6 @@
 #include "platform/art/ControlPainter.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
@@ -44,42 +43,14 @@ double labelSize(const Box& box) {
     return std::clamp(box.h * 0.42, 8.0, 40.0);
 }
 
-// The chat panel's window, where its logs on the GPU layer are drawn over it.
-Box panelWindow(const Box& box) {
-    constexpr double kSide = 12;
-    constexpr double kTop = 70;
-    constexpr double kFoot = 91;
-    return {box.x + kSide, box.y + kTop, box.w - 2 * kSide, box.h - kTop - kFoot};
-}
-
 void panel(const CairoPen& pen, const PaintRequest& request) {
     const Box box = whole(request).inset(1.5);
-    const bool windowed = request.styleWord(1) == "window";
-    cairo_t* cr = pen.cairo();
-    cairo_save(cr);
-    if (windowed) {
-        const Box window = panelWindow(box);
-        cairo_rectangle(cr, box.x - 2, box.y - 2, box.w + 4, box.h + 4);
-        cairo_rectangle(cr, window.x, window.y, window.w, window.h);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_clip(cr);
-        cairo_new_path(cr);
-    }
     const double radius = radiusFor(box, 18);
     pen.roundedRect(box, radius);
-    // A dialog lets the screen beneath glimmer through; the chat panel hides the table.
-    const double opacity = windowed ? 1.0 : 0.96;
-    pen.fillVertical(box, Rgba::hex(0x34427e, opacity), Rgba::hex(0x1a2146, opacity));
+    // A dialog lets the screen beneath glimmer through.
+    pen.fillVertical(box, Rgba::hex(0x34427e, 0.96), Rgba::hex(0x1a2146, 0.96));
     pen.stroke(Rgba::hex(0x9fb0ff, 0.6), 2);
     pen.sheen(box, radius, 0.12);
-    cairo_restore(cr);
-    if (windowed) {
-        // Opaque, so the logs' lines read clearly over the table beneath.
-        const Box window = panelWindow(box);
-        cairo_rectangle(cr, window.x, window.y, window.w, window.h);
-        cairo_set_source_rgb(cr, 0.04, 0.06, 0.16);
-        cairo_fill(cr);
-    }
     pen.label(request.label, box.inset(box.shortSide() * 0.1), labelSize(box) * 0.6,
               Rgba::hex(0xdfe6ff));
 }
@@ -89,20 +60,12 @@ void screen(const CairoPen& pen, const PaintRequest& request) {
     const std::string_view mood = request.styleWord(1);
     cairo_t* cr = pen.cairo();
     cairo_rectangle(cr, box.x, box.y, box.w, box.h);
-    if (mood == "day") {
-        pen.fillVertical(box, Rgba::hex(0x8cc4f0), Rgba::hex(0xf6dfae));
-    } else if (mood == "night") {
+    if (mood == "night") {
         pen.fillVertical(box, Rgba::hex(0x0c1330), Rgba::hex(0x232a55));
     } else {
         pen.fillVertical(box, Rgba::hex(0x2a1f5c), Rgba::hex(0xb2557a));
     }
     cairo_new_path(cr);
-    if (mood == "day") {
-        pen.circle(box.w * 0.82, box.h * 0.12, box.shortSide() * 0.09);
-        pen.fill(Rgba::hex(0xfff2b0, 0.9));
-        cairo_new_path(cr);
-        return;
-    }
     // A moon and a scatter of stars; the scatter is fixed so that pictures never change.
     pen.circle(box.w * 0.8, box.h * 0.13, box.shortSide() * 0.08);
     pen.fill(Rgba::hex(0xfdf6d8, 0.92));
@@ -178,12 +141,7 @@ void tab(const CairoPen& pen, const PaintRequest& request) {
     pen.label(request.label, box.inset(3), labelSize(box),
               current ? Rgba::hex(0x4a2700) : Rgba::hex(0xdfe6ff));
     if (current) {
-        // The current tab carries a bright bar along its foot, readable beside its neighbours.
-        const double barHeight = std::clamp(box.h * 0.08, 2.0, 5.0);
-        const Box bar{box.x + box.w * 0.2, box.y + box.h - barHeight - 2, box.w * 0.6, barHeight};
-        pen.roundedRect(bar, barHeight / 2);
-        pen.fill(Rgba::hex(0xffffff, 0.95));
-        cairo_new_path(pen.cairo());
+        pen.currentMark(box);
     }
 }
 
@@ -285,24 +243,10 @@ void mask(const CairoPen& pen, const PaintRequest& request) {
     cairo_new_path(pen.cairo());
 }
 
-void bubble(const CairoPen& pen, const PaintRequest& request) {
-    const Box whole_ = whole(request);
-    const double tail = std::min(8.0, whole_.h * 0.25);
-    const Box box{1, 1, whole_.w - 2, whole_.h - tail - 1};
-    pen.roundedRect(box, radiusFor(box, 10));
-    cairo_t* cr = pen.cairo();
-    cairo_move_to(cr, box.w * 0.3, box.y + box.h);
-    cairo_line_to(cr, box.w * 0.36, whole_.h - 0.5);
-    cairo_line_to(cr, box.w * 0.45, box.y + box.h);
-    pen.fillVertical(whole_, Rgba::hex(0xffffff, 0.97), Rgba::hex(0xe5ebff, 0.97));
-    pen.stroke(Rgba::hex(0x6d7cc4), 1);
-}
-
-void levelBar(const CairoPen& pen, const PaintRequest& request, bool vertical) {
+void levelBar(const CairoPen& pen, const PaintRequest& request) {
     const Box box = whole(request).inset(1);
     pen.roundedRect(box, radiusFor(box, 12));
-    cairo_pattern_t* gradient = vertical ? cairo_pattern_create_linear(0, box.y + box.h, 0, box.y)
-                                         : cairo_pattern_create_linear(box.x, 0, box.x + box.w, 0);
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, box.y + box.h, 0, box.y);
     cairo_pattern_add_color_stop_rgb(gradient, 0, 0.25, 0.85, 0.45);
     cairo_pattern_add_color_stop_rgb(gradient, 0.6, 0.98, 0.82, 0.25);
     cairo_pattern_add_color_stop_rgb(gradient, 1, 0.93, 0.33, 0.25);
@@ -338,29 +282,6 @@ void title(const CairoPen& pen, const PaintRequest& request) {
     pen.label(request.label, box.inset(4), box.h * 0.62, Rgba::hex(0xfff3cf));
 }
 
-void chair(const CairoPen& pen, const PaintRequest& request) {
-    const std::string_view part = request.styleWord(1);
-    const Box box = whole(request).inset(2);
-    const double radius = radiusFor(box, 16);
-    pen.roundedRect(box, radius);
-    if (part == "frame") {
-        // The frame around an occupied seat: its middle stays open for the figure.
-        pen.stroke(Rgba::hex(0xffd873, 0.9), 4);
-        return;
-    }
-    if (part == "occupied") {
-        pen.fillVertical(box, Rgba::hex(0x5a6ab3, 0.9), Rgba::hex(0x2d3670, 0.9));
-        pen.stroke(Rgba::hex(0xc7d1ff, 0.5), 1.5);
-        return;
-    }
-    const bool selected = part == "emptyselected";
-    pen.fillVertical(box, selected ? Rgba::hex(0x4fc9b9, 0.75) : Rgba::hex(0x3c477f, 0.6),
-                     selected ? Rgba::hex(0x1f8375, 0.75) : Rgba::hex(0x1e2550, 0.6));
-    cairo_set_dash(pen.cairo(), std::array<double, 2>{8, 5}.data(), 2, 0);
-    pen.stroke(Rgba::hex(0xc7d1ff, 0.7), 2);
-    cairo_set_dash(pen.cairo(), nullptr, 0, 0);
-}
-
 void sortMark(const CairoPen& pen, const PaintRequest& request) {
     const std::string_view order = request.styleWord(1);
     const Box box = whole(request);
@@ -386,25 +307,10 @@ void sortMark(const CairoPen& pen, const PaintRequest& request) {
 
 const PaintTable& ControlPainter::table() {
     static const PaintTable table{
-        {"panel", panel},
-        {"screen", screen},
-        {"strip", strip},
-        {"button", button},
-        {"tab", tab},
-        {"arrow", arrow},
-        {"close", closeMark},
-        {"tick", tickBox},
-        {"radio", radio},
-        {"veil", veil},
-        {"mask", mask},
-        {"bubble", bubble},
-        {"timebar", [](const CairoPen& p, const PaintRequest& r) { levelBar(p, r, false); }},
-        {"levelbar", [](const CairoPen& p, const PaintRequest& r) { levelBar(p, r, true); }},
-        {"meter", meter},
-        {"caption", caption},
-        {"title", title},
-        {"chair", chair},
-        {"sortmark", sortMark},
+        {"panel", panel}, {"screen", screen},   {"strip", strip},     {"button", button},
+        {"tab", tab},     {"arrow", arrow},     {"close", closeMark}, {"tick", tickBox},
+        {"radio", radio}, {"veil", veil},       {"mask", mask},       {"levelbar", levelBar},
+        {"meter", meter}, {"caption", caption}, {"title", title},     {"sortmark", sortMark},
     };
     return table;
 }

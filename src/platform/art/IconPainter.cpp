@@ -106,91 +106,11 @@ void badge(const CairoPen& pen, const PaintRequest& request) {
     clear(pen);
 }
 
-struct RoleLook {
-    Rgba top;
-    Rgba bottom;
-    const char* glyph;
-};
-
-RoleLook roleLook(std::string_view role) {
-    static const std::unordered_map<std::string_view, RoleLook> looks{
-        {"civilian", {Rgba::hex(0x7fd18b), Rgba::hex(0x2f8f47), "民"}},
-        {"killer", {Rgba::hex(0xff6b6b), Rgba::hex(0x9e1b1b), "卧"}},
-        {"detective", {Rgba::hex(0x6aa8ff), Rgba::hex(0x2351b0), "侦"}},
-        {"doctor", {Rgba::hex(0xf7f7f7), Rgba::hex(0xb9c4d6), "医"}},
-        {"sniper", {Rgba::hex(0xb08cff), Rgba::hex(0x5532a8), "狙"}},
-    };
-    const auto found = looks.find(role);
-    return found == looks.end() ? looks.at("civilian") : found->second;
-}
-
-// A role card: an emblem disc with the role's first character and its name below. Animated
-// role icons pulse and settle on the plain card on their last frame.
-void role(const CairoPen& pen, const PaintRequest& request) {
-    const RoleLook look = roleLook(request.styleWord(1));
-    const Box box = whole(request);
-    cairo_t* cr = pen.cairo();
-    cairo_save(cr);
-    if (!request.lastFrame()) {
-        const double scale = 0.85 + 0.15 * std::sin(request.progress() * kPi * 2);
-        cairo_translate(cr, box.cx(), box.cy());
-        cairo_scale(cr, scale, scale);
-        cairo_translate(cr, -box.cx(), -box.cy());
-    }
-    const bool tall = box.h > box.w * 1.15;
-    const Box emblem = tall ? Box{box.x, box.y, box.w, box.w} : box;
-    const double r = emblem.shortSide() / 2 - 2;
-    pen.circle(emblem.cx(), emblem.cy(), r);
-    pen.fillVertical(emblem, look.top, look.bottom);
-    pen.stroke(Rgba::hex(0xffffff, 0.9), std::max(1.5, r * 0.08));
-    const Rgba ink = request.styleWord(1) == "doctor" ? Rgba::hex(0xd02b2b) : Rgba::hex(0xffffff);
-    if (tall) {
-        pen.label(look.glyph, emblem.inset(r * 0.45), r, ink);
-        const Box name{box.x, emblem.y + emblem.h, box.w, box.h - emblem.h};
-        pen.roundedRect(name.inset(3), 8);
-        pen.fill(Rgba::hex(0x111633, 0.8));
-        clear(pen);
-        pen.label(request.label, name.inset(4), name.h * 0.55, Rgba::hex(0xfff3cf));
-    } else {
-        pen.label(request.label, emblem.inset(r * 0.25), r * 0.7, ink);
-    }
-    cairo_restore(cr);
-}
-
-void emote(const CairoPen& pen, const PaintRequest& request) {
-    const Box box = whole(request);
-    const double r = box.shortSide() / 2 - 3;
-    pen.circle(box.cx(), box.cy(), r);
-    pen.fillVertical(box, Rgba::hex(0xfff0a0), Rgba::hex(0xf6b73c));
-    pen.stroke(Rgba::hex(0xa8650c), 2);
-    pen.label(request.label, box.inset(box.shortSide() * 0.2), r * 0.6, Rgba::hex(0x5a2d00));
-}
-
-void action(const CairoPen& pen, const PaintRequest& request) {
-    const Box box = whole(request);
-    const double r = box.shortSide() / 2 - 2;
-    pen.circle(box.cx(), box.cy(), r);
-    pen.fillVertical(box, Rgba::hex(0xff8c5a, 0.95), Rgba::hex(0xc0392b, 0.95));
-    pen.stroke(Rgba::hex(0xffffff), 2.5);
-    pen.label(request.label, box.inset(box.shortSide() * 0.18), r * 0.7, Rgba::hex(0xffffff));
-}
-
 void mark(const CairoPen& pen, const PaintRequest& request) {
     const std::string_view what = request.styleWord(1);
     const Box box = whole(request);
     cairo_t* cr = pen.cairo();
-    if (what == "skull") {
-        const double r = box.shortSide() * 0.38;
-        pen.circle(box.cx(), box.cy() - r * 0.2, r);
-        cairo_rectangle(cr, box.cx() - r * 0.55, box.cy() + r * 0.4, r * 1.1, r * 0.6);
-        pen.fill(Rgba::hex(0xf2f2f2));
-        pen.stroke(Rgba::hex(0x333333), 1.5);
-        for (const double dx : {-0.38, 0.38}) {
-            pen.circle(box.cx() + dx * r, box.cy() - r * 0.25, r * 0.24);
-            pen.fill(Rgba::hex(0x222222));
-            clear(pen);
-        }
-    } else if (what == "heart") {
+    if (what == "heart") {
         const double s = box.shortSide() / 2 - 1;
         cairo_move_to(cr, box.cx(), box.cy() + s * 0.85);
         cairo_curve_to(cr, box.cx() - s * 1.6, box.cy() - s * 0.1, box.cx() - s * 0.6,
@@ -199,13 +119,6 @@ void mark(const CairoPen& pen, const PaintRequest& request) {
                        box.cy() - s * 0.1, box.cx(), box.cy() + s * 0.85);
         cairo_close_path(cr);
         pen.fillVertical(box, Rgba::hex(0xff8fb1), Rgba::hex(0xe0245e));
-    } else if (what == "frame") {
-        pen.roundedRect(box.inset(3), 14);
-        pen.stroke(Rgba::hex(0x5cf2d6), 5);
-    } else if (what == "count") {
-        pen.circle(box.cx(), box.cy(), box.shortSide() / 2 - 1);
-        pen.fillVertical(box, Rgba::hex(0xff6b6b), Rgba::hex(0xc0282d));
-        pen.stroke(Rgba::hex(0xffffff), 2);
     } else {
         const Box tag = box.inset(0.5);
         pen.roundedRect(tag, tag.h / 2);
@@ -215,23 +128,6 @@ void mark(const CairoPen& pen, const PaintRequest& request) {
                   Rgba::hex(0xffffff));
     }
     clear(pen);
-}
-
-void numeral(const CairoPen& pen, const PaintRequest& request, Rgba top, Rgba bottom, Rgba ink) {
-    const Box box = whole(request).inset(1);
-    pen.roundedRect(box, box.shortSide() * 0.3);
-    pen.fillVertical(box, top, bottom);
-    pen.stroke(Rgba::hex(0xffffff, 0.5), 1);
-    pen.label(request.label, box.inset(1), box.h * 0.9, ink);
-}
-
-void digit(const CairoPen& pen, const PaintRequest& request) {
-    numeral(pen, request, Rgba::hex(0x1b2250), Rgba::hex(0x0c1030), Rgba::hex(0xffd25a));
-}
-
-void seat(const CairoPen& pen, const PaintRequest& request) {
-    numeral(pen, request, Rgba::hex(0xffd873, 0.95), Rgba::hex(0xf09a2c, 0.95),
-            Rgba::hex(0x4a2700));
 }
 
 void medal(const CairoPen& pen, const PaintRequest& request) {
@@ -314,31 +210,6 @@ void clip(const CairoPen& pen, const PaintRequest& request) {
         }
         pen.label(request.label, Box{0, box.cy() + box.shortSide() * 0.4, box.w, 28}, 20,
                   Rgba::hex(0xffffff));
-    } else if (motion == "death") {
-        pen.roundedRect(box.inset(2), 14);
-        pen.fill(Rgba::hex(0x000000, 0.55 * p));
-        clear(pen);
-        const double r = box.shortSide() * 0.3 * (0.5 + 0.5 * p);
-        pen.circle(box.cx(), box.cy(), r);
-        pen.fill(Rgba::hex(0xd63031, 0.4 + 0.6 * p));
-        pen.stroke(Rgba::hex(0xffffff, p), 3);
-        pen.label(request.label, Box{box.cx() - r, box.cy() - r, 2 * r, 2 * r}.inset(r * 0.2),
-                  r * 0.8, Rgba::hex(0xffffff, p));
-    } else if (motion == "speaker") {
-        cairo_move_to(cr, box.w * 0.1, box.h * 0.38);
-        cairo_line_to(cr, box.w * 0.3, box.h * 0.38);
-        cairo_line_to(cr, box.w * 0.5, box.h * 0.15);
-        cairo_line_to(cr, box.w * 0.5, box.h * 0.85);
-        cairo_line_to(cr, box.w * 0.3, box.h * 0.62);
-        cairo_line_to(cr, box.w * 0.1, box.h * 0.62);
-        cairo_close_path(cr);
-        pen.fill(Rgba::hex(0xffd873));
-        clear(pen);
-        const int waves = 1 + static_cast<int>(p * 2.999);
-        for (int i = 0; i < waves; ++i) {
-            cairo_arc(cr, box.w * 0.5, box.cy(), box.h * (0.18 + 0.14 * i), -kPi / 4, kPi / 4);
-            pen.stroke(Rgba::hex(0xffd873), 2);
-        }
     } else {
         // A glowing pill that breathes: splash titles and hints.
         const double glow = 0.5 + 0.5 * std::sin(p * kPi);
@@ -358,8 +229,7 @@ void clip(const CairoPen& pen, const PaintRequest& request) {
 
 const PaintTable& IconPainter::table() {
     static const PaintTable table{
-        {"badge", badge}, {"role", role}, {"emote", emote}, {"action", action}, {"mark", mark},
-        {"digit", digit}, {"seat", seat}, {"medal", medal}, {"figure", figure}, {"clip", clip},
+        {"badge", badge}, {"mark", mark}, {"medal", medal}, {"figure", figure}, {"clip", clip},
     };
     return table;
 }

@@ -20,7 +20,7 @@ const char* const kManifest =
     "GoBtn\tart-button\t-\t80x40\t-\tbutton:normal\t跳转\t-\t-\n"
     "SpinMC\tart-clip\t-\t50x50\t-\tclip:spinner\t-\t-\t8\n"
     "OddPic\tart-picture\t-\t20x20\t-\tno-such-style\t-\t-\t-\n"
-    "ChatPanelPicBM\tbitmap\t720x851\t720x851\t-\tpanel:window\t-\t-\t-\n";
+    "ChatPanelPicBM\tbitmap\t720x851\t720x851\t-\tboard:window\t-\t-\t-\n";
 
 class ArtPicturesTest : public ::testing::Test {
 protected:

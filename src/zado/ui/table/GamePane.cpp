@@ -945,7 +945,7 @@ void GamePane::removeAllDia() {
 }
 
 void GamePane::insertMenuDialog(const View& dialog) {
-    TableViews::insertAt(*this, dialog, kMenuDialogPlace);
+    parts_->putOnDialogLayer(dialog);
 }
 
 void GamePane::showMoFaOptionUI(int grade) {

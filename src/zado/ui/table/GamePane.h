@@ -40,9 +40,8 @@ class GamePane final : public TableScreen {
 public:
     using View = std::shared_ptr<platform::DisplayObject>;
     static constexpr int kSeatCount = 16;
-    // Where the countdown and the menu's dialogs go in the child list when they open.
+    // Where the countdown goes in the child list when it opens, under the dialog layer.
     static constexpr std::size_t kTimePlace = 59;
-    static constexpr std::size_t kMenuDialogPlace = GamePaneParts::kDialogPosition;
 
     // The room-chat panel's logs show through the GPU chat holder; tests may go without one.
     // The gift picker asks the web service for its catalogue through the poster; a screen

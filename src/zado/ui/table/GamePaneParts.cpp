@@ -1,5 +1,6 @@
 #include "zado/ui/table/GamePaneParts.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -83,6 +84,40 @@ void GamePaneParts::toggleMenu() {
 void GamePaneParts::raiseOwnRole() {
     TableViews::putOnTop(screen_, roleIcon_);
     TableViews::putOnTop(screen_, roleName_);
+    // The night panel raises the role over the seats; the open dialogs stay above it.
+    for (const auto& dialog : openLayerDialogs()) {
+        TableViews::putOnTop(screen_, dialog);
+    }
+}
+
+std::vector<std::shared_ptr<platform::DisplayObject>> GamePaneParts::openLayerDialogs() {
+    std::vector<std::shared_ptr<platform::DisplayObject>> open;
+    std::erase_if(layerDialogs_, [&](const std::weak_ptr<platform::DisplayObject>& kept) {
+        auto dialog = kept.lock();
+        if (dialog == nullptr || dialog->parent() != &screen_) {
+            return true;
+        }
+        open.push_back(std::move(dialog));
+        return false;
+    });
+    return open;
+}
+
+void GamePaneParts::putOnDialogLayer(const std::shared_ptr<platform::DisplayObject>& dialog) {
+    TableViews::takeOff(dialog);
+    std::size_t place = kDialogPosition;
+    std::vector<std::shared_ptr<platform::DisplayObject>> below{roleIcon_, roleName_};
+    for (auto& open : openLayerDialogs()) {
+        below.push_back(std::move(open));
+    }
+    for (const auto& view : below) {
+        if (view->parent() == &screen_) {
+            place =
+                std::max(place, static_cast<std::size_t>(screen_.getChildIndex(view.get())) + 1);
+        }
+    }
+    TableViews::insertAt(screen_, dialog, place);
+    layerDialogs_.push_back(dialog);
 }
 
 void GamePaneParts::showShenFen(const std::string& card) {
@@ -111,10 +146,6 @@ void GamePaneParts::setPaiMaiList(const std::string& names) {
     if (queueList_->parent() == &screen_) {
         queueList_->showAllPaiMaiInfo();
     }
-}
-
-void GamePaneParts::putAboveSeats(const std::shared_ptr<platform::DisplayObject>& dialog) {
-    TableViews::insertAt(screen_, dialog, kDialogPosition);
 }
 
 void GamePaneParts::showDialogRenWu(const std::string& requestURL, const std::string& url, int uid,
@@ -154,13 +185,13 @@ void GamePaneParts::setPangGuanZheList(const std::string& names) {
 void GamePaneParts::showPangGuanZhe() {
     menu_->closeGameBtnMenuUI();
     spectatorList_->showAllPangGunZhe();
-    putAboveSeats(spectatorList_);
+    putOnDialogLayer(spectatorList_);
 }
 
 void GamePaneParts::showPaiMaiInfo() {
     menu_->closeGameBtnMenuUI();
     queueList_->showAllPaiMaiInfo();
-    putAboveSeats(queueList_);
+    putOnDialogLayer(queueList_);
 }
 
 void GamePaneParts::showFZKickDiaUI(int mode) {
@@ -168,7 +199,7 @@ void GamePaneParts::showFZKickDiaUI(int mode) {
     DialogParts::detach(*kick_);
     kick_->showBtn(mode);
     kick_->show();
-    putAboveSeats(kick_);
+    putOnDialogLayer(kick_);
 }
 
 void GamePaneParts::showGameOverMsgDiaUI(const std::string& html) {

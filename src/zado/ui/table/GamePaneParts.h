@@ -32,7 +32,7 @@ namespace zado::ui::table {
 // re-raise their events on the screen.
 class GamePaneParts {
 public:
-    // Where the menu's dialogs are inserted among the screen's children.
+    // The lowest place of the dialog layer among the screen's children: above the seats.
     static constexpr std::size_t kDialogPosition = 60;
 
     // The room-chat panel's logs show through the GPU chat holder (none in tests).
@@ -65,6 +65,9 @@ public:
     void showGameOverMsgDiaUI(const std::string& html);
     // Takes off every dialog of these parts.
     void removeDialogs();
+    // Opens the dialog on the dialog layer: just above the own role's icon and name, and above
+    // the layer's dialogs still open, so the one opened last lies on top.
+    void putOnDialogLayer(const std::shared_ptr<platform::DisplayObject>& dialog);
 
     TableChatHost& chat() { return *chat_; }
     const TableChatHost& chat() const { return *chat_; }
@@ -85,8 +88,9 @@ public:
 private:
     void listen();
     void raiseOnScreen(platform::EventDispatcher& source, std::string_view event);
-    void putAboveSeats(const std::shared_ptr<platform::DisplayObject>& dialog);
     void raiseOwnRole();
+    // The layer's dialogs still on the screen, the one opened last at the end.
+    std::vector<std::shared_ptr<platform::DisplayObject>> openLayerDialogs();
 
     platform::Sprite& screen_;
     std::shared_ptr<GameRoomBGUI> background_;
@@ -104,6 +108,7 @@ private:
     std::shared_ptr<GamePangGuanZheUI> spectatorList_ = std::make_shared<GamePangGuanZheUI>();
     std::shared_ptr<GameOverMsgDiaUI> gameOver_ = std::make_shared<GameOverMsgDiaUI>();
     std::shared_ptr<XingXiangDialogUI> profile_ = std::make_shared<XingXiangDialogUI>();
+    std::vector<std::weak_ptr<platform::DisplayObject>> layerDialogs_;
     std::unique_ptr<TableChatHost> chat_;
     std::vector<platform::Subscription> subscriptions_;
 };

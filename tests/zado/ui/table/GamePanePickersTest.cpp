@@ -72,7 +72,8 @@ TEST_F(GamePanePickersTest, ThePickerOpensOnTheMenuLayerAndAsksForTheCatalogueOn
     pane->clickGongNengMenuBtn();
     pane->showPresentOptionUI(kWebUrl, "neo", 5, "bob", 0);
     EXPECT_EQ(pane->menu()->parent(), nullptr) << "the menu closes";
-    EXPECT_EQ(indexIn(*pane, picker()), static_cast<int>(GamePane::kMenuDialogPlace));
+    EXPECT_EQ(indexIn(*pane, picker()), indexIn(*pane, *pane->shenFenText()) + 1)
+        << "just above the own role";
     EXPECT_EQ(picker().accepterText().text(), "bob");
     EXPECT_EQ(pane->getSelNumber(), "5");
     EXPECT_EQ(pane->getAccepterNumber(), "5");
@@ -156,8 +157,8 @@ TEST_F(GamePanePickersTest, TheChooserOpensOnItsFirstTabAndItsButtonsAreTheEngin
     pane->showMoFaOptionUI(-3);
     EXPECT_EQ(pane->menu()->parent(), nullptr) << "the menu closes";
     const MoFaOptionUI& chooser = pane->moFaChooser();
-    EXPECT_EQ(indexIn(*pane, chooser), static_cast<int>(GamePane::kMenuDialogPlace))
-        << "shown once, at the menu's dialog layer";
+    EXPECT_EQ(indexIn(*pane, chooser), indexIn(*pane, *pane->shenFenText()) + 1)
+        << "shown once, on the dialog layer just above the own role";
     EXPECT_EQ(chooser.tempGrade(), -3);
     EXPECT_EQ(chooser.tabs().parent(), &chooser);
     EXPECT_EQ(pane->getMoFaGanTan()->parent(), &chooser);

@@ -175,7 +175,7 @@ TEST_F(GamePaneTest, ByDayOnlyTheTextVariantReturnsToTableChat) {
     }
 }
 
-TEST_F(GamePaneTest, TheCountdownGoesToPlace59AndTheMenuPanelsTo60) {
+TEST_F(GamePaneTest, TheCountdownGoesToPlace59AndTheMenuPanelsAboveTheOwnRole) {
     for (const char* variant : {"yuyin", "text"}) {
         SCOPED_TRACE(variant);
         const auto pane = build(variant);
@@ -189,9 +189,10 @@ TEST_F(GamePaneTest, TheCountdownGoesToPlace59AndTheMenuPanelsTo60) {
                   variant == std::string("yuyin") ? "VideoBGPic" : "ShenFenPaiUI");
         EXPECT_EQ(pane->numChildren(), children + 1);
         pane->showMoFaOptionUI(3);
-        EXPECT_EQ(indexIn(*pane, pane->moFaOption()), 60);
+        const int role = indexIn(*pane, pane->shenFenText());
+        EXPECT_EQ(indexIn(*pane, pane->moFaOption()), role + 1);
         pane->showFZKickDiaUI(1);
-        EXPECT_EQ(indexIn(*pane, pane->fzKickDia()), 60);
+        EXPECT_EQ(indexIn(*pane, pane->fzKickDia()), role + 2) << "opened last, on top";
         pane->removeTime();
         EXPECT_FALSE(isShownIn(*pane->timeUI(), *pane));
     }

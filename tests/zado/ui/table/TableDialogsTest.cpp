@@ -2,10 +2,15 @@
 // table screen opens them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/render/Renderer.h"
+#include "support/PictureComparison.h"
 #include "support/ShellFixture.h"
 #include "zado/ui/table/GameOverMsgDiaUI.h"
 #include "zado/ui/table/GamePane.h"
@@ -173,6 +178,96 @@ TEST_F(TableScreenDialogsTest, TheKickDialogOpensInItsModeAboveTheSeatsAndRelays
     pane->removeFZKickDiaUI();
     EXPECT_FALSE(onScreen(*pane->parts().kickDialog()));
     pane->removeFZKickDiaUI();
+}
+
+// Whether the own role shows in the frame where a dialog's board lies over it: there the board
+// hides it, so showing or hiding the role changes nothing but rendering noise.
+bool roleShowsThrough(platform::Stage& stage, GamePane& pane,
+                      const platform::DisplayObject& board) {
+    const auto icon = pane.shenFenIcon();
+    const auto name = pane.shenFenText();
+    const platform::Rectangle role = icon->getBounds(&stage).united(name->getBounds(&stage));
+    // Inside the board's frame, clear of its rounded corners: their edge lets a glint through.
+    constexpr double kSide = 30;
+    constexpr double kEdge = 6;
+    platform::Rectangle over = board.getBounds(&stage);
+    over = {over.x + kSide, over.y + kEdge, over.width - 2 * kSide, over.height - 2 * kEdge};
+    const double left = std::max(role.x, over.x);
+    const double top = std::max(role.y, over.y);
+    const platform::Rectangle place{left, top, std::min(role.right(), over.right()) - left,
+                                    std::min(role.bottom(), over.bottom()) - top};
+    EXPECT_GT(place.width * place.height, 0.3 * role.width * role.height)
+        << "the board lies over a good part of the role";
+    platform::Renderer shown(stage, 720, 1280);
+    shown.render();
+
+    icon->setVisible(false);
+    name->setVisible(false);
+    platform::Renderer hidden(stage, 720, 1280);
+    hidden.render();
+    icon->setVisible(true);
+    name->setVisible(true);
+    for (int y = static_cast<int>(place.y); y < static_cast<int>(place.bottom()); ++y) {
+        for (int x = static_cast<int>(place.x); x < static_cast<int>(place.right()); ++x) {
+            const uint32_t a = shown.frame().pixel(x, y);
+            const uint32_t b = hidden.frame().pixel(x, y);
+            for (int shift = 0; shift < 32; shift += 8) {
+                if (std::abs(static_cast<int>((a >> shift) & 0xff) -
+                             static_cast<int>((b >> shift) & 0xff)) >
+                    testsupport::PictureComparison::kChannelStep) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(TableScreenDialogsTest, EveryDialogOpensOverTheOwnRoleAndTheLastOpenedLiesOnTop) {
+    pane->showShenFen("0");
+    ASSERT_TRUE(roleShowsThrough(stage, *pane, *pane)) << "the role's icon and name are drawn";
+    struct Opening {
+        const char* dialog;
+        std::function<void()> open;
+        const platform::DisplayObject* view;
+    };
+    const std::vector<Opening> openings{
+        {"kick dialog", [&] { pane->showFZKickDiaUI(1); }, pane->parts().kickDialog().get()},
+        {"emote chooser", [&] { pane->showMoFaOptionUI(0); }, &pane->moFaChooser()},
+        {"spectator list", [&] { pane->parts().showPangGuanZhe(); },
+         pane->parts().spectatorList().get()},
+        {"queue list", [&] { pane->parts().showPaiMaiInfo(); }, pane->parts().queueList().get()},
+    };
+    const auto above = [&](const platform::DisplayObject* upper,
+                           const platform::DisplayObject* lower) {
+        return pane->getChildIndex(upper) > pane->getChildIndex(lower);
+    };
+    const platform::DisplayObject* previous = nullptr;
+    for (const Opening& opening : openings) {
+        opening.open();
+        ASSERT_EQ(opening.view->parent(), pane.get()) << opening.dialog;
+        EXPECT_TRUE(above(opening.view, pane->shenFenText().get())) << opening.dialog;
+        if (previous != nullptr) {
+            EXPECT_TRUE(above(opening.view, previous))
+                << opening.dialog << " opened last lies over the one before";
+        }
+        previous = opening.view;
+    }
+    // Nightfall raises the role over the seats, and still not over the open dialogs.
+    pane->setGameRoomBG(1);
+    ASSERT_EQ(previous->parent(), pane.get());
+    EXPECT_TRUE(above(previous, pane->shenFenText().get()));
+    pane->removeAllDia();
+    pane->removeMoFaOptionUI();
+    pane->showMoFaOptionUI(0);
+    EXPECT_FALSE(
+        roleShowsThrough(stage, *pane, *pane->moFaChooser().getChildByName("BiaoQingBGPic")))
+        << "the emote chooser hides the role";
+    pane->removeMoFaOptionUI();
+    pane->showFZKickDiaUI(1);
+    EXPECT_FALSE(roleShowsThrough(stage, *pane,
+                                  *pane->parts().kickDialog()->getChildByName("FZKickDiaBGPic")))
+        << "the kick dialog hides the role";
 }
 
 }  // namespace
