@@ -5,6 +5,7 @@
 
 #include "zado/community/FamilyUI.h"
 #include "zado/community/ForumUI.h"
+#include "zado/community/HunLiDianTangUI.h"
 #include "zado/main/ShopMaker.h"
 #include "zado/main/TableMakers.h"
 #include "zado/main/WardrobeMaker.h"
@@ -30,6 +31,7 @@ ui::lobby::LobbyShellFactory lobbyShells(web::WebRequestPoster& poster,
                                                        community::ForumUI::kZadoAllPost);
         makers.zadoAllTeacherPost = community::ForumUI::maker(
             poster, renWuUtil, "zadoAllTeacherPostUI", community::ForumUI::kZadoAllTeacherPost);
+        makers.hunLiDianTang = community::HunLiDianTangUI::maker(poster, feedback, renWuUtil);
         return std::make_shared<ui::lobby::ScrollPaneLobbyShell>(
             std::move(renWuUtil), userplayer::ChoiceSeat::gameGpuUI, std::move(makers));
     };

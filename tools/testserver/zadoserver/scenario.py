@@ -30,7 +30,7 @@ from .xmldoc import as_text
 SCENARIO_KEYS = {"web", "game", "note"}
 GAME_KEYS = {"autoLogin", "steps", "lobby", "tables", "judge", "requests", "note"}
 WEB_KEYS = {"serviceInfo", "rooms", "occupancy", "resources", "catalogue", "mediaServer", "mediaProject", "leaderboards",
-            "presents", "families", "forums", "note"}
+            "presents", "families", "forums", "weddings", "note"}
 STEP_KEYS = {"expect", "fields", "delay", "send", "close", "note"}
 MESSAGE_KEYS = {"kind", "fields", "groups", "group", "cdata", "raw", "notice", "values"}
 

@@ -13,7 +13,7 @@ from typing import Callable
 
 from .accounts import FIGURE_SLOTS, Account, AccountBook
 from .catalogue import NEXT_LIST, Catalogue
-from . import records, shop, wardrobe
+from . import records, shop, wardrobe, weddings
 from .leaderboards import FIGURE_GROUP, FIGURE_PATH, LEADERBOARD_PATHS, figure_reply, leaderboard_reply
 from .presents import PRESENTS_PATH, presents_reply
 from .shape import CDATA, FieldSpec, Group, check_group, read_group
@@ -67,6 +67,7 @@ class WebSetup:
     media_project: str = DEFAULT_MEDIA_PROJECT
     leaderboards: dict = field(default_factory=dict)
     presents: object = None
+    weddings: weddings.WeddingBook = field(default_factory=weddings.WeddingBook)
 
     @classmethod
     def from_scenario(cls, web: dict, base_url: str, game_host: str, game_port: int,
@@ -91,6 +92,7 @@ class WebSetup:
         setup.media_project = media_project or web.get("mediaProject", DEFAULT_MEDIA_PROJECT)
         setup.leaderboards = web.get("leaderboards", {})
         setup.presents = web.get("presents")
+        setup.weddings = weddings.WeddingBook(web.get("weddings"))
         return setup
 
     def room_row(self, room: dict) -> list[tuple[str, object]]:
@@ -323,3 +325,9 @@ ROUTES.update({path: Route(shop.GROUP, _specs(*names), handler) for path, names,
     (shop.BUY_PATH, shop.BUY_FIELDS, shop.buy), (shop.GIVE_PATH, shop.GIVE_FIELDS, shop.give),
     (shop.RENAME_PATH, shop.RENAME_FIELDS, shop.rename), (shop.SCORE_PATH, shop.SCORE_FIELDS, shop.reset_score),
     (shop.CARD_PATH, shop.CARD_FIELDS, shop.use_card)]})
+
+# The wedding hall's couples and blessings, kept in the setup's wedding book.
+ROUTES[weddings.LIST_PATH] = Route(weddings.GROUP, _specs(*weddings.LIST_FIELDS),
+                                   lambda request, setup, accounts: setup.weddings.couple_list(request, setup, accounts))
+ROUTES[weddings.BLESS_PATH] = Route(weddings.GROUP, _specs(*weddings.BLESS_FIELDS),
+                                    lambda request, setup, accounts: setup.weddings.bless(request, setup, accounts))

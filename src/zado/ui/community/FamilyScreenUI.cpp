@@ -23,8 +23,7 @@ bool isInside(const platform::DisplayObject* view, const platform::DisplayObject
 
 FamilyScreenUI::FamilyScreenUI() {
     root_->setName("familyUI");
-    root_->setScale(kScale, kScale);
-    root_->setPosition(0, kTop);
+    cover_ = CommunityFrame::fit(*root_);
     myFamilyUI_->setVisible(false);
     allFamilyUI_->setVisible(false);
     root_->addChild(myFamilyUI_);
@@ -68,8 +67,7 @@ FamilyScreenUI::FamilyScreenUI() {
     relay(*createFamily_, Events::kConfirmCreateFamily);
 
     // The message box covers the whole design screen, whatever the scale of the family views.
-    message_->setScale(1 / kScale, 1 / kScale);
-    message_->setPosition(0, -kTop / kScale);
+    CommunityFrame::spanDesignScreen(*message_);
     listening_.push_back(message_->addEventListener(
         shell::MessageSimUI::kAddEvent, [this] { FamilyArt::putOnTop(*root_, message_); }));
     listening_.push_back(root_->addTouchListener(
@@ -99,7 +97,7 @@ void FamilyScreenUI::removeAllUI() {
 
 void FamilyScreenUI::removeAllBtn() {
     for (const View* look :
-         {&myFamilyOff_, &myFamilyOn_, &familyListOff_, &familyListOn_, &closeBtn_}) {
+         {&myFamilyOff_, &myFamilyOn_, &familyListOff_, &familyListOn_, &closeBtn_, &cover_}) {
         (*look)->setVisible(false);
     }
 }
@@ -111,6 +109,7 @@ void FamilyScreenUI::showLooks(bool myFamilyOn) {
     familyListOn_->setVisible(!myFamilyOn);
     familyListOff_->setVisible(myFamilyOn);
     closeBtn_->setVisible(true);
+    cover_->setVisible(true);
 }
 
 void FamilyScreenUI::showMyFamily(const Members& members, const entity::ZadoFamilyEntity& family,

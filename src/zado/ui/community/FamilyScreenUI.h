@@ -10,6 +10,7 @@
 #include "zado/ui/community/AllFamilyUI.h"
 #include "zado/ui/community/AssignFamilyUI.h"
 #include "zado/ui/community/AuthorityListUI.h"
+#include "zado/ui/community/CommunityFrame.h"
 #include "zado/ui/community/CreateFamilyUI.h"
 #include "zado/ui/community/DismissFamilyUI.h"
 #include "zado/ui/community/FamilyArt.h"
@@ -28,18 +29,18 @@ namespace zado::ui::community {
 // The family screen's views, built once: the two tabs with their looks and the close button,
 // the member pop-up, the leader tools menu, the rights overview, the four dialogs and the
 // message box. The 480 x 320 layout is shown 1.5 times larger, across the 720-wide design
-// screen and centred on its height. The screen has no backdrop: with both tabs hidden the lobby
-// beneath stays usable. Every event of its views is raised again on the screen itself.
+// screen and centred on its height. The cover over the rest of the design screen shows with the
+// tabs: with both tabs hidden the lobby beneath stays usable. Every event of its views is raised
+// again on the screen itself.
 class FamilyScreenUI : public FamilyScreen {
 public:
-    static constexpr double kScale = 1.5;
+    static constexpr double kScale = CommunityFrame::kScale;
     // The pop-up stays inside these edges of the design screen.
     static constexpr double kPopUpRight = FamilyArt::kDesignWidth - 18;
     static constexpr double kPopUpBottom = FamilyArt::kDesignHeight - 15;
     static constexpr double kPopUpGap = 5;
 
-    static constexpr double kTop =
-        (util::ZadoGameConst::SCREEN_USE_HEIGHT - FamilyArt::kDesignHeight * kScale) / 2;
+    static constexpr double kTop = CommunityFrame::kTop;
 
     FamilyScreenUI();
 
@@ -102,6 +103,9 @@ private:
     View familyListOff_;
     View familyListOn_;
     View closeBtn_;
+    // Shown with the close button only: until the family data arrives the screen shows nothing
+    // and the lobby beneath stays usable.
+    View cover_;
     std::shared_ptr<FamilyMemberOptionUI> memberOption_ = std::make_shared<FamilyMemberOptionUI>();
     std::shared_ptr<LeaderWayAllBtnUI> leaderWay_ = std::make_shared<LeaderWayAllBtnUI>();
     std::shared_ptr<AuthorityListUI> authority_ = std::make_shared<AuthorityListUI>();

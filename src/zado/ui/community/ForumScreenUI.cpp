@@ -10,8 +10,7 @@ ForumScreenUI::ForumScreenUI(const std::string& name,
                                                [this] { raise(Events::kPageDown); },
                                                [this] { raise(Events::kGo); }})) {
     root_->setName(name);
-    root_->setScale(kScale, kScale);
-    root_->setPosition(0, kTop);
+    CommunityFrame::fit(*root_);
     FamilyArt::backing(*root_, 0, 0, FamilyArt::kDesignWidth, FamilyArt::kDesignHeight);
     FamilyArt::place(*root_, "ZadoPostBGPic", 0, 0, FamilyArt::kDesignWidth,
                      FamilyArt::kDesignHeight);
@@ -34,8 +33,7 @@ ForumScreenUI::ForumScreenUI(const std::string& name,
         relay(*postReply_, *event);
     }
     // The prompt covers the whole design screen, whatever the scale of the forum views.
-    message_->setScale(1 / kScale, 1 / kScale);
-    message_->setPosition(0, -kTop / kScale);
+    CommunityFrame::spanDesignScreen(*message_);
     listening_.push_back(message_->addEventListener(
         shell::MessageSimUI::kAddEvent, [this] { FamilyArt::putOnTop(*root_, message_); }));
 }

@@ -7,6 +7,7 @@
 #include "killrw/RenWuUtil.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/Subscription.h"
+#include "zado/ui/community/CommunityFrame.h"
 #include "zado/ui/community/FamilyArt.h"
 #include "zado/ui/community/ForumMessageBox.h"
 #include "zado/ui/community/ForumPageBar.h"
@@ -25,9 +26,8 @@ namespace zado::ui::community {
 // is raised again on the screen itself.
 class ForumScreenUI : public ForumScreen {
 public:
-    static constexpr double kScale = 1.5;
-    static constexpr double kTop =
-        (util::ZadoGameConst::SCREEN_USE_HEIGHT - FamilyArt::kDesignHeight * kScale) / 2;
+    static constexpr double kScale = CommunityFrame::kScale;
+    static constexpr double kTop = CommunityFrame::kTop;
 
     ForumScreenUI(const std::string& name, const std::shared_ptr<killrw::RenWuUtil>& renWuUtil);
 

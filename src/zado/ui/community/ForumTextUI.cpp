@@ -29,7 +29,7 @@ const ForumTextUI::Format ForumTextUI::kPostReplContentInput{
 ForumTextUI::ForumTextUI(const Format& format) {
     setName(format.name);
     platform::TextFormat text =
-        shell::DialogParts::format(FamilyArt::kBlack, FamilyArt::kTextSize, format.align);
+        shell::DialogParts::format(format.color, FamilyArt::kTextSize, format.align);
     text.font = "宋体";
     text.bold = format.bold;
     field_->setName(std::string(format.name) + "Field");
@@ -44,6 +44,9 @@ ForumTextUI::ForumTextUI(const Format& format) {
     field_->setMouseEnabled(input);
     if (input) {
         field_->setMaxChars(format.maxChars);
+        if (*format.allowed != '\0') {
+            field_->setRestrict(format.allowed);
+        }
         field_->setBackground(true);
         field_->setBackgroundColor(FamilyArt::kWhite);
     }

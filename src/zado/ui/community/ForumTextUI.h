@@ -1,18 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "zado/ui/community/FamilyArt.h"
 
 namespace zado::ui::community {
 
-// One text view of the forums: a field of fixed format, created empty, in "宋体" at size 12,
-// that shows what setValue hands it as plain text. Display views take no selection and no
-// edit; the two inputs take at most their number of characters.
+// One text view of the forums and the wedding hall: a field of fixed format, created empty, in
+// "宋体" at size 12, that shows what setValue hands it as plain text. Display views take no
+// selection and no edit; the inputs take at most their number of characters.
 class ForumTextUI : public platform::Sprite {
 public:
     struct Format {
@@ -24,6 +26,9 @@ public:
         platform::TextAlign align;
         // Zero for a display view.
         std::size_t maxChars;
+        uint32_t color = FamilyArt::kBlack;
+        // The characters an input takes, as a restriction pattern; all when empty.
+        const char* allowed = "";
     };
 
     static const Format kPostCellTitle;

@@ -48,6 +48,7 @@ GameChoiceTableScrollPane::GameChoiceTableScrollPane(std::shared_ptr<killrw::Ren
       family_(made(makers.family)),
       zadoAllPost_(made(makers.zadoAllPost)),
       zadoAllTeacherPost_(made(makers.zadoAllTeacherPost)),
+      hunLiDianTangUI_(made(makers.hunLiDianTang)),
       confirmForm_(std::make_shared<shell::ConfirmForm>()) {
     for (const std::string& event :
          {DefinitionEventName::CLICKDAOJUSHANGCHENGBTN, DefinitionEventName::CLICKWODEXINGXIANGBTN,
@@ -92,7 +93,7 @@ GameChoiceTableScrollPane::GameChoiceTableScrollPane(std::shared_ptr<killrw::Ren
         removeIfShown(record_.view);
     });
     for (const LobbyScreenMakers::CommunityOverlay* screen :
-         {&family_, &zadoAllPost_, &zadoAllTeacherPost_}) {
+         {&family_, &zadoAllPost_, &zadoAllTeacherPost_, &hunLiDianTangUI_}) {
         if (screen->reportMoneyTo) {
             screen->reportMoneyTo([this](double money) { setMoneyText(money); });
         }
@@ -140,6 +141,11 @@ void GameChoiceTableScrollPane::showZadoAllPost(
 void GameChoiceTableScrollPane::showZadoAllTeacherPost(
     const std::shared_ptr<entity::UserEntity>& myUserEntity) {
     showCommunity(zadoAllTeacherPost_, myUserEntity);
+}
+
+void GameChoiceTableScrollPane::showHunYinDianTang(
+    const std::shared_ptr<entity::UserEntity>& myUserEntity) {
+    showCommunity(hunLiDianTangUI_, myUserEntity);
 }
 
 void GameChoiceTableScrollPane::showCommunity(

@@ -84,6 +84,8 @@ public:
     // The two forums: each starts again at its first page and is added on top.
     void showZadoAllPost(const std::shared_ptr<entity::UserEntity>& myUserEntity);
     void showZadoAllTeacherPost(const std::shared_ptr<entity::UserEntity>& myUserEntity);
+    // The wedding hall: starts again at its first page and is added on top.
+    void showHunYinDianTang(const std::shared_ptr<entity::UserEntity>& myUserEntity);
     // With "all": the shelter, the hall and every overlay; any other type removes nothing.
     void removeAllXuanZeUI(const std::string& type = ALL_OVERLAYS);
     void setMessage(std::string_view mess);
@@ -121,6 +123,7 @@ public:
     const LobbyScreenMakers::CommunityOverlay& zadoAllTeacherPost() const {
         return zadoAllTeacherPost_;
     }
+    const LobbyScreenMakers::CommunityOverlay& hunLiDianTang() const { return hunLiDianTangUI_; }
 
 private:
     // Raises the event on the shell whenever the source raises it.
@@ -155,6 +158,7 @@ private:
     LobbyScreenMakers::CommunityOverlay family_;
     LobbyScreenMakers::CommunityOverlay zadoAllPost_;
     LobbyScreenMakers::CommunityOverlay zadoAllTeacherPost_;
+    LobbyScreenMakers::CommunityOverlay hunLiDianTangUI_;
     std::shared_ptr<socketdata::MessageSink> gameSocket_;
     std::shared_ptr<shell::ConfirmForm> confirmForm_;
     std::vector<platform::Subscription> listening_;

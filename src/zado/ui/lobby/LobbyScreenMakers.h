@@ -63,6 +63,7 @@ struct LobbyScreenMakers {
     // The general forum and the master-apprentice forum.
     std::function<CommunityOverlay()> zadoAllPost;
     std::function<CommunityOverlay()> zadoAllTeacherPost;
+    std::function<CommunityOverlay()> hunLiDianTang;
 
     // The shop and the wardrobe as the stand-ins that serve until those screens exist.
     static LobbyScreenMakers withStandIns();

@@ -69,6 +69,8 @@ ScrollPaneLobbyShell::ScrollPaneLobbyShell(std::shared_ptr<killrw::RenWuUtil> re
                     &GameChoiceTableScrollPane::showZadoAllPost);
     opensWithRecord(DefinitionEventName::CLICKSHITUXINXIBTN,
                     &GameChoiceTableScrollPane::showZadoAllTeacherPost);
+    opensWithRecord(DefinitionEventName::CLICKHUNLIDIANTANGBTN,
+                    &GameChoiceTableScrollPane::showHunYinDianTang);
     onEvent(DefinitionEventName::CLICKSHOPUICLOSEBTN, [this] {
         refreshPanel();
         pane_->removeDaoJuShangChengUI();
