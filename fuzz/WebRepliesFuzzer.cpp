@@ -1,18 +1,29 @@
-// Feeds arbitrary bytes as a web-service reply body through the readers of the lobby's and the
-// table's replies: the six leaderboards, the personal record, the divorce, the gift catalogue,
-// the registration and the first figure. A leaderboard keeps no more rows or name bytes than
-// its screen shows, and its ranks start at 1 and grow by at most one a row.
+// Feeds arbitrary bytes as a web-service reply body through the readers of the lobby's, the
+// table's and the other screens' replies: the six leaderboards and a listed player's figure,
+// the personal record, the divorce, the gift catalogue, the registration and the first figure,
+// the forum's pages and results, the wardrobe's owned items, the shop's catalogue, and a figure
+// catalogue page, whose rows then plan figures whose parts the input's first bytes choose. A
+// leaderboard keeps no more rows or name bytes than its screen shows, and its ranks start at 1
+// and grow by at most one a row.
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "killrw/RenWuCatalogue.h"
+#include "killrw/RenWuPlan.h"
+#include "killrw/RenWuUtil.h"
 #include "zado/main/AccountRegistration.h"
 #include "zado/main/RegistrationRequest.h"
 #include "zado/ui/lobby/PaiHangBangReader.h"
 #include "zado/ui/lobby/PaiHangBoard.h"
+#include "zado/ui/lobby/PaiHangXingXiangReader.h"
 #include "zado/ui/lobby/TongJiRecord.h"
 #include "zado/ui/lobby/TongJiReply.h"
 #include "zado/ui/tablechat/PresentCatalogueReader.h"
+#include "zado/web/ForumReply.h"
+#include "zado/web/GeRenXingXiangReader.h"
+#include "zado/web/GetXmlValue.h"
 #include "zado/web/ReplyFields.h"
 #include "zado/web/ReplyWalk.h"
 #include "zado/web/WebReply.h"
@@ -39,11 +50,67 @@ void readBoards(const std::string& body) {
     }
 }
 
+void readListedFigures(const std::string& body) {
+    if (const auto figures = zado::ui::lobby::PaiHangXingXiangReader::setXingXiangXml(body)) {
+        require(body.size() <= zado::ui::lobby::PaiHangXingXiangReader::kMaxReplyBytes);
+        require(figures->size() <= PaiHangBangReader::kMaxRows);
+    }
+}
+
+void readForumAndShop(const std::string& body) {
+    using zado::web::ForumReply;
+    if (const auto page = ForumReply::readPostPage(body)) {
+        for (const auto& post : page->posts) {
+            (void)post.xingxiang.size();
+        }
+    }
+    (void)ForumReply::readReplyPage(body);
+    (void)ForumReply::readResult(body);
+    for (const auto& item : zado::web::GeRenXingXiangReader::read(body)) {
+        (void)item.getItemType();
+    }
+    (void)zado::web::GetXmlValue::LoadXml(body);
+}
+
+// A page read as the login's catalogue fetch reads one, then figures planned on it.
+void readCataloguePage(const std::string& body) {
+    using killrw::RenWuCatalogue;
+    if (body.size() > RenWuCatalogue::kMaxPageBytes) {
+        return;
+    }
+    const zado::web::WebReply reply(body);
+    auto lists = RenWuCatalogue::emptyLists();
+    std::size_t rows = 0;
+    for (const auto& list : zado::web::ReplyWalk::listWalk(reply)) {
+        const auto position = RenWuCatalogue::positionOf(list.name);
+        for (std::size_t i = 0; position && i < list.items.size() && rows < 4096; ++i, ++rows) {
+            lists[*position].push_back(RenWuCatalogue::getRenWuInfo(list.items[i]));
+        }
+    }
+    killrw::RenWuUtil util;
+    util.setRenWuLocalArr(std::make_shared<const RenWuCatalogue::Lists>(std::move(lists)));
+    const killrw::RenWuPlanner planner(util);
+    // Ids from -2 to 13, the body model 0 or 1, from the input's first bytes.
+    zado::entity::FigureParts parts{};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const auto byte = i < body.size() ? static_cast<unsigned char>(body[i]) : 0u;
+        parts[i] = i == zado::entity::kYuanXing ? static_cast<int>(byte % 2)
+                                                : static_cast<int>(byte % 16) - 2;
+    }
+    for (const auto& figure : {parts, zado::entity::FigureParts{}}) {
+        const auto plan = planner.plan("http://cdn", figure);
+        require(plan.loads.size() <= killrw::kPartHolderCount);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string body(zado::fuzz::inputText(data, size));
     readBoards(body);
+    readListedFigures(body);
+    readForumAndShop(body);
+    readCataloguePage(body);
 
     (void)zado::ui::lobby::TongJiRecord::fromReply(body);
     const zado::ui::lobby::TongJiReply divorce(body);
