@@ -43,8 +43,13 @@ void GpuHtmlText::setHtmlText(std::string_view html) {
 }
 
 void GpuHtmlText::appendHtmlText(std::string_view html) {
+    // Text added to text only grows it, so the scroll position stays in range and the text is
+    // laid out when next read or drawn; text in place of the empty line may be lower.
+    const bool wasEmpty = field_->empty();
     field_->appendHtmlText(html);
-    applyScroll();
+    if (wasEmpty) {
+        applyScroll();
+    }
 }
 
 void GpuHtmlText::setSize(double width, double height) {

@@ -118,20 +118,19 @@ ParagraphLayout::ParagraphLayout(const std::vector<TextRun>& pieces, const TextF
                                  double boxWidth, bool wordWrap)
     : align_(base.align), leading_(base.leading) {
     std::size_t shown = 0;
-    attributes_ = pango_attr_list_new();
+    pieces_.reserve(pieces.size());
     for (const TextRun& piece : pieces) {
-        const std::size_t offset = text_.size();
         const std::string added = displayable(piece.text, kMaxShownChars - shown);
         shown += Utf8::length(added);
         text_ += added;
         length_ += Utf8::length(piece.text);
-        addAttributes(attributes_, piece.format, offset, text_.size());
+        pieces_.push_back({text_.size(), piece.format});
     }
     // Ended by a line break, the paragraph wraps as it would inside a longer text: pango
     // breaks the last line of a text otherwise when it ends in a space. The empty line the
     // break opens is left out of every measure.
     text_ += '\n';
-    baseFont_ = describe(base);
+    base_ = base;
     if (wordWrap) {
         wrapWidth_ = static_cast<int>(std::max(1.0, boxWidth) * kPangoScale);
     }
@@ -141,9 +140,17 @@ ParagraphLayout::ParagraphLayout(const std::vector<TextRun>& pieces, const TextF
 void ParagraphLayout::makeLayout() const {
     layout_ = pango_layout_new(sharedContext());
     pango_layout_set_text(layout_, text_.c_str(), static_cast<int>(text_.size()));
-    pango_layout_set_font_description(layout_, baseFont_);
-    // Shared with the layout, which leaves them as they are.
-    pango_layout_set_attributes(layout_, attributes_);
+    PangoFontDescription* baseFont = describe(*base_);
+    pango_layout_set_font_description(layout_, baseFont);
+    pango_font_description_free(baseFont);
+    PangoAttrList* attributes = pango_attr_list_new();
+    std::size_t begin = 0;
+    for (const Piece& piece : pieces_) {
+        addAttributes(attributes, *piece.format, begin, piece.end);
+        begin = piece.end;
+    }
+    pango_layout_set_attributes(layout_, attributes);
+    pango_attr_list_unref(attributes);
     pango_layout_set_alignment(layout_, pangoAlignment(align_));
     pango_layout_set_spacing(layout_, static_cast<int>(leading_ * kPangoScale));
     if (wrapWidth_ >= 0) {
@@ -206,17 +213,13 @@ void ParagraphLayout::measure() {
 
 ParagraphLayout::~ParagraphLayout() {
     releaseLayout();
-    if (attributes_ != nullptr) {
-        pango_attr_list_unref(attributes_);
-        pango_font_description_free(baseFont_);
-    }
 }
 
 ParagraphLayout::ParagraphLayout(ParagraphLayout&& other) noexcept
     : layout_(std::exchange(other.layout_, nullptr)),
       text_(std::move(other.text_)),
-      attributes_(std::exchange(other.attributes_, nullptr)),
-      baseFont_(std::exchange(other.baseFont_, nullptr)),
+      pieces_(std::move(other.pieces_)),
+      base_(std::move(other.base_)),
       wrapWidth_(other.wrapWidth_),
       width_(other.width_),
       height_(other.height_),
@@ -232,8 +235,8 @@ ParagraphLayout& ParagraphLayout::operator=(ParagraphLayout&& other) noexcept {
     // The layout given up goes with other.
     std::swap(layout_, other.layout_);
     text_ = std::move(other.text_);
-    std::swap(attributes_, other.attributes_);
-    std::swap(baseFont_, other.baseFont_);
+    pieces_ = std::move(other.pieces_);
+    base_ = std::move(other.base_);
     wrapWidth_ = other.wrapWidth_;
     width_ = other.width_;
     height_ = other.height_;

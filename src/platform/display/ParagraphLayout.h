@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/display/Point.h"
+#include "platform/display/SharedTextFormat.h"
 #include "platform/display/TextFormat.h"
 
 namespace platform {
@@ -27,10 +28,10 @@ struct LineMetrics {
 };
 
 // One paragraph (no '\n' inside) laid out by pango, in its own coordinates. Its pango layout
-// can be released to save memory: the paragraph then keeps its text, its attributes and its
-// measures, and lays itself out again, the same, when next drawn or hit. Its
-// first display lines can be dropped: it then shows, measures and hits as a layout of the text
-// that remains would, without shaping anything again.
+// can be released to save memory: the paragraph then keeps its text, where its pieces end with
+// their shared formats, and its measures, and lays itself out again, the same, when next drawn
+// or hit. Its first display lines can be dropped: it then shows, measures and hits as a layout
+// of the text that remains would, without shaping anything again.
 class ParagraphLayout {
 public:
     // A paragraph shows its first characters up to this many, more than any screen of the game
@@ -85,12 +86,18 @@ private:
     PangoLayout* pangoLayout() const;
     void makeLayout() const;
 
+    // A stretch of the text in one format, up to a byte offset.
+    struct Piece {
+        std::size_t end = 0;
+        SharedTextFormat format;
+    };
+
     mutable PangoLayout* layout_ = nullptr;
-    // The text as pango was given it, its attributes and base font, shared with the layout,
-    // and the wrap width in pango units (negative: no wrapping).
+    // The text as pango was given it, its pieces and base format, from which the layout's
+    // attributes are made, and the wrap width in pango units (negative: no wrapping).
     std::string text_;
-    PangoAttrList* attributes_ = nullptr;
-    PangoFontDescription* baseFont_ = nullptr;
+    std::vector<Piece> pieces_;
+    SharedTextFormat base_;
     int wrapWidth_ = -1;
     double width_ = 0;
     double height_ = 0;

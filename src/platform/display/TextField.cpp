@@ -15,6 +15,8 @@ namespace platform {
 namespace {
 
 constexpr char32_t kPasswordChar = U'*';
+// Paragraphs a log takes unread before it settles, so that a log nobody looks at stays small.
+constexpr std::size_t kMostUnreadLogParagraphs = 1024;
 
 std::vector<TextRun> masked(std::vector<TextRun> runs) {
     for (TextRun& run : runs) {
@@ -70,7 +72,18 @@ TextField::~TextField() {
     }
 }
 
+std::size_t TextField::length() const {
+    settle();
+    return length_;
+}
+
+const std::vector<TextRun>& TextField::runs() const {
+    settle();
+    return runs_;
+}
+
 std::string TextField::text() const {
+    settle();
     std::string out;
     for (const TextRun& run : runs_) {
         out += run.text;
@@ -96,6 +109,7 @@ void TextField::setText(std::string_view text) {
 }
 
 std::string TextField::htmlText() const {
+    settle();
     return HtmlTextWriter::write(runs_);
 }
 
@@ -118,29 +132,50 @@ void TextField::appendRuns(std::vector<TextRun> runs) {
     if (runs.empty()) {
         return;
     }
-    if (layout_ && password_) {
-        layout_->append(masked(runs));
-    } else if (layout_) {
-        layout_->append(runs);
+    if (layout_ && !pendingFrom_) {
+        pendingFrom_ =
+            runs_.empty() ? RunPosition{} : RunPosition{runs_.size() - 1, runs_.back().text.size()};
     }
     for (TextRun& run : runs) {
         length_ += Utf8::length(run.text);
+        pendingBreaks_ +=
+            static_cast<std::size_t>(std::count(run.text.begin(), run.text.end(), '\n'));
         if (!runs_.empty() && runs_.back().format == run.format) {
             runs_.back().text += run.text;
         } else {
             runs_.push_back(std::move(run));
         }
     }
+    if (logLinesAbove_) {
+        followEnd_ = true;
+        trimPending_ = true;
+    }
     refit();
+    if (logLinesAbove_ && pendingBreaks_ > kMostUnreadLogParagraphs) {
+        settleNow();
+    }
+}
+
+std::vector<TextRun> TextField::runsFrom(RunPosition start) const {
+    std::vector<TextRun> tail;
+    for (std::size_t i = start.run; i < runs_.size(); ++i) {
+        const std::size_t skip = i == start.run ? start.byte : 0;
+        tail.push_back({runs_[i].text.substr(skip), runs_[i].format});
+    }
+    return tail;
 }
 
 void TextField::replaceText(std::size_t begin, std::size_t end, std::string_view text) {
-    const std::size_t total = length();
+    settle();
+    const std::size_t total = length_;
     begin = std::min(begin, total);
     end = std::clamp(end, begin, total);
     // Dropping the oldest text of a log keeps the layouts of the paragraphs that stay.
-    const bool frontCut =
-        begin == 0 && end > 0 && end < total && text.empty() && layout_ && !password_;
+    if (begin == 0 && end > 0 && end < total && text.empty() && layout_ && !password_) {
+        dropFront(end);
+        refit();
+        return;
+    }
     const std::size_t first = splitAt(runs_, begin);
     const std::size_t last = splitAt(runs_, end);
     TextFormat format = defaultFormat_;
@@ -158,23 +193,25 @@ void TextField::replaceText(std::size_t begin, std::size_t end, std::string_view
         runs_.insert(runs_.begin() + static_cast<std::ptrdiff_t>(first),
                      TextRun{std::move(normalized), format});
     }
-    if (frontCut) {
-        // What stays of runs that were merged stays merged.
-        length_ = total - end;
-        if (!layout_->eraseFront(end, runs_)) {
-            layout_.reset();
-        }
-        refit();
-        return;
-    }
     contentChanged();
 }
 
+void TextField::dropFront(std::size_t chars) {
+    // What stays of runs that were merged stays merged.
+    layout();
+    runs_.erase(runs_.begin(), runs_.begin() + static_cast<std::ptrdiff_t>(splitAt(runs_, chars)));
+    length_ -= chars;
+    if (!layout_->eraseFront(chars, runs_)) {
+        layout_.reset();
+    }
+}
+
 std::string TextField::displayedText() const {
+    settle();
     if (!password_) {
         return text();
     }
-    return Utf8::encode(std::vector<char32_t>(length(), kPasswordChar));
+    return Utf8::encode(std::vector<char32_t>(length_, kPasswordChar));
 }
 
 void TextField::setDefaultTextFormat(const TextFormat& format) {
@@ -187,7 +224,8 @@ void TextField::setDefaultTextFormat(const TextFormat& format) {
 }
 
 void TextField::setTextFormat(const TextFormat& format, std::size_t begin, std::size_t end) {
-    const std::size_t total = length();
+    settle();
+    const std::size_t total = length_;
     begin = std::min(begin, total);
     end = std::clamp(end, begin, total);
     const std::size_t first = splitAt(runs_, begin);
@@ -260,7 +298,11 @@ const TextLayout& TextField::layout() const {
         const double width = boxWidth_ - 2 * kGutter;
         layout_ = password_ ? std::make_unique<TextLayout>(masked(runs_), width, wordWrap_)
                             : std::make_unique<TextLayout>(runs_, width, wordWrap_);
+    } else if (pendingFrom_) {
+        std::vector<TextRun> appended = runsFrom(*pendingFrom_);
+        layout_->append(password_ ? masked(std::move(appended)) : appended);
     }
+    pendingFrom_.reset();
     return *layout_;
 }
 
@@ -271,13 +313,66 @@ const TextFormat& TextField::endFormat() const {
 void TextField::contentChanged() {
     normalizeRuns();
     layout_.reset();
+    pendingFrom_.reset();
     refit();
 }
 
 void TextField::refit() {
-    applyAutoSize();
-    scrollV_ = std::clamp<std::size_t>(scrollV_, 1, maxScrollV());
+    unsettled_ = true;
+    if (autoSize_ != AutoSize::None && !wordWrap_) {
+        settleNow();
+    }
     invalidate();
+}
+
+void TextField::settleNow() {
+    if (!unsettled_) {
+        return;
+    }
+    unsettled_ = false;
+    if (trimPending_) {
+        trimLog();
+    }
+    applyAutoSize();
+    const std::size_t last = maxScrollV();
+    scrollV_ = followEnd_ ? last : std::clamp<std::size_t>(scrollV_, 1, last);
+    pendingBreaks_ = 0;
+}
+
+void TextField::keepAsLog(std::size_t linesAbove) {
+    logLinesAbove_ = linesAbove;
+}
+
+void TextField::trimLog() {
+    trimPending_ = false;
+    const std::size_t linesAbove = *logLinesAbove_;
+    // Many lines appended unread: those far enough above the end go before being laid out.
+    if ((pendingFrom_ || !layout_) && pendingBreaks_ > 2 * (linesAbove + 1)) {
+        const std::vector<TextRun> appended = runsFrom(pendingFrom_.value_or(RunPosition{}));
+        const std::size_t unread = TextLayout::charsAboveLastLines(
+            appended, boxWidth_ - 2 * kGutter, wordWrap_, visibleRoom(), linesAbove);
+        if (unread > 0) {
+            std::size_t appendedLength = 0;
+            for (const TextRun& run : appended) {
+                appendedLength += Utf8::length(run.text);
+            }
+            const std::size_t chars = length_ - appendedLength + unread;
+            runs_.erase(runs_.begin(),
+                        runs_.begin() + static_cast<std::ptrdiff_t>(splitAt(runs_, chars)));
+            length_ -= chars;
+            layout_.reset();
+            pendingFrom_.reset();
+        }
+    }
+    // The first visible line when scrolled to the end counts the lines above the window.
+    const std::size_t firstVisible = maxScrollV();
+    if (firstVisible > linesAbove + 1) {
+        std::size_t chars = 0;
+        for (std::size_t line = 0; line < firstVisible - linesAbove - 1; ++line) {
+            chars += layout_->line(line).length;
+        }
+        dropFront(chars);
+    }
 }
 
 void TextField::normalizeRuns() {
@@ -315,24 +410,39 @@ void TextField::applyAutoSize() {
     boxHeight_ = layout().textHeight() + 2 * kGutter;
 }
 
+double TextField::boxWidth() const {
+    settle();
+    return boxWidth_;
+}
+
+double TextField::boxHeight() const {
+    settle();
+    return boxHeight_;
+}
+
 double TextField::textWidth() const {
+    settle();
     return layout().textWidth();
 }
 
 double TextField::textHeight() const {
+    settle();
     return layout().textHeight();
 }
 
 std::size_t TextField::numLines() const {
+    settle();
     return layout().lineCount();
 }
 
 LineMetrics TextField::getLineMetrics(std::size_t line) const {
+    settle();
     const TextLayout& laidOut = layout();
     return line < laidOut.lineCount() ? laidOut.line(line) : LineMetrics{};
 }
 
 std::string TextField::getLineText(std::size_t line) const {
+    settle();
     const LineMetrics metrics = getLineMetrics(line);
     const std::string all = text();
     const std::size_t begin = Utf8::byteOffset(all, metrics.offset);
@@ -341,6 +451,7 @@ std::string TextField::getLineText(std::size_t line) const {
 }
 
 std::optional<std::size_t> TextField::getCharIndexAtPoint(double x, double y) const {
+    settle();
     return layout().charIndexAt({x - kGutter, y - kGutter + scrollOffset()});
 }
 
@@ -368,12 +479,20 @@ std::size_t TextField::visibleLinesFrom(std::size_t firstLine) const {
     return count;
 }
 
+std::size_t TextField::scrollV() const {
+    settle();
+    return scrollV_;
+}
+
 void TextField::setScrollV(std::size_t line) {
+    settle();
+    followEnd_ = false;
     line = std::clamp<std::size_t>(line, 1, maxScrollV());
     assignVisibly(scrollV_, line);
 }
 
 std::size_t TextField::maxScrollV() const {
+    settle();
     // The first line whose page reaches the last line; the first line of a page always shows.
     const TextLayout& laidOut = layout();
     const std::size_t lines = laidOut.lineCount();
@@ -388,6 +507,7 @@ double TextField::visibleRoom() const {
 }
 
 std::size_t TextField::bottomScrollV() const {
+    settle();
     return scrollV_ + visibleLinesFrom(scrollV_) - 1;
 }
 
@@ -414,7 +534,7 @@ void TextField::typeText(std::string_view utf8) {
         return;
     }
     std::size_t room =
-        maxChars_ == 0 ? static_cast<std::size_t>(-1) : maxChars_ - std::min(maxChars_, length());
+        maxChars_ == 0 ? static_cast<std::size_t>(-1) : maxChars_ - std::min(maxChars_, length_);
     std::vector<char32_t> accepted;
     for (char32_t c : Utf8::decode(LineBreaks::normalize(utf8))) {
         if (room == 0) {
@@ -442,7 +562,7 @@ void TextField::typeBackspace() {
     if (type_ != Type::Input || runs_.empty()) {
         return;
     }
-    const std::size_t total = length();
+    const std::size_t total = length_;
     replaceText(total - 1, total, "");
     dispatchEvent(kChangeEvent);
 }
@@ -468,6 +588,7 @@ void TextField::onHidden() {
 }
 
 void TextField::paintContent(cairo_t* cr) const {
+    settle();
     if (background_) {
         setSourceRgb(cr, backgroundColor_);
         SteadyPainter::fillRectangle(cr, 0, 0, boxWidth_, boxHeight_);

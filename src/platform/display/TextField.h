@@ -53,8 +53,10 @@ public:
     void appendHtmlText(std::string_view html);
     // Replaces the characters [begin, end) by text in the format of the first replaced one.
     void replaceText(std::size_t begin, std::size_t end, std::string_view text);
-    std::size_t length() const { return length_; }
-    const std::vector<TextRun>& runs() const { return runs_; }
+    std::size_t length() const;
+    // Whether the field holds no text, without laying anything out (a log's trims never empty it).
+    bool empty() const { return runs_.empty(); }
+    const std::vector<TextRun>& runs() const;
     // What the field shows: the text, or one "*" per character for a password field.
     std::string displayedText() const;
 
@@ -68,8 +70,8 @@ public:
     // Box and behaviour.
     void setWidth(double width) override;
     void setHeight(double height) override;
-    double boxWidth() const { return boxWidth_; }
-    double boxHeight() const { return boxHeight_; }
+    double boxWidth() const;
+    double boxHeight() const;
     Type type() const { return type_; }
     void setType(Type type) { type_ = type; }
     bool multiline() const { return multiline_; }
@@ -114,10 +116,15 @@ public:
     std::optional<std::size_t> getCharIndexAtPoint(double x, double y) const;
 
     // Vertical scrolling by lines, counted from 1.
-    std::size_t scrollV() const { return scrollV_; }
+    std::size_t scrollV() const;
     void setScrollV(std::size_t line);
     std::size_t maxScrollV() const;
     std::size_t bottomScrollV() const;
+
+    // Makes the field a log: after each append it scrolls to its end and keeps at most
+    // linesAbove display lines above its last page, the oldest going first. Both are done when
+    // the field is next read or drawn, so lines dropped before then are never laid out.
+    void keepAsLog(std::size_t linesAbove);
 
     // Reports the href of a link the player taps.
     Subscription onLink(std::function<void(const std::string&)> handler) {
@@ -134,7 +141,7 @@ public:
     void paintContent(cairo_t* cr) const override;
 
 protected:
-    Rectangle contentBounds() const override { return {0, 0, boxWidth_, boxHeight_}; }
+    Rectangle contentBounds() const override { return {0, 0, boxWidth(), boxHeight()}; }
     bool contentContains(Point local) const override { return contentBounds().contains(local); }
     void onHidden() override;
 
@@ -149,13 +156,27 @@ private:
             contentChanged();
         }
     }
+    // Where runs appended after the layout was made start: they are laid out when next read.
+    struct RunPosition {
+        std::size_t run = 0;
+        std::size_t byte = 0;
+    };
+
     const TextLayout& layout() const;
+    std::vector<TextRun> runsFrom(RunPosition start) const;
     const TextFormat& endFormat() const;
     // After a change of the whole text or of its layout.
     void contentChanged();
     void appendRuns(std::vector<TextRun> runs);
-    // Fits the box and the scroll position to the laid-out text.
+    // The box and the scroll position follow the text when next read, or at once for a box
+    // whose left edge moves with its width.
     void refit();
+    // Readers are const; what they settle is what an eager refit would have set before.
+    void settle() const { const_cast<TextField*>(this)->settleNow(); }
+    void settleNow();
+    void trimLog();
+    // Drops the first chars characters (fewer than the text holds), keeping what layout stays.
+    void dropFront(std::size_t chars);
     void applyAutoSize();
     double scrollOffset() const;
     std::size_t visibleLinesFrom(std::size_t firstLine) const;
@@ -184,6 +205,12 @@ private:
     bool password_ = false;
     std::size_t scrollV_ = 1;
     mutable std::unique_ptr<TextLayout> layout_;
+    mutable std::optional<RunPosition> pendingFrom_;
+    std::size_t pendingBreaks_ = 0;
+    bool unsettled_ = false;
+    std::optional<std::size_t> logLinesAbove_;
+    bool followEnd_ = false;
+    bool trimPending_ = false;
     Signal<const std::string&> link_;
     Subscription tapListener_;
     Stage* focusStage_ = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/display/TextLayout.h"
 #include "platform/display/SteadyPainter.h"
+#include "platform/display/Utf8.h"
 
 #include <algorithm>
 #include <string>
@@ -150,6 +151,41 @@ void TextLayout::append(const std::vector<TextRun>& runs) {
     setLineLengthsFrom(firstChangedLine > 0 ? firstChangedLine - 1 : 0);
 }
 
+std::size_t TextLayout::charsAboveLastLines(const std::vector<TextRun>& runs, double boxWidth,
+                                            bool wordWrap, double room, std::size_t linesAbove) {
+    const std::vector<ParagraphText> paragraphs = splitParagraphs(runs, std::nullopt);
+    std::vector<std::size_t> starts;
+    std::size_t chars = 0;
+    for (const ParagraphText& paragraph : paragraphs) {
+        starts.push_back(chars);
+        for (const TextRun& piece : paragraph.pieces) {
+            chars += Utf8::length(piece.text);
+        }
+        ++chars;
+    }
+    // Heights count up from the bottom of the last line. A pixel of slack and two lines more
+    // than asked keep this short of the cut that the laid-out text then gets.
+    const std::size_t wanted = linesAbove + 2;
+    std::size_t counted = 0;
+    double bottom = 0;
+    for (std::size_t i = paragraphs.size() - 1; i > 0; --i) {
+        const ParagraphLayout layout(paragraphs[i].pieces, paragraphs[i].format, boxWidth,
+                                     wordWrap);
+        if (i + 1 < paragraphs.size()) {
+            bottom += layout.leading();
+        }
+        const double top = bottom + layout.height();
+        const std::vector<LineMetrics> lines = layout.lines();
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+            if (top - line->y > room + 1 && ++counted >= wanted) {
+                return starts[i];
+            }
+        }
+        bottom = top;
+    }
+    return 0;
+}
+
 void TextLayout::setLineLengthsFrom(std::size_t firstLine) {
     const Paragraph& last = paragraphs_.back();
     const std::size_t total = last.firstChar + last.layout.length();
@@ -179,7 +215,7 @@ bool TextLayout::eraseFront(std::size_t chars, const std::vector<TextRun>& remai
             !sameGroup(layout.align(), layout.leading(), rest.format.align, rest.format.leading)) {
             break;
         }
-        if (!laysOutAlike(paragraphs_[i].group, rest.format)) {
+        if (!laysOutAlike(*paragraphs_[i].group, rest.format)) {
             return false;
         }
     }
@@ -214,7 +250,7 @@ void TextLayout::keepRestOf(std::size_t index, std::size_t chars,
     // Cut at the start of a display line, the layout stays, less the lines above; its top and
     // first character become those of its first line that stays.
     if (firstStaying != linesEnd && firstStaying->metrics.offset == chars &&
-        laysOutAlike(cut.group, format) && cut.layout.dropLeadingLines(linesAbove)) {
+        laysOutAlike(*cut.group, format) && cut.layout.dropLeadingLines(linesAbove)) {
         cut.y = firstStaying->metrics.y;
         cut.firstChar = chars;
         cut.lineCount -= linesAbove;

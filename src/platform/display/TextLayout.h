@@ -38,6 +38,11 @@ public:
     // remain. False, with nothing changed, when the paragraphs that stay would take
     // another group format than they were laid out with: the text must be laid out anew.
     bool eraseFront(std::size_t chars, const std::vector<TextRun>& remaining);
+    // Where the start of runs may be dropped unread: the first character of a paragraph that
+    // begins more than linesAbove display lines above the last page of a window room high,
+    // each paragraph laid out alone from the last up. 0 when no such paragraph follows the first.
+    static std::size_t charsAboveLastLines(const std::vector<TextRun>& runs, double boxWidth,
+                                           bool wordWrap, double room, std::size_t linesAbove);
     // Moves unwrapped lines to their places in a box of another width; wrapped text needs a
     // new layout instead.
     void setUnwrappedBoxWidth(double boxWidth) { boxWidth_ = boxWidth; }
@@ -67,7 +72,7 @@ private:
         std::size_t firstLine = 0;
         std::size_t lineCount = 0;
         double widestSoFar = 0;  // the widest line of this paragraph and all above it
-        TextFormat group;        // the format of its group's first paragraph
+        SharedTextFormat group;  // the format of its group's first paragraph
     };
     struct Line {
         LineMetrics metrics;  // x within its paragraph

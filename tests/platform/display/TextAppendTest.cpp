@@ -374,6 +374,50 @@ TEST(TextAppendTest, ALogTrimmedAtLineStartsDrawsAsItsRemainingTextLaidOutAnew) 
     }
 }
 
+// A log lays its lines out only when read or drawn: read after every line, every seventh, or only
+// at the end (the many unread lines then going before they are laid out), it holds the same
+// text and runs, scrolls, measures and draws the same, through trims that cut paragraphs of
+// mixed sizes at their display lines.
+TEST(TextAppendTest, ALogReadSeldomHoldsAndDrawsWhatALogReadAfterEveryLineDoes) {
+    const auto entry = [](int i) {
+        const std::string size = std::to_string(16 + i % 3 * 8);
+        return "<p><font size=\"" + size + "\" color=\"#" + (i % 2 == 0 ? "FFCC00" : "00D8FF") +
+               "\">【信息】第" + std::to_string(i) + "行" +
+               (i % 4 == 1 ? "，一二三四五六七八九十一二三四五六七八九十一二三四五" : "") +
+               "</font></p>";
+    };
+    constexpr std::size_t kLinesAbove = 6;
+    TextField everyLine;
+    TextField everySeventh;
+    TextField atTheEnd;
+    for (TextField* field : {&everyLine, &everySeventh, &atTheEnd}) {
+        setUp(*field, {240, true, TextField::AutoSize::None, false});
+        field->keepAsLog(kLinesAbove);
+    }
+    Surface image(240, 90);
+    Surface expected(240, 90);
+    for (int i = 0; i < 120; ++i) {
+        everyLine.appendHtmlText(entry(i));
+        everySeventh.appendHtmlText(entry(i));
+        atTheEnd.appendHtmlText(entry(i));
+        EXPECT_EQ(everyLine.scrollV(), everyLine.maxScrollV());
+        if (i % 7 == 6) {
+            paintWindow(everySeventh, image, 0, 90);
+        }
+    }
+    EXPECT_EQ(everyLine.maxScrollV(), kLinesAbove + 1);
+    EXPECT_EQ(everyLine.text().find("第0行"), std::string::npos);
+    paintWindow(everyLine, expected, 0, 90);
+    for (TextField* field : {&everySeventh, &atTheEnd}) {
+        EXPECT_EQ(field->text(), everyLine.text());
+        EXPECT_EQ(field->runs(), everyLine.runs());
+        EXPECT_EQ(field->scrollV(), everyLine.scrollV());
+        expectSameLayout(snapshot(*field), snapshot(everyLine));
+        paintWindow(*field, image, 0, 90);
+        EXPECT_EQ(image.rows(0, 90), expected.rows(0, 90));
+    }
+}
+
 // Paints the rows [top, top + the surface's height) of a layout.
 void paintRows(const TextLayout& layout, const Surface& target, double top) {
     cairo_t* cr = cairo_create(target.surface);

@@ -9,6 +9,7 @@ PlainChatContentText::PlainChatContentText() : field_(std::make_shared<platform:
     field_->setSelectable(false);
     field_->setWidth(kDefaultWidth);
     field_->setHeight(kDefaultHeight);
+    field_->keepAsLog(kMostHiddenLines);
     resetFormat();
     addChild(field_);
 }
@@ -16,17 +17,6 @@ PlainChatContentText::PlainChatContentText() : field_(std::make_shared<platform:
 void PlainChatContentText::setChatText(std::string_view html) {
     resetFormat();
     field_->appendHtmlText(html);
-    // The first visible line when scrolled to the end counts the lines above the window.
-    const std::size_t firstVisible = field_->maxScrollV();
-    if (firstVisible > kMostHiddenLines + 1) {
-        std::size_t characters = 0;
-        for (std::size_t line = 0; line < firstVisible - kMostHiddenLines - 1; ++line) {
-            characters += field_->getLineLength(line);
-        }
-        field_->replaceText(0, characters, "");
-        resetFormat();
-    }
-    field_->setScrollV(field_->maxScrollV());
 }
 
 void PlainChatContentText::setTextWidthAndHeight(double width, double height) {
