@@ -149,6 +149,9 @@ class ShopBrowsingTest(ShopTestCase):
 
         self.tap_for_close()
         self.assertIsNone(self.client.dump().find("XingBieQieHuanButtonPic"))
+        panel = next(view for view in self.client.dump().walk() if view.cls == "LobbyRenWuInfoUI")
+        self.assertIn("lobbyRenWuFigureUI", [child.name for child in panel.children[:-1]],
+                      "the borrowed figure is back inside the personal panel, under its light")
         self.assertWireClean()
 
     def tap_for_close(self) -> None:
