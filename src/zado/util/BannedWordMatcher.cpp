@@ -119,12 +119,29 @@ std::vector<BannedWordMatcher::Occurrence> BannedWordMatcher::findOccurrences(
     return found;
 }
 
+size_t BannedWordMatcher::firstPatternEnd(std::string_view text) const {
+    // Kept in locals: the loop then holds the tables in registers.
+    const uint16_t* byteClass = byteClass_.data();
+    const uint32_t* transitions = transitions_.data();
+    uint32_t firstEdge = 0;
+    for (size_t position = 0; position < text.size(); ++position) {
+        const uint32_t taken =
+            transitions[firstEdge + byteClass[static_cast<unsigned char>(text[position])]];
+        if ((taken & kEnds) != 0) {
+            return position;
+        }
+        firstEdge = taken;
+    }
+    return std::string_view::npos;
+}
+
 std::string BannedWordMatcher::mask(std::string_view text) const {
-    std::vector<Occurrence> occurrences = findOccurrences(text);
-    bool starsInText = text.find('*') != std::string_view::npos;
-    if (occurrences.empty() && !starsInText) {
+    const bool starsInText = text.find('*') != std::string_view::npos;
+    // Most lines hold no entry: one bare pass of the automaton tells, and the line is kept.
+    if (!starsInText && firstPatternEnd(text) == std::string_view::npos) {
         return std::string(text);
     }
+    std::vector<Occurrence> occurrences = findOccurrences(text);
     std::sort(occurrences.begin(), occurrences.end());
 
     std::vector<Mark> marks(text.size(), Mark::Plain);
@@ -173,17 +190,10 @@ std::string BannedWordMatcher::mask(std::string_view text) const {
 }
 
 bool BannedWordMatcher::containsAny(std::string_view text) const {
-    uint32_t firstEdge = 0;
-    for (char byte : text) {
-        const uint32_t taken = step(firstEdge, static_cast<unsigned char>(byte));
-        if ((taken & kEnds) != 0) {
-            return true;
-        }
-        firstEdge = taken;
-    }
-    return std::ranges::any_of(starEntries_, [&](const StarEntry& entry) {
-        return text.find(entry.text) != std::string_view::npos;
-    });
+    return firstPatternEnd(text) != std::string_view::npos ||
+           std::ranges::any_of(starEntries_, [&](const StarEntry& entry) {
+               return text.find(entry.text) != std::string_view::npos;
+           });
 }
 
 bool BannedWordMatcher::applyStarEntry(const StarEntry& entry, std::string_view text,

@@ -48,6 +48,8 @@ private:
 
     void addPattern(std::string_view entry, size_t listIndex);
     void buildAutomaton();
+    // Where the first pattern ends in the text, npos when none does.
+    size_t firstPatternEnd(std::string_view text) const;
     std::vector<Occurrence> findOccurrences(std::string_view text) const;
     // Masks the matches of one entry holding "*" in the current text; true when it found one.
     static bool applyStarEntry(const StarEntry& entry, std::string_view text,

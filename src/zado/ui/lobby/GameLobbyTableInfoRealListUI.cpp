@@ -1,6 +1,7 @@
 #include "zado/ui/lobby/GameLobbyTableInfoRealListUI.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <optional>
 #include <tuple>
@@ -33,25 +34,46 @@ int progressKey(const TableInfo& info) {
     return info.youXiJinChengValue == kEmpty ? INT_MAX : info.youXiJinChengValue;
 }
 
-// The sort key of a row before its table id, or nothing for an item that is no order.
-std::optional<std::pair<int, int>> sortKey(const std::string& item, const TableInfo& info) {
-    if (item == "FangJianMingCheng") {
-        return std::pair{0, 0};
+// The orders by their item names, in the order of a row's orderKeys.
+constexpr std::array<std::string_view, 5> kOrderItems = {"FangJianMingCheng", "RenShu",
+                                                         "YouXiJinCheng", "Grade", "Default"};
+
+std::optional<std::size_t> orderOf(std::string_view item) {
+    const auto found = std::ranges::find(kOrderItems, item);
+    if (found == kOrderItems.end()) {
+        return std::nullopt;
     }
-    if (item == "RenShu") {
-        return std::pair{info.renShu, 0};
+    return static_cast<std::size_t>(found - kOrderItems.begin());
+}
+
+std::array<std::pair<int, int>, kOrderItems.size()> orderKeysOf(const TableInfo& info) {
+    const bool leading = info.tableId <= kLastLeadingTableId;
+    return {std::pair{0, 0}, std::pair{info.renShu, 0}, std::pair{progressKey(info), 0},
+            std::pair{info.grade, 0}, std::pair{leading ? 0 : 1, leading ? 0 : progressKey(info)}};
+}
+
+constexpr std::string_view kChairStatusPrefix = "chairStatus";
+
+// The table strings of the tables 1 to lastId by table id (empty where none is given), found
+// in one walk over the keys "chairStatus" + table id.
+std::vector<std::string_view> tableStringsById(
+    const GameLobbyTableInfoRealListUI::ChairStatusData& chairStatusData, int lastId) {
+    std::vector<std::string_view> byId(static_cast<std::size_t>(std::max(lastId, 0)) + 1);
+    for (auto entry = chairStatusData.lower_bound(std::string(kChairStatusPrefix));
+         entry != chairStatusData.end() && entry->first.starts_with(kChairStatusPrefix); ++entry) {
+        const std::string_view digits =
+            std::string_view(entry->first).substr(kChairStatusPrefix.size());
+        int tableId = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), tableId);
+        // Only the key the table id writes names a table: no sign, no leading zero.
+        const bool canonical =
+            error == std::errc{} && end == digits.data() + digits.size() && digits.front() != '0';
+        if (canonical && tableId >= 1 && tableId <= lastId) {
+            byId[static_cast<std::size_t>(tableId)] = entry->second;
+        }
     }
-    if (item == "YouXiJinCheng") {
-        return std::pair{progressKey(info), 0};
-    }
-    if (item == "Grade") {
-        return std::pair{info.grade, 0};
-    }
-    if (item == "Default") {
-        const bool leading = info.tableId <= kLastLeadingTableId;
-        return std::pair{leading ? 0 : 1, leading ? 0 : progressKey(info)};
-    }
-    return std::nullopt;
+    return byId;
 }
 
 }  // namespace
@@ -62,28 +84,35 @@ GameLobbyTableInfoRealListUI::GameLobbyTableInfoRealListUI(ClassesSource classes
 void GameLobbyTableInfoRealListUI::buildAllTableInfo(int tableCount,
                                                      const ChairStatusData& chairStatusData,
                                                      const std::string& requestURL) {
-    gameArea_.rows.clear();
-    restArea_.rows.clear();
     requestURL_ = requestURL;
     const LobbyTableClasses& classes = classes_();
     const int lastId = std::min(tableCount, kMaxTableCount);
+    for (Area* area : {&gameArea_, &restArea_}) {
+        area->rows.clear();
+        area->slotOfTable.assign(static_cast<std::size_t>(std::max(lastId, 0)) + 1, kNoRow);
+    }
+    const std::vector<std::string_view> tableStrings = tableStringsById(chairStatusData, lastId);
     for (int tableId = 1; tableId <= lastId; ++tableId) {
         Area* area = areaOf(classes.area(tableId).value_or(-1));
         if (area == nullptr) {
             continue;
         }
-        const auto found = chairStatusData.find("chairStatus" + std::to_string(tableId));
-        const std::string_view tableString =
-            found == chairStatusData.end() ? std::string_view{} : std::string_view(found->second);
+        const std::string_view tableString = tableStrings[static_cast<std::size_t>(tableId)];
         if (!tableString.empty() && !holdsPeopleField(tableString)) {
             ZADO_LOG(Debug, "lobby: table " << tableId << " has a malformed string, no row");
             continue;
         }
-        auto row = std::make_shared<GameLobbyTableInfoCellUI>();
-        row->showTableDetailInfo(describe(classes, tableId, tableString));
-        area->rows.push_back(row);
-        area->byId[tableId] = std::move(row);
+        area->slotOfTable[static_cast<std::size_t>(tableId)] = area->rows.size();
+        ListedRow& listed =
+            area->rows.emplace_back(ListedRow{std::make_shared<GameLobbyTableInfoCellUI>(), {}});
+        fill(listed, describe(classes, tableId, tableString));
     }
+}
+
+void GameLobbyTableInfoRealListUI::fill(ListedRow& listed,
+                                        GameLobbyTableInfoCellUI::TableInfo info) {
+    listed.orderKeys = orderKeysOf(info);
+    listed.row->showTableDetailInfo(std::move(info));
 }
 
 GameLobbyTableInfoCellUI::TableInfo GameLobbyTableInfoRealListUI::describe(
@@ -113,19 +142,27 @@ void GameLobbyTableInfoRealListUI::showTableListByType(const std::string& item, 
                                                        int quyu) {
     quYu_ = quyu;
     const Area* area = areaOf(quyu);
-    shown_ = area != nullptr ? area->rows : std::vector<Row>{};
-    if (!shown_.empty() && sortKey(item, *shown_.front()->getTableInfoObject())) {
-        // Each row's key is found once, not on every comparison.
-        std::vector<std::pair<std::tuple<int, int, int>, Row>> keyed;
-        keyed.reserve(shown_.size());
-        for (Row& row : shown_) {
-            const TableInfo& info = *row->getTableInfoObject();
-            const auto [first, second] = *sortKey(item, info);
-            keyed.emplace_back(std::tuple{first, second, info.tableId}, std::move(row));
+    shown_.clear();
+    const std::optional<std::size_t> order = orderOf(item);
+    if (area != nullptr && !order) {
+        for (const ListedRow& listed : area->rows) {
+            shown_.push_back(listed.row);
         }
-        std::ranges::sort(keyed, {}, [](const auto& entry) { return entry.first; });
-        for (std::size_t position = 0; position < keyed.size(); ++position) {
-            shown_[position] = std::move(keyed[position].second);
+    } else if (area != nullptr) {
+        std::vector<std::pair<std::tuple<int, int, int>, const Row*>> keyed;
+        keyed.reserve(area->rows.size());
+        for (const ListedRow& listed : area->rows) {
+            const auto [first, second] = listed.orderKeys[*order];
+            keyed.emplace_back(std::tuple{first, second, listed.row->getIndex()}, &listed.row);
+        }
+        // Rows are listed in table order, which is often already the order asked for.
+        const auto key = [](const auto& entry) { return entry.first; };
+        if (!std::ranges::is_sorted(keyed, {}, key)) {
+            std::ranges::sort(keyed, {}, key);
+        }
+        shown_.reserve(keyed.size());
+        for (const auto& entry : keyed) {
+            shown_.push_back(*entry.second);
         }
         if (orderFlg == 1) {
             std::ranges::reverse(shown_);
@@ -158,12 +195,14 @@ void GameLobbyTableInfoRealListUI::resetTableInfo(int tableId, std::string_view 
     if (area == nullptr) {
         return;
     }
-    const auto found = area->byId.find(tableId);
-    if (found == area->byId.end()) {
+    const auto slotIndex = static_cast<std::size_t>(tableId);
+    if (tableId < 0 || slotIndex >= area->slotOfTable.size() ||
+        area->slotOfTable[slotIndex] == kNoRow) {
         return;
     }
-    const Row row = found->second;
-    row->showTableDetailInfo(describe(classes, tableId, tableString));
+    ListedRow& listed = area->rows[area->slotOfTable[slotIndex]];
+    fill(listed, describe(classes, tableId, tableString));
+    const Row row = listed.row;
     if (*areaCode == quYu_ && isShown(row)) {
         raiseUpdate(row);
     }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/display/EventDispatcher.h"
@@ -61,14 +63,23 @@ public:
     const Row& updatedRow() const { return updatedRow_; }
 
 private:
-    struct Area {
-        std::vector<Row> rows;
-        std::unordered_map<int, Row> byId;
+    // A row with its place in each of the five orders before its table id, found whenever the
+    // row is filled so that ordering compares numbers only.
+    struct ListedRow {
+        Row row;
+        std::array<std::pair<int, int>, 5> orderKeys{};
     };
+    struct Area {
+        std::vector<ListedRow> rows;
+        // Index into rows by table id; kNoRow where the table has none.
+        std::vector<std::size_t> slotOfTable;
+    };
+    static constexpr std::size_t kNoRow = SIZE_MAX;
 
     GameLobbyTableInfoCellUI::TableInfo describe(const LobbyTableClasses& classes, int tableId,
                                                  std::string_view tableString) const;
     void resetTableInfo(int tableId, std::string_view tableString);
+    static void fill(ListedRow& listed, GameLobbyTableInfoCellUI::TableInfo info);
     Area* areaOf(int area);
     bool isShown(const Row& row) const;
     void raiseUpdate(const Row& row);

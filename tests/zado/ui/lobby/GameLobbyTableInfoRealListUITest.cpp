@@ -228,6 +228,30 @@ TEST_F(TableCatalogueTest, FiveOrdersEachWayEndInTheTableId) {
     }
 }
 
+TEST_F(TableCatalogueTest, UpdatedRowsTakeTheirNewPlaceAtTheNextOrdering) {
+    const std::vector<std::string> strings = {"x,0,0", "x,2,8", "x,0,5", "x,1,9", "x,0,5", "x,0,0"};
+    build(9, [&](int id) { return id >= 4 ? strings[id - 4] : "x,0,0"; });
+    model.resetOneTableInfo(4, "x,3,12");     // empty turns day 3
+    model.resetTextOneTableInfo(7, "x,0,0");  // day 1 turns empty
+    EXPECT_EQ(order("YouXiJinCheng", 0, 0), (std::vector<int>{6, 8, 5, 4, 7, 9}));
+    EXPECT_EQ(order("RenShu", 1, 0), (std::vector<int>{4, 5, 8, 6, 9, 7}));
+    EXPECT_EQ(order("Default", 0, 0), (std::vector<int>{6, 8, 5, 4, 7, 9}));
+}
+
+TEST_F(TableCatalogueTest, OnlyTheKeyATableIdWritesHoldsThatTablesString) {
+    for (const char* key :
+         {"chairStatus05", "chairStatus+6", "chairStatus7x", "chairStatus-4", "chairStatus"}) {
+        data[key] = "x,2,8";
+    }
+    data["other"] = "x,2,8";
+    build(9);
+    model.showTableListByType("RenShu", 0, 0);
+    for (const Row& row : model.getUIList()) {
+        SCOPED_TRACE(row->getIndex());
+        EXPECT_EQ(row->getTableInfoObject()->renShu, 0);
+    }
+}
+
 TEST_F(TableCatalogueTest, TextVariantOrdersByGradeAndPutsItsFirstThreeTablesFirst) {
     ApplicationConst::ENTER_ZADO_TYPE = "text";
     // 1 a running game, 2 empty, 3 waiting, 4 waiting, 5 day 1, the rest empty.
