@@ -33,10 +33,15 @@ BINARY_VARIABLE = "ZADO_BINARY"
 # The build's generated content-server art, served by every test server a test starts.
 CONTENT_VARIABLE = "ZADO_CONTENT"
 
+# A sanitizer build runs the client several times slower: the time limits that stand for what a
+# player waits are stretched by this much there, and the optimised build keeps them as they are.
+SANITIZED = os.environ.get("ZADO_SANITIZED") == "1"
+SLOWDOWN = 3.0 if SANITIZED else 1.0
+
 START_TIMEOUT = 10.0
 COMMAND_TIMEOUT = 10.0
 STOP_TIMEOUT = 3.0
-QUIT_TIMEOUT = 2.0
+QUIT_TIMEOUT = 2.0 * SLOWDOWN
 POLL_INTERVAL = 0.02
 NOTICE_TIMEOUT = 5.0
 # What the sanitizers write when they find a fault; any of them in the client's log fails the test.

@@ -13,7 +13,7 @@ import unittest
 from pathlib import Path
 from xml.etree import ElementTree
 
-from harness import ZadoClient, client_binary
+from harness import SLOWDOWN, ZadoClient, client_binary
 from test_lobby_hall import LobbyHallTestCase, rows
 
 try:
@@ -25,7 +25,7 @@ ACCOUNTS = Path(__file__).resolve().parent / "evening_accounts.json"
 EVENING = json.loads(ACCOUNTS.read_text(encoding="utf-8"))["accounts"]
 PLAYERS, WATCHER = EVENING[:8], EVENING[8]
 TABLE_ROW = 0
-GAME_TIMEOUT = 60.0
+GAME_TIMEOUT = 60.0 * SLOWDOWN
 VOICE_RUN_MS = 20
 EXIT_ENTRY = "TuiChuGameBtn"
 GAME_OVER_BOX, GAME_OVER_OK = "GameOverMsgDiaUI", "ConfirmFormQDBtnPic"

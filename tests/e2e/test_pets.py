@@ -9,7 +9,7 @@ import time
 import unittest
 from pathlib import Path
 
-from harness import View
+from harness import SANITIZED, View
 from picture_compare import differing_share_in
 from test_evening import EveningTestCase, Player
 from test_lobby_hall import REFERENCES, LobbyHallTestCase
@@ -35,9 +35,6 @@ IDLE_SECONDS = 6.0
 PET_BOX_TOLERANCE = 0.15
 TABLE_TOLERANCE = 0.02
 IDLE_CPU_LIMIT = 0.02
-# A sanitizer build costs several times the memory and the time: the goals hold for the client
-# as shipped, so they are checked on the optimised build only.
-SANITIZED = os.environ.get("ZADO_SANITIZED") == "1"
 
 
 def shown_pets(root: View) -> list[View]:
@@ -122,6 +119,8 @@ class TablePetsTest(TablePetsTestCase):
         fetched = pet_files_fetched(self.server)
         for figuretype in (1, 2, 3):
             self.assertIn(f"/web/resources/images/ZadoPetFigureRes/mc/portrait/{figuretype}_1.zanim", fetched)
+        # The goals hold for the client as shipped, not for a sanitizer build's several times the
+        # memory and the time.
         if not SANITIZED:
             self.assertLess(self.client.peak_memory_mb(), TABLE_MEMORY_MB, "within the table's memory goal")
         shot = self.workdir / "table_pets.png"
