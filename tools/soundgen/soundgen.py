@@ -1,5 +1,6 @@
 """Writes the client's sounds into one folder: the announcer's cues spoken in Mandarin by
-espeak-ng, and the background tracks as music of our own, made by the small synthesizer below.
+espeak-ng, the background tracks as music of our own, made by the small synthesizer below, and
+the short effects of taps, prompts and gifts.
 
     python3 soundgen.py <output folder>
 
@@ -171,6 +172,53 @@ TRACKS = (
 )
 
 
+# Effects -----------------------------------------------------------------------------------------
+
+@dataclass(frozen=True)
+class Effect:
+    name: str
+    seconds: float
+    notes: tuple             # (start in s, Hz, decay a second): struck partials of the effect
+    glide: float = 0.0       # how far each note falls in pitch over the effect, as a share
+
+
+def render_effect(effect: Effect) -> array.array:
+    count = int(effect.seconds * RATE)
+    out = [0.0] * count
+    for start, hz, decay in effect.notes:
+        first = int(start * RATE)
+        phase = 0.0
+        for i in range(count - first):
+            t = i / RATE
+            step = 2 * math.pi * hz * (1 - effect.glide * t / effect.seconds) / RATE
+            phase += step
+            # A bell: the note with a quieter octave above, struck and dying away.
+            attack = min(1.0, t / 0.002)
+            out[first + i] += attack * math.exp(-decay * t) * (math.sin(phase) + 0.35 * math.sin(2 * phase))
+    # The last few milliseconds fade out, so no effect ends on a click.
+    fade = min(count, int(0.006 * RATE))
+    for i in range(fade):
+        out[count - 1 - i] *= i / fade
+    return normalised(out)
+
+
+EFFECTS = (
+    # A button tapped: a short wooden click.
+    Effect("EffectTap", 0.044, ((0.0, 1500.0, 90.0),), glide=0.35),
+    # A prompt shown: two soft chimes, the second higher.
+    Effect("EffectPrompt", 0.4, ((0.0, 987.8, 9.0), (0.12, 1318.5, 9.0))),
+    # A gift sent: a bright rising sparkle.
+    Effect("EffectGift", 0.8, ((0.0, 1046.5, 6.0), (0.1, 1318.5, 6.0), (0.2, 1568.0, 6.0),
+                               (0.3, 2093.0, 5.0), (0.3, 2637.0, 7.0))),
+)
+
+
+def write_effect(effect: Effect, folder: Path) -> tuple[str, str, int]:
+    samples = render_effect(effect)
+    write_wave(folder / f"{effect.name}.wav", samples)
+    return effect.name, "effect", len(samples) * 1000 // RATE
+
+
 def write_track(track: Track, folder: Path) -> tuple[str, str, int]:
     samples = render(track)
     write_wave(folder / f"{track.name}.wav", samples)
@@ -189,6 +237,7 @@ def main(argv: list[str]) -> int:
     index = []
     with ProcessPoolExecutor() as pool:
         tracks = [pool.submit(write_track, track, out) for track in TRACKS]
+        tracks += [pool.submit(write_effect, effect, out) for effect in EFFECTS]
         with tempfile.TemporaryDirectory() as scratch:
             for name, words in read_cues(CUES_FILE) + seat_cues():
                 samples = speak(words, Path(scratch))

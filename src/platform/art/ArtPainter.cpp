@@ -2,9 +2,11 @@
 
 #include "platform/art/ControlPainter.h"
 #include "platform/art/EmoteFacePainter.h"
+#include "platform/art/EntryPainter.h"
 #include "platform/art/FormPainter.h"
 #include "platform/art/IconPainter.h"
 #include "platform/art/RolePainter.h"
+#include "platform/art/ScenePainter.h"
 #include "platform/art/SeatPainter.h"
 #include "platform/art/TableBadgePainter.h"
 #include "platform/art/TableControlPainter.h"
@@ -32,8 +34,8 @@ void ArtPainter::paintInto(cairo_t* cr, const PaintRequest& request) {
     for (const PaintTable* table :
          {&ControlPainter::table(), &IconPainter::table(), &TableScenePainter::table(),
           &SeatPainter::table(), &RolePainter::table(), &TableBadgePainter::table(),
-          &TableControlPainter::table(), &TableDialogPainter::table(),
-          &EmoteFacePainter::table()}) {
+          &TableControlPainter::table(), &TableDialogPainter::table(), &EmoteFacePainter::table(),
+          &ScenePainter::table(), &EntryPainter::table()}) {
         if (const auto found = table->find(family); found != table->end()) {
             found->second(pen, request);
             painted = true;

@@ -8,6 +8,7 @@
 #include "platform/picture/PictureHeader.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -161,26 +162,48 @@ std::shared_ptr<const PictureSource> ArtPictures::make(const SymbolEntry& entry,
     return sourceFor(key, std::move(plan), kept);
 }
 
-// A large drawing of the painter: its pixels would hold megabytes for as long as it shows, and
-// painting it into the frame costs little more than copying them.
-class ArtPictures::DirectSource : public PictureSource {
+// A large drawing of the painter, often shown stretched apart on each axis: painted at the
+// device size it is shown, so its round shapes stay round, and held only by the views showing
+// it (at most one size at a time is shared).
+class ArtPictures::ShownSizeSource : public PictureSource {
 public:
-    explicit DirectSource(Plan plan) : plan_(std::move(plan)) {}
+    explicit ShownSizeSource(Plan plan) : plan_(std::move(plan)) {}
 
     int width() const override { return plan_.request.size.width; }
     int height() const override { return plan_.request.size.height; }
-    std::shared_ptr<const Picture> picture() const override { return plan_.paint(); }
-    bool drawsDirectly() const override { return true; }
-    void drawInto(cairo_t* cr) const override {
-        cairo_save(cr);
-        cairo_rectangle(cr, 0, 0, width(), height());
-        cairo_clip(cr);
-        ArtPainter::paintInto(cr, plan_.painterRequest());
-        cairo_restore(cr);
+    std::shared_ptr<const Picture> picture() const override { return pictureAt(width(), height()); }
+    bool paintsAtShownSize() const override { return true; }
+    std::shared_ptr<const Picture> pictureAt(int deviceWidth, int deviceHeight) const override {
+        if (auto shared = shown_.lock();
+            shared && shared->width() == deviceWidth && shared->height() == deviceHeight) {
+            return shared;
+        }
+        auto painted = paintAt(deviceWidth, deviceHeight);
+        shown_ = painted;
+        return painted;
     }
 
 private:
+    // The painter draws at the shown shape, scaled alike on both axes to the device pixels:
+    // its lines and words keep the thickness they have at the symbol's own size.
+    std::shared_ptr<const Picture> paintAt(int deviceWidth, int deviceHeight) const {
+        const double scale = std::min(static_cast<double>(deviceWidth) / width(),
+                                      static_cast<double>(deviceHeight) / height());
+        PaintRequest request = plan_.painterRequest();
+        request.size = {std::max(1, static_cast<int>(std::lround(deviceWidth / scale))),
+                        std::max(1, static_cast<int>(std::lround(deviceHeight / scale)))};
+        auto picture = Picture::create(deviceWidth, deviceHeight);
+        cairo_t* cr = cairo_create(picture->surface());
+        cairo_scale(cr, static_cast<double>(deviceWidth) / request.size.width,
+                    static_cast<double>(deviceHeight) / request.size.height);
+        ArtPainter::paintInto(cr, request);
+        cairo_destroy(cr);
+        cairo_surface_flush(picture->surface());
+        return picture;
+    }
+
     Plan plan_;
+    mutable std::weak_ptr<const Picture> shown_;
 };
 
 std::shared_ptr<const PictureSource> ArtPictures::sourceFor(const std::string& key, Plan plan,
@@ -188,8 +211,9 @@ std::shared_ptr<const PictureSource> ArtPictures::sourceFor(const std::string& k
     auto& slot = sources_[{key, plan.style}];
     if (slot == nullptr) {
         const ArtSize size = plan.request.size;
-        if (plan.file.empty() && static_cast<int64_t>(size.width) * size.height >= kDirectPixels) {
-            slot = std::make_shared<DirectSource>(std::move(plan));
+        if (plan.file.empty() &&
+            static_cast<int64_t>(size.width) * size.height >= kShownSizePixels) {
+            slot = std::make_shared<ShownSizeSource>(std::move(plan));
         } else {
             slot = std::make_shared<CachedPictureSource>(
                 kept ? cache_ : nullptr, size.width, size.height,

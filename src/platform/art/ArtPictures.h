@@ -42,13 +42,14 @@ public:
 
     const PictureCache& cache() const { return *cache_; }
 
-    // From this many pixels (a third of the design screen) a painted drawing is drawn straight
-    // into the frame each time instead of being kept as pixels.
-    static constexpr int64_t kDirectPixels = 720 * 1280 / 3;
+    // From this many pixels (a third of the design screen) a painted drawing is a background
+    // or a scene, painted at the device size it is shown rather than at its own, and held
+    // only while shown.
+    static constexpr int64_t kShownSizePixels = 720 * 1280 / 3;
 
 private:
     struct Plan;
-    class DirectSource;
+    class ShownSizeSource;
 
     std::shared_ptr<const PictureSource> make(const SymbolEntry& entry, int frame,
                                               const std::string& style);

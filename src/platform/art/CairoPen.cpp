@@ -90,6 +90,18 @@ void CairoPen::currentMark(const Box& tab) const {
     cairo_new_path(cr_);
 }
 
+void CairoPen::radialFade(const Box& area, double cx, double cy, double inner, double outer,
+                          Rgba from, Rgba to) const {
+    cairo_pattern_t* fade = cairo_pattern_create_radial(cx, cy, inner, cx, cy, outer);
+    cairo_pattern_add_color_stop_rgba(fade, 0, from.r, from.g, from.b, from.a);
+    cairo_pattern_add_color_stop_rgba(fade, 1, to.r, to.g, to.b, to.a);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, area.x, area.y, area.w, area.h);
+    cairo_set_source(cr_, fade);
+    cairo_fill(cr_);
+    cairo_pattern_destroy(fade);
+}
+
 void CairoPen::star(double cx, double cy, double outer, double inner, int points) const {
     cairo_new_sub_path(cr_);
     for (int i = 0; i < points * 2; ++i) {
@@ -146,6 +158,12 @@ void CairoPen::showLabel(std::string_view text, const Box& box, double pixelSize
     cairo_restore(cr_);
     pango_font_description_free(font);
     g_object_unref(layout);
+}
+
+void CairoPen::shadowedLabel(std::string_view text, const Box& box, double pixelSize,
+                             Rgba colour) const {
+    label(text, {box.x + 1, box.y + 1.5, box.w, box.h}, pixelSize, Rgba::hex(0x000000, 0.5));
+    label(text, box, pixelSize, colour);
 }
 
 }  // namespace platform

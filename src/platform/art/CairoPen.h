@@ -50,6 +50,10 @@ public:
     void circle(double cx, double cy, double radius) const;
     // The bright bar along the foot of the current tab, readable beside its neighbours.
     void currentMark(const Box& tab) const;
+    // Fills the area with a round gradient from inner to outer radius around (cx, cy),
+    // the outer colour beyond it.
+    void radialFade(const Box& area, double cx, double cy, double inner, double outer, Rgba from,
+                    Rgba to) const;
     // Regular star with the given number of points.
     void star(double cx, double cy, double outer, double inner, int points) const;
 
@@ -58,6 +62,8 @@ public:
     // The same with a dark rim round each glyph, so the words read over any picture.
     void outlinedLabel(std::string_view text, const Box& box, double pixelSize, Rgba colour,
                        Rgba outline) const;
+    // The same over a soft dark shadow just below it, readable on any face.
+    void shadowedLabel(std::string_view text, const Box& box, double pixelSize, Rgba colour) const;
 
 private:
     void showLabel(std::string_view text, const Box& box, double pixelSize, Rgba colour,

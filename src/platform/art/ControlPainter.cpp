@@ -7,17 +7,9 @@
 
 namespace platform {
 
-namespace {
+namespace controls {
 
-struct Look {
-    Rgba top;
-    Rgba bottom;
-    Rgba text;
-    Rgba edge;
-};
-
-// The looks that a control's state word selects.
-Look lookFor(std::string_view state) {
+ControlLook lookFor(std::string_view state) {
     if (state == "pressed") {
         return {Rgba::hex(0xe08a1e), Rgba::hex(0xb3610c), Rgba::hex(0x3a1e00), Rgba::hex(0x7a3f05)};
     }
@@ -25,7 +17,7 @@ Look lookFor(std::string_view state) {
         return {Rgba::hex(0x6ae8d6), Rgba::hex(0x1f9c8b), Rgba::hex(0x063b34), Rgba::hex(0x0d6b5f)};
     }
     if (state == "disabled" || state == "off") {
-        return {Rgba::hex(0xa9aeb6), Rgba::hex(0x6c727b), Rgba::hex(0xeceef1), Rgba::hex(0x50555c)};
+        return {Rgba::hex(0x9a9fa7), Rgba::hex(0x9a9fa7), Rgba::hex(0xeceef1), Rgba::hex(0x6c727b)};
     }
     return {Rgba::hex(0xffd873), Rgba::hex(0xf09a2c), Rgba::hex(0x4a2700), Rgba::hex(0xa85d0c)};
 }
@@ -43,14 +35,58 @@ double labelSize(const Box& box) {
     return std::clamp(box.h * 0.42, 8.0, 40.0);
 }
 
+Box raisedFace(const CairoPen& pen, const Box& space, std::string_view state,
+               const ControlLook& look, double mostRadius) {
+    const bool pressed = state == "pressed";
+    const bool disabled = state == "disabled";
+    const double lift = std::clamp(space.h * 0.07, 1.0, 6.0);
+    Box face{space.x, space.y, space.w, space.h - lift};
+    const double radius = radiusFor(face, mostRadius);
+    cairo_t* cr = pen.cairo();
+    if (pressed) {
+        face.y += lift * 0.75;
+    }
+    if (!disabled) {
+        const Box lip{face.x, space.y + lift, face.w, space.h - lift};
+        pen.roundedRect(lip, radius);
+        pen.fill(look.edge);
+        cairo_new_path(cr);
+    }
+    pen.roundedRect(face, radius);
+    pen.fillVertical(face, look.top, look.bottom);
+    pen.stroke(look.edge, 1.5);
+    if (!disabled) {
+        // A thin light line under the top edge, and a shine, duller when pressed.
+        pen.sheen(face, radius, pressed ? 0.15 : 0.4);
+        const Box rim = face.inset(1.5);
+        pen.roundedRect(rim, std::max(0.0, radius - 1.5));
+        pen.stroke(Rgba::hex(0xffffff, pressed ? 0.12 : 0.3), 1);
+    }
+    return face;
+}
+
+}  // namespace controls
+
+namespace {
+
+using Look = ControlLook;
+using namespace controls;
+
 void panel(const CairoPen& pen, const PaintRequest& request) {
     const Box box = whole(request).inset(1.5);
     const double radius = radiusFor(box, 18);
+    // Opaque, so that nothing of the screen beneath shows through a dialog or panel; framed
+    // by a gold rim between a dark outline and a light inner line.
     pen.roundedRect(box, radius);
-    // A dialog lets the screen beneath glimmer through.
-    pen.fillVertical(box, Rgba::hex(0x34427e, 0.96), Rgba::hex(0x1a2146, 0.96));
-    pen.stroke(Rgba::hex(0x9fb0ff, 0.6), 2);
-    pen.sheen(box, radius, 0.12);
+    pen.fillVertical(box, Rgba::hex(0x34427e), Rgba::hex(0x1a2146));
+    pen.stroke(Rgba::hex(0x2a1600), 3);
+    const double rimWidth = std::clamp(box.shortSide() * 0.012, 2.0, 4.0);
+    const Box rim = box.inset(rimWidth / 2 + 1);
+    pen.roundedRect(rim, std::max(0.0, radius - 1));
+    pen.stroke(Rgba::hex(0xe8b84a), rimWidth);
+    pen.roundedRect(rim.inset(rimWidth / 2 + 1), std::max(0.0, radius - rimWidth - 2));
+    pen.stroke(Rgba::hex(0xfff0c0, 0.35), 1);
+    pen.sheen(box.inset(rimWidth + 1), radius, 0.1);
     pen.label(request.label, box.inset(box.shortSide() * 0.1), labelSize(box) * 0.6,
               Rgba::hex(0xdfe6ff));
 }
@@ -100,29 +136,9 @@ void strip(const CairoPen& pen, const PaintRequest& request) {
 void button(const CairoPen& pen, const PaintRequest& request) {
     const std::string_view state = request.styleWord(1);
     const Look look = lookFor(state);
-    const bool pressed = state == "pressed";
-    const bool disabled = state == "disabled";
-    // A resting button stands on its shadow; pressed, it sinks onto it; disabled, it lies flat.
-    const Box whole_ = whole(request).inset(1.5);
-    const double lift = std::clamp(whole_.h * 0.06, 1.0, 4.0);
-    Box box{whole_.x, whole_.y, whole_.w, whole_.h - lift};
-    const double radius = radiusFor(box, 16);
-    if (pressed) {
-        box.y += lift;
-    } else if (!disabled) {
-        const Box shadow{box.x, box.y + lift, box.w, box.h};
-        pen.roundedRect(shadow, radius);
-        pen.fill(look.edge.withAlpha(0.9));
-        cairo_new_path(pen.cairo());
-    }
-    pen.roundedRect(box, radius);
-    pen.fillVertical(box, look.top, look.bottom);
-    pen.stroke(look.edge, 1.5);
-    if (!pressed && !disabled) {
-        pen.sheen(box, radius, 0.35);
-    }
-    pen.label(request.label, box.inset(std::min(6.0, box.shortSide() * 0.12)), labelSize(box),
-              disabled ? look.text.withAlpha(0.7) : look.text);
+    const Box face = raisedFace(pen, whole(request).inset(1.5), state, look, 16);
+    pen.label(request.label, face.inset(std::min(6.0, face.shortSide() * 0.12)), labelSize(face),
+              state == "disabled" ? look.text.withAlpha(0.8) : look.text);
 }
 
 void tab(const CairoPen& pen, const PaintRequest& request) {

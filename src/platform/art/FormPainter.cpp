@@ -139,9 +139,7 @@ void fieldLabel(const CairoPen& pen, const FormLayout& form, const FormField& fi
     constexpr double kGap = 8;
     const Box box{form.labelLeft, field.field.y, field.field.x - kGap - form.labelLeft,
                   field.field.h};
-    const Box shadow{box.x + 1, box.y + 1.5, box.w, box.h};
-    pen.label(field.label, shadow, form.labelSize, Rgba::hex(0x000000, 0.55));
-    pen.label(field.label, box, form.labelSize, Rgba::hex(0xfff3cf));
+    pen.shadowedLabel(field.label, box, form.labelSize, Rgba::hex(0xfff3cf));
 }
 
 }  // namespace

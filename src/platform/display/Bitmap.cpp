@@ -1,6 +1,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/SteadyPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -48,16 +49,20 @@ void Bitmap::paintContent(cairo_t* cr) const {
     if (!source_ || source_->width() <= 0 || source_->height() <= 0) {
         return;
     }
-    const bool direct = source_->drawsDirectly();
-    if (!direct && !painted_) {
-        painted_ = source_->picture();
-    }
-    if (!direct && !painted_) {
-        return;
-    }
     cairo_matrix_t device;
     cairo_get_matrix(cr, &device);
     const bool unskewed = device.xy == 0 && device.yx == 0;
+    if (source_->paintsAtShownSize() && unskewed && device.xx > 0 && device.yy > 0) {
+        paintAtShownSize(cr, device);
+        return;
+    }
+    if (!painted_ || painted_->width() != source_->width() ||
+        painted_->height() != source_->height()) {
+        painted_ = source_->picture();
+    }
+    if (!painted_) {
+        return;
+    }
     const bool snap =
         snapping_ == PixelSnapping::Always || (snapping_ == PixelSnapping::Auto && unskewed &&
                                                nearlyOne(device.xx) && nearlyOne(device.yy));
@@ -66,14 +71,29 @@ void Bitmap::paintContent(cairo_t* cr) const {
         device.y0 = std::round(device.y0);
         cairo_set_matrix(cr, &device);
     }
-    if (direct) {
-        source_->drawInto(cr);
-        return;
-    }
     cairo_set_source_surface(cr, painted_->surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr),
                              smoothing_ ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     SteadyPainter::fillRectangle(cr, 0, 0, painted_->width(), painted_->height());
+}
+
+void Bitmap::paintAtShownSize(cairo_t* cr, const cairo_matrix_t& device) const {
+    // The pixels cover the device pixels the bitmap covers, one to one from a whole pixel.
+    const int width = std::max(1, static_cast<int>(std::lround(source_->width() * device.xx)));
+    const int height = std::max(1, static_cast<int>(std::lround(source_->height() * device.yy)));
+    if (!painted_ || painted_->width() != width || painted_->height() != height) {
+        painted_ = source_->pictureAt(width, height);
+    }
+    if (!painted_) {
+        return;
+    }
+    cairo_save(cr);
+    cairo_matrix_t pixels;
+    cairo_matrix_init_translate(&pixels, std::round(device.x0), std::round(device.y0));
+    cairo_set_matrix(cr, &pixels);
+    cairo_set_source_surface(cr, painted_->surface(), 0, 0);
+    SteadyPainter::fillRectangle(cr, 0, 0, painted_->width(), painted_->height());
+    cairo_restore(cr);
 }
 
 }  // namespace platform

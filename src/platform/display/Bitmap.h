@@ -37,8 +37,11 @@ protected:
     void onHidden() override { painted_.reset(); }
 
 private:
+    void paintAtShownSize(cairo_t* cr, const cairo_matrix_t& device) const;
+
     std::shared_ptr<const PictureSource> source_;
-    // Held from the first draw while shown.
+    // Held from the first draw while shown; of the device size shown for a source that paints
+    // at the size it is shown.
     mutable std::shared_ptr<const Picture> painted_;
     PixelSnapping snapping_;
     bool smoothing_;

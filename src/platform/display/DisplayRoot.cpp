@@ -196,6 +196,7 @@ void DisplayRoot::endTouch(int touchId, Point point, bool mayTap) {
     bubble(TouchType::End, touchId, point, endTarget);
     if (mayTap && ended && ended->began.isAlive() && ended->began.view == &target &&
         endTarget.isAlive() && target.acceptsTap()) {
+        beforeTap(target);
         bubble(TouchType::Tap, touchId, point, endTarget);
     }
     if (ended) {

@@ -52,6 +52,8 @@ public:
 protected:
     // Runs before a Begin is dispatched, with the view it will reach.
     virtual void onTouchBegin(DisplayObject& /*target*/) {}
+    // Runs before a Tap is dispatched, with the view it will reach.
+    virtual void beforeTap(DisplayObject& /*target*/) {}
 
 private:
     friend class ChangeLog;

@@ -1,5 +1,6 @@
 #include "platform/display/Stage.h"
 
+#include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
 
 #include <algorithm>
@@ -150,6 +151,15 @@ void Stage::onTouchBegin(DisplayObject& target) {
     }
     auto* field = dynamic_cast<TextField*>(&target);
     setFocus(field != nullptr && field->type() == TextField::Type::Input ? field : nullptr);
+}
+
+void Stage::beforeTap(DisplayObject& target) {
+    for (const DisplayObject* node = &target; node != nullptr; node = node->parent()) {
+        if (node->buttonMode() || dynamic_cast<const SimpleButton*>(node) != nullptr) {
+            buttonTap_.emit();
+            return;
+        }
+    }
 }
 
 }  // namespace platform

@@ -51,6 +51,11 @@ public:
     Subscription onBackKey(std::function<void()> handler) {
         return backKey_.connect(std::move(handler));
     }
+    // Raised as a tap reaches a button (a button view or a view in button mode, or a view
+    // inside one), before the button hears of it.
+    Subscription onButtonTap(std::function<void()> handler) {
+        return buttonTap_.connect(std::move(handler));
+    }
 
     // The notices shown on this stage as they come and go.
     const std::shared_ptr<NoticeBoard>& notices() { return notices_; }
@@ -60,6 +65,7 @@ public:
 
 protected:
     void onTouchBegin(DisplayObject& target) override;
+    void beforeTap(DisplayObject& target) override;
 
 private:
     // Focuses the input field after (or before) the focused one among those a tap could reach,
@@ -72,6 +78,7 @@ private:
     std::weak_ptr<const bool> focusAlive_;
     Signal<TextField*> focusChange_;
     Signal<> backKey_;
+    Signal<> buttonTap_;
     bool scrolling_ = false;
 };
 

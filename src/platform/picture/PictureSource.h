@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cairo.h>
-
 #include <memory>
 
 namespace platform {
@@ -19,10 +17,14 @@ public:
     // The pixels, painted or decoded now when nobody holds them any more.
     virtual std::shared_ptr<const Picture> picture() const = 0;
 
-    // A source that is cheaper to draw again than to hold (a painted full-screen background)
-    // draws itself straight into the frame, at its own coordinates, within its size.
-    virtual bool drawsDirectly() const { return false; }
-    virtual void drawInto(cairo_t* /*cr*/) const {}
+    // A drawing that keeps its shapes only when painted at the size it is shown (a painted
+    // background stretched apart on each axis keeps a round moon): a bitmap asks it for pixels
+    // of the device size it covers, and asks again only when that size changes.
+    virtual bool paintsAtShownSize() const { return false; }
+    virtual std::shared_ptr<const Picture> pictureAt(int /*deviceWidth*/,
+                                                     int /*deviceHeight*/) const {
+        return picture();
+    }
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/net/TcpSocket.h"
 #include "zado/main/RoomChoice.h"
 #include "zado/res/ScaleBack.h"
+#include "zado/sound/EffectSounds.h"
 #include "zado/ui/shell/DialogParts.h"
 #include "zado/ui/shell/LoginInAndriodUI.h"
 #include "zado/ui/shell/LoginInUI.h"
@@ -46,6 +47,7 @@ MainZov::MainZov(Platform platform)
            [this] { return channelLogin_.continueAfterServiceInfo(); }}) {
     setName("mainZov");
     state_.serveUrl = DEFAULT_SERVE_URL;
+    buttonTapSound_ = platform.stage.onButtonTap([] { sound::EffectSounds::playTap(); });
     try {
         construct();
     } catch (const std::exception& failure) {

@@ -190,6 +190,8 @@ private:
     platform::Subscription askFormLeft_;
     platform::Subscription apkTipTap_;
     std::vector<platform::Subscription> loginScreenEvents_;
+    // Every button tapped anywhere gives the tap's sound.
+    platform::Subscription buttonTapSound_;
 };
 
 }  // namespace zado::main

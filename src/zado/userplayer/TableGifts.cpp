@@ -5,6 +5,7 @@
 
 #include "zado/socketdata/GiftRules.h"
 #include "zado/socketdata/SendXmlHelper.h"
+#include "zado/sound/EffectSounds.h"
 #include "zado/util/NumberText.h"
 
 namespace zado::userplayer {
@@ -66,6 +67,7 @@ void TableGifts::clickPresentZengSongBtn() {
         std::to_string(seat), std::to_string(giftId));
     screen.removePresentOptionEvent();
     context_.send(xml);
+    sound::EffectSounds::playGift();
 }
 
 void TableGifts::presentToPlayer(const ParsedMessage& message) {

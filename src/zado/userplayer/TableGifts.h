@@ -23,7 +23,7 @@ public:
 
     // The gift button: the picker opens with the selected seat as the recipient, if any.
     void clickPresentBtn();
-    // The picker's give button.
+    // The picker's give button: a gift that passes its checks is sent, with the gift's sound.
     void clickPresentZengSongBtn();
     // "ServerPresent": the gift's animation on the seat named.
     void presentToPlayer(const socketdata::ParsedMessage& message);

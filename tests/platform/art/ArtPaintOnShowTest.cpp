@@ -80,9 +80,11 @@ TEST_F(ArtPaintOnShowTest, APlayedClipHoldsNoFramePixelsAndRepaintsThemIdentical
         }
         frames.push_back(shown);
     }
-    // Frames this large are drawn straight into the frame: nothing holds their pixels.
-    EXPECT_TRUE(std::all_of(frames.begin(), frames.end(),
-                            [](const auto& frame) { return frame.expired(); }));
+    // Only the frame on show holds its pixels: a clip never keeps the frames it played.
+    const auto held = std::count_if(frames.begin(), frames.end(),
+                                    [](const auto& frame) { return !frame.expired(); });
+    EXPECT_EQ(held, 1);
+    EXPECT_FALSE(frames.back().expired());
     EXPECT_EQ(ArtLibrary::pictureCache().keptBytes(), 0u) << "clip frames are not kept";
 
     const auto again = showFrame(*clip, 1);
@@ -90,30 +92,92 @@ TEST_F(ArtPaintOnShowTest, APlayedClipHoldsNoFramePixelsAndRepaintsThemIdentical
     EXPECT_EQ(pixelsOf(*again), firstPixels);
 }
 
-TEST_F(ArtPaintOnShowTest, ALargeDrawingDrawnIntoTheFrameLooksAsItsPixelsWould) {
-    const auto source = ArtLibrary::recipe("SelectGameTypeBGPic")->picture;
-    ASSERT_NE(source, nullptr);
-    ASSERT_TRUE(source->drawsDirectly());
-    const auto pixels = source->picture();
-    ASSERT_FALSE(pixels->drawsDirectly());
-
-    const auto drawnFrom = [](std::shared_ptr<const PictureSource> shown) {
-        Stage frameStage;
-        auto bitmap = std::make_shared<Bitmap>(std::move(shown));
-        bitmap->setPosition(10, -20);
-        frameStage.addChild(bitmap);
-        Renderer frameRenderer(frameStage, 720, 1280);
-        frameRenderer.render();
-        return pixelsOf(frameRenderer.frame());
+// The bright blob holding the brightest pixel of the upper third of a frame, by its bounds:
+// the pixels at least nine tenths as bright, joined side by side to that pixel.
+struct Blob {
+    int width = 0;
+    int height = 0;
+};
+Blob brightestBlob(const Picture& frame) {
+    const int width = frame.width();
+    const int height = frame.height() / 3;
+    const auto brightness = [&](int x, int y) {
+        const uint32_t p = frame.pixel(x, y);
+        return static_cast<int>(((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff));
     };
-    const auto direct = drawnFrom(source);
-    const auto copied = drawnFrom(pixels);
-    ASSERT_EQ(direct.size(), copied.size());
-    int differing = 0;
-    for (std::size_t i = 0; i < direct.size(); ++i) {
-        differing += std::abs(direct[i] - copied[i]) > 2 ? 1 : 0;
+    int best = 0;
+    for (int i = 0; i < width * height; ++i) {
+        if (brightness(i % width, i / width) > brightness(best % width, best / width)) {
+            best = i;
+        }
     }
-    EXPECT_EQ(differing, 0);
+    const int threshold = brightness(best % width, best / width) * 9 / 10;
+    std::vector<bool> seen(static_cast<std::size_t>(width * height), false);
+    std::vector<int> todo{best};
+    seen[best] = true;
+    int left = width, right = 0, top = height, bottom = 0;
+    while (!todo.empty()) {
+        const int at = todo.back();
+        todo.pop_back();
+        const int x = at % width;
+        const int y = at / width;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+            if (nx >= 0 && nx < width && ny >= 0 && ny < height && !seen[ny * width + nx] &&
+                brightness(nx, ny) >= threshold) {
+                seen[ny * width + nx] = true;
+                todo.push_back(ny * width + nx);
+            }
+        }
+    }
+    return {right - left + 1, bottom - top + 1};
+}
+
+TEST_F(ArtPaintOnShowTest, AStretchedSceneKeepsItsMoonRound) {
+    // The login's scene of 694 x 557 stretched on each axis apart to fill the design screen.
+    const auto scene = ArtLibrary::create("LoginInBGPic");
+    ASSERT_NE(scene, nullptr);
+    scene->setScale(720.0 / scene->width(), 1280.0 / scene->height());
+    stage.addChild(scene);
+    renderer.render();
+    const Blob moon = brightestBlob(renderer.frame());
+    ASSERT_GT(moon.width, 40) << "a moon, not a star";
+    EXPECT_NEAR(static_cast<double>(moon.height) / moon.width, 1.0, 0.08)
+        << moon.width << " x " << moon.height;
+}
+
+TEST_F(ArtPaintOnShowTest, AStretchedSceneIsPaintedOnceForEachSizeItIsShownAt) {
+    const auto scene = ArtLibrary::create("LoginInBGPic");
+    ASSERT_NE(scene, nullptr);
+    scene->setScale(720.0 / scene->width(), 1280.0 / scene->height());
+    stage.addChild(scene);
+    const auto bitmap = std::dynamic_pointer_cast<Bitmap>(scene);
+    ASSERT_NE(bitmap, nullptr);
+    renderer.render();
+    const auto painted = bitmap->picture();
+    ASSERT_NE(painted, nullptr);
+    EXPECT_EQ(painted->width(), 720) << "painted at the device size it covers";
+    EXPECT_EQ(painted->height(), 1280);
+
+    // Something small over it changes, as a blinking caret would: the scene is not painted again.
+    auto caret = std::make_shared<Bitmap>(ArtLibrary::picture("RoomBarPicBM"));
+    stage.addChild(caret);
+    for (int frame = 0; frame < 3; ++frame) {
+        caret->setVisible(frame % 2 == 0);
+        renderer.renderIfChanged();
+    }
+    renderer.render();
+    EXPECT_EQ(bitmap->picture(), painted);
+
+    // Shown at another size, it is painted at that size.
+    renderer.resize(360, 640);
+    renderer.render();
+    ASSERT_NE(bitmap->picture(), nullptr);
+    EXPECT_EQ(bitmap->picture()->width(), 360);
+    EXPECT_EQ(bitmap->picture()->height(), 640);
 }
 
 }  // namespace

@@ -203,6 +203,28 @@ TEST_F(TouchInput, SimpleButtonShowsItsPressedLookAndADisabledOneGivesNoTap) {
     EXPECT_EQ(button->getChildAt(0), up);
 }
 
+TEST_F(TouchInput, TheStageTellsOfEveryTapThatReachesAButton) {
+    int buttonTaps = 0;
+    auto heard = stage.onButtonTap([&] { ++buttonTaps; });
+    stage.addChild(std::make_shared<SimpleButton>(filledBox(0, 0, 40, 40, "up")));
+    auto marked = stage.addChild(filledBox(100, 0, 40, 40, "marked"));
+    marked->setButtonMode(true);
+    // A picture inside a button-mode view: the tap reaches the picture, and so the button.
+    marked->addChild(filledBox(0, 0, 20, 20, "inside"));
+    stage.addChild(filledBox(200, 0, 40, 40, "plain"));
+    const struct {
+        double x;
+        int heardAfter;
+    } taps[] = {{10, 1}, {130, 2}, {105, 3}, {210, 3}, {400, 3}};
+    for (const auto& at : taps) {
+        tap(stage, at.x, 10);
+        EXPECT_EQ(buttonTaps, at.heardAfter) << "after a tap at " << at.x;
+    }
+    // A touch that slides off before it lifts is no tap.
+    stage.dispatchDrag(1, {10, 10}, {300, 300});
+    EXPECT_EQ(buttonTaps, 3);
+}
+
 }  // namespace
 
 namespace {

@@ -11,11 +11,13 @@
 #include "platform/display/ViewFinder.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/sound/RecordingSoundPlayer.h"
 #include "support/TestFinger.h"
 #include "support/WebRoadFixture.h"
 #include "zado/main/GpuTouchBlocker.h"
 #include "zado/main/TableMakers.h"
 #include "zado/main/WebAccountRegistrar.h"
+#include "zado/sound/NwSoundHelper.h"
 #include "zado/ui/shell/CommonAskForm.h"
 #include "zado/userplayer/ChoiceSeat.h"
 #include "zado/util/ApplicationConst.h"
@@ -208,6 +210,22 @@ TEST_F(MainZovTest, TheToggleSetsTheSwitchButOnlyALoginStoresIt) {
                 R"(<room><gameType>ZadoGameMobile</gameType></room></root>)");
     EXPECT_FALSE(SaveData::getJiZhuMiMa());
     EXPECT_EQ(SaveData::getPassword(), "");
+}
+
+TEST_F(MainZovTest, EveryButtonTappedGivesTheTapSoundWhileTheEntryLives) {
+    platform::RecordingSoundPlayer player;
+    sound::NwSoundHelper::setSoundPlayer(&player);
+    startHosted();
+    ASSERT_TRUE(TestFinger::tap(stage, "savePassSelBtn"));
+    ASSERT_TRUE(TestFinger::tap(stage, "savePassBtn"));
+    EXPECT_EQ(player.played(), (std::vector<std::string>{"EffectTap", "EffectTap"}));
+
+    auto button = stage.addChild(platform::ArtLibrary::create("LoginBtn"));
+    stage.removeChild(entry.get());
+    entry.reset();
+    ASSERT_TRUE(TestFinger::tap(stage, *button));
+    EXPECT_EQ(player.played().size(), 2u) << "no entry, no tap sound";
+    sound::NwSoundHelper::setSoundPlayer(nullptr);
 }
 
 TEST_F(MainZovTest, TheLauncherPathEditorCopiesWhatIsTyped) {

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/net/ScriptedSocket.h"
+#include "platform/sound/RecordingSoundPlayer.h"
 #include "support/TableRequestsFixture.h"
 #include "zado/main/GameSocket.h"
 #include "zado/socketdata/SendXmlHelper.h"
+#include "zado/sound/NwSoundHelper.h"
 
 namespace zado::userplayer {
 namespace {
@@ -18,7 +21,13 @@ using Events = ui::table::TableScreen::Events;
 using Calls = std::vector<std::string>;
 using socketdata::SendXmlHelper;
 
-class TableGiftsTest : public testsupport::TableRequestsFixture {};
+class TableGiftsTest : public testsupport::TableRequestsFixture {
+protected:
+    TableGiftsTest() { sound::NwSoundHelper::setSoundPlayer(&sounds); }
+    ~TableGiftsTest() override { sound::NwSoundHelper::setSoundPlayer(nullptr); }
+
+    platform::RecordingSoundPlayer sounds;
+};
 
 TEST_F(TableGiftsTest, GiftButtonPresetsTheSelectedSeatAndOffersTheStampsToRedDiamonds) {
     seatedAt(2);
@@ -60,6 +69,8 @@ TEST_F(TableGiftsTest, GiveButtonTestsTheRecipientAtTheTapThenTheGift) {
         EXPECT_EQ(promptText(), c.prompt) << c.what;
         EXPECT_TRUE(sink->sent.empty()) << c.what;
         EXPECT_TRUE(screen->callsOf("removePresentOptionEvent").empty()) << c.what;
+        EXPECT_EQ(std::count(sounds.played().begin(), sounds.played().end(), "EffectGift"), 0)
+            << c.what;
     }
 }
 
@@ -73,6 +84,7 @@ TEST_F(TableGiftsTest, ASpectatorGivesWithThePasswordTheServerAsksFor) {
         sink->sent,
         (Calls{SendXmlHelper::buildClientSongLiWuXml("36", "42", "neo", "secret", "5", "12")}));
     EXPECT_EQ(screen->callsOf("removePresentOptionEvent"), (Calls{"removePresentOptionEvent()"}));
+    EXPECT_EQ(sounds.played(), (Calls{"EffectGift"}));
 }
 
 TEST_F(TableGiftsTest, ThePasswordNeverReachesTheLogNotEvenWhenTheWriteFails) {

@@ -1,7 +1,9 @@
 #include "zado/ui/lobby/GameLobbyGpuUI.h"
 
 #include "platform/art/ArtLibrary.h"
+#include "platform/display/Stage.h"
 #include "platform/display/ThreeSliceBitmap.h"
+#include "platform/display/TiledBitmap.h"
 #include "zado/ui/lobby/TableItemRenderer.h"
 #include "zado/util/TableVariant.h"
 
@@ -10,11 +12,15 @@ namespace zado::ui::lobby {
 using platform::TouchType;
 
 GameLobbyGpuUI::GameLobbyGpuUI(std::shared_ptr<GameLobbyTableInfoRealListUI> model)
-    : background_(
-          std::make_shared<platform::Bitmap>(platform::ArtLibrary::picture("LieBiaoBGPicBM"))),
+    : background_(std::make_shared<platform::TiledBitmap>(
+          platform::ArtLibrary::picture("LieBiaoBGPicBM"), platform::Stage::kDesignWidth,
+          platform::Stage::kDesignHeight)),
       model_(std::move(model)),
       list_(std::make_shared<TableList>(kListWidth, kListHeight, [this] { return makeRow(); })) {
     setName("gameLobbyGpuUI");
+    // The list's cloth repeats over the whole design screen beneath the hall, and takes no
+    // touch of its own.
+    background_->setMouseEnabled(false);
     addChild(background_);
     list_->setName("tableList");
     list_->setPosition(kListX, kListY);

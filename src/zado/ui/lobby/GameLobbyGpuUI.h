@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/display/Bitmap.h"
 #include "platform/display/GpuListOf.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TiledBitmap.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/lobby/GameLobbyTableInfoRealListUI.h"
 #include "zado/ui/lobby/RowTapGesture.h"
@@ -41,7 +41,7 @@ private:
     void onRowTouch(platform::TouchEvent& event, const std::weak_ptr<TableItemRenderer>& row);
     void showUpdatedRow();
 
-    std::shared_ptr<platform::Bitmap> background_;
+    std::shared_ptr<platform::TiledBitmap> background_;
     std::shared_ptr<GameLobbyTableInfoRealListUI> model_;
     std::shared_ptr<TableList> list_;
     RowTapGesture tapGesture_;

@@ -5,6 +5,7 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Timer.h"
+#include "zado/sound/EffectSounds.h"
 #include "zado/ui/shell/DialogParts.h"
 
 namespace zado::ui::shell {
@@ -25,6 +26,7 @@ void MessageSimUI::setMessage(std::string_view text) {
         messageText_->setText(text);
         DialogParts::centreVertically(*messageText_, messageText_->height(), *background_);
         timer_ = platform::setTimeout([this] { close(); }, kStayMs);
+        sound::EffectSounds::playPrompt();
         dispatchEvent(kAddEvent);
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "prompt: " << error.what());

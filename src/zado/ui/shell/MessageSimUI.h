@@ -22,8 +22,8 @@ public:
     MessageSimUI();
     std::string className() const override { return "MessageSimUI"; }
 
-    // Shows the text (after closing the prompt) and raises "AddMessageSimUI", on which the
-    // owner puts the prompt on top.
+    // Shows the text (after closing the prompt) with the prompt's sound and raises
+    // "AddMessageSimUI", on which the owner puts the prompt on top.
     void setMessage(std::string_view text);
     // Stops the timer and detaches the prompt.
     void close();

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
+#include "platform/sound/RecordingSoundPlayer.h"
 #include "support/ShellFixture.h"
+#include "zado/sound/NwSoundHelper.h"
 #include "zado/ui/shell/CommonAskForm.h"
 #include "zado/ui/shell/ConfirmForm.h"
 #include "zado/ui/shell/LaBaUI.h"
@@ -71,6 +73,17 @@ TEST_F(SharedDialogsTest, APromptStays4000MsFromItsLatestText) {
     EXPECT_FALSE(prompt->parent());
     loop.advance(10000);
     EXPECT_FALSE(prompt->parent());
+}
+
+TEST_F(SharedDialogsTest, EachPromptShownGivesThePromptSound) {
+    platform::RecordingSoundPlayer sounds;
+    zado::sound::NwSoundHelper::setSoundPlayer(&sounds);
+    auto prompt = hosted<MessageSimUI>(MessageSimUI::kAddEvent);
+    prompt->setMessage("first");
+    prompt->setMessage("second");
+    loop.advance(MessageSimUI::kStayMs);
+    EXPECT_EQ(sounds.played(), (std::vector<std::string>{"EffectPrompt", "EffectPrompt"}));
+    zado::sound::NwSoundHelper::setSoundPlayer(nullptr);
 }
 
 TEST_F(SharedDialogsTest, ATapAnywhereOnThePromptClosesItAndItsTimer) {
