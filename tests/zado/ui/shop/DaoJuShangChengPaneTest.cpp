@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "common/util/StaticHttpClientContainer.h"
 #include "platform/display/ViewFinder.h"
 #include "platform/http/ScriptedHttpClient.h"
+#include "platform/picture/CraftedPictures.h"
 #include "support/ShellFixture.h"
 #include "zado/util/ZadoGameConst.h"
 
@@ -29,15 +28,14 @@ GameItemsEntity outfit(int id) {
     item.setItemNumber(id % 9 + 1);
     item.setItemName("衣服" + std::to_string(id));
     item.setJiaGe1(100);
+    item.setShuoMing("说明" + std::to_string(id));
     return item;
 }
 
-// A picture of the test server's fixtures, for the cells' downloads.
+// A cell picture of the content server's size, for the cells' downloads.
 std::string pngBytes() {
-    std::ifstream in(
-        std::string(ZADO_SOURCE_DIR) + "/tools/testserver/fixtures/images/RenWuBImg/3.png",
-        std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const platform::Bytes png = crafted::png(80, 80);
+    return {png.begin(), png.end()};
 }
 
 PropItemsEntity card(int id) {
@@ -58,6 +56,7 @@ protected:
              {ShopScreen::Events::kTuiJian, ShopScreen::Events::kDaoJu,
               ShopScreen::Events::kWuPinPic, ShopScreen::Events::kGouMai,
               ShopScreen::Events::kZengSong, ShopScreen::Events::kBuyProp,
+              ShopScreen::Events::kWuPinOver, ShopScreen::Events::kWuPinOut,
               ShopScreen::Events::kPropBuyConfirm, ShopScreen::Events::kClose,
               wardrobe::ChildMenuUI::Events::kKuZi}) {
             listening.push_back(pane->addEventListener(event, [this, event] {
@@ -237,6 +236,31 @@ TEST_F(DaoJuShangChengPaneTest, CellTapsRaiseTheirEventsWithTheSlotAndACardPictu
     // The highlight lets taps through to the cell beneath.
     ASSERT_TRUE(tapOn(*pane->getPropUIList()[2]->getGouMaiBtn()));
     EXPECT_EQ(raised, std::vector<std::string>{"clickBuyPropBtn1"});
+}
+
+TEST_F(DaoJuShangChengPaneTest, AFingerHeldOnAnOutfitPictureShowsTheTipWithoutTakingTheTap) {
+    fill("oo");
+    const auto& cell = *pane->getFuZhuangList()[1];
+    const auto& picture = *cell.getWuPinPic();
+    pictures.respond(1, pngBytes());
+    for (int pass = 0; pass < 200 && !picture.hasPicture(); ++pass) {
+        loop.runOnce(10);
+    }
+    ASSERT_TRUE(picture.hasPicture());
+    // Right of the give button, under where the tip will lie.
+    const platform::Point inside = picture.localToGlobal({60, 10});
+    listening.push_back(pane->addEventListener(ShopScreen::Events::kWuPinOver, [this] {
+        pane->showWuPinShuoMingDiaUI(pane->clickedIndex(), "裙子");
+    }));
+    touch(platform::TouchPhase::Begin, inside.x, inside.y);
+    ASSERT_EQ(cell.getWuPinShuoMingDiaUI()->parent(), &cell);
+    EXPECT_EQ(cell.getWuPinShuoMingDiaUI()->getUIText(), "裙子");
+    touch(platform::TouchPhase::End, inside.x, inside.y);
+    EXPECT_EQ(raised,
+              (std::vector<std::string>{"overWuPinPic1", "clickWuPinPic1", "outWuPinPic1"}));
+    pane->removeWuPinShuoMingDiaUI(1);
+    EXPECT_EQ(cell.getWuPinShuoMingDiaUI()->parent(), nullptr);
+    EXPECT_EQ(pane->getShuoMing(1), "说明1001");
 }
 
 TEST_F(DaoJuShangChengPaneTest, TheSubMenuSitsAtItsGroupsHeightAtStackingPlaceSixteen) {
