@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <numbers>
 #include <string_view>
 #include <tuple>
 
@@ -12,7 +11,6 @@ namespace platform {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kHorizon = 600;  // where the hills meet the sky, in scene pixels
 constexpr std::string_view kAtWord = "at=";
 
