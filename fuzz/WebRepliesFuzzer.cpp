@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes as a web-service reply body through the readers of the lobby's, the
 // table's and the other screens' replies: the six leaderboards and a listed player's figure,
 // the personal record, the divorce, the gift catalogue, the registration and the first figure,
-// the forum's pages and results, the wardrobe's owned items, the shop's catalogue, and a figure
-// catalogue page, whose rows then plan figures whose parts the input's first bytes choose. A
-// leaderboard keeps no more rows or name bytes than its screen shows, and its ranks start at 1
-// and grow by at most one a row.
+// the forum's pages and results, the wedding hall's pages and blessings, the wardrobe's owned
+// items, the shop's catalogue, and a figure catalogue page, whose rows then plan figures whose
+// parts the input's first bytes choose. A leaderboard keeps no more rows or name bytes than its
+// screen shows, and its ranks start at 1 and grow by at most one a row.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +24,7 @@
 #include "zado/web/ForumReply.h"
 #include "zado/web/GeRenXingXiangReader.h"
 #include "zado/web/GetXmlValue.h"
+#include "zado/web/HunLiDianTangReply.h"
 #include "zado/web/ReplyFields.h"
 #include "zado/web/ReplyWalk.h"
 #include "zado/web/WebReply.h"
@@ -57,7 +58,7 @@ void readListedFigures(const std::string& body) {
     }
 }
 
-void readForumAndShop(const std::string& body) {
+void readCommunityAndShop(const std::string& body) {
     using zado::web::ForumReply;
     if (const auto page = ForumReply::readPostPage(body)) {
         for (const auto& post : page->posts) {
@@ -70,6 +71,8 @@ void readForumAndShop(const std::string& body) {
         (void)item.getItemType();
     }
     (void)zado::web::GetXmlValue::LoadXml(body);
+    (void)zado::web::HunLiDianTangReply::readPage(body);
+    (void)zado::web::HunLiDianTangReply::readZhuFu(body);
 }
 
 // A page read as the login's catalogue fetch reads one, then figures planned on it.
@@ -109,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string body(zado::fuzz::inputText(data, size));
     readBoards(body);
     readListedFigures(body);
-    readForumAndShop(body);
+    readCommunityAndShop(body);
     readCataloguePage(body);
 
     (void)zado::ui::lobby::TongJiRecord::fromReply(body);
