@@ -14,8 +14,8 @@ public:
     // Starts showing the stage; from now on the backend reports to lifecycle whether the
     // application is active, and when it is asked to quit.
     virtual void start(Lifecycle& lifecycle) = 0;
-    // False when the file cannot be written.
-    virtual bool writeScreenshot(const std::string& path) = 0;
+    // The screen at scale times its size (at most 1); false when the file cannot be written.
+    virtual bool writeScreenshot(const std::string& path, double scale) = 0;
 };
 
 }  // namespace platform

@@ -151,7 +151,8 @@ const std::vector<DriverCommands::Command>& DriverCommands::commands() {
          &DriverCommands::dump},
         {"lines", R"({"cmd":"lines","name":N})", "the text lines, with colours, of the view N",
          &DriverCommands::lines},
-        {"screenshot", R"({"cmd":"screenshot","path":P})", "write the screen as a PNG to P",
+        {"screenshot", R"({"cmd":"screenshot","path":P,"scale":S})",
+         "write the screen as a PNG to P, at S (at most 1, default 1) times its size",
          &DriverCommands::screenshot},
         {"waitText", R"({"cmd":"waitText","text":T,"timeoutMs":MS})",
          "run until T shows on the screen, for MS at most", &DriverCommands::waitText},
@@ -320,7 +321,11 @@ json DriverCommands::screenshot(const json& command) {
     if (path.empty()) {
         throw CommandError("missing \"path\"");
     }
-    if (!context_.backend.writeScreenshot(path)) {
+    const double scale = optionalNumber(command, "scale").value_or(1.0);
+    if (scale <= 0 || scale > 1) {
+        throw CommandError(inQuotes("scale") + " must lie above 0 and at most 1");
+    }
+    if (!context_.backend.writeScreenshot(path, scale)) {
         throw CommandError("cannot write " + inQuotes(path));
     }
     return ok();

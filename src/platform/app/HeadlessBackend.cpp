@@ -10,8 +10,8 @@ void HeadlessBackend::start(Lifecycle& lifecycle) {
     lifecycle.activate();
 }
 
-bool HeadlessBackend::writeScreenshot(const std::string& path) {
-    return snapshot_.writePng(path);
+bool HeadlessBackend::writeScreenshot(const std::string& path, double scale) {
+    return snapshot_.writePng(path, scale);
 }
 
 }  // namespace platform

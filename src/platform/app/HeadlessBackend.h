@@ -15,7 +15,7 @@ public:
     explicit HeadlessBackend(Stage& stage);
 
     void start(Lifecycle& lifecycle) override;
-    bool writeScreenshot(const std::string& path) override;
+    bool writeScreenshot(const std::string& path, double scale) override;
 
 private:
     StageSnapshot snapshot_;

@@ -11,7 +11,7 @@ StageSnapshot::StageSnapshot(Stage& stage) : stage_(stage) {}
 
 StageSnapshot::~StageSnapshot() = default;
 
-bool StageSnapshot::writePng(const std::string& path) {
+bool StageSnapshot::writePng(const std::string& path, double scale) {
     const int width = static_cast<int>(std::lround(stage_.stageWidth()));
     const int height = static_cast<int>(std::lround(stage_.stageHeight()));
     if (!renderer_) {
@@ -20,7 +20,7 @@ bool StageSnapshot::writePng(const std::string& path) {
         renderer_->resize(width, height);
     }
     renderer_->renderIfChanged();
-    return renderer_->writePng(path);
+    return renderer_->writePng(path, scale);
 }
 
 }  // namespace platform

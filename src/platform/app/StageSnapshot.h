@@ -16,7 +16,7 @@ public:
     StageSnapshot(const StageSnapshot&) = delete;
     StageSnapshot& operator=(const StageSnapshot&) = delete;
 
-    bool writePng(const std::string& path);
+    bool writePng(const std::string& path, double scale);
 
 private:
     Stage& stage_;

@@ -34,8 +34,8 @@ void WindowBackend::start(Lifecycle& lifecycle) {
     onFrame();
 }
 
-bool WindowBackend::writeScreenshot(const std::string& path) {
-    return snapshot_.writePng(path);
+bool WindowBackend::writeScreenshot(const std::string& path, double scale) {
+    return snapshot_.writePng(path, scale);
 }
 
 void WindowBackend::onFrame() {

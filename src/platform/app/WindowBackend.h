@@ -28,7 +28,7 @@ public:
     ~WindowBackend() override;
 
     void start(Lifecycle& lifecycle) override;
-    bool writeScreenshot(const std::string& path) override;
+    bool writeScreenshot(const std::string& path, double scale) override;
 
 private:
     WindowBackend(EventLoop& loop, Stage& stage, std::unique_ptr<SdlWindow> window);

@@ -530,8 +530,23 @@ bool Renderer::paintCached(cairo_t* cr, const DisplayObject& view, const Placeme
     return true;
 }
 
-bool Renderer::writePng(const std::string& path) const {
-    return cairo_surface_write_to_png(frame_->surface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+bool Renderer::writePng(const std::string& path, double scale) const {
+    if (scale >= 1.0) {
+        return cairo_surface_write_to_png(frame_->surface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+    }
+    const int width = std::max(1, static_cast<int>(std::lround(frame_->width() * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(frame_->height() * scale)));
+    cairo_surface_t* smaller = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(smaller);
+    cairo_scale(cr, static_cast<double>(width) / frame_->width(),
+                static_cast<double>(height) / frame_->height());
+    cairo_set_source_surface(cr, frame_->surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    const bool written = cairo_surface_write_to_png(smaller, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(smaller);
+    return written;
 }
 
 }  // namespace platform

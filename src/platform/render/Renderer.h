@@ -43,8 +43,9 @@ public:
 
     // The last drawn frame: premultiplied ARGB32, in a cairo image surface.
     const Picture& frame() const { return *frame_; }
-    // False when the file cannot be written.
-    bool writePng(const std::string& path) const;
+    // The frame at scale times its size, smoothed when smaller; false when the file cannot be
+    // written.
+    bool writePng(const std::string& path, double scale = 1.0) const;
 
     // How many cached view pictures the renderer holds (for tests).
     std::size_t cachedViewCount() const { return caches_.size(); }

@@ -23,11 +23,13 @@ namespace {
 class RecordingBackend : public Backend {
 public:
     void start(Lifecycle& lifecycle) override { lifecycle.activate(); }
-    bool writeScreenshot(const std::string& path) override {
+    bool writeScreenshot(const std::string& path, double scale) override {
         paths.push_back(path);
+        scales.push_back(scale);
         return writable;
     }
     std::vector<std::string> paths;
+    std::vector<double> scales;
     bool writable = true;
 };
 
@@ -268,7 +270,15 @@ TEST_F(DriverCommandsTest, ScreenshotAsksTheBackendAndReportsAFailure) {
     EXPECT_THAT(run({{"cmd", "screenshot"}, {"path", "/nowhere/b.png"}}),
                 FailsWith("/nowhere/b.png"));
     EXPECT_THAT(run({{"cmd", "screenshot"}, {"path", ""}}), FailsWith("path"));
-    EXPECT_EQ(backend.paths, (std::vector<std::string>{"/tmp/a.png", "/nowhere/b.png"}));
+    backend.writable = true;
+    EXPECT_THAT(run({{"cmd", "screenshot"}, {"path", "/tmp/c.png"}, {"scale", 0.5}}), IsOk());
+    for (const double wrong : {0.0, -1.0, 1.5}) {
+        EXPECT_THAT(run({{"cmd", "screenshot"}, {"path", "/tmp/d.png"}, {"scale", wrong}}),
+                    FailsWith("scale"));
+    }
+    EXPECT_EQ(backend.paths,
+              (std::vector<std::string>{"/tmp/a.png", "/nowhere/b.png", "/tmp/c.png"}));
+    EXPECT_EQ(backend.scales, (std::vector<double>{1.0, 1.0, 0.5}));
 }
 
 TEST_F(DriverCommandsTest, WaitTextFindsTextThatAppearsWhileTheLoopRuns) {

@@ -48,11 +48,11 @@ TEST_F(HeadlessBackendTest, ScreenshotsShowTheStageAtItsDesignSizeAsItIsNow) {
     panel->graphics().drawRect(0, 0, 100, 100);
     panel->graphics().endFill();
     const std::string first = (dir / "first.png").string();
-    ASSERT_TRUE(backend.writeScreenshot(first));
+    ASSERT_TRUE(backend.writeScreenshot(first, 1.0));
 
     panel->setX(600);
     const std::string second = (dir / "second.png").string();
-    ASSERT_TRUE(backend.writeScreenshot(second));
+    ASSERT_TRUE(backend.writeScreenshot(second, 1.0));
 
     cairo_surface_t* before = cairo_image_surface_create_from_png(first.c_str());
     cairo_surface_t* after = cairo_image_surface_create_from_png(second.c_str());
@@ -67,8 +67,25 @@ TEST_F(HeadlessBackendTest, ScreenshotsShowTheStageAtItsDesignSizeAsItIsNow) {
     cairo_surface_destroy(after);
 }
 
+TEST_F(HeadlessBackendTest, AScaledScreenshotIsTheStageAtThatShareOfItsSize) {
+    auto panel = stage.addChild(std::make_shared<Sprite>());
+    panel->graphics().beginFill(0xFF0000);
+    panel->graphics().drawRect(600, 0, 100, 100);
+    panel->graphics().endFill();
+    const std::string half = (dir / "half.png").string();
+    ASSERT_TRUE(backend.writeScreenshot(half, 0.5));
+
+    cairo_surface_t* picture = cairo_image_surface_create_from_png(half.c_str());
+    ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(picture), 360);
+    EXPECT_EQ(cairo_image_surface_get_height(picture), 640);
+    EXPECT_EQ(pixelAt(picture, 325, 25) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_NE(pixelAt(picture, 25, 25) & 0xFFFFFF, 0xFF0000u);
+    cairo_surface_destroy(picture);
+}
+
 TEST_F(HeadlessBackendTest, AnUnwritablePathIsReportedNotThrown) {
-    EXPECT_FALSE(backend.writeScreenshot((dir / "missing" / "shot.png").string()));
+    EXPECT_FALSE(backend.writeScreenshot((dir / "missing" / "shot.png").string(), 1.0));
 }
 
 }  // namespace
