@@ -93,6 +93,26 @@ def differing_share(first: Path, second: Path) -> float:
     return differing / (width * height)
 
 
+def _box_in_pixels(box: tuple[float, float, float, float], width: int, height: int,
+                   design_width: float) -> tuple[int, int, int, int]:
+    """Left, top, right and bottom of a design-pixel box in a picture of that width, clipped."""
+    scale = width / design_width
+    left, top = max(0, int(box[0] * scale)), max(0, int(box[1] * scale))
+    right, bottom = min(width, int((box[0] + box[2]) * scale)), min(height, int((box[1] + box[3]) * scale))
+    return left, top, max(left, right), max(top, bottom)
+
+
+def _differing_in(a: bytes, b: bytes, width: int, channels: int, box: tuple[int, int, int, int]) -> int:
+    left, top, right, bottom = box
+    differing = 0
+    for y in range(top, bottom):
+        for x in range(left, right):
+            pixel = (y * width + x) * channels
+            if any(abs(a[pixel + k] - b[pixel + k]) > CHANNEL_STEP for k in range(channels)):
+                differing += 1
+    return differing
+
+
 def differing_share_in(first: Path, second: Path, box: tuple[float, float, float, float],
                        design_width: float = 720) -> float:
     """The same share inside box (x, y, width, height in design pixels), for two pictures of one
@@ -101,27 +121,35 @@ def differing_share_in(first: Path, second: Path, box: tuple[float, float, float
     other = read_png(second)
     if (width, height, channels) != other[:3]:
         return 1.0
-    b = other[3]
-    scale = width / design_width
-    left, top = max(0, int(box[0] * scale)), max(0, int(box[1] * scale))
-    right, bottom = min(width, int((box[0] + box[2]) * scale)), min(height, int((box[1] + box[3]) * scale))
-    if right <= left or bottom <= top:
-        return 0.0
-    differing = 0
-    for y in range(top, bottom):
-        for x in range(left, right):
-            pixel = (y * width + x) * channels
-            if any(abs(a[pixel + k] - b[pixel + k]) > CHANNEL_STEP for k in range(channels)):
-                differing += 1
-    return differing / ((right - left) * (bottom - top))
+    pixels = _box_in_pixels(box, width, height, design_width)
+    area = (pixels[2] - pixels[0]) * (pixels[3] - pixels[1])
+    return _differing_in(a, other[3], width, channels, pixels) / area if area else 0.0
+
+
+def differing_share_outside(first: Path, second: Path, box: tuple[float, float, float, float],
+                            design_width: float = 720) -> float:
+    """The same share over the picture without box, for a part of the screen that is drawn at
+    random."""
+    width, height, channels, a = read_png(first)
+    other = read_png(second)
+    if (width, height, channels) != other[:3]:
+        return 1.0
+    pixels = _box_in_pixels(box, width, height, design_width)
+    whole = _differing_in(a, other[3], width, channels, (0, 0, width, height))
+    inside = _differing_in(a, other[3], width, channels, pixels)
+    area = width * height - (pixels[2] - pixels[0]) * (pixels[3] - pixels[1])
+    return (whole - inside) / area if area else 0.0
 
 
 def assert_matches_kept(test: unittest.TestCase, shot: Path, reference: Path,
-                        tolerance: float = TOLERANCE) -> None:
-    """The screenshot as kept; a reference not kept yet is written and the test fails, so that it
-    is looked at before it is kept."""
+                        tolerance: float = TOLERANCE,
+                        ignoring: tuple[float, float, float, float] | None = None) -> None:
+    """The screenshot as kept (but for the design-pixel box ignoring, drawn at random); a
+    reference not kept yet is written and the test fails, so that it is looked at before it is
+    kept."""
     if not reference.exists():
         shutil.copyfile(shot, reference)
         test.fail(f"{reference.name}: no reference was kept; the screen is written there to be looked at")
-    share = differing_share(shot, reference)
+    share = differing_share(shot, reference) if ignoring is None else \
+        differing_share_outside(shot, reference, ignoring)
     test.assertLess(share, tolerance, f"{reference.name}: {share:.2%} of the pixels differ")

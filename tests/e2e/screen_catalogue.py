@@ -123,9 +123,49 @@ EMOTES = ("test_table_gifts_emotes.EmoteTest.test_ordinary_and_graded_emotes_pla
 SHOP_BROWSING = ("test_shop.ShopBrowsingTest.test_a_player_pages_filters_and_tries_items_on_and_a_short_balance_is_refused",)
 SHOP_BUYING = ("test_shop.ShopBuyingTest.test_gold_and_silver_buys_a_gift_and_the_rename_card",)
 COMMUNITY = "the discover tab (discoverBtnNormal), then"
+SHELL = "test_every_screen.ShellAndLobbyScreensTest.test_each_screen_and_dialog_on_the_way_is_drawn_as_kept"
+ACCOUNTS = "test_every_screen.AccountScreensTest.test_a_new_account_chooses_its_first_figure"
+UPDATE = "test_every_screen.AccountScreensTest.test_an_old_client_is_told_to_update"
+MOBILE = "test_every_screen.MobileScreensTest.test_the_login_screen_and_a_new_accounts_first_figure"
+MOBILE_REGISTER = "test_every_screen.MobileScreensTest.test_the_registration_form"
+CHANNEL = "test_every_screen.ChannelEditionScreensTest.test_the_login_screen_and_the_nickname_form"
 
 SCREENS = [
-    # The shell's screens, from the first one on.
+    # The shell, the lobby and their dialogs, each drawn at half size by test_every_screen.
+    Screen("RegisterFigureUI", "log in with an account that has no figure yet",
+           ("screen_first_figure.png", "screen_first_figure_mobile.png"), (ACCOUNTS, MOBILE)),
+    Screen("LoginInAndriodUI", "the first screen of the launcher-path client",
+           ("screen_login.png",), (SHELL,)),
+    Screen("LoginInUI", "the first screen of the mobile client (--client-type mobile)",
+           ("screen_login_mobile.png",), (MOBILE,)),
+    Screen("LoginTextUI", "on the launcher-path login screen, the name or the password field",
+           ("screen_login_editor.png",), (SHELL,)),
+    Screen("LoginInRegisterAndriodUI", "on the login screen, the register button",
+           ("screen_register.png", "screen_register_mobile.png"), (SHELL, MOBILE_REGISTER)),
+    Screen("OstrelLoginUI", "the first screen of a channel edition (--edition)",
+           ("screen_login_ostrel.png",), (CHANNEL,)),
+    Screen("RegisterForOstrelUI", "in a channel edition, the login of a channel account without a game account",
+           ("screen_nickname_form.png",), (CHANNEL,)),
+    Screen("UpdateMessageSimUI", "log in with a client older than the service's version",
+           ("screen_update_notice.png",), (UPDATE,)),
+    Screen("MessageSimUI", "log in with a wrong password",
+           ("screen_prompt.png",), (SHELL,)),
+    Screen("SelectGameTypeUI", "log in",
+           ("screen_room_types.png",), (SHELL,)),
+    Screen("CommonAskForm", "in the hall, a table's row",
+           ("screen_ask_form.png",), (SHELL,)),
+    Screen("ConfirmForm", "as a married player, the record's divorce button (also the voice table menu's microphone switch)",
+           ("screen_divorce_confirm.png",), (SHELL,)),
+    Screen("MsgDiaUI", "in the lobby, a moderator's message from the server; its close mark",
+           ("screen_moderator_message.png",), (SHELL,)),
+    Screen("DiscoverUI", "the lobby's discover tab",
+           ("screen_discover.png",), (SHELL,)),
+    Screen("FindRoomUI", "in the hall, the find-room button",
+           ("screen_find_room.png",), (SHELL,)),
+    Screen("ShuJuTongJiPane", "the personal tab's record button",
+           ("screen_record.png",), (SHELL,)),
+    Screen("PostGoPageConutTextUI", "in the wardrobe, the pager's go-to-page box",
+           ("screen_go_to_page.png",), (SHELL,)),
     # The lobby.
     Screen("YouXiDaTingUI", "log in, then a voice (select1Btn) or a text room (text1Btn)",
            ("lobby_hall_voice.png", "lobby_hall_text.png"),
@@ -182,37 +222,20 @@ SCREENS = [
 
 # Screens and dialogs a player reaches that no test draws yet; each names its way there.
 NOT_YET_DRAWN = {
-    "RegisterFigureUI": "log in with an account that has no figure yet",
-    "LoginInAndriodUI": "the first screen of the launcher-path client",
-    "LoginInUI": "the first screen of the mobile client (--client-type mobile)",
-    "LoginTextUI": "on the launcher-path login screen, the name or the password field",
-    "LoginInRegisterAndriodUI": "on the login screen, the register button",
-    "OstrelLoginUI": "the first screen of a channel edition (--edition)",
-    "RegisterForOstrelUI": "in a channel edition, the login of a channel account without a game account",
-    "UpdateMessageSimUI": "log in with a client older than the service's version",
-    "MessageSimUI": "log in with a wrong password",
     "SystemInfomationForm": "choose a room: the busy text while the lobby's data comes",
-    "SelectGameTypeUI": "log in",
-    "CommonAskForm": "in a text room's hall, a table's row",
-    "ConfirmForm": "at a voice table, the menu's microphone switch",
-    "MsgDiaUI": "in the lobby, a moderator's message from the server",
-    "DiscoverUI": "the lobby's discover tab",
-    "FindRoomUI": "in the hall, the find-room button",
     "ConfirmPasswdRoomEnter": "in the hall, a table whose owner set a password",
     "ConfirmPasswdRoomCreate": "as a high grade, in the hall, an empty password table",
-    "ShuJuTongJiPane": "the personal tab's record button",
-    "PostGoPageConutTextUI": "in the wardrobe, the pager's go-to-page box",
     "ForumMessageBox": "in a forum's post window, send with an empty reply",
-    "GameBtnMenuUI": "at the table, the menu button",
+    "GameBtnMenuUI": "at the table, the menu button (GongNengMenuBtn, TextGongNengMenuBtn)",
     "FZKickDiaUI": "as the table's owner, the menu's kick entry",
-    "XingXiangDialogUI": "at the table, a seated player's name",
-    "GameOverMsgDiaUI": "at the table, the end of a game",
     "GamePangGuanZheUI": "at the table, the menu's spectator list",
-    "PaiMaiInfoUI": "at a voice table, the microphone panel's queue button",
+    "PaiMaiInfoUI": "at a voice table, the menu's queue list",
+    "XingXiangDialogUI": "at the table, a seated player's name",
     "PlayerRequestForm": "at the table, another player's proposal",
     "RoomChatUI": "at the table, a swipe to the left",
-    "QuickChatUI": "at the table, the chat bar's quick-phrase button",
+    "QuickChatUI": "at the table, the room chat bar's quick-phrase button",
     "TableChatUI": "at the table, a tap on the chat bar (launcher-path client)",
+    "GameOverMsgDiaUI": "at the table, the end of a game",
     "LoaderPane": "start the launcher",
 }
 

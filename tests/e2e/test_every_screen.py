@@ -5,11 +5,15 @@ its kept pictures, and a view class without an entry there fails this test."""
 from __future__ import annotations
 
 import importlib
+import os
 import re
+import shutil
 import unittest
 from pathlib import Path
 
 import screen_catalogue as catalogue
+from picture_compare import assert_matches_kept
+from test_lobby_hall import LobbyHallTestCase, rows
 
 HERE = Path(__file__).resolve().parent
 REFERENCES = HERE / "reference"
@@ -82,6 +86,185 @@ class ScreenCatalogueTest(unittest.TestCase):
             self.assertIn(base.name, bases, f"{base.name} is the base of no view")
         for view in catalogue.UNREACHABLE:
             self.assertTrue(view.why, view.name)
+
+
+# Drawing the screens -------------------------------------------------------
+
+# New pictures are kept at half the design size: enough to see a screen drawn wrong, a quarter
+# of the bytes.
+HALF = 0.5
+UPDATE_VARIABLE = "ZADO_UPDATE_REFERENCES"
+
+
+class Drawing(unittest.TestCase):
+    """Compares the client's screen with its kept picture."""
+
+    def assertDrawnAsKept(self, reference: str,
+                          ignoring: tuple[float, float, float, float] | None = None) -> None:
+        """The screen as kept at half size (but for the box ignoring); with
+        ZADO_UPDATE_REFERENCES set, or for a picture not kept yet, the screen is written there to
+        be looked at (and the second case fails)."""
+        self.client.run(100)
+        shot = self.workdir / reference
+        self.client.command({"cmd": "screenshot", "path": str(shot), "scale": HALF})
+        kept = REFERENCES / reference
+        if os.environ.get(UPDATE_VARIABLE):
+            shutil.copyfile(shot, kept)
+        assert_matches_kept(self, shot, kept, ignoring=ignoring)
+
+    def assertFirstFigureDrawnAsKept(self, reference: str) -> None:
+        """The first-figure screen as kept, but for its preview: the starter suit is drawn at
+        random."""
+        self.server.wait_for_request("/web/GetZadoRenWuIOS.do")
+        for _ in range(50):
+            self.client.run(100)
+            if self.shows("registerFigureUI"):
+                break
+        self.client.run(500)
+        figure = self.client.dump().find("registerFigureUI").find("renWuXingXiangUI")
+        self.assertDrawnAsKept(reference, ignoring=(figure.x, figure.y, figure.width, figure.height))
+
+    def shows(self, name: str) -> bool:
+        return self.client.dump().find(name) is not None
+
+
+class ScreensCase(Drawing, LobbyHallTestCase):
+    """A client that opens screen after screen by taps and compares each with its picture."""
+
+
+class ShellAndLobbyScreensTest(ScreensCase):
+    """The launcher-path client from its login screen through the room types, the hall, its
+    dialogs and the lobby's tabs, and back to the login screen's registration form."""
+
+    def log_in_refused_then_accepted(self) -> None:
+        self.assertDrawnAsKept("screen_login.png")
+        self.client.tap("userName")
+        self.assertDrawnAsKept("screen_login_editor.png")
+        self.client.type_text("alice")
+        self.client.tap_and_type("passwdInput", "wrong")
+        self.client.tap("loginTextBackdrop")
+        self.client.tap("loginBtn")
+        self.assertNotice("账号或密码错误!", "prompt")
+        self.assertDrawnAsKept("screen_prompt.png")
+        self.client.advance(4000)
+        self.client.tap("userName")
+        self.client.tap("passwdInput")
+        for _ in "wrong":
+            self.client.key("Backspace")
+        self.client.type_text("alice123")
+        self.client.tap("loginTextBackdrop")
+        self.client.tap("loginBtn")
+        self.server.wait_for_request("/web/ZadoGame/GetAllInfor.do")
+        self.client.run(300)
+
+    def test_each_screen_and_dialog_on_the_way_is_drawn_as_kept(self):
+        self.log_in_refused_then_accepted()
+        self.assertDrawnAsKept("screen_room_types.png")
+        self.client.tap(self.room_button)
+        self.server.wait_for_message("GetChairStatusData")
+        for _ in range(50):
+            self.client.advance(100)
+            if rows(self.gpu()):
+                break
+        self.client.advance(1000)
+
+        self.client.tap("findRoomBtn")
+        self.assertDrawnAsKept("screen_find_room.png")
+        self.client.tap("findRoomCancel")
+        self.tap_row(0)
+        self.assertDrawnAsKept("screen_ask_form.png")
+        self.client.tap("cancelBtn")
+        self.client.advance(100)
+
+        # Over the personal tab: the message dialog has no backdrop, and over the hall a tap on
+        # its close mark also reaches the table list beneath it.
+        self.client.tap("personalBtnNormal")
+        self.client.run(100)
+        self.server.send("GMMsg", {"c0": "今晚十点维护，请提前下线。"})
+        self.client.advance(100)
+        self.assertShows("GM信息:今晚十点维护")
+        self.assertDrawnAsKept("screen_moderator_message.png")
+        self.client.tap("closeBtn")
+        self.client.tap("myRecordBtn")
+        self.server.wait_for_request("/web/ZadoGame/GetZadoGameTongJi.do")
+        self.client.run(300)
+        self.assertDrawnAsKept("screen_record.png")
+        self.client.tap("liHunBtn")
+        self.assertDrawnAsKept("screen_divorce_confirm.png")
+        self.client.tap("noAgreeBtn")
+        self.client.tap("tongJiCloseBtn")
+        self.client.tap("myFigureBtn")
+        self.client.run(300)
+        self.client.tap("GoBtn")
+        self.assertDrawnAsKept("screen_go_to_page.png")
+        self.client.tap("shelter")
+        self.client.tap("WoDeXingXiangCloseBtn")
+
+        self.client.tap("discoverBtnNormal")
+        self.client.run(100)
+        self.assertDrawnAsKept("screen_discover.png")
+        self.client.tap("selectGameBtn")
+        self.client.run(300)
+        self.client.tap("backLoginBtnNormal")
+        self.client.run(300)
+        self.client.tap("registerBtn")
+        self.assertDrawnAsKept("screen_register.png")
+
+
+class AccountScreensTest(ScreensCase):
+    """The launcher-path screens of accounts that meet one before the rooms."""
+
+    def test_a_new_account_chooses_its_first_figure(self):
+        self.log_in("newbie", "newbie123")
+        self.assertFirstFigureDrawnAsKept("screen_first_figure.png")
+
+    def test_an_old_client_is_told_to_update(self):
+        self.log_in("oldclient", "oldclient123")
+        self.assertNotice("客户端版本过低，无法正常登陆游戏!", "update")
+        self.assertDrawnAsKept("screen_update_notice.png")
+
+
+class MobileScreensTest(ScreensCase):
+    """The stand-alone mobile client, whose login screen, registration form and first-figure
+    screen are its own."""
+
+    client_arguments = [*ScreensCase.client_arguments, "--client-type", "mobile"]
+
+    def setUp(self):
+        super().setUp()
+        # The stand-alone client plays its splash first.
+        for _ in range(100):
+            self.client.advance(100)
+            if self.shows("loginBtn"):
+                break
+
+    def test_the_login_screen_and_a_new_accounts_first_figure(self):
+        self.assertDrawnAsKept("screen_login_mobile.png")
+        # The mobile login screen is typed into in place.
+        self.client.tap_and_type("userName", "newbie")
+        self.client.tap_and_type("passwd", "newbie123")
+        self.client.tap("loginBtn")
+        self.assertFirstFigureDrawnAsKept("screen_first_figure_mobile.png")
+
+    def test_the_registration_form(self):
+        self.client.tap("registerBtn")
+        self.assertDrawnAsKept("screen_register_mobile.png")
+
+
+class ChannelEditionScreensTest(ScreensCase):
+    """A channel edition's own login screen and the nickname form of a new channel account."""
+
+    client_arguments = [*ScreensCase.client_arguments, "--edition", "ostrel"]
+
+    def test_the_login_screen_and_the_nickname_form(self):
+        self.assertDrawnAsKept("screen_login_ostrel.png")
+        self.client.tap("loginBtn")
+        self.assertNotice("正在连接服务器,请稍等", "system")
+        for _ in range(50):
+            self.client.run(100)
+            if self.shows("zhuceBtn"):
+                break
+        self.assertDrawnAsKept("screen_nickname_form.png")
 
 
 if __name__ == "__main__":
