@@ -68,6 +68,16 @@ struct ArtPictures::Plan {
         return ArtPainter::paint(painterRequest());
     }
 
+    // Large drawings (backgrounds, scenes) and those their screens stretch to what they hold (a
+    // chat bubble over its words, style word "stretched") are painted at the size they are
+    // shown, so their rounded shapes and rims stay true.
+    bool paintedWhereShown() const {
+        const ArtSize size = request.size;
+        return file.empty() &&
+               (static_cast<int64_t>(size.width) * size.height >= kShownSizePixels ||
+                PaintRequest{name, style, label, size}.styleWord(1) == "stretched");
+    }
+
     PaintRequest painterRequest() const {
         PaintRequest painted = request;
         painted.name = name;
@@ -211,8 +221,7 @@ std::shared_ptr<const PictureSource> ArtPictures::sourceFor(const std::string& k
     auto& slot = sources_[{key, plan.style}];
     if (slot == nullptr) {
         const ArtSize size = plan.request.size;
-        if (plan.file.empty() &&
-            static_cast<int64_t>(size.width) * size.height >= kShownSizePixels) {
+        if (plan.paintedWhereShown()) {
             slot = std::make_shared<ShownSizeSource>(std::move(plan));
         } else {
             slot = std::make_shared<CachedPictureSource>(

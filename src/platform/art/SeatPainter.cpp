@@ -13,8 +13,49 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// A chair back with an arched top, tufted with gold buttons in a diamond pattern.
-void chairBack(const CairoPen& pen, const Box& box, const TableTone& tone) {
+// A chair's cloth and trim: wine velvet with gold by day; by night midnight velvet with silver
+// buttons under the moon, whose crescent is stitched on the back.
+struct ChairLook {
+    TableTone velvet;
+    Rgba buttons;
+    Rgba trim;
+    Rgba legTop;
+    Rgba legBottom;
+    bool night;
+};
+
+ChairLook chairLook(const PaintRequest& request) {
+    if (request.styleWord(2) == "night") {
+        TableTone velvet = TableStyle::tone("night");
+        velvet.rim = Rgba::hex(0xd8e2ff);
+        return {velvet,
+                Rgba::hex(0xe8eeff, 0.9),
+                Rgba::hex(0xc4d0f2),
+                Rgba::hex(0x4a4560),
+                Rgba::hex(0x1e1a2c),
+                true};
+    }
+    return {TableStyle::tone("velvet"), TableStyle::kGold.withAlpha(0.9),
+            TableStyle::kGold,          TableStyle::kGoldDeep,
+            Rgba::hex(0x5a3208),        false};
+}
+
+// The moon's crescent stitched in silver on a night chair's back.
+void crescent(const CairoPen& pen, double cx, double cy, double r, const Rgba& colour) {
+    cairo_t* cr = pen.cairo();
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, cx + r * 0.45, cy - r * 0.3, r * 0.82, 2 * kPi, 0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    pen.fill(colour);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_new_path(cr);
+}
+
+// A chair back with an arched top, tufted with buttons in a diamond pattern.
+void chairBack(const CairoPen& pen, const Box& box, const ChairLook& look) {
+    const TableTone& tone = look.velvet;
     cairo_t* cr = pen.cairo();
     const double arch = box.w / 2;
     cairo_new_path(cr);
@@ -34,11 +75,14 @@ void chairBack(const CairoPen& pen, const Box& box, const TableTone& tone) {
                 continue;
             }
             pen.circle(x, y, std::max(1.2, box.w * 0.022));
-            pen.fill(TableStyle::kGold.withAlpha(0.9));
+            pen.fill(look.buttons);
             cairo_new_path(cr);
         }
     }
-    pen.sheen(box.inset(box.w * 0.08), box.w * 0.3, 0.12);
+    pen.sheen(box.inset(box.w * 0.08), box.w * 0.3, look.night ? 0.2 : 0.12);
+    if (look.night) {
+        crescent(pen, box.cx(), box.y + arch * 0.62, box.w * 0.11, look.trim);
+    }
 }
 
 // An empty chair, seen from the front: back, cushion and legs. Chosen, it glows jade.
@@ -52,25 +96,25 @@ void emptyChair(const CairoPen& pen, const PaintRequest& request, bool chosen) {
         pen.stroke(Rgba::hex(0x9ff5cf, 0.9), 2.5);
         cairo_new_path(cr);
     }
-    const TableTone velvet = TableStyle::tone("velvet");
+    const ChairLook look = chairLook(request);
     const Box back{box.w * 0.2, box.h * 0.06, box.w * 0.6, box.h * 0.56};
-    chairBack(pen, back, velvet);
+    chairBack(pen, back, look);
     for (const double x : {0.24, 0.7}) {
         cairo_rectangle(cr, box.w * x, box.h * 0.72, box.w * 0.06, box.h * 0.22);
-        pen.fillVertical(box, TableStyle::kGoldDeep, Rgba::hex(0x5a3208));
+        pen.fillVertical(box, look.legTop, look.legBottom);
         cairo_new_path(cr);
     }
     const Box cushion{box.w * 0.14, box.h * 0.6, box.w * 0.72, box.h * 0.15};
     pen.roundedRect(cushion, cushion.h * 0.45);
-    pen.fillVertical(cushion, velvet.top, velvet.bottom);
-    pen.stroke(TableStyle::kGold, 2);
+    pen.fillVertical(cushion, look.velvet.top, look.velvet.bottom);
+    pen.stroke(look.trim, 2);
     pen.sheen(cushion, cushion.h * 0.45, 0.3);
 }
 
 // The back of a taken seat, behind its player's figure.
 void takenChair(const CairoPen& pen, const PaintRequest& request) {
     const Box box = TableStyle::whole(request).inset(2);
-    chairBack(pen, box, TableStyle::tone("velvet"));
+    chairBack(pen, box, chairLook(request));
 }
 
 // The gilt frame round a taken seat, with a name band along its top; its middle stays open

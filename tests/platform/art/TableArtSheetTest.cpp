@@ -37,9 +37,16 @@ std::vector<Family> families() {
     auto countdown = numbered("TimerNum", 0, 9, "PicBM");
     countdown.insert(countdown.end(), {"TimerNumPicBM", "TimeBarPicBM", "TimePic"});
     auto plaques = numbered("ChairNum", 1, 16, "PicBM");
-    std::vector<std::string> seats{
-        "ChairBGPicBM", "AutoBGPicBM", "NobodyChairBGPicBM", "NobodyChairPressedBGPicBM",
-        "XuanZeBian",   "KuLouPic",    "DeadAnimateMC"};
+    std::vector<std::string> seats{"ChairBGPicBM",
+                                   "AutoBGPicBM",
+                                   "NobodyChairBGPicBM",
+                                   "NobodyChairPressedBGPicBM",
+                                   "AutoNightBGPicBM",
+                                   "NobodyChairNightBGPicBM",
+                                   "NobodyChairPressedNightBGPicBM",
+                                   "XuanZeBian",
+                                   "KuLouPic",
+                                   "DeadAnimateMC"};
     seats.insert(seats.end(), plaques.begin(), plaques.end());
     return {
         {"backgrounds.png",

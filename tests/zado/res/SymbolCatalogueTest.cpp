@@ -53,10 +53,10 @@ TEST(SymbolCatalogue, HoldsTheCatalogueCountOfEachKind) {
     }
     // The catalogue's 337, the lobby list's scroll thumb, Bar2PicBM, the launcher's three
     // progress-screen pictures, and the discover screen's four community entries in their normal
-    // and pressed looks.
-    EXPECT_EQ(counts[SymbolKind::Bitmap], 341 + 8);
-    EXPECT_EQ(counts[SymbolKind::Display], 112);
-    EXPECT_EQ(counts[SymbolKind::Button], 128 + 8);
+    // and pressed looks; the night's chairs: empty, chosen and taken.
+    EXPECT_EQ(counts[SymbolKind::Bitmap], 341 + 8 + 3);
+    EXPECT_EQ(counts[SymbolKind::Display], 112 + 2);
+    EXPECT_EQ(counts[SymbolKind::Button], 128 + 8 + 1);
     EXPECT_EQ(counts[SymbolKind::Chooser], 5);
     EXPECT_EQ(counts[SymbolKind::ChooserButton], 14);
     EXPECT_EQ(counts[SymbolKind::Sprite], 5);

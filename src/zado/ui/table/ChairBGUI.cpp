@@ -18,12 +18,19 @@ std::shared_ptr<platform::DisplayObject> centredInBox(const std::string& symbol)
 
 }  // namespace
 
+// daytime: "" for the day's art, "Night" for the night's.
+ChairBGUI::Looks ChairBGUI::looksOf(const std::string& daytime) {
+    Looks looks{platform::ArtLibrary::create("Auto" + daytime + "BGPic"),
+                centredInBox("NobodyChair" + daytime + "BGPic"),
+                centredInBox("NobodyChairPressed" + daytime + "BGPic")};
+    looks.plain->setPosition(kPlainX, kPlainY);
+    return looks;
+}
+
 ChairBGUI::ChairBGUI(int seat)
-    : plain_(platform::ArtLibrary::create("AutoBGPic")),
-      empty_(centredInBox("NobodyChairBGPic")),
-      pressed_(centredInBox("NobodyChairPressedBGPic")),
+    : dayLooks_(looksOf("")),
+      nightLooks_(looksOf("Night")),
       seatNumber_(centredInBox("ChairNum" + std::to_string(seat + 1) + "Pic")) {
-    plain_->setPosition(kPlainX, kPlainY);
     setCacheAsBitmap(true);
 }
 
@@ -33,14 +40,30 @@ void ChairBGUI::setChairPic(int look) {
         return;
     }
     look_ = look;
-    for (const auto* part : {&plain_, &empty_, &pressed_, &seatNumber_}) {
-        TableViews::takeOff(*part);
+    show(look);
+}
+
+void ChairBGUI::setNight(bool night) {
+    if (night == night_) {
+        return;
     }
+    night_ = night;
+    show(look_);
+}
+
+void ChairBGUI::show(int look) {
+    for (const Looks* looks : {&dayLooks_, &nightLooks_}) {
+        for (const auto* part : {&looks->plain, &looks->empty, &looks->pressed}) {
+            TableViews::takeOff(*part);
+        }
+    }
+    TableViews::takeOff(seatNumber_);
+    const Looks& art = shown();
     if (look == kEmpty || look == kPressed) {
-        addChild(look == kEmpty ? empty_ : pressed_);
+        addChild(look == kEmpty ? art.empty : art.pressed);
         addChild(seatNumber_);
     } else if (look == kPlain) {
-        addChild(plain_);
+        addChild(art.plain);
     }
 }
 

@@ -8,7 +8,8 @@
 namespace zado::ui::table {
 
 // The chair under a seat: look 0 the empty chair with the big seat number, look 1 the plain seat
-// background, look 2 the pressed empty chair with the number. Drawn as one cached bitmap.
+// background, look 2 the pressed empty chair with the number; by night each in its moonlit art.
+// Drawn as one cached bitmap.
 class ChairBGUI : public platform::Sprite {
 public:
     static constexpr int kEmpty = 0;
@@ -23,14 +24,27 @@ public:
     // Any look outside 0 to 2 shows nothing, yet is kept.
     void setChairPic(int look);
     int getFlg() const { return look_; }
+    // Shows the night art of every look while the table's night lasts, the day art otherwise.
+    void setNight(bool night);
+    bool night() const { return night_; }
 
     const std::shared_ptr<platform::DisplayObject>& seatNumberPic() const { return seatNumber_; }
 
 private:
+    // The chair's art of one time of day.
+    struct Looks {
+        std::shared_ptr<platform::DisplayObject> plain;
+        std::shared_ptr<platform::DisplayObject> empty;
+        std::shared_ptr<platform::DisplayObject> pressed;
+    };
+    static Looks looksOf(const std::string& daytime);
+    const Looks& shown() const { return night_ ? nightLooks_ : dayLooks_; }
+    void show(int look);
+
     int look_ = -1;
-    std::shared_ptr<platform::DisplayObject> plain_;
-    std::shared_ptr<platform::DisplayObject> empty_;
-    std::shared_ptr<platform::DisplayObject> pressed_;
+    bool night_ = false;
+    Looks dayLooks_;
+    Looks nightLooks_;
     std::shared_ptr<platform::DisplayObject> seatNumber_;
 };
 

@@ -25,8 +25,27 @@ constexpr std::array<BubbleLayout, ChatPopUI::kBackgroundCount> kLayouts = {{
     {110, -4, 2, 118},
 }};
 
+// Room the bubble's art keeps round its words: below the last line, and for the tail that
+// points at the speaker.
+constexpr double kTextFoot = 4;
+constexpr double kTailRoom = 8;
+
 bool onAndroid() {
     return util::ApplicationConst::CLIENTTYPE == "android";
+}
+
+// The line-count backgrounds are narrower and lower than the words they carry at this text
+// size, so the chosen one is stretched to hold the words it shows, never drawn smaller.
+void stretchOver(platform::DisplayObject& background, const platform::TextField& text) {
+    background.setScale(1, 1);
+    const double width =
+        text.x() + std::min(text.width(), text.textWidth() + 2 * platform::TextField::kGutter) +
+        text.x();
+    const double height =
+        text.y() + std::min(text.height(), text.textHeight() + 2 * platform::TextField::kGutter) +
+        kTextFoot + kTailRoom;
+    background.setScale(std::max(1.0, width / background.width()),
+                        std::max(1.0, height / background.height()));
 }
 
 }  // namespace
@@ -62,6 +81,7 @@ void ChatPopUI::setChatText(const std::string& text) {
     text_->setY(onAndroid() ? layout.androidTextTop : layout.otherTextTop);
     text_->setHeight(layout.textHeight);
     backgroundShown_ = static_cast<int>(row) + 1;
+    stretchOver(*backgrounds_[row], *text_);
     addChild(backgrounds_[row]);
     addChild(text_);
     pendingHide_ = platform::EventLoop::current().callLater(kHideDelayMs, [this] {

@@ -8,6 +8,7 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/log/Log.h"
 #include "zado/ui/shell/DialogParts.h"
+#include "zado/ui/table/GameRoomBGUI.h"
 #include "zado/ui/table/TableViews.h"
 #include "zado/util/ApplicationConst.h"
 #include "zado/util/ChatUtil.h"
@@ -352,6 +353,9 @@ void GamePane::raise(std::string_view event) {
 void GamePane::setGameRoomBG(int index) {
     isnight_ = index;
     parts_->setGameRoomBG(index);
+    for (const auto& tile : renWuList_) {
+        tile->setNight(index == GameRoomBGUI::kNight);
+    }
 }
 
 void GamePane::clickGongNengMenuBtn() {

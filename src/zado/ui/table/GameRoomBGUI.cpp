@@ -22,7 +22,7 @@ GameRoomBGUI::GameRoomBGUI(const util::TableVariant::Traits& variant)
 
 void GameRoomBGUI::setBG(int flag) {
     removeChildren();
-    if (flag == 1) {
+    if (flag == kNight) {
         addChild(night_);
     } else {
         addChild(dayFirst_);

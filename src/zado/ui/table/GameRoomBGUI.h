@@ -15,7 +15,9 @@ public:
     explicit GameRoomBGUI(const util::TableVariant::Traits& variant);
     std::string className() const override { return "GameRoomBGUI"; }
 
-    // 1 night, anything else day.
+    static constexpr int kNight = 1;
+
+    // kNight night, anything else day.
     void setBG(int flag);
 
 private:

@@ -88,6 +88,8 @@ public:
 
     // What the tile shows, for its owner's tests and the headless tree dump.
     const ChairBGUI& chairBG() const { return *chairBG_; }
+    // The chair follows the table's day and night.
+    void setNight(bool night) { chairBG_->setNight(night); }
     const LoadGameRenWuSBGUI& renWuBG() const { return *renWuBG_; }
     const tablechat::BiaoQingUI& biaoQing() const { return *biaoQing_; }
     const GameChairIdUI& chairIdText() const { return *chairId_; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 
@@ -29,6 +31,28 @@ TEST_F(ChatPopUITest, MoreLinesRaiseTheBubbleAndPickALargerBackground) {
         EXPECT_EQ(bubble.backgroundShown(), c.background);
         EXPECT_EQ(bubble.y(), c.top);
         EXPECT_EQ(bubble.textField().x(), 4);
+    }
+}
+
+// The line-count backgrounds are narrower and lower than the words at the text's size: the shown
+// one is stretched over the words, and a text past the last background's lines is cut at the
+// text box rather than growing the bubble.
+TEST_F(ChatPopUITest, TheBackgroundHoldsTheWordsItShows) {
+    const std::string longLine(60, 'w');
+    for (const std::string& text : {std::string("hi"), std::string("a\nb\nc"), longLine,
+                                    std::string("a\nb\nc\nd\ne\nf\ng\nh")}) {
+        SCOPED_TRACE(text);
+        ChatPopUI bubble;
+        bubble.setChatText(text);
+        const auto& background = *bubble.getChildAt(0);
+        const auto& words = bubble.textField();
+        ASSERT_EQ(bubble.getChildAt(1).get(), &words);
+        EXPECT_GE(background.width(), words.x() + std::min(words.width(), words.textWidth()));
+        EXPECT_GE(background.height(), words.y() + std::min(words.height(), words.textHeight()));
+        EXPECT_LE(background.height(), words.y() + words.height() + 16)
+            << "the cut text does not stretch the bubble further";
+        EXPECT_GE(background.scaleX(), 1);
+        EXPECT_GE(background.scaleY(), 1);
     }
 }
 

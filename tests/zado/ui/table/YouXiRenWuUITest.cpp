@@ -178,6 +178,25 @@ TEST_F(YouXiRenWuUITest, TheFigureComesBackWhenTheEmoteEndsOrFails) {
     EXPECT_TRUE(seat->showsFigure());
 }
 
+// By night every look shows the night's art of its chair, and the look set by night holds at
+// dawn.
+TEST_F(YouXiRenWuUITest, TheChairTakesItsNightArtWhileTheNightLasts) {
+    auto seat = tile("yuyin", 2);
+    const auto chairArt = [&] { return seat->chairBG().getChildAt(0)->name(); };
+    EXPECT_EQ(chairArt(), "NobodyChairBGPic");
+    seat->setNight(true);
+    EXPECT_EQ(chairArt(), "NobodyChairNightBGPic");
+    EXPECT_EQ(seat->chairBG().getChildAt(1)->name(), "ChairNum3Pic") << "the number stays on top";
+    seat->setXuanZeStatus(true);
+    EXPECT_EQ(chairArt(), "NobodyChairPressedNightBGPic");
+    seat->removeChair();
+    seat->setRenWu("", figure(4));
+    EXPECT_EQ(chairArt(), "AutoNightBGPic");
+    seat->setNight(false);
+    EXPECT_EQ(chairArt(), "AutoBGPic");
+    EXPECT_EQ(seat->chairBG().numChildren(), 1u);
+}
+
 TEST_F(YouXiRenWuUITest, LooksOfEmptyOccupiedOwnAndSelectedSeats) {
     auto seat = tile("yuyin", 15);
     EXPECT_EQ(seat->chairBG().getFlg(), ChairBGUI::kEmpty);
