@@ -13,10 +13,45 @@
 #include "platform/art/TableDialogPainter.h"
 #include "platform/art/TableScenePainter.h"
 
+#include <algorithm>
+#include <charconv>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
+
+namespace {
+
+constexpr std::string_view kShownWord = "shown=";
+
+// "shown=WxH": the part of a picture that lies on the screen where its screen places it, from its
+// top left corner (a picture placed near the screen's bottom right hangs off it). The drawing
+// goes into that part alone, so nothing of it is cut off by the screen's edge.
+std::optional<ArtSize> shownPart(const PaintRequest& request) {
+    if (request.size.width < 1 || request.size.height < 1) {
+        return std::nullopt;
+    }
+    for (const std::string_view word : request.styleWords()) {
+        if (!word.starts_with(kShownWord)) {
+            continue;
+        }
+        const std::string_view size = word.substr(kShownWord.size());
+        const auto by = size.find('x');
+        ArtSize part;
+        if (by == std::string_view::npos ||
+            std::from_chars(size.data(), size.data() + by, part.width).ec != std::errc{} ||
+            std::from_chars(size.data() + by + 1, size.data() + size.size(), part.height).ec !=
+                std::errc{}) {
+            return std::nullopt;
+        }
+        return ArtSize{std::clamp(part.width, 1, request.size.width),
+                       std::clamp(part.height, 1, request.size.height)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::shared_ptr<Picture> ArtPainter::paint(const PaintRequest& request) {
     auto picture = Picture::create(request.size.width, request.size.height);
@@ -28,6 +63,20 @@ std::shared_ptr<Picture> ArtPainter::paint(const PaintRequest& request) {
 }
 
 void ArtPainter::paintInto(cairo_t* cr, const PaintRequest& request) {
+    if (const auto part = shownPart(request)) {
+        PaintRequest within = request;
+        within.size = *part;
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, 0, part->width, part->height);
+        cairo_clip(cr);
+        paintFamily(cr, within);
+        cairo_restore(cr);
+        return;
+    }
+    paintFamily(cr, request);
+}
+
+void ArtPainter::paintFamily(cairo_t* cr, const PaintRequest& request) {
     const CairoPen pen(cr);
     const std::string_view family = request.styleWord(0);
     bool painted = false;

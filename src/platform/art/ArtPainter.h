@@ -15,6 +15,9 @@ public:
     // The same drawing into any context, at its coordinates from (0, 0).
     static void paintInto(cairo_t* cr, const PaintRequest& request);
     static void paintPlaceholder(cairo_t* cr, const PaintRequest& request);
+
+private:
+    static void paintFamily(cairo_t* cr, const PaintRequest& request);
 };
 
 }  // namespace platform

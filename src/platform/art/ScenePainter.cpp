@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <string_view>
 #include <tuple>
@@ -291,16 +292,50 @@ void emblem(const CairoPen& pen, const PaintRequest& request) {
     }
 }
 
+// backdrop:...:fade: a scene that hangs off the screen's bottom right (the launcher's) comes out
+// of the dark round it: its top and left edges, which lie inside the screen, fade in from
+// nothing, so no hard edge shows where it begins.
+void fadingIn(const CairoPen& pen, const Box& box, const std::function<void()>& scene) {
+    cairo_t* cr = pen.cairo();
+    cairo_push_group(cr);
+    scene();
+    cairo_pattern_t* painted = cairo_pop_group(cr);
+    const auto fade = [](double x0, double y0, double x1, double y1) {
+        cairo_pattern_t* ramp = cairo_pattern_create_linear(x0, y0, x1, y1);
+        cairo_pattern_add_color_stop_rgba(ramp, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(ramp, 1, 0, 0, 0, 1);
+        return ramp;
+    };
+    cairo_pattern_t* fromTop = fade(0, box.y, 0, box.y + box.h * 0.22);
+    cairo_pattern_t* fromLeft = fade(box.x, 0, box.x + box.w * 0.2, 0);
+    cairo_push_group(cr);
+    cairo_set_source(cr, painted);
+    cairo_mask(cr, fromTop);
+    cairo_pattern_t* faded = cairo_pop_group(cr);
+    cairo_set_source(cr, faded);
+    cairo_mask(cr, fromLeft);
+    for (cairo_pattern_t* pattern : {painted, fromTop, fromLeft, faded}) {
+        cairo_pattern_destroy(pattern);
+    }
+}
+
 }  // namespace
 
 const PaintTable& ScenePainter::table() {
     static const PaintTable table{
         {"backdrop",
          [](const CairoPen& pen, const PaintRequest& request) {
-             if (request.styleWord(1) == "lounge") {
-                 lounge(pen, request);
+             const auto scene = [&] {
+                 if (request.styleWord(1) == "lounge") {
+                     lounge(pen, request);
+                 } else {
+                     town(pen, request);
+                 }
+             };
+             if (request.styleWord(2) == "fade") {
+                 fadingIn(pen, whole(request), scene);
              } else {
-                 town(pen, request);
+                 scene();
              }
          }},
         {"tile", tile},

@@ -76,5 +76,26 @@ TEST_F(LoaderPaneTest, TheLineAndTheBarAreCentredOnTheBackground) {
     EXPECT_DOUBLE_EQ(pane->messageText().defaultTextFormat().size, 24);
 }
 
+// The background hangs off the screen's bottom right from (94, 412), and the bar runs past its
+// right edge: each picture draws only into the part that lies on the screen (the bar into the
+// 444 units it is centred as), and leaves the rest clear.
+TEST_F(LoaderPaneTest, ThePicturesDrawOnlyWhereTheScreenShowsThem) {
+    struct Case {
+        const char* symbol;
+        int onScreenX, onScreenY;    // a point of the drawing
+        int offScreenX, offScreenY;  // a point past the shown part
+    };
+    for (const Case c :
+         {Case{"LoadBGPicBM", 400, 600, 700, 600}, Case{"LoadBGPicBM", 400, 600, 400, 900},
+          Case{"LoadProgressBGPicBM", 220, 24, 460, 24},
+          Case{"LoadProgressPicBM", 200, 17, 440, 17}}) {
+        SCOPED_TRACE(c.symbol);
+        const auto picture = platform::ArtLibrary::picture(c.symbol);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_GT(picture->pixel(c.onScreenX, c.onScreenY) >> 24, 0xc0u);
+        EXPECT_EQ(picture->pixel(c.offScreenX, c.offScreenY) >> 24, 0u);
+    }
+}
+
 }  // namespace
 }  // namespace loader::ui

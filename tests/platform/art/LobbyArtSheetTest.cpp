@@ -26,7 +26,8 @@ const std::vector<Family>& families() {
     static const std::vector<Family> all{
         {"scenes.png",
          {"LoginInBGPic", "SelectGameTypeBGPic", "LoadBGPicBM", "OstrelLoginBGPicBM",
-          "DiscoverBGPicBM", "LobbyRenWuInfoPicBM", "ShuJuTongJiBGPic", "ShowMC"},
+          "DiscoverBGPicBM", "LobbyRenWuInfoPicBM", "ShuJuTongJiBGPic", "ShowMC",
+          "LoadProgressBGPicBM", "LoadProgressPicBM"},
          {8, 144}},
         {"entries.png",
          {"SelectGameNormalBtnPicBM", "SelectGamePressedBtnPicBM", "PaiHangBtnNormalPicBM",
