@@ -1,32 +1,33 @@
 #!/usr/bin/env python3
-"""An evening's figures: a client at a table during a game, beside bare references.
+"""An evening's figures: a client at a full table of figures and pets, beside bare references.
 
-Run from the source root after building (one command):
+Run from the source root after building (one command; bench/goals.py runs it with the others):
 
-    python3 bench/evening.py [--build build] [--idle-seconds 6] [--runs 5]
+    python3 bench/evening.py [--build build] [--idle-seconds 6] [--runs 2] [--logins 3]
 
-Four clients (`zado --driver`, real clock) log in to the scripted test server on free ports,
-choose the voice room and sit at the hall's first table; the fourth seat starts its game, which
-the server judges with long phases. The first client is measured; the three others only fill
-the table. Each evening is played twice: headless, and with a window (on an Xvfb display of its
-own; skipped when Xvfb is not installed).
+The measured client (`zado --driver`, real clock) logs in to the scripted test server on free
+ports, chooses the voice room and sits at the hall's first table; fifteen scripted players take
+the other seats, each with a figure and a pet of its own, and the judge starts a game with a long
+first night. Once all sixteen figures are composed and sixteen pets play, the client is left
+alone. Each evening is played --runs times headless, and as often with a window (on an Xvfb
+display of its own; skipped when Xvfb is not installed).
 
-- Login to the hall: the time from the tap on the login button to the room-type screen, and
-  from the tap on the voice room to the hall's first table rows shown; the median of --runs
-  logins (every client of every evening logs in). Beside it, the bare reference: the same web
-  requests and the socket login that the client sent, replayed by a bare Python client in the
-  same order, each waiting for its answer.
+- Login to the hall: the time from the tap on the login button to the room-type screen, plus
+  from the tap on the voice room to the hall's first table rows shown; the median over every
+  login (the measured client's and --logins more clients an evening that only log in and
+  quit, one after the other). Beside
+  it, the bare reference: the same web requests and the socket login that the client sent,
+  replayed by a bare Python client in the same order, each waiting for its answer.
 - CPU while the table waits between messages: utime + stime from /proc/<pid>/stat over
-  --idle-seconds of the first night, when the server writes nothing to the table; as a share
-  of one core. Beside it, the same client idle at the login screen before it logs in (what the
-  backend costs by itself), and the bare reference bench_bare_start idle on its input, measured
-  the same way over the same interval (the measurement's floor).
-- Peak memory (VmHWM) of the measured client after the night, of the test server, and of the
-  bare reference.
+  --idle-seconds of the first night, when the server writes nothing to the table; as a share of
+  one core. Beside it, the same client idle at the login screen before it logs in, and the bare
+  reference bench_bare_start idle on its input (headless, and with --window showing its picture
+  in a window on the same display), measured the same way over the same interval.
+- Peak memory (VmHWM) of the measured client after the night, beside the bare reference's of the
+  same mode, and the test server's.
 
-Goals: client memory under 80 MB; idle CPU under 1% of a core headless and under 5% with a
-window; login to the hall under 1 s. A benchmark, not a test: it prints figures and fails only
-when a process does not start or a screen does not show.
+A benchmark, not a test: it prints figures and fails only when a process does not start or a
+screen does not show.
 """
 
 from __future__ import annotations
@@ -50,12 +51,14 @@ sys.path.insert(0, str(SOURCE_ROOT / "tests" / "e2e"))
 sys.path.insert(0, str(SOURCE_ROOT / "bench"))
 
 import mediaserver  # noqa: E402
-from harness import TestServer  # noqa: E402
+from harness import CONTENT_VARIABLE, TestServer  # noqa: E402
 from startup_memory import Driven  # noqa: E402
 
-ACCOUNTS = SOURCE_ROOT / "tests" / "e2e" / "evening_accounts.json"
-SEATS = 4
-TIMEOUT = 20.0
+# The test server's own accounts: Alice, measured, has a figure and a pet; Bob only logs in.
+ALICE = {"userName": "alice", "passWord": "alice123", "userId": 10001}
+BOB = {"userName": "bob", "passWord": "bob12345", "userId": 10002}
+SEATS = 16
+TIMEOUT = 30.0
 POLL_S = 0.01
 # The hall's first row, in design points.
 ROW_X, ROW_Y = 150, 304
@@ -64,9 +67,11 @@ CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 def scenario(night_ms: int, media: str | None) -> dict:
     web = {"mediaServer": media} if media else {}
+    # The measured client takes seat 0, a civilian's: at night it waits with nothing to do.
+    seats = ["0", "1", "2"] + ["0"] * (SEATS - 3)
     return {"web": web, "game": {"lobby": True, "tables": {"seatOnEntry": True}, "judge": {
-        "variant": "voice", "seats": ["1", "2", "0", "0"], "result": "killers",
-        "timing": {"startMs": 1000, "nightMs": night_ms, "pauseMs": 1000}}}}
+        "variant": "voice", "seats": seats, "result": "killers", "nights": [{"actions": {}}], "days": [],
+        "timing": {"fillMs": 500, "startMs": 1000, "nightMs": night_ms, "pauseMs": 1000}}}}
 
 
 def peak_kilobytes(pid: int) -> int:
@@ -107,37 +112,67 @@ def hall_rows_shown(client: Driven) -> bool:
     return '"TableItemRenderer"' in json.dumps(client.command({"cmd": "dump"})["gpu"])
 
 
-class Evening:
-    """One table of clients against one server; the first client is measured."""
+def walk(node: dict):
+    yield node
+    for child in node.get("children", []):
+        yield from walk(child)
 
-    def __init__(self, build: Path, workdir: Path, night_ms: int, window_display: str | None):
-        self.build, self.workdir = build, workdir
+
+def table_dressed(client: Driven) -> bool:
+    """Whether every seat shows its pet and a figure composed of part files."""
+    views = list(walk(client.command({"cmd": "dump"})["tree"]))
+    pets = sum(1 for view in views if view.get("class") == "ZadoPetFigureMain")
+    figures = [view for view in views if view.get("name") == "renWuXingXiangUI"]
+    composed = sum(1 for figure in figures if any(part.get("class") == "AnimationClip" for part in walk(figure)))
+    return pets >= SEATS and composed >= SEATS
+
+
+@contextlib.contextmanager
+def _environment(environment: dict):
+    kept = dict(os.environ)
+    os.environ.clear()
+    os.environ.update(environment)
+    try:
+        yield
+    finally:
+        os.environ.clear()
+        os.environ.update(kept)
+
+
+def started(arguments: list[str], display: str | None) -> Driven:
+    """The process started on the display, or headless with none."""
+    environment = dict(os.environ)
+    if display:
+        environment["DISPLAY"] = display
+    with _environment(environment):
+        return Driven(arguments)
+
+
+class Evening:
+    """One table against one server: the measured client and the scripted players."""
+
+    def __init__(self, build: Path, workdir: Path, night_ms: int, display: str | None):
+        self.build, self.workdir, self.display = build, workdir, display
         # The table's voice room, when nginx with its RTMP module is here: the measured client
         # then holds its play stream through the night, as at a real voice table.
         self.media = None if mediaserver.missing() else mediaserver.MediaServer(workdir).start()
-        self.server = TestServer(workdir, scenario(night_ms, self.media.address if self.media else None),
-                                 ACCOUNTS).start()
-        self.display = window_display
+        self.server = TestServer(workdir, scenario(night_ms, self.media.address if self.media else None)).start()
         self.clients: list[Driven] = []
-        self.login_times: list[tuple[float, float]] = []
+        self.login_times: list[float] = []
         self.measured_conn: int | None = None
 
-    def client(self, window: bool) -> Driven:
+    def client(self, display: str | None) -> Driven:
         data = self.workdir / f"data-{len(self.clients)}"
         data.mkdir()
         arguments = [str(self.build / "zado"), "--driver", "--service", self.server.web_url,
                      "--data-dir", str(data)]
-        environment = dict(os.environ)
-        if window:
-            environment["DISPLAY"] = self.display
-        else:
+        if display is None:
             arguments.insert(1, "--headless")
-        with _environment(environment):
-            client = Driven(arguments)
+        client = started(arguments, display)
         self.clients.append(client)
         return client
 
-    def sit(self, client: Driven, account: dict) -> None:
+    def to_hall(self, client: Driven, account: dict) -> None:
         client.command({"cmd": "tap", "name": "userName"})
         client.command({"cmd": "type", "text": account["userName"]})
         client.command({"cmd": "tap", "name": "passwdInput"})
@@ -149,7 +184,10 @@ class Evening:
         chosen = time.perf_counter()
         client.command({"cmd": "tap", "name": "select1Btn"})
         hall = wait_for("the hall's rows", lambda: hall_rows_shown(client))
-        self.login_times.append((rooms - tapped, hall - chosen))
+        self.login_times.append((rooms - tapped) + (hall - chosen))
+
+    def sit(self, client: Driven, account: dict) -> None:
+        self.to_hall(client, account)
         client.command({"cmd": "run", "ms": 1000})
         client.command({"cmd": "tap", "x": ROW_X, "y": ROW_Y})
         client.command({"cmd": "run", "ms": 200})
@@ -157,8 +195,7 @@ class Evening:
         uid = str(account["userId"])
         wait_for("the table's players asked for", lambda: any(
             m.has_fields({"uid": uid}) for m in self.server.game_messages("GetTableMessagePlayer")))
-        if self.measured_conn is None:
-            (self.measured_conn,) = [c["conn"] for c in self.server.connections() if c["userName"] == account["userName"]]
+        (self.measured_conn,) = [c["conn"] for c in self.server.connections() if c["userName"] == account["userName"]]
 
     def sent_to_measured(self, kind: str) -> list[dict]:
         sent = self.server.received()["sent"]
@@ -178,22 +215,10 @@ class Evening:
             self.media.stop()
 
 
-@contextlib.contextmanager
-def _environment(environment: dict):
-    kept = dict(os.environ)
-    os.environ.clear()
-    os.environ.update(environment)
-    try:
-        yield
-    finally:
-        os.environ.clear()
-        os.environ.update(kept)
-
-
 def bare_login(server: TestServer) -> float:
     """The web requests and the socket login the client sent, replayed one after the other."""
     received = server.received()
-    started = time.perf_counter()
+    started_at = time.perf_counter()
     for request in received["web"]:
         if request["method"] != "POST" or request["path"].startswith("/control"):
             continue
@@ -208,27 +233,29 @@ def bare_login(server: TestServer) -> float:
         answer = b""
         while b"</over>" not in answer:
             answer += game.recv(65536)
-    return time.perf_counter() - started
+    return time.perf_counter() - started_at
 
 
-def evening(build: Path, window: bool, display: str | None, idle_seconds: float) -> dict:
-    accounts = json.loads(ACCOUNTS.read_text(encoding="utf-8"))["accounts"]
+def evening(build: Path, display: str | None, idle_seconds: float, logins: int) -> dict:
     with tempfile.TemporaryDirectory(prefix="zado-evening-") as folder:
-        table = Evening(build, Path(folder), int((idle_seconds + 4) * 1000), display)
+        table = Evening(build, Path(folder), int((idle_seconds + 30) * 1000), display)
         try:
-            measured = table.client(window)
+            for _ in range(logins):
+                client = table.client(None)
+                table.to_hall(client, BOB)
+                client.command({"cmd": "quit"})
+            measured = table.client(display)
             time.sleep(1.0)
             login_screen = idle_share(measured.process.pid, idle_seconds)
-            table.sit(measured, accounts[0])
-            for seat in range(1, SEATS):
-                table.sit(table.client(False), accounts[seat])
+            table.sit(measured, ALICE)
             wait_for("the first night", lambda: table.sent_to_measured("ServerHeiTianSync"))
+            wait_for("sixteen figures and pets", lambda: table_dressed(measured))
             time.sleep(1.0)
-            measured = measured.process.pid
+            pid = measured.process.pid
             before = len(table.server.received()["sent"])
-            share = idle_share(measured, idle_seconds)
+            share = idle_share(pid, idle_seconds)
             during = len(table.server.received()["sent"]) - before
-            figures = {"cpu": share, "login_screen_cpu": login_screen, "messages": during, "client_kb": peak_kilobytes(measured),
+            figures = {"cpu": share, "login_screen_cpu": login_screen, "messages": during, "client_kb": peak_kilobytes(pid),
                        "server_kb": peak_kilobytes(table.server.pid), "logins": table.login_times,
                        "bare_login": bare_login(table.server), "voice": table.playing_in_voice_room()}
         finally:
@@ -236,9 +263,11 @@ def evening(build: Path, window: bool, display: str | None, idle_seconds: float)
     return figures
 
 
-def bare_reference(build: Path, idle_seconds: float) -> tuple[float, int]:
-    reference = Driven([str(build / "bench_bare_start")])
+def bare_reference(build: Path, display: str | None, idle_seconds: float) -> tuple[float, int]:
+    """The bare process's idle CPU share and peak memory, in a window on the display or headless."""
+    reference = started([str(build / "bench_bare_start"), *(["--window"] if display else [])], display)
     try:
+        time.sleep(1.0)
         return idle_share(reference.process.pid, idle_seconds), peak_kilobytes(reference.process.pid)
     finally:
         reference.stop()
@@ -264,46 +293,60 @@ def xvfb():
         process.wait(5)
 
 
+def add_options(parser: argparse.ArgumentParser) -> None:
+    parser.add_argument("--idle-seconds", type=float, default=6.0)
+    parser.add_argument("--runs", type=int, default=2, help="evenings per mode")
+    parser.add_argument("--logins", type=int, default=3, help="clients an evening that only log in")
+
+
+def measure(build: Path, options: argparse.Namespace) -> dict:
+    """Every mode's evenings and bare references: {"modes": {mode: {...}}, "login": {...}}."""
+    os.environ.setdefault(CONTENT_VARIABLE, str(build / "content"))
+    with xvfb() as display:
+        displays = {"headless": None} | ({"window": display} if display else {})
+        modes = {}
+        for name, shown_on in displays.items():
+            reference_cpu, reference_kb = bare_reference(build, shown_on, options.idle_seconds)
+            runs = [evening(build, shown_on, options.idle_seconds, options.logins) for _ in range(options.runs)]
+            modes[name] = {
+                "cpu": statistics.median(run["cpu"] for run in runs),
+                "login_screen_cpu": statistics.median(run["login_screen_cpu"] for run in runs),
+                "client_kb": max(run["client_kb"] for run in runs),
+                "server_kb": max(run["server_kb"] for run in runs),
+                "messages": max(run["messages"] for run in runs),
+                "voice": all(run["voice"] for run in runs),
+                "reference_cpu": reference_cpu, "reference_kb": reference_kb, "runs": runs}
+    runs = [run for mode in modes.values() for run in mode["runs"]]
+    logins = [seconds for run in runs for seconds in run["logins"]]
+    login = {"count": len(logins), "median": statistics.median(logins),
+             "bare": statistics.median(run["bare_login"] for run in runs)}
+    return {"modes": modes, "login": login, "idle_seconds": options.idle_seconds}
+
+
+def report(figures: dict) -> None:
+    login = figures["login"]
+    print(f"login tap to the hall's rows (less the room choice), median of {login['count']} logins: "
+          f"{login['median'] * 1000:.0f} ms; bare replay of the same requests {login['bare'] * 1000:.1f} ms "
+          f"(ratio {login['median'] / login['bare']:.1f})")
+    print(f"CPU shares resolve to {1 / (CLOCK_TICKS * figures['idle_seconds']):.2%} of a core (one clock tick "
+          f"over the interval)")
+    for name, mode in figures["modes"].items():
+        voice = "in its voice room" if mode["voice"] else "no voice room (nginx missing or not joined)"
+        print(f"{name}: client {voice}, idle CPU at the table {mode['cpu']:.2%} of a core over "
+              f"{figures['idle_seconds']:g} s ({mode['messages']} server messages meanwhile); the same client idle "
+              f"at the login screen {mode['login_screen_cpu']:.2%}; bare reference {mode['reference_cpu']:.2%}")
+        print(f"{name}: VmHWM {mode['client_kb'] / 1024:.1f} MB, bare reference {mode['reference_kb'] / 1024:.1f} MB "
+              f"(ratio {mode['client_kb'] / mode['reference_kb']:.2f}); test server {mode['server_kb'] / 1024:.1f} MB")
+    if "window" not in figures["modes"]:
+        print("window: not measured (Xvfb is not installed)")
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", type=Path, default=SOURCE_ROOT / "build")
-    parser.add_argument("--idle-seconds", type=float, default=6.0)
-    parser.add_argument("--runs", type=int, default=2, help="evenings per mode")
+    add_options(parser)
     options = parser.parse_args()
-    build = options.build.resolve()
-
-    reference_cpu, reference_kb = bare_reference(build, options.idle_seconds)
-    with xvfb() as display:
-        modes = [("headless", False)] + ([("window", True)] if display else [])
-        results = {name: [evening(build, window, display, options.idle_seconds) for _ in range(options.runs)]
-                   for name, window in modes}
-
-    logins = [times for runs in results.values() for run in runs for times in run["logins"]]
-    rooms = statistics.median(t for t, _ in logins)
-    hall = statistics.median(t for _, t in logins)
-    bare = statistics.median(run["bare_login"] for runs in results.values() for run in runs)
-    print(f"login to the hall, median of {len(logins)} logins: login tap to the room-type screen "
-          f"{rooms * 1000:.0f} ms, room tap to the hall's rows {hall * 1000:.0f} ms, together "
-          f"{(rooms + hall) * 1000:.0f} ms; bare replay of the same requests {bare * 1000:.1f} ms "
-          f"(ratio {(rooms + hall) / bare:.1f})")
-    print(f"CPU shares resolve to {1 / (CLOCK_TICKS * options.idle_seconds):.2%} of a core (one clock tick "
-          f"over the interval)")
-    print(f"bare reference (bench_bare_start): idle CPU {reference_cpu:.2%} of a core, "
-          f"VmHWM {reference_kb / 1024:.1f} MB")
-    for name, runs in results.items():
-        cpu = statistics.median(run["cpu"] for run in runs)
-        floor = statistics.median(run["login_screen_cpu"] for run in runs)
-        client_kb = max(run["client_kb"] for run in runs)
-        server_kb = max(run["server_kb"] for run in runs)
-        messages = max(run["messages"] for run in runs)
-        voice = "in its voice room" if all(run["voice"] for run in runs) else "no voice room (nginx missing or not joined)"
-        print(f"{name}: client {voice}, idle CPU at the table {cpu:.2%} of a core over {options.idle_seconds:g} s "
-              f"({messages} server messages meanwhile; median of {len(runs)}); the same client idle at the "
-              f"login screen {floor:.2%}; VmHWM {client_kb / 1024:.1f} MB "
-              f"(ratio {client_kb / reference_kb:.2f} to the bare reference); test server VmHWM "
-              f"{server_kb / 1024:.1f} MB")
-    if "window" not in results:
-        print("window: not measured (Xvfb is not installed)")
+    report(measure(options.build.resolve(), options))
     return 0
 
 

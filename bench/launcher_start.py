@@ -13,7 +13,9 @@ are interleaved and their medians compared:
   login screen), the road the launcher takes in its place;
 - zado, hosted as the launcher would host it (no splash), as `./scripts/run --direct` starts it;
 - zado-launcher with its module stored (the usual start: read, check, load, hand over);
-- zado-launcher on a first start (the packaged module checked, written and checked again).
+- zado-launcher on a first start (the packaged module checked, written and checked again);
+- the bare reference bench_bare_start (SDL, cairo and pango drawing one text into a 720 x 1280
+  image), timed from its start to the answer of its first screenshot.
 With the peak resident set (VmHWM) of each at the login screen.
 
 A benchmark, not a test: it prints figures and fails only when a process does not start.
@@ -34,10 +36,13 @@ sys.path.insert(0, str(SOURCE_ROOT / "bench"))
 sys.path.insert(0, str(SOURCE_ROOT / "tests" / "e2e"))
 
 from harness import TestServer  # noqa: E402
-from startup_memory import Driven, bench_options  # noqa: E402
+from startup_memory import Driven, bench_options, cold_start  # noqa: E402
 
 LOGIN_BUTTON = '"name":"loginBtn"'
 TIMEOUT = 20.0
+BARE = "bench_bare_start (bare reference)"
+STORED = "zado-launcher, module stored"
+FIRST_START = "zado-launcher, first start"
 
 
 def to_login(arguments: list[str]) -> tuple[float, int]:
@@ -58,9 +63,8 @@ def json_tree(process: Driven) -> str:
     return json.dumps(process.command({"cmd": "dump"})["tree"], separators=(",", ":"))
 
 
-def main() -> int:
-    options = bench_options(__doc__.splitlines()[0])
-    build = options.build
+def measure(build: Path, runs: int) -> dict:
+    """The median start of each kind and its largest peak: {kind: (seconds, kilobytes)}."""
     module = [str(build / "tools" / "modpack" / "zado-modpack"), str(build / "module-keys" / "publisher.secret"),
               str(build / "module-payload" / "libzado_game.so")]
     with tempfile.TemporaryDirectory(prefix="zado-bench-") as folder:
@@ -74,32 +78,44 @@ def main() -> int:
 
             installed = workdir / "installed"
             to_login(arguments("zado-launcher", installed))
+            shot = workdir / "bare.png"
             kinds = {
-                "zado, own start-up (mobile)": lambda run: arguments("zado", workdir / f"m{run}", "--client-type",
-                                                                     "mobile"),
-                "zado, hosted (--direct)": lambda run: arguments("zado", workdir / f"d{run}"),
-                "zado-launcher, module stored": lambda run: arguments("zado-launcher", installed),
-                "zado-launcher, first start": lambda run: arguments("zado-launcher", workdir / f"f{run}"),
+                "zado, own start-up (mobile)": lambda run: to_login(
+                    arguments("zado", workdir / f"m{run}", "--client-type", "mobile")),
+                "zado, hosted (--direct)": lambda run: to_login(arguments("zado", workdir / f"d{run}")),
+                STORED: lambda run: to_login(arguments("zado-launcher", installed)),
+                FIRST_START: lambda run: to_login(arguments("zado-launcher", workdir / f"f{run}")),
+                BARE: lambda run: cold_start([str(build / "bench_bare_start")], shot),
             }
             times = {kind: [] for kind in kinds}
             peaks = {kind: [] for kind in kinds}
-            for run in range(options.runs):
-                for kind, make in kinds.items():
-                    elapsed, peak = to_login(make(run))
+            for run in range(runs):
+                for kind, start in kinds.items():
+                    elapsed, peak = start(run)
                     times[kind].append(elapsed)
                     peaks[kind].append(peak)
                     shutil.rmtree(workdir / f"f{run}", ignore_errors=True)
         finally:
             server.stop()
+    return {kind: (statistics.median(times[kind]), max(peaks[kind])) for kind in times}
 
-    medians = {kind: statistics.median(values) for kind, values in times.items()}
-    print(f"cold start to the login screen, median of {options.runs} runs, side by side:")
-    for kind, median in medians.items():
-        print(f"  {kind:32} {median * 1000:7.1f} ms  peak {max(peaks[kind]) / 1024:6.1f} MB")
-    own = medians["zado, own start-up (mobile)"]
-    direct = medians["zado, hosted (--direct)"]
-    for kind in ("zado-launcher, module stored", "zado-launcher, first start"):
-        print(f"  {kind}: {medians[kind] / own:.2f}x zado's own start-up, {medians[kind] / direct:.2f}x zado hosted")
+
+def report(figures: dict, runs: int) -> None:
+    print(f"cold start to the login screen, median of {runs} runs, side by side:")
+    for kind, (median, peak) in figures.items():
+        print(f"  {kind:34} {median * 1000:7.1f} ms  peak {peak / 1024:6.1f} MB")
+    own = figures["zado, own start-up (mobile)"][0]
+    direct = figures["zado, hosted (--direct)"][0]
+    bare = figures[BARE][0]
+    for kind in (STORED, FIRST_START):
+        median = figures[kind][0]
+        print(f"  {kind}: {median / bare:.2f}x the bare reference, {median / own:.2f}x zado's own start-up, "
+              f"{median / direct:.2f}x zado hosted")
+
+
+def main() -> int:
+    options = bench_options(__doc__.splitlines()[0])
+    report(measure(options.build, options.runs), options.runs)
     return 0
 
 

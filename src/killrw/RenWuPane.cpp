@@ -1,11 +1,25 @@
 #include "killrw/RenWuPane.h"
 
 #include "platform/art/ArtLibrary.h"
+#include "platform/display/MovieClip.h"
 
 namespace killrw {
 
 namespace {
 constexpr double kFemaleLoadX = -15;
+
+// A loading animation plays only while it shows: hidden, its frames would still redraw the
+// figure they lie in (a cached picture) on every step.
+void showPlaying(platform::DisplayObject& clip, bool shown) {
+    clip.setVisible(shown);
+    if (auto* movie = dynamic_cast<platform::MovieClip*>(&clip)) {
+        if (shown) {
+            movie->play();
+        } else {
+            movie->stop();
+        }
+    }
+}
 }  // namespace
 
 RenWuPane::RenWuPane(const RenWuUtil& renWuUtil)
@@ -27,7 +41,7 @@ RenWuPane::RenWuPane(const RenWuUtil& renWuUtil)
 
 void RenWuPane::createRenWu(const std::string& cdnUrl, const zado::entity::FigureParts& parts) {
     removeAllUI();
-    (parts[zado::entity::kYuanXing] == 1 ? loadNvMC_ : loadMC_)->setVisible(true);
+    showPlaying(parts[zado::entity::kYuanXing] == 1 ? *loadNvMC_ : *loadMC_, true);
     renWu_->createRenWu(cdnUrl, parts);
 }
 
@@ -46,8 +60,8 @@ void RenWuPane::removeAllUI() {
 }
 
 void RenWuPane::removeLoadMC() {
-    loadMC_->setVisible(false);
-    loadNvMC_->setVisible(false);
+    showPlaying(*loadMC_, false);
+    showPlaying(*loadNvMC_, false);
 }
 
 void RenWuPane::removeRenWuXingXiangUI() {

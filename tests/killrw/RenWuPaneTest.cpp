@@ -4,6 +4,7 @@
 
 #include "common/util/StaticHttpClientContainer.h"
 #include "killrw/PartFiles.h"
+#include "platform/display/MovieClip.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "platform/store/CredentialStore.h"
 #include "platform/store/MemoryStores.h"
@@ -41,6 +42,10 @@ protected:
     ~RenWuPaneTest() override { StaticHttpClientContainer::setHttpClient(nullptr); }
 
     const RenWuXingXiangUI& figure() const { return pane->renWuXingXiangUI(); }
+    static bool isPlaying(const platform::DisplayObject& clip) {
+        const auto* movie = dynamic_cast<const platform::MovieClip*>(&clip);
+        return movie != nullptr && movie->isPlaying();
+    }
     bool anyPartShown() const {
         for (std::size_t i = 0; i < kPartHolderCount; ++i) {
             const auto& content = figure().holder(static_cast<PartHolder>(i)).content();
@@ -73,6 +78,9 @@ TEST_F(RenWuPaneTest, PartsShowTogetherOnceEveryLoadHasAnswered) {
     EXPECT_EQ(figure().startedLoads(), 2);
     EXPECT_TRUE(pane->loadNvMC().visible());
     EXPECT_FALSE(pane->loadMC().visible());
+    // Only the loading animation shown plays: a hidden one would redraw the figure each step.
+    EXPECT_TRUE(isPlaying(pane->loadNvMC()));
+    EXPECT_FALSE(isPlaying(pane->loadMC()));
     EXPECT_FALSE(figure().visible());
     ASSERT_EQ(http.requestCount(), 2u);
 
@@ -88,6 +96,7 @@ TEST_F(RenWuPaneTest, PartsShowTogetherOnceEveryLoadHasAnswered) {
     EXPECT_TRUE(anyPartShown());
     EXPECT_TRUE(figure().visible());
     EXPECT_FALSE(pane->loadNvMC().visible());
+    EXPECT_FALSE(isPlaying(pane->loadNvMC()));
     EXPECT_EQ(pane->getRenWuWidth(), 84.25);
     EXPECT_EQ(pane->getRenWuHeight(), 217.5);
 }

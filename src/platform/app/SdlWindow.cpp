@@ -79,7 +79,8 @@ PixelSize SdlWindow::pixelSize() const {
     return size;
 }
 
-void SdlWindow::present(const Picture& frame, const Rectangle& changed, int originX, int originY) {
+void SdlWindow::present(const Picture& frame, const std::vector<Rectangle>& changed, int originX,
+                        int originY) {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (target == nullptr || frame.width() <= 0 || frame.height() <= 0) {
         ZADO_LOG(Warning, sdlError("cannot draw into the window"));
@@ -97,26 +98,33 @@ void SdlWindow::present(const Picture& frame, const Rectangle& changed, int orig
     }
     // The frame is the whole picture, premultiplied: it is copied, never blended.
     SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-    const int left = std::clamp(static_cast<int>(changed.x), 0, frame.width());
-    const int top = std::clamp(static_cast<int>(changed.y), 0, frame.height());
-    SDL_Rect area{
-        left, top,
-        std::clamp(static_cast<int>(std::ceil(changed.right())), left, frame.width()) - left,
-        std::clamp(static_cast<int>(std::ceil(changed.bottom())), top, frame.height()) - top};
-    const bool whole = area.w == frame.width() && area.h == frame.height();
-    if (whole) {
-        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-    }
-    if (area.w > 0 && area.h > 0) {
+    const SDL_Rect window{0, 0, target->w, target->h};
+    std::vector<SDL_Rect> shown;
+    bool whole = false;
+    for (const Rectangle& box : changed) {
+        const int left = std::clamp(static_cast<int>(box.x), 0, frame.width());
+        const int top = std::clamp(static_cast<int>(box.y), 0, frame.height());
+        SDL_Rect area{
+            left, top,
+            std::clamp(static_cast<int>(std::ceil(box.right())), left, frame.width()) - left,
+            std::clamp(static_cast<int>(std::ceil(box.bottom())), top, frame.height()) - top};
+        if (area.w == frame.width() && area.h == frame.height()) {
+            whole = true;
+            SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+        }
+        if (area.w <= 0 || area.h <= 0) {
+            continue;
+        }
         SDL_Rect placed{area.x + originX, area.y + originY, area.w, area.h};
         SDL_BlitSurface(source, &area, target, &placed);
-        const SDL_Rect window{0, 0, target->w, target->h};
-        SDL_Rect shown;
-        if (whole) {
-            SDL_UpdateWindowSurface(window_);
-        } else if (SDL_IntersectRect(&placed, &window, &shown) == SDL_TRUE) {
-            SDL_UpdateWindowSurfaceRects(window_, &shown, 1);
+        if (SDL_Rect visible; SDL_IntersectRect(&placed, &window, &visible) == SDL_TRUE) {
+            shown.push_back(visible);
         }
+    }
+    if (whole) {
+        SDL_UpdateWindowSurface(window_);
+    } else if (!shown.empty()) {
+        SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
     }
     SDL_FreeSurface(source);
 }

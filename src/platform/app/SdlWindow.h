@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/PixelSize.h"
 
@@ -28,10 +29,11 @@ public:
     // The size in pixels that a frame should have to fill the window sharply.
     PixelSize pixelSize() const;
 
-    // Shows the part of a frame that changed (whole pixels of the frame) with the frame's
-    // corner at (originX, originY) in the window, and leaves the rest of the window as it was; when
-    // the whole frame changed, what the frame leaves of the window is painted black.
-    void present(const Picture& frame, const Rectangle& changed, int originX = 0, int originY = 0);
+    // Shows the parts of a frame that changed (boxes of whole pixels of the frame) with the
+    // frame's corner at (originX, originY) in the window, and leaves the rest of the window as it
+    // was; when the whole frame changed, what the frame leaves of the window is painted black.
+    void present(const Picture& frame, const std::vector<Rectangle>& changed, int originX = 0,
+                 int originY = 0);
     // Turns the platform's text entry (and its input method) on or off.
     void setTextInput(bool enabled);
 

@@ -71,7 +71,7 @@ void WindowBackend::presentIfChanged() {
         return;
     }
     redrawWanted_ = false;
-    window_->present(renderer_->frame(), renderer_->drawnArea(), viewport.x, viewport.y);
+    window_->present(renderer_->frame(), renderer_->drawnBoxes(), viewport.x, viewport.y);
 }
 
 }  // namespace platform

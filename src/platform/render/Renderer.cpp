@@ -65,15 +65,39 @@ Rectangle roundedOut(const Rectangle& box, double margin) {
             std::ceil(box.bottom()) + margin - top};
 }
 
-// Masks clip by the shape they draw, which their bounds follow only loosely: a change that
-// involves one redraws the whole frame.
-bool isMaskedOrMask(const DisplayObject& view) {
+// A change to a mask's shape changes what every view it masks shows, wherever they stand: it
+// redraws the whole frame. A masked view, and what lies below it, is drawn only inside its
+// mask's box, which its placement's clip holds: its changes cost their own area.
+bool isInMask(const DisplayObject& view) {
     for (const DisplayObject* node = &view; node != nullptr; node = node->parent()) {
-        if (node->mask() || node->isMask()) {
+        if (node->isMask()) {
             return true;
         }
     }
     return false;
+}
+
+// Changes far apart (the pets of a table's seats, each on its own frame) are drawn as boxes of
+// their own, not as the one box around them all; past this many the frame is drawn whole.
+constexpr std::size_t kMaxBoxes = 32;
+
+// Adds box to boxes, uniting it with every box it overlaps (and those with one another).
+void addBox(std::vector<Rectangle>& boxes, Rectangle box) {
+    if (box.isEmpty()) {
+        return;
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto it = boxes.begin(); it != boxes.end(); ++it) {
+            if (!it->intersected(box).isEmpty()) {
+                box = box.united(*it);
+                boxes.erase(it);
+                merged = true;
+                break;
+            }
+        }
+    }
+    boxes.push_back(box);
 }
 
 bool isDrawn(const DisplayObject& view) {
@@ -107,12 +131,12 @@ bool Renderer::renderIfChanged() {
     if (stage_.combinedRevision() == drawnRevision_) {
         return false;
     }
-    const Rectangle area = collectChanges();
+    const std::vector<Rectangle> boxes = collectChanges();
     drawnRevision_ = stage_.combinedRevision();
-    if (area.isEmpty()) {
+    if (boxes.empty()) {
         return false;
     }
-    draw(area);
+    draw(boxes);
     return true;
 }
 
@@ -120,7 +144,7 @@ void Renderer::render() {
     stage_.gpuRoot().refreshDependentViews();
     stage_.refreshDependentViews();
     changes_.take();
-    draw(frameArea());
+    draw({frameArea()});
 }
 
 Matrix Renderer::rootToOutput() const {
@@ -132,17 +156,21 @@ Rectangle Renderer::frameArea() const {
     return {0, 0, static_cast<double>(frame_->width()), static_cast<double>(frame_->height())};
 }
 
-void Renderer::draw(const Rectangle& area) {
-    const bool wholeFrame = area == frameArea();
+void Renderer::draw(const std::vector<Rectangle>& boxes) {
+    const bool wholeFrame = boxes.size() == 1 && boxes.front() == frameArea();
     cairo_t* cr = cairo_create(frame_->surface());
-    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    Rectangle area;
+    for (const Rectangle& box : boxes) {
+        cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+        area = area.united(box);
+    }
     cairo_clip(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     ++frameNumber_;
-    drawing_ = area;
+    drawing_ = boxes;
     setRootTransform(cr);
     anchoredPending_.clear();
     for (const DisplayObject* view : stage_.gpuRoot().anchoredViews()) {
@@ -158,6 +186,7 @@ void Renderer::draw(const Rectangle& area) {
     cairo_surface_flush(frame_->surface());
     dropStaleRecords(wholeFrame);
     drawnArea_ = area;
+    drawnBoxes_ = boxes;
     drawnRevision_ = stage_.combinedRevision();
     drawnDesignWidth_ = stage_.stageWidth();
     drawnDesignHeight_ = stage_.stageHeight();
@@ -179,23 +208,28 @@ void Renderer::dropStaleRecords(bool wholeFrame) {
     }
 }
 
-Rectangle Renderer::collectChanges() {
+bool Renderer::touchesDrawing(const Rectangle& area) const {
+    return std::any_of(drawing_.begin(), drawing_.end(),
+                       [&](const Rectangle& box) { return !area.intersected(box).isEmpty(); });
+}
+
+std::vector<Rectangle> Renderer::collectChanges() {
     stage_.gpuRoot().refreshDependentViews();
     stage_.refreshDependentViews();
     const bool resized =
         stage_.stageWidth() != drawnDesignWidth_ || stage_.stageHeight() != drawnDesignHeight_;
     if (changes_.wantsEverything() || resized) {
         changes_.take();
-        return frameArea();
+        return {frameArea()};
     }
     const std::vector<ChangeLog::Entry> entries = changes_.take();
-    Rectangle area;
+    std::vector<Rectangle> boxes;
     // Where removed views were drawn goes first: a view removed and added again meanwhile
     // is noted changed once, at its first change, which may come before its removal.
     for (const ChangeLog::Entry& entry : entries) {
         if (entry.removed) {
             if (auto found = drawnAreas_.find(entry.view); found != drawnAreas_.end()) {
-                area = area.united(found->second.area);
+                addBox(boxes, found->second.area.intersected(frameArea()));
                 drawnAreas_.erase(found);
             }
         }
@@ -207,15 +241,22 @@ Rectangle Renderer::collectChanges() {
         // Below a cached view, views are drawn as part of its picture, wherever it is.
         const DisplayObject* cached = entry.view->topmostCachedView();
         const DisplayObject& changed = cached != nullptr ? *cached : *entry.view;
-        if (&changed == &stage_ || &changed == &stage_.gpuRoot() || isMaskedOrMask(changed)) {
-            return frameArea();
+        if (&changed == &stage_ || &changed == &stage_.gpuRoot() || isInMask(changed)) {
+            return {frameArea()};
         }
         const Rectangle now = currentArea(changed);
-        area = area.united(remembered(changed)).united(now);
+        addBox(boxes, remembered(changed).united(now).intersected(frameArea()));
         // What lies below a changed view may have moved with it: the drawing visits it again.
         remember(changed, now, kUnsettled);
     }
-    return area.intersected(frameArea());
+    if (boxes.size() > kMaxBoxes) {
+        Rectangle area;
+        for (const Rectangle& box : boxes) {
+            area = area.united(box);
+        }
+        return {area};
+    }
+    return boxes;
 }
 
 Rectangle Renderer::currentArea(const DisplayObject& view) const {
@@ -393,7 +434,7 @@ void Renderer::clipTo(cairo_t* cr, const DisplayObject& node) const {
 void Renderer::paintView(cairo_t* cr, const DisplayObject& view, const Placement& outside) {
     const bool recording = paintingCache_ == 0;
     const DrawnArea* settled = recording ? settledRecord(view, outside) : nullptr;
-    if (settled != nullptr && settled->area.intersected(drawing_).isEmpty()) {
+    if (settled != nullptr && !touchesDrawing(settled->area)) {
         return;
     }
     if (!isDrawn(view)) {
@@ -412,7 +453,7 @@ void Renderer::paintView(cairo_t* cr, const DisplayObject& view, const Placement
             area = areaOf(placement, view);
             remember(view, area, view.contentRevision());
         }
-        if (area.intersected(drawing_).isEmpty()) {
+        if (!touchesDrawing(area)) {
             return;
         }
     }

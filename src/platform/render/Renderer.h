@@ -38,7 +38,9 @@ public:
     bool renderIfChanged();
     // Draws the whole frame.
     void render();
-    // The part of the frame that the last drawing changed, in whole output pixels.
+    // The parts of the frame that the last drawing changed, in whole output pixels: boxes apart
+    // from one another, and the one box around them all.
+    const std::vector<Rectangle>& drawnBoxes() const { return drawnBoxes_; }
     const Rectangle& drawnArea() const { return drawnArea_; }
 
     // The last drawn frame: premultiplied ARGB32, in a cairo image surface.
@@ -82,10 +84,12 @@ private:
     void setRootTransform(cairo_t* cr) const;
     Matrix rootToOutput() const;
     Rectangle frameArea() const;
-    // Clears area and draws both trees into it.
-    void draw(const Rectangle& area);
-    // The box around the old and new places of everything changed since the last drawing.
-    Rectangle collectChanges();
+    // Clears the boxes and draws both trees into them.
+    void draw(const std::vector<Rectangle>& boxes);
+    // Boxes around the old and new places of everything changed since the last drawing.
+    std::vector<Rectangle> collectChanges();
+    // Whether area overlaps a box being drawn.
+    bool touchesDrawing(const Rectangle& area) const;
     // Where view covers the frame now: empty when it is not drawn.
     Rectangle currentArea(const DisplayObject& view) const;
     // Where the children of view are drawn; nullopt when view is not drawn.
@@ -118,7 +122,8 @@ private:
     // Where each view was drawn in the frame kept, as far as drawing went past it.
     std::unordered_map<const DisplayObject*, DrawnArea> drawnAreas_;
     std::size_t pruneAt_ = 0;
-    Rectangle drawing_;
+    std::vector<Rectangle> drawing_;
+    std::vector<Rectangle> drawnBoxes_;
     Rectangle drawnArea_;
     // Inside a cached picture every view is drawn whole, wherever the frame shows it.
     int paintingCache_ = 0;

@@ -64,16 +64,19 @@ TEST_F(SdlWindowTest, ShowsOnlyTheChangedPartOfAFrame) {
     const PixelSize size = window->pixelSize();
     ASSERT_GT(size.width, 20);
     ASSERT_GT(size.height, 20);
-    window->present(*solid(size, 1, 0, 0), {0, 0, double(size.width), double(size.height)});
+    window->present(*solid(size, 1, 0, 0), {{0, 0, double(size.width), double(size.height)}});
     EXPECT_EQ(shownPixel(5, 5), 0xFF0000u);
 
-    window->present(*solid(size, 0, 0, 1), {10, 10, 5, 5});
+    // Two parts apart: what lies between them stays as it was.
+    window->present(*solid(size, 0, 0, 1), {{10, 10, 5, 5}, {18, 18, 2, 2}});
     EXPECT_EQ(shownPixel(12, 12), 0x0000FFu);
+    EXPECT_EQ(shownPixel(19, 19), 0x0000FFu);
     EXPECT_EQ(shownPixel(5, 5), 0xFF0000u);
     EXPECT_EQ(shownPixel(15, 12), 0xFF0000u);
+    EXPECT_EQ(shownPixel(16, 16), 0xFF0000u);
 
     // A changed part reaching out of the window is cut to it.
-    window->present(*solid(size, 0, 1, 0), {-5, -5, 1e6, 8});
+    window->present(*solid(size, 0, 1, 0), {{-5, -5, 1e6, 8}});
     EXPECT_EQ(shownPixel(0, 2), 0x00FF00u);
     EXPECT_EQ(shownPixel(size.width - 1, 2), 0x00FF00u);
     EXPECT_EQ(shownPixel(0, 3), 0xFF0000u);
@@ -81,18 +84,18 @@ TEST_F(SdlWindowTest, ShowsOnlyTheChangedPartOfAFrame) {
 
 TEST_F(SdlWindowTest, ASmallerFrameStandsAtItsOriginBetweenBlackBands) {
     const PixelSize size = window->pixelSize();
-    window->present(*solid(size, 1, 0, 0), {0, 0, double(size.width), double(size.height)});
+    window->present(*solid(size, 1, 0, 0), {{0, 0, double(size.width), double(size.height)}});
     const PixelSize half{size.width / 2, size.height / 2};
     const int left = size.width / 4;
     const int top = size.height / 4;
-    window->present(*solid(half, 0, 0, 1), {0, 0, double(half.width), double(half.height)}, left,
+    window->present(*solid(half, 0, 0, 1), {{0, 0, double(half.width), double(half.height)}}, left,
                     top);
     EXPECT_EQ(shownPixel(left + 1, top + 1), 0x0000FFu);
     EXPECT_EQ(shownPixel(left - 1, top + 1), 0x000000u);
     EXPECT_EQ(shownPixel(size.width - 1, size.height - 1), 0x000000u);
 
     // A changed part lands at the same place.
-    window->present(*solid(half, 0, 1, 0), {0, 0, 2, 2}, left, top);
+    window->present(*solid(half, 0, 1, 0), {{0, 0, 2, 2}}, left, top);
     EXPECT_EQ(shownPixel(left + 1, top + 1), 0x00FF00u);
     EXPECT_EQ(shownPixel(left + 3, top + 3), 0x0000FFu);
 }

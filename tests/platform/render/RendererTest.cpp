@@ -257,6 +257,54 @@ TEST_F(RendererTest, ViewsOutsideTheFrameOrTheirClipAreNotDrawn) {
     EXPECT_LT(area.bottom(), 60);
 }
 
+TEST_F(RendererTest, ChangesFarApartAreDrawnAsBoxesOfTheirOwn) {
+    auto top = stage.addChild(std::make_shared<CountingView>());
+    auto between = stage.addChild(std::make_shared<CountingView>());
+    between->setY(600);
+    auto bottom = stage.addChild(std::make_shared<CountingView>());
+    bottom->setY(1200);
+    renderer.render();
+    top->setX(10);
+    bottom->setX(10);
+    EXPECT_TRUE(renderer.renderIfChanged());
+    EXPECT_EQ(renderer.drawnBoxes().size(), 2u);
+    EXPECT_EQ(top->paints, 2);
+    EXPECT_EQ(bottom->paints, 2);
+    EXPECT_EQ(between->paints, 1);
+    // The box around them all still tells where the drawing went.
+    EXPECT_LE(renderer.drawnArea().y, 0);
+    EXPECT_GE(renderer.drawnArea().bottom(), 625);
+
+    // Boxes that overlap become one.
+    top->setX(20);
+    between->setY(30);
+    EXPECT_TRUE(renderer.renderIfChanged());
+    EXPECT_EQ(renderer.drawnBoxes().size(), 1u);
+}
+
+TEST_F(RendererTest, AChangeBelowAMaskedViewRedrawsOnlyInsideTheMask) {
+    auto faraway = stage.addChild(std::make_shared<CountingView>());
+    faraway->setPosition(600, 1000);
+    auto masked = stage.addChild(std::make_shared<Sprite>());
+    auto inside = masked->addChild(rect(0, 0, 200, 200, 0x00FF00));
+    auto window = stage.addChild(rect(0, 0, 100, 100, 0));
+    masked->setMask(window);
+    renderer.render();
+    inside->setX(40);
+    EXPECT_TRUE(renderer.renderIfChanged());
+    EXPECT_EQ(faraway->paints, 1);
+    EXPECT_LE(renderer.drawnArea().right(), 52);  // the mask's 100 design pixels, and a pixel
+    EXPECT_EQ(at(20, 20), kBlack);
+    EXPECT_EQ(at(60, 60), kGreen);
+    EXPECT_EQ(at(150, 150), kBlack);
+
+    // Moving the mask changes what shows anywhere it was or is: the frame is drawn whole.
+    window->setX(300);
+    EXPECT_TRUE(renderer.renderIfChanged());
+    EXPECT_EQ(faraway->paints, 2);
+    EXPECT_EQ(at(60, 60), kBlack);
+}
+
 TEST_F(RendererTest, ARemovedViewIsErasedAndAMovedAnchorMovesItsGpuView) {
     auto box = stage.addChild(rect(0, 0, 100, 100, 0xFF0000));
     auto panel = stage.addChild(std::make_shared<Sprite>());
