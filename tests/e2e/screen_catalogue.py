@@ -128,6 +128,9 @@ ACCOUNTS = "test_every_screen.AccountScreensTest.test_a_new_account_chooses_its_
 UPDATE = "test_every_screen.AccountScreensTest.test_an_old_client_is_told_to_update"
 MOBILE = "test_every_screen.MobileScreensTest.test_the_login_screen_and_a_new_accounts_first_figure"
 MOBILE_REGISTER = "test_every_screen.MobileScreensTest.test_the_registration_form"
+BUSY = "test_every_screen.BusyTextScreenTest.test_the_busy_text_while_the_lobby_data_comes"
+FORUM_MESSAGE = "test_every_screen.ForumMessageScreenTest.test_an_empty_reply_is_refused_in_the_message_box"
+LAUNCHER = "test_every_screen.LauncherScreenTest.test_the_progress_screen_with_a_refused_update"
 CHANNEL = "test_every_screen.ChannelEditionScreensTest.test_the_login_screen_and_the_nickname_form"
 
 SCREENS = [
@@ -164,6 +167,12 @@ SCREENS = [
            ("screen_find_room.png",), (SHELL,)),
     Screen("ShuJuTongJiPane", "the personal tab's record button",
            ("screen_record.png",), (SHELL,)),
+    Screen("SystemInfomationForm", "choose a room: the busy text while the lobby's data comes",
+           ("screen_busy_text.png",), (BUSY,)),
+    Screen("ForumMessageBox", "in a forum's post window, the send button with an empty reply",
+           ("screen_forum_message.png",), (FORUM_MESSAGE,)),
+    Screen("LoaderPane", "start the launcher; here it refuses a tampered update",
+           ("screen_launcher.png",), (LAUNCHER,)),
     Screen("PostGoPageConutTextUI", "in the wardrobe, the pager's go-to-page box",
            ("screen_go_to_page.png",), (SHELL,)),
     # The lobby.
@@ -222,10 +231,6 @@ SCREENS = [
 
 # Screens and dialogs a player reaches that no test draws yet; each names its way there.
 NOT_YET_DRAWN = {
-    "SystemInfomationForm": "choose a room: the busy text while the lobby's data comes",
-    "ConfirmPasswdRoomEnter": "in the hall, a table whose owner set a password",
-    "ConfirmPasswdRoomCreate": "as a high grade, in the hall, an empty password table",
-    "ForumMessageBox": "in a forum's post window, send with an empty reply",
     "GameBtnMenuUI": "at the table, the menu button (GongNengMenuBtn, TextGongNengMenuBtn)",
     "FZKickDiaUI": "as the table's owner, the menu's kick entry",
     "GamePangGuanZheUI": "at the table, the menu's spectator list",
@@ -236,7 +241,6 @@ NOT_YET_DRAWN = {
     "QuickChatUI": "at the table, the room chat bar's quick-phrase button",
     "TableChatUI": "at the table, a tap on the chat bar (launcher-path client)",
     "GameOverMsgDiaUI": "at the table, the end of a game",
-    "LoaderPane": "start the launcher",
 }
 
 PARTS = [
@@ -405,10 +409,15 @@ BASES = [Base(name) for name in (
     "NameListDialogUI", "BadgedTabBar", "InputBarHost", "LineTextUI", "NameTextUI",
     "OnceAnimationUI", "PlainChatContentText")]
 
+# No screen of the client opens the drift-bottle strip or the password tables' dialogs: they
+# are built as far as they go and wait for an entry.
+NO_ENTRY = "no screen of the client opens it (nor a server message)"
 UNREACHABLE = [
     Unreachable("OverlayStandInUI", "the lobby's stand-in for a shop and a wardrobe; the running "
                 "client always has the real ones, so only the unit tests show it"),
-    Unreachable("FlowBottleMsgUI", "the drift-bottle strip: built by no screen of the client"),
+    Unreachable("FlowBottleMsgUI", f"the drift-bottle strip: {NO_ENTRY}"),
     Unreachable("FlowBottleBtnUI", "the drift-bottle strip's button, shown only by that strip"),
     Unreachable("FlowBottleMsgTextUI", "the drift-bottle strip's text, shown only by that strip"),
+    Unreachable("ConfirmPasswdRoomEnter", f"the password table's enter dialog: {NO_ENTRY}"),
+    Unreachable("ConfirmPasswdRoomCreate", f"the password table's set-password dialog: {NO_ENTRY}"),
 ]

@@ -13,7 +13,10 @@ from pathlib import Path
 
 import screen_catalogue as catalogue
 from picture_compare import assert_matches_kept
+from test_forums import REPLY_PAGE, ForumCase
+from test_launcher import LauncherCase
 from test_lobby_hall import LobbyHallTestCase, rows
+from test_room_socket import RoomSocketTestCase
 
 HERE = Path(__file__).resolve().parent
 REFERENCES = HERE / "reference"
@@ -265,6 +268,42 @@ class ChannelEditionScreensTest(ScreensCase):
             if self.shows("zhuceBtn"):
                 break
         self.assertDrawnAsKept("screen_nickname_form.png")
+
+
+class ForumMessageScreenTest(Drawing, ForumCase):
+    """The forums' own message box, as a reply sent empty meets it."""
+
+    def test_an_empty_reply_is_refused_in_the_message_box(self):
+        self.enter_as(self.client, "alice")
+        self.client.tap("OpenPostBtn")
+        self.wait_requests(REPLY_PAGE, 1)
+        self.client.run(200)
+        self.client.tap("SendPostReplyBtn")
+        self.assertDrawnAsKept("screen_forum_message.png")
+
+
+class BusyTextScreenTest(Drawing, RoomSocketTestCase):
+    """The system message that holds the screen while a room's lobby data is on its way: here
+    the game server logs the player in and sends no table catalogue."""
+
+    scenario = {"game": {"lobby": False}}
+
+    def test_the_busy_text_while_the_lobby_data_comes(self):
+        self.choose_voice_room_one()
+        self.server.wait_for_message("GetChairStatusData")
+        self.assertNotice("正在获取游戏数据...", "system")
+        self.assertDrawnAsKept("screen_busy_text.png")
+
+
+class LauncherScreenTest(Drawing, LauncherCase):
+    """The launcher's progress screen, stopped with its message by an update it refuses."""
+
+    def test_the_progress_screen_with_a_refused_update(self):
+        self.first_start()
+        self.server.configure_module(version="1.30", fault="tampered")
+        self.client = self.launch()
+        self.assertStopsWith(self.client, "保存文件出错")
+        self.assertDrawnAsKept("screen_launcher.png")
 
 
 if __name__ == "__main__":
