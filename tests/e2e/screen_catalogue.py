@@ -128,6 +128,8 @@ ACCOUNTS = "test_every_screen.AccountScreensTest.test_a_new_account_chooses_its_
 UPDATE = "test_every_screen.AccountScreensTest.test_an_old_client_is_told_to_update"
 MOBILE = "test_every_screen.MobileScreensTest.test_the_login_screen_and_a_new_accounts_first_figure"
 MOBILE_REGISTER = "test_every_screen.MobileScreensTest.test_the_registration_form"
+VOICE_TABLE = "test_every_screen.VoiceTableScreensTest.test_each_dialog_of_the_table_is_drawn_as_kept"
+TEXT_TABLE = "test_every_screen.TextTableScreensTest.test_the_menu_the_chat_overlay_and_the_result_box"
 BUSY = "test_every_screen.BusyTextScreenTest.test_the_busy_text_while_the_lobby_data_comes"
 FORUM_MESSAGE = "test_every_screen.ForumMessageScreenTest.test_an_empty_reply_is_refused_in_the_message_box"
 LAUNCHER = "test_every_screen.LauncherScreenTest.test_the_progress_screen_with_a_refused_update"
@@ -220,6 +222,26 @@ SCREENS = [
            ("figure_full_table.png", "table_pets.png"),
            ("test_figures.FullTableFiguresTest.test_every_seat_of_a_full_table_shows_its_own_figure",
             "test_pets.TablePetsTest.test_the_seats_show_their_players_pets")),
+    Screen("GameBtnMenuUI", "at the table, the menu button (GongNengMenuBtn, TextGongNengMenuBtn)",
+           ("screen_table_menu_voice.png", "screen_table_menu_text.png"), (VOICE_TABLE, TEXT_TABLE)),
+    Screen("FZKickDiaUI", "as the table's owner, the menu's kick entry",
+           ("screen_kick_dialog.png",), (VOICE_TABLE,)),
+    Screen("GamePangGuanZheUI", "at the table, the menu's spectator list",
+           ("screen_spectators.png",), (VOICE_TABLE,)),
+    Screen("PaiMaiInfoUI", "at a voice table, the menu's queue list",
+           ("screen_microphone_queue.png",), (VOICE_TABLE,)),
+    Screen("XingXiangDialogUI", "at the table, a seated player's name",
+           ("screen_profile_card.png",), (VOICE_TABLE,)),
+    Screen("PlayerRequestForm", "at the table, another player's proposal",
+           ("screen_proposal.png",), (VOICE_TABLE,)),
+    Screen("RoomChatUI", "at the table, a swipe to the left",
+           ("screen_room_chat.png",), (VOICE_TABLE,)),
+    Screen("QuickChatUI", "at the table, the room chat bar's quick-phrase button",
+           ("screen_quick_phrases.png",), (VOICE_TABLE,)),
+    Screen("TableChatUI", "at the table, a tap on the chat bar (launcher-path client)",
+           ("screen_chat_overlay.png",), (TEXT_TABLE,)),
+    Screen("GameOverMsgDiaUI", "at the table, the end of a game",
+           ("screen_game_result.png",), (TEXT_TABLE,)),
     Screen("PresentOptionUI", "at the table, a seat's gift button; its five tabs",
            ("gift_dialog_recommend.png", "gift_dialog_lover.png", "gift_dialog_friend.png",
             "gift_dialog_funny.png", "gift_dialog_stamp.png"), GIFTS),
@@ -228,20 +250,6 @@ SCREENS = [
            ("emote_chooser_ordinary.png", "emote_chooser_moon.png", "emote_chooser_sun.png",
             "emote_chooser_detective.png"), EMOTES),
 ]
-
-# Screens and dialogs a player reaches that no test draws yet; each names its way there.
-NOT_YET_DRAWN = {
-    "GameBtnMenuUI": "at the table, the menu button (GongNengMenuBtn, TextGongNengMenuBtn)",
-    "FZKickDiaUI": "as the table's owner, the menu's kick entry",
-    "GamePangGuanZheUI": "at the table, the menu's spectator list",
-    "PaiMaiInfoUI": "at a voice table, the menu's queue list",
-    "XingXiangDialogUI": "at the table, a seated player's name",
-    "PlayerRequestForm": "at the table, another player's proposal",
-    "RoomChatUI": "at the table, a swipe to the left",
-    "QuickChatUI": "at the table, the room chat bar's quick-phrase button",
-    "TableChatUI": "at the table, a tap on the chat bar (launcher-path client)",
-    "GameOverMsgDiaUI": "at the table, the end of a game",
-}
 
 PARTS = [
     # The shell.

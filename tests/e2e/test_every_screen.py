@@ -13,10 +13,15 @@ from pathlib import Path
 
 import screen_catalogue as catalogue
 from picture_compare import assert_matches_kept
+from test_evening import GAME_OVER_BOX, EveningTestCase, Player
 from test_forums import REPLY_PAGE, ForumCase
 from test_launcher import LauncherCase
-from test_lobby_hall import LobbyHallTestCase, rows
 from test_room_socket import RoomSocketTestCase
+from test_lobby_hall import LobbyHallTestCase, rows
+from test_table_game import c_fields
+from test_table_marriage_and_votes import OWNER, PLAYERS, SEATS, TABLE_ID, TableRequestsCase, seated
+from test_table_requests import table_snapshot
+from test_table_screen import ALICE, CLOSE, LONG_SWIPE, MENU, SCENARIO, SWIPE_START, SWIPE_Y
 
 HERE = Path(__file__).resolve().parent
 REFERENCES = HERE / "reference"
@@ -39,7 +44,7 @@ class ScreenCatalogueTest(unittest.TestCase):
         cls.screens = {entry.name: entry for entry in catalogue.SCREENS}
         cls.parts = {entry.name: entry for entry in catalogue.PARTS}
         cls.entries = [*catalogue.SCREENS, *catalogue.PARTS, *catalogue.BASES, *catalogue.UNREACHABLE]
-        cls.names = [entry.name for entry in cls.entries] + list(catalogue.NOT_YET_DRAWN)
+        cls.names = [entry.name for entry in cls.entries]
 
     def test_the_scan_finds_the_views_by_their_bases(self):
         # Direct and indirect display bases, a view seam's implementer and a name two headers
@@ -74,14 +79,13 @@ class ScreenCatalogueTest(unittest.TestCase):
                                     f"the tests take no picture named {reference}")
 
     def test_each_part_is_shown_by_a_screen(self):
-        shown = set(self.screens) | set(catalogue.NOT_YET_DRAWN)
         for part in catalogue.PARTS:
             with self.subTest(part.name):
                 host, seen = part.shown_in, {part.name}
                 while host in self.parts and host not in seen:
                     seen.add(host)
                     host = self.parts[host].shown_in
-                self.assertIn(host, shown, f"{part.name} leads to no screen")
+                self.assertIn(host, self.screens, f"{part.name} leads to no screen")
 
     def test_each_base_has_a_subclass_and_each_unreachable_view_a_reason(self):
         bases = {base for view in self.views.values() for base in view.bases}
@@ -97,6 +101,8 @@ class ScreenCatalogueTest(unittest.TestCase):
 # of the bytes.
 HALF = 0.5
 UPDATE_VARIABLE = "ZADO_UPDATE_REFERENCES"
+# The table snapshot's field of its spectators.
+SPECTATORS_FIELD = "c33"
 
 
 class Drawing(unittest.TestCase):
@@ -268,6 +274,83 @@ class ChannelEditionScreensTest(ScreensCase):
             if self.shows("zhuceBtn"):
                 break
         self.assertDrawnAsKept("screen_nickname_form.png")
+
+
+class VoiceTableScreensTest(Drawing, TableRequestsCase):
+    """The voice table's menu and the dialogs of its seats, its microphone and its chat, for the
+    owner of a table where three more players sit."""
+
+    def open_and_close(self, opener: str, reference: str, closer: str = CLOSE) -> None:
+        self.client.tap("GongNengMenuBtn")
+        self.client.tap(opener)
+        self.client.run(200)
+        self.assertDrawnAsKept(reference)
+        self.client.tap(closer)
+
+    def test_each_dialog_of_the_table_is_drawn_as_kept(self):
+        conn = self.sit("kay")
+        # Two players watch and two wait for the microphone, so that both lists have rows.
+        snapshot = dict(table_snapshot(seated(SEATS, PLAYERS), OWNER))
+        snapshot[SPECTATORS_FIELD] = "ann,ben:,"
+        # A snapshot of its own: the table drops one whose filter id it has seen.
+        snapshot[list(snapshot)[-1]] = "snapshot-2"
+        self.server.send("TPlayerInfo", list(snapshot.items()), conn=conn)
+        self.server.send("ServerNoStartGamePaiMaiName", c_fields(TABLE_ID, "rex,lou"), conn=conn)
+        self.client.run(300)
+        self.client.tap("GongNengMenuBtn")
+        self.assertDrawnAsKept("screen_table_menu_voice.png")
+        self.client.tap("GongNengMenuBtn")
+        self.open_and_close("FangZhuKickPic", "screen_kick_dialog.png")
+        self.open_and_close("PangGuanZheBtnPic", "screen_spectators.png")
+        self.open_and_close("PaiMaiInfoBtn", "screen_microphone_queue.png")
+
+        self.client.tap("nameBtn1")
+        self.client.run(300)
+        self.assertDrawnAsKept("screen_profile_card.png")
+        self.client.tap(CLOSE)
+
+        self.server.propose(TABLE_ID, "lou", conn)
+        self.client.run(300)
+        self.assertDrawnAsKept("screen_proposal.png")
+        self.client.tap("RefuseBtnPic")
+
+        # A swipe to the left slides the room chat in; its bar opens the quick phrases.
+        self.client.drag(SWIPE_START, SWIPE_Y, SWIPE_START - LONG_SWIPE, SWIPE_Y)
+        self.client.advance(300)
+        self.assertDrawnAsKept("screen_room_chat.png")
+        self.client.tap("RoomQuickChatNormalBtn")
+        self.client.advance(100)
+        self.assertDrawnAsKept("screen_quick_phrases.png")
+
+
+class TextTableScreensTest(Drawing, EveningTestCase):
+    """The text table's menu, its chat overlay and the result box of a short game."""
+
+    accounts = None
+    room_button = "text1Btn"
+
+    def table_scenario(self) -> dict:
+        return SCENARIO
+
+    def test_the_menu_the_chat_overlay_and_the_result_box(self):
+        alice = Player(self.client, ALICE)
+        self.enter_table(alice)
+        self.pump([alice], 300)
+        self.client.tap(MENU)
+        self.assertDrawnAsKept("screen_table_menu_text.png")
+        self.client.tap(CLOSE)
+        self.client.tap("inputTextCover")
+        self.pump([alice], 300)
+        self.assertDrawnAsKept("screen_chat_overlay.png")
+        self.client.tap("tableChatBackdrop")
+        self.pump([alice], 100)
+
+        self.client.tap("startGameBtn")
+        self.wait_sent([alice], "ServerTouPiaoTimeSync")
+        self.act(alice, "TouPiaoPic1", "ClientTouPiao")
+        self.wait_sent([alice], "ServerGameOver")
+        self.assertIsNotNone(self.client.dump().find(GAME_OVER_BOX))
+        self.assertDrawnAsKept("screen_game_result.png")
 
 
 class ForumMessageScreenTest(Drawing, ForumCase):
