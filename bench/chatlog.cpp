@@ -120,7 +120,7 @@ void BM_AppendRoomChatLine(benchmark::State& state) {
     ManualLoop manual;
     const int lines = static_cast<int>(state.range(0));
     const long before = residentKilobytes();
-    GameChatContentText log(nullptr);
+    GameChatContentText log(nullptr, manual.loop);
     log.clearChatContentText(ChatLineMarkup::voiceTableBanner());
     for (int i = 0; i < lines; ++i) {
         appendTo(log, i);

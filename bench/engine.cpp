@@ -104,7 +104,8 @@ std::string recordedStream() {
     return bytes;
 }
 
-using ScreenMaker = std::function<std::shared_ptr<zado::ui::table::TableScreen>()>;
+using ScreenMaker =
+    std::function<std::shared_ptr<zado::ui::table::TableScreen>(platform::EventLoop& loop)>;
 
 // The engine at table 12 on the screen the maker gives, with the loop its clocks need and the
 // routes its kinds of message come by.
@@ -116,7 +117,7 @@ struct EngineAtTable {
         engine = std::make_shared<zado::userplayer::GameLogicEngine>(
             loop, routes, sink,
             zado::userplayer::TableServices{
-                .tableScreen = [&makeScreen](auto, const auto&) { return makeScreen(); }},
+                .tableScreen = [this, &makeScreen](auto, const auto&) { return makeScreen(loop); }},
             zado::util::TableVariant::current());
         engine->startGame("12", "房间", user, zado::util::TableVariant::current());
     }
@@ -150,7 +151,7 @@ std::size_t cutAndParse(const std::string& bytes, const XmlDataHelper& parser, T
 
 void BM_CutParseAndApplyTableStream(benchmark::State& state) {
     const auto screen = std::make_shared<zado::testsupport::RecordingTableScreen>();
-    EngineAtTable table([&screen] { return screen; });
+    EngineAtTable table([&screen](platform::EventLoop&) { return screen; });
     const std::string bytes = recordedStream();
     const XmlDataHelper parser;
     std::size_t applied = 0;
@@ -171,9 +172,9 @@ void BM_CutParseAndApplyOnTheTableScreen(benchmark::State& state) {
     platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
     {
         platform::Stage stage;
-        EngineAtTable table([] {
+        EngineAtTable table([](platform::EventLoop& loop) {
             return std::make_shared<zado::ui::table::GamePane>(
-                nullptr, zado::util::TableVariant::current(), nullptr, nullptr);
+                nullptr, zado::util::TableVariant::current(), loop, nullptr, nullptr);
         });
         stage.addChild(table.engine);
         const std::string bytes = recordedStream();

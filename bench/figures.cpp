@@ -107,7 +107,7 @@ struct Table {
             }
         }
         pane = stage.addChild(std::make_shared<zado::ui::table::GamePane>(
-            catalogue(), zado::util::TableVariant::current()));
+            catalogue(), zado::util::TableVariant::current(), loop));
         pane->initNewGameUI(34);
         pane->initAllText("");
         for (int seat = 0; seat < kSeats; ++seat) {

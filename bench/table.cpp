@@ -60,7 +60,7 @@ struct FullTable {
         zado::util::ApplicationConst::CLIENTTYPE = "android";
         platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
         pane = stage.addChild(std::make_shared<zado::ui::table::GamePane>(
-            nullptr, zado::util::TableVariant::current()));
+            nullptr, zado::util::TableVariant::current(), loop));
         pane->initNewGameUI(34);
         pane->initAllText("");
         pane->setGameRoomTextUI("34", "语音房", "", 0);

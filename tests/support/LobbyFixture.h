@@ -109,7 +109,8 @@ protected:
     std::shared_ptr<entity::UserEntity> user = std::make_shared<entity::UserEntity>();
     SharedPromptFeedback feedback;
     // The running client's table services, without web service and voice.
-    userplayer::TableServices tables = main::TableMakers::services(nullptr, nullptr, feedback);
+    userplayer::TableServices tables =
+        main::TableMakers::services(loop, nullptr, nullptr, feedback);
     std::shared_ptr<userplayer::ChoiceSeat> choiceSeat = std::make_shared<userplayer::ChoiceSeat>(
         loop, feedback, routes, [this](auto) { return shell; }, tables);
 };

@@ -43,7 +43,7 @@ protected:
         }
         util::ApplicationConst::ENTER_ZADO_TYPE = variant;
         util::ApplicationConst::CLIENTTYPE = clientType;
-        pane = std::make_shared<ui::table::GamePane>(nullptr, util::TableVariant::current(),
+        pane = std::make_shared<ui::table::GamePane>(nullptr, util::TableVariant::current(), loop,
                                                      nullptr, &poster);
         engine = std::make_shared<userplayer::GameLogicEngine>(
             loop, routes, sink,

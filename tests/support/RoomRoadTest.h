@@ -145,7 +145,7 @@ protected:
                                   [this](auto renWuUtil) -> std::shared_ptr<ui::lobby::LobbyShell> {
                                       return lobbyShells ? lobbyShells(renWuUtil) : nullptr;
                                   },
-                                  main::TableMakers::services(&poster, nullptr, shell)}};
+                                  main::TableMakers::services(loop, &poster, nullptr, shell)}};
     main::RoomChoice roomChoice{state, shell, shell, shell, {layers, session, handOver}};
 
     entity::UserEntity& user() { return *session.userEntity(); }

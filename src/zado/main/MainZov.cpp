@@ -78,7 +78,7 @@ void MainZov::construct() {
         startStandAlone(*rootScale);
     }
 
-    dialogs_ = std::make_unique<ShellDialogHost>(*this);
+    dialogs_ = std::make_unique<ShellDialogHost>(*this, platform_.loop);
     if (platform_.sockets == nullptr) {
         ownSockets_ = std::make_unique<platform::TcpSocketFactory>(platform_.loop);
         platform_.sockets = ownSockets_.get();

@@ -8,11 +8,11 @@ namespace zado::main {
 using common::PublicCommonUICollection;
 using ui::shell::DialogParts;
 
-ShellDialogHost::ShellDialogHost(platform::DisplayObjectContainer& entry)
+ShellDialogHost::ShellDialogHost(platform::DisplayObjectContainer& entry, platform::EventLoop& loop)
     : entry_(entry),
       shelter_(std::make_shared<ui::shell::TransparentShelterUI>()),
       prompt_(std::make_shared<ui::shell::MessageSimUI>()),
-      askForm_(std::make_shared<ui::shell::CommonAskForm>()),
+      askForm_(std::make_shared<ui::shell::CommonAskForm>(loop)),
       systemMessage_(std::make_shared<ui::shell::SystemInfomationForm>()) {
     prompt_->setName("prompt");
     askForm_->setName("askForm");

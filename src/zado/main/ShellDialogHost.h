@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/shell/CommonAskForm.h"
 #include "zado/ui/shell/LaBaUI.h"
@@ -20,7 +21,7 @@ namespace zado::main {
 // the lobby controller is a child of the entry object.
 class ShellDialogHost {
 public:
-    explicit ShellDialogHost(platform::DisplayObjectContainer& entry);
+    ShellDialogHost(platform::DisplayObjectContainer& entry, platform::EventLoop& loop);
     ShellDialogHost(const ShellDialogHost&) = delete;
     ShellDialogHost& operator=(const ShellDialogHost&) = delete;
 

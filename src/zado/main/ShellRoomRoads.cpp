@@ -20,8 +20,9 @@ namespace {
 // Every lobby controller's shell: the real lobby screens, the shop and the wardrobe over the GPU
 // view holder that the lobby controllers and the table share.
 ui::lobby::LobbyShellFactory lobbyShells(web::WebRequestPoster& poster,
-                                         roles::ShellFeedback& feedback) {
-    return [&poster, &feedback](std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
+                                         roles::ShellFeedback& feedback,
+                                         platform::EventLoop& loop) {
+    return [&poster, &feedback, &loop](std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
         TableMakers::makeGpuViewHolder();
         auto makers = ui::lobby::ScrollPaneLobbyShell::screenMakers(poster, feedback, renWuUtil);
         makers.shop = [renWuUtil, &poster] { return ShopMaker::make(renWuUtil, poster); };
@@ -33,7 +34,7 @@ ui::lobby::LobbyShellFactory lobbyShells(web::WebRequestPoster& poster,
             poster, renWuUtil, "zadoAllTeacherPostUI", community::ForumUI::kZadoAllTeacherPost);
         makers.hunLiDianTang = community::HunLiDianTangUI::maker(poster, feedback, renWuUtil);
         return std::make_shared<ui::lobby::ScrollPaneLobbyShell>(
-            std::move(renWuUtil), userplayer::ChoiceSeat::gameGpuUI, std::move(makers));
+            std::move(renWuUtil), userplayer::ChoiceSeat::gameGpuUI, std::move(makers), loop);
     };
 }
 
@@ -45,8 +46,8 @@ ShellRoomRoads::ShellRoomRoads(Roles roles, Parts parts)
                parts.sockets, parts.loop),
       handOver_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks,
                 {parts.loop, layers_, session_, parts.gpuTouchBlocker, parts.poster,
-                 lobbyShells(parts.poster, roles.dialogs),
-                 TableMakers::services(&parts.poster, parts.voices, roles.dialogs)}),
+                 lobbyShells(parts.poster, roles.dialogs, parts.loop),
+                 TableMakers::services(parts.loop, &parts.poster, parts.voices, roles.dialogs)}),
       roomChoice_(roles.state, roles.dialogs, roles.navigation, roles.channelHooks,
                   {layers_, session_, handOver_}) {
     auto* askForm = &parts.askForm;

@@ -11,17 +11,18 @@
 
 namespace zado::main {
 
-userplayer::TableServices TableMakers::services(web::WebRequestPoster* poster,
+userplayer::TableServices TableMakers::services(platform::EventLoop& loop,
+                                                web::WebRequestPoster* poster,
                                                 platform::VoiceDevices* voices,
                                                 roles::ShellFeedback& feedback) {
     using userplayer::ChoiceSeat;
     return {
         .tableScreen =
-            [poster](std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                     const util::TableVariant::Traits& variant) {
+            [&loop, poster](std::shared_ptr<killrw::RenWuUtil> renWuUtil,
+                            const util::TableVariant::Traits& variant) {
                 const auto& gpuUI = ChoiceSeat::gameGpuUI;
                 return std::make_shared<ui::table::GamePane>(
-                    std::move(renWuUtil), variant, gpuUI ? gpuUI->getGameChatPane() : nullptr,
+                    std::move(renWuUtil), variant, loop, gpuUI ? gpuUI->getGameChatPane() : nullptr,
                     poster);
             },
         .voiceRoom = [voices](userplayer::VoiceRoomContext context)

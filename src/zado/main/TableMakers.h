@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/loop/EventLoop.h"
 #include "platform/voice/VoiceDevices.h"
 #include "zado/roles/ShellFeedback.h"
 #include "zado/userplayer/TableServices.h"
@@ -7,13 +8,14 @@
 
 namespace zado::main {
 
-// The running client's table services: the real table screen, whose gift picker asks the web
-// service through the poster (none without one) and whose room-chat logs show through the GPU
-// holder's chat pane, the voice room on the client's devices, the shell's prompt and the GPU
-// holder's table form.
+// The running client's table services: the real table screen on the loop, whose gift picker
+// asks the web service through the poster (none without one) and whose room-chat logs show
+// through the GPU holder's chat pane, the voice room on the client's devices, the shell's prompt
+// and the GPU holder's table form.
 class TableMakers {
 public:
-    static userplayer::TableServices services(web::WebRequestPoster* poster,
+    static userplayer::TableServices services(platform::EventLoop& loop,
+                                              web::WebRequestPoster* poster,
                                               platform::VoiceDevices* voices,
                                               roles::ShellFeedback& feedback);
     // Makes the GPU view holder the lobby controllers and the table share, when it is missing.

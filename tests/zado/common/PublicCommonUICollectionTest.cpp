@@ -36,7 +36,7 @@ TEST_F(PublicCommonUICollectionTest, EveryOperationBeforeRegistrationDoesNothing
 TEST_F(PublicCommonUICollectionTest, OperationsReachTheRegisteredDialogs) {
     auto prompt = std::make_shared<MessageSimUI>();
     auto message = std::make_shared<SystemInfomationForm>();
-    auto askForm = std::make_shared<CommonAskForm>();
+    auto askForm = std::make_shared<CommonAskForm>(loop);
     int shown = 0;
     auto a = prompt->addEventListener(MessageSimUI::kAddEvent, [&shown] { ++shown; });
     auto b = message->addEventListener(SystemInfomationForm::kAddEvent, [&shown] { ++shown; });

@@ -38,7 +38,7 @@ protected:
         makers.hunLiDianTang = zado::community::HunLiDianTangUI::maker(poster, feedback, renWuUtil);
         auto gpu = stage.gpuRoot().addChild(std::make_shared<zado::ui::lobby::GameGpuUI>());
         shell = stage.addChild(
-            std::make_shared<GameChoiceTableScrollPane>(renWuUtil, gpu, std::move(makers)));
+            std::make_shared<GameChoiceTableScrollPane>(renWuUtil, gpu, std::move(makers), loop));
         me->setUrl("http://service");
         shell->setMyUserEntity(me);
         shell->showFunctionUI(GameChoiceTableScrollPane::DISCOVER_TAB);

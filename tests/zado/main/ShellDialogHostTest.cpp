@@ -15,7 +15,7 @@ namespace {
 class ShellDialogHostTest : public ShellFixture {
 protected:
     std::shared_ptr<platform::Sprite> entry = stage.addChild(std::make_shared<platform::Sprite>());
-    ShellDialogHost host{*entry};
+    ShellDialogHost host{*entry, loop};
 };
 
 TEST_F(ShellDialogHostTest, DialogsAreCentredRegisteredAndShownOnTop) {

@@ -33,7 +33,7 @@ protected:
             makers.wardrobe = [this, renWuUtil] { return WardrobeMaker::make(renWuUtil, poster); };
             TableMakers::makeGpuViewHolder();
             real = std::make_shared<ui::lobby::ScrollPaneLobbyShell>(
-                std::move(renWuUtil), ChoiceSeat::gameGpuUI, std::move(makers));
+                std::move(renWuUtil), ChoiceSeat::gameGpuUI, std::move(makers), loop);
             return real;
         });
         handOver();

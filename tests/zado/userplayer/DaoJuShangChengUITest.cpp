@@ -181,7 +181,7 @@ protected:
     platform::ScriptedHttpClient web;
     web::WebRequestPoster poster{web};
     std::shared_ptr<ui::lobby::LobbyRenWuInfoUI> panel =
-        std::make_shared<ui::lobby::LobbyRenWuInfoUI>(std::make_shared<killrw::RenWuUtil>());
+        std::make_shared<ui::lobby::LobbyRenWuInfoUI>(std::make_shared<killrw::RenWuUtil>(), loop);
     std::shared_ptr<entity::UserEntity> record = std::make_shared<entity::UserEntity>();
     std::shared_ptr<DaoJuShangChengUI> shop = std::make_shared<DaoJuShangChengUI>(
         std::make_shared<killrw::RenWuUtil>(),

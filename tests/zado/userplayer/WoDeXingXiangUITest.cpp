@@ -103,7 +103,7 @@ protected:
     web::WebRequestPoster poster{web};
     std::shared_ptr<ui::shell::MessageSimUI> prompt = std::make_shared<ui::shell::MessageSimUI>();
     std::shared_ptr<ui::lobby::LobbyRenWuInfoUI> panel =
-        std::make_shared<ui::lobby::LobbyRenWuInfoUI>(std::make_shared<killrw::RenWuUtil>());
+        std::make_shared<ui::lobby::LobbyRenWuInfoUI>(std::make_shared<killrw::RenWuUtil>(), loop);
     std::shared_ptr<entity::UserEntity> record = std::make_shared<entity::UserEntity>();
     std::shared_ptr<testsupport::RecordingMessageSink> socket =
         std::make_shared<testsupport::RecordingMessageSink>();

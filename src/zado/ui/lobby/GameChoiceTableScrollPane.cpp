@@ -36,10 +36,11 @@ Overlay made(const std::function<Overlay()>& maker) {
 
 GameChoiceTableScrollPane::GameChoiceTableScrollPane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
                                                      std::shared_ptr<GpuViewHolder> gameGpuUI,
-                                                     LobbyScreenMakers makers)
+                                                     LobbyScreenMakers makers,
+                                                     platform::EventLoop& loop)
     : shelter_(std::make_shared<shell::TransparentShelterUI>()),
-      lobbyRenWuInfoUI_(std::make_shared<LobbyRenWuInfoUI>(renWuUtil)),
-      youXiDaTingUI_(std::make_shared<YouXiDaTingUI>(std::move(gameGpuUI))),
+      lobbyRenWuInfoUI_(std::make_shared<LobbyRenWuInfoUI>(renWuUtil, loop)),
+      youXiDaTingUI_(std::make_shared<YouXiDaTingUI>(std::move(gameGpuUI), loop)),
       shop_(made(makers.shop)),
       discover_(makers.discover ? makers.discover() : nullptr),
       leaderboards_(made(makers.leaderboards)),

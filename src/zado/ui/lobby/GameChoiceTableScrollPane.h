@@ -7,6 +7,7 @@
 
 #include "killrw/RenWuUtil.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/socketdata/MessageSink.h"
@@ -44,7 +45,8 @@ public:
     // The panel built here becomes the shared figure panel. The hall takes its table model and
     // GPU blocker from the GPU view holder.
     GameChoiceTableScrollPane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                              std::shared_ptr<GpuViewHolder> gameGpuUI, LobbyScreenMakers makers);
+                              std::shared_ptr<GpuViewHolder> gameGpuUI, LobbyScreenMakers makers,
+                              platform::EventLoop& loop);
     std::string className() const override { return "GameChoiceTableScrollPane"; }
 
     void setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSocket);

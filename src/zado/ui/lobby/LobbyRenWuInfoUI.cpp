@@ -25,7 +25,8 @@ std::shared_ptr<View> placed(std::shared_ptr<View> view, double x, double y) {
 
 }  // namespace
 
-LobbyRenWuInfoUI::LobbyRenWuInfoUI(std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
+LobbyRenWuInfoUI::LobbyRenWuInfoUI(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
+                                   platform::EventLoop& loop) {
     addChild(platform::ArtLibrary::create("LobbyRenWuInfoPic"));
     userName_ = addChild(placed(std::make_shared<LobbyUserNameUI>(), 35, 870));
     renWuFigureUI_ = addChild(placed(
@@ -40,7 +41,7 @@ LobbyRenWuInfoUI::LobbyRenWuInfoUI(std::shared_ptr<killrw::RenWuUtil> renWuUtil)
               DefinitionEventName::CLICKWODEXINGXIANGBTN);
     addButton(2, "myRecordBtn", "MyRoomBtnNormalPic", "MyRoomBtnPressedPic", 502,
               DefinitionEventName::CLICKWODETONGJIBTN);
-    photo_ = addChild(placed(std::make_shared<shell::LoaderBigImages>(), 186, 1058));
+    photo_ = addChild(placed(std::make_shared<shell::LoaderBigImages>(loop), 186, 1058));
     photo_->setScale(kPhotoScale, kPhotoScale);
     grade_ = addChild(placed(std::make_shared<LobbyGradeUI>(), 485, 834));
     score_ = addChild(placed(std::make_shared<LobbyScoreUI>(), 485, 895));

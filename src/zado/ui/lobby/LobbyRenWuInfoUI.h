@@ -6,6 +6,7 @@
 
 #include "killrw/RenWuUtil.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/lobby/LobbyGradeUI.h"
 #include "zado/ui/lobby/LobbyMoneyUI.h"
@@ -29,7 +30,7 @@ public:
     static constexpr double kFigureX = 40;
     static constexpr double kFigureY = 143;
 
-    explicit LobbyRenWuInfoUI(std::shared_ptr<killrw::RenWuUtil> renWuUtil);
+    LobbyRenWuInfoUI(std::shared_ptr<killrw::RenWuUtil> renWuUtil, platform::EventLoop& loop);
     std::string className() const override { return "LobbyRenWuInfoUI"; }
 
     // Escaped first, then masked, so the masking sees the text as it is shown.

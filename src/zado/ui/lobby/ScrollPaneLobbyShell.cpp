@@ -54,9 +54,9 @@ LobbyScreenMakers ScrollPaneLobbyShell::screenMakers(
 
 ScrollPaneLobbyShell::ScrollPaneLobbyShell(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
                                            std::shared_ptr<GpuViewHolder> gameGpuUI,
-                                           LobbyScreenMakers makers)
+                                           LobbyScreenMakers makers, platform::EventLoop& loop)
     : pane_(std::make_shared<GameChoiceTableScrollPane>(std::move(renWuUtil), std::move(gameGpuUI),
-                                                        std::move(makers))) {
+                                                        std::move(makers), loop)) {
     opensWithRecord(DefinitionEventName::CLICKWODETONGJIBTN,
                     &GameChoiceTableScrollPane::showWoDeTongJi);
     opensWithRecord(DefinitionEventName::CLICKWODEXINGXIANGBTN,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "killrw/RenWuUtil.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/roles/ShellFeedback.h"
 #include "zado/ui/lobby/GameChoiceTableScrollPane.h"
@@ -31,7 +32,8 @@ public:
                                           const std::shared_ptr<killrw::RenWuUtil>& renWuUtil);
 
     ScrollPaneLobbyShell(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                         std::shared_ptr<GpuViewHolder> gameGpuUI, LobbyScreenMakers makers);
+                         std::shared_ptr<GpuViewHolder> gameGpuUI, LobbyScreenMakers makers,
+                         platform::EventLoop& loop);
 
     std::shared_ptr<platform::DisplayObject> view() override { return pane_; }
     void setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSocket) override;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/art/ArtLibrary.h"
-#include "platform/loop/Timer.h"
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/ui/lobby/LobbyTableClasses.h"
 #include "zado/ui/shell/EventInfoObject.h"
@@ -48,8 +47,8 @@ int tableIdOfRoomNumber(int roomNumber) {
 
 }  // namespace
 
-YouXiDaTingUI::YouXiDaTingUI(std::shared_ptr<GpuViewHolder> gameGpuUI)
-    : gameGpuUI_(std::move(gameGpuUI)) {
+YouXiDaTingUI::YouXiDaTingUI(std::shared_ptr<GpuViewHolder> gameGpuUI, platform::EventLoop& loop)
+    : gameGpuUI_(std::move(gameGpuUI)), loop_(loop) {
     roomTableBtnUI_ = addChild(std::make_shared<RoomTableBtnUI>());
     roomTableBtnUI_->setPosition(kAreaSwitchX, kAreaSwitchY);
     leftArrow_ = roomTableBtnUI_->addEventListener(RoomTableBtnUI::CLICK_TABLE_LEFT_BTN,
@@ -175,8 +174,8 @@ void YouXiDaTingUI::orderBy(const std::string& item) {
         }
     }
     sortItem_ = item;
-    orderLater_ = platform::setTimeout(
-        [this] { tableForm_->showRoomOrderByItem(sortItem_, sortFlg_, quYu_); }, kDelayMs);
+    orderLater_ = loop_.callLater(
+        kDelayMs, [this] { tableForm_->showRoomOrderByItem(sortItem_, sortFlg_, quYu_); });
 }
 
 void YouXiDaTingUI::openFindRoom() {
@@ -185,7 +184,7 @@ void YouXiDaTingUI::openFindRoom() {
     addChild(findRoomUI_);
     // Put up a moment later, so the tap that opened the dialog is over before the blocker
     // takes the GPU layer's touches.
-    blockerLater_ = platform::setTimeout([this] { gameGpuUI_->addShape(); }, kDelayMs);
+    blockerLater_ = loop_.callLater(kDelayMs, [this] { gameGpuUI_->addShape(); });
 }
 
 void YouXiDaTingUI::confirmFindRoom() {
@@ -202,7 +201,7 @@ void YouXiDaTingUI::confirmFindRoom() {
 
 void YouXiDaTingUI::closeFindRoom() {
     removeChild(findRoomUI_.get());
-    blockerLater_ = platform::setTimeout([this] { gameGpuUI_->removeShape(); }, kDelayMs);
+    blockerLater_ = loop_.callLater(kDelayMs, [this] { gameGpuUI_->removeShape(); });
 }
 
 }  // namespace zado::ui::lobby

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/lobby/FindRoomUI.h"
 #include "zado/ui/lobby/GpuViewHolder.h"
@@ -32,7 +33,7 @@ public:
     static constexpr int64_t kDelayMs = 10;
 
     // The table model and the GPU blocker come from the GPU view holder, which lives longer.
-    explicit YouXiDaTingUI(std::shared_ptr<GpuViewHolder> gameGpuUI);
+    YouXiDaTingUI(std::shared_ptr<GpuViewHolder> gameGpuUI, platform::EventLoop& loop);
     std::string className() const override { return "YouXiDaTingUI"; }
 
     // The first build of the list; then the hall opens on the game tables in the default order.
@@ -66,6 +67,7 @@ private:
     void closeFindRoom();
 
     std::shared_ptr<GpuViewHolder> gameGpuUI_;
+    platform::EventLoop& loop_;
     std::shared_ptr<RoomTableBtnUI> roomTableBtnUI_;
     std::array<std::shared_ptr<RoomListTitleUI>, 4> titles_;
     std::shared_ptr<TableForm> tableForm_;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/art/ArtLibrary.h"
-#include "platform/loop/EventLoop.h"
 #include "zado/ui/shell/DialogParts.h"
 
 namespace zado::ui::shell {
@@ -13,8 +12,9 @@ constexpr double kShelterAlpha = 0.5;
 
 }  // namespace
 
-CommonAskForm::CommonAskForm()
-    : background_(platform::ArtLibrary::create("ConfirmFormBGPic")),
+CommonAskForm::CommonAskForm(platform::EventLoop& loop)
+    : loop_(loop),
+      background_(platform::ArtLibrary::create("ConfirmFormBGPic")),
       okBtn_(ThreeStatusWithNoteCommonBtnUI::fromSymbols("ConfirmFormQDBtnPic",
                                                          "ConfirmFormQDOverBtnPic")),
       cancelBtn_(ThreeStatusWithNoteCommonBtnUI::fromSymbols("ConfirmFormCancelBtnPic",
@@ -58,8 +58,8 @@ void CommonAskForm::clickOk() {
     } else if (msgtype_ == kTypeQuit) {
         if (quit_) {
             quit_();
-        } else if (platform::EventLoop::hasCurrent()) {
-            platform::EventLoop::current().quit();
+        } else {
+            loop_.quit();
         }
     }
     clickCancel();

@@ -22,7 +22,7 @@ public:
     static constexpr double kFrameHeight = 185;
     static constexpr double kSmallSide = 125;
 
-    LoaderBigImages() = default;
+    explicit LoaderBigImages(platform::EventLoop& loop) : decoder_(loop) {}
     std::string className() const override { return "LoaderBigImages"; }
 
     // Empties the widget at once and starts loading url; only the last request is shown.
@@ -35,7 +35,7 @@ public:
 private:
     std::string url_;
     std::shared_ptr<platform::Bitmap> image_;
-    platform::PictureDecoder decoder_{platform::EventLoop::current()};
+    platform::PictureDecoder decoder_;
     // The download, then the decode of its bytes.
     platform::Subscription loading_;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/art/ArtLibrary.h"
-#include "platform/loop/EventLoop.h"
 #include "zado/ui/table/TableViews.h"
 #include "zado/util/ApplicationConst.h"
 
@@ -50,7 +49,7 @@ void stretchOver(platform::DisplayObject& background, const platform::TextField&
 
 }  // namespace
 
-ChatPopUI::ChatPopUI() {
+ChatPopUI::ChatPopUI(platform::EventLoop& loop) : loop_(loop) {
     for (int i = 0; i < kBackgroundCount; ++i) {
         backgrounds_[i] = platform::ArtLibrary::create("ChatPopBGPic" + std::to_string(i + 1));
     }
@@ -84,7 +83,7 @@ void ChatPopUI::setChatText(const std::string& text) {
     stretchOver(*backgrounds_[row], *text_);
     addChild(backgrounds_[row]);
     addChild(text_);
-    pendingHide_ = platform::EventLoop::current().callLater(kHideDelayMs, [this] {
+    pendingHide_ = loop_.callLater(kHideDelayMs, [this] {
         pendingHide_.reset();
         if (parent() != nullptr) {
             parent()->removeChild(this);

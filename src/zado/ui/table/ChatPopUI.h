@@ -6,6 +6,7 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 
 namespace zado::ui::table {
@@ -19,7 +20,7 @@ public:
     static constexpr double kWrapWidth = 152;
     static constexpr int kBackgroundCount = 5;
 
-    ChatPopUI();
+    explicit ChatPopUI(platform::EventLoop& loop);
     std::string className() const override { return "ChatPopUI"; }
 
     // Shows the text (the holder places the bubble) and schedules the hide anew.
@@ -30,6 +31,7 @@ public:
     const platform::TextField& textField() const { return *text_; }
 
 private:
+    platform::EventLoop& loop_;
     std::array<std::shared_ptr<platform::DisplayObject>, kBackgroundCount> backgrounds_;
     std::shared_ptr<platform::TextField> text_ = std::make_shared<platform::TextField>();
     platform::Subscription pendingHide_;

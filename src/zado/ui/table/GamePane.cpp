@@ -129,13 +129,15 @@ bool isOn(const std::shared_ptr<platform::DisplayObject>& view,
 }  // namespace
 
 GamePane::GamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                   const util::TableVariant::Traits& variant,
+                   const util::TableVariant::Traits& variant, platform::EventLoop& loop,
                    std::shared_ptr<lobby::GameChatGpuPane> chatPane, web::WebRequestPoster* poster)
-    : voice_(variant.voiceRoom),
+    : loop_(loop),
+      voice_(variant.voiceRoom),
       catalogue_(variant.catalogue),
       clientType_(util::ApplicationConst::CLIENTTYPE),
       renWuUtil_(std::move(renWuUtil)),
-      parts_(std::make_unique<GamePaneParts>(*this, variant, std::move(chatPane))) {
+      loaderBigImages_(std::make_shared<shell::LoaderBigImages>(loop)),
+      parts_(std::make_unique<GamePaneParts>(*this, variant, std::move(chatPane), loop)) {
     setName("gamePane");
     const auto& background = parts_->background();
     centre(*background);
@@ -153,7 +155,7 @@ void GamePane::buildSeats(const util::TableVariant::Traits& variant) {
         const double x = kSeatLeft + kSeatStepX * (seat % kSeatColumns);
         const double y = kSeatStepY * (seat / kSeatColumns);
         auto& tile = renWuList_[seat];
-        tile = std::make_shared<YouXiRenWuUI>(seat, renWuUtil_, variant);
+        tile = std::make_shared<YouXiRenWuUI>(seat, renWuUtil_, variant, loop_);
         place(tile, x, y);
         listeners_.push_back(tile->addTouchListener(
             platform::TouchType::Tap,
@@ -168,7 +170,7 @@ void GamePane::buildSeats(const util::TableVariant::Traits& variant) {
     }
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const auto& tile = *renWuList_[seat];
-        renWuPopList_[seat] = std::make_shared<RenWuPopUI>(seat);
+        renWuPopList_[seat] = std::make_shared<RenWuPopUI>(seat, loop_);
         place(renWuPopList_[seat], tile.x(), tile.y());
         renWuNameBtnList_[seat] = std::make_shared<RenWuNameBtnUI>(seat);
         renWuNameBtnList_[seat]->setName("nameBtn" + std::to_string(seat));
@@ -308,7 +310,7 @@ void GamePane::buildGiftPicker(web::WebRequestPoster* poster) {
     if (poster == nullptr) {
         return;
     }
-    presentOptionUI_ = std::make_shared<tablechat::PresentOptionUI>(*poster);
+    presentOptionUI_ = std::make_shared<tablechat::PresentOptionUI>(*poster, loop_);
     using tablechat::PresentOptionUI;
     listeners_.push_back(
         presentOptionUI_->addEventListener(std::string(PresentOptionUI::kRemovePresentOptionEvent),

@@ -9,6 +9,7 @@
 #include "killrw/RenWuUtil.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/lobby/GameChatGpuPane.h"
 #include "zado/ui/shell/ConfirmForm.h"
@@ -43,11 +44,12 @@ public:
     // Where the countdown goes in the child list when it opens, under the dialog layer.
     static constexpr std::size_t kTimePlace = 59;
 
-    // The room-chat panel's logs show through the GPU chat holder; tests may go without one.
+    // The screen's clocks, downloads and decodes run on the loop. The room-chat panel's logs show
+    // through the GPU chat holder; tests may go without one.
     // The gift picker asks the web service for its catalogue through the poster; a screen
     // without one has no gift picker, and its gift operations do nothing.
     GamePane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-             const util::TableVariant::Traits& variant,
+             const util::TableVariant::Traits& variant, platform::EventLoop& loop,
              std::shared_ptr<lobby::GameChatGpuPane> chatPane = nullptr,
              web::WebRequestPoster* poster = nullptr);
     std::string className() const override { return "GamePane"; }
@@ -406,6 +408,7 @@ private:
     void insertMenuDialog(const View& dialog);
     void initEntryRenWuList();
 
+    platform::EventLoop& loop_;
     bool voice_;
     util::TableVariant::Catalogue catalogue_;
     std::string clientType_;
@@ -430,8 +433,7 @@ private:
     View paiMaiFaYanBtnDisPic_;
     View presentBtnPic_;
     View videoBGPic_;
-    std::shared_ptr<shell::LoaderBigImages> loaderBigImages_ =
-        std::make_shared<shell::LoaderBigImages>();
+    std::shared_ptr<shell::LoaderBigImages> loaderBigImages_;
     View faYanZhongPic_;
     std::shared_ptr<platform::TextField> gameSayUserNameUI_;
     std::shared_ptr<PaiMaiCountTextUI> paiMaiCountTextUI_ = std::make_shared<PaiMaiCountTextUI>();

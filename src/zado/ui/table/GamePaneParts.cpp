@@ -18,10 +18,12 @@ using shell::DialogParts;
 }  // namespace
 
 GamePaneParts::GamePaneParts(platform::Sprite& screen, const util::TableVariant::Traits& variant,
-                             std::shared_ptr<lobby::GameChatGpuPane> chatPane)
+                             std::shared_ptr<lobby::GameChatGpuPane> chatPane,
+                             platform::EventLoop& loop)
     : screen_(screen),
       background_(std::make_shared<GameRoomBGUI>(variant)),
-      menu_(std::make_shared<GameBtnMenuUI>(variant)) {
+      menu_(std::make_shared<GameBtnMenuUI>(variant)),
+      profile_(std::make_shared<XingXiangDialogUI>(loop)) {
     background_->setName("GameRoomBGUI");
     background_->setBG(0);
     roleIcon_->setName("ShenFenUI");
@@ -31,8 +33,8 @@ GamePaneParts::GamePaneParts(platform::Sprite& screen, const util::TableVariant:
     micPanel_->setName("GameSetForm");
     menu_->setName("GameBtnMenuUI");
     kick_->setName("FZKickDiaUI");
-    chat_ = std::make_unique<TableChatHost>(screen_, variant, std::move(chatPane),
-                                            [this] { raiseOwnRole(); });
+    chat_ = std::make_unique<TableChatHost>(
+        screen_, variant, std::move(chatPane), [this] { raiseOwnRole(); }, loop);
     listen();
 }
 

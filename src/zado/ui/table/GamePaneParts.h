@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/lobby/GameChatGpuPane.h"
 #include "zado/ui/table/FZKickDiaUI.h"
@@ -37,7 +38,7 @@ public:
 
     // The room-chat panel's logs show through the GPU chat holder (none in tests).
     GamePaneParts(platform::Sprite& screen, const util::TableVariant::Traits& variant,
-                  std::shared_ptr<lobby::GameChatGpuPane> chatPane);
+                  std::shared_ptr<lobby::GameChatGpuPane> chatPane, platform::EventLoop& loop);
     GamePaneParts(const GamePaneParts&) = delete;
     GamePaneParts& operator=(const GamePaneParts&) = delete;
 
@@ -107,7 +108,7 @@ private:
     std::shared_ptr<PaiMaiInfoUI> queueList_ = std::make_shared<PaiMaiInfoUI>();
     std::shared_ptr<GamePangGuanZheUI> spectatorList_ = std::make_shared<GamePangGuanZheUI>();
     std::shared_ptr<GameOverMsgDiaUI> gameOver_ = std::make_shared<GameOverMsgDiaUI>();
-    std::shared_ptr<XingXiangDialogUI> profile_ = std::make_shared<XingXiangDialogUI>();
+    std::shared_ptr<XingXiangDialogUI> profile_;
     std::vector<std::weak_ptr<platform::DisplayObject>> layerDialogs_;
     std::unique_ptr<TableChatHost> chat_;
     std::vector<platform::Subscription> subscriptions_;

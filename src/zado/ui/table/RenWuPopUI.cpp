@@ -14,7 +14,10 @@ constexpr double kBubbleX = 8;
 
 }  // namespace
 
-RenWuPopUI::RenWuPopUI(int seat) : seat_(seat) {
+RenWuPopUI::RenWuPopUI(int seat, platform::EventLoop& loop)
+    : seat_(seat),
+      present_(std::make_shared<tablechat::LoaderPresentUI>(loop)),
+      chatPop_(std::make_shared<ChatPopUI>(loop)) {
     present_->setPosition(kPresentX, kPresentY);
     present_->setScale(kPresentScaleX, kPresentScaleY);
     addChild(present_);

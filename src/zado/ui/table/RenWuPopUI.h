@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "zado/ui/table/ChatPopUI.h"
 #include "zado/ui/tablechat/LoaderPresentUI.h"
 
@@ -13,7 +14,7 @@ namespace zado::ui::table {
 // neighbouring seat. Taps pass through it.
 class RenWuPopUI : public platform::Sprite {
 public:
-    explicit RenWuPopUI(int seat);
+    RenWuPopUI(int seat, platform::EventLoop& loop);
     std::string className() const override { return "RenWuPopUI"; }
 
     void showPresent(const std::string& cdnUrl, const std::string& presentId,
@@ -28,9 +29,8 @@ public:
 
 private:
     int seat_;
-    std::shared_ptr<tablechat::LoaderPresentUI> present_ =
-        std::make_shared<tablechat::LoaderPresentUI>();
-    std::shared_ptr<ChatPopUI> chatPop_ = std::make_shared<ChatPopUI>();
+    std::shared_ptr<tablechat::LoaderPresentUI> present_;
+    std::shared_ptr<ChatPopUI> chatPop_;
 };
 
 }  // namespace zado::ui::table

@@ -4,15 +4,15 @@
 
 namespace zado::ui::table {
 
-RoomChatSlide::RoomChatSlide(tablechat::RoomChatUI& panel, Hooks hooks)
-    : panel_(panel), hooks_(std::move(hooks)) {}
+RoomChatSlide::RoomChatSlide(tablechat::RoomChatUI& panel, Hooks hooks, platform::EventLoop& loop)
+    : panel_(panel), loop_(loop), hooks_(std::move(hooks)) {}
 
 void RoomChatSlide::request() {
     if (isMove_) {
         return;
     }
     if (!moveTimer_) {
-        moveTimer_ = std::make_unique<platform::Timer>(kStepMs);
+        moveTimer_ = std::make_unique<platform::Timer>(kStepMs, 0, loop_);
     }
     moveTimer_->reset();
     step_.reset();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "platform/loop/Timer.h"
 #include "zado/ui/tablechat/RoomChatUI.h"
@@ -25,7 +26,7 @@ public:
         std::function<void()> closed;
     };
 
-    RoomChatSlide(tablechat::RoomChatUI& panel, Hooks hooks);
+    RoomChatSlide(tablechat::RoomChatUI& panel, Hooks hooks, platform::EventLoop& loop);
 
     // Opens a closed panel, closes an open one.
     void request();
@@ -37,6 +38,7 @@ private:
     void finish();
 
     tablechat::RoomChatUI& panel_;
+    platform::EventLoop& loop_;
     Hooks hooks_;
     bool isMove_ = false;
     std::unique_ptr<platform::Timer> moveTimer_;

@@ -35,7 +35,7 @@ std::shared_ptr<platform::DisplayObject> hint(const std::string& symbol) {
 
 TableChatHost::TableChatHost(platform::Sprite& screen, const util::TableVariant::Traits& variant,
                              std::shared_ptr<lobby::GameChatGpuPane> chatPane,
-                             std::function<void()> raiseOwnRole)
+                             std::function<void()> raiseOwnRole, platform::EventLoop& loop)
     : screen_(screen),
       raiseOwnRole_(std::move(raiseOwnRole)),
       voice_(variant.voiceRoom),
@@ -43,7 +43,7 @@ TableChatHost::TableChatHost(platform::Sprite& screen, const util::TableVariant:
       huadongTip_(hint("HuadongTipMC")),
       teamMsgTip_(hint("TeamMsgTipMC")),
       bottomLog_(std::make_shared<tablechat::PlayerGameChatContentText>(variant.catalogue)),
-      roomChat_(tablechat::RoomChatUI::create(std::move(chatPane))) {
+      roomChat_(tablechat::RoomChatUI::create(std::move(chatPane), loop)) {
     teamMsgTip_->setVisible(false);
     if (voice_) {
         bottomLog_->setPosition(320, kBottomLogY);
@@ -70,8 +70,10 @@ TableChatHost::TableChatHost(platform::Sprite& screen, const util::TableVariant:
     quickChat_->setPosition((kDesignWidth - quickChat_->width()) / 2,
                             kDesignHeight - quickChat_->height());
     slide_ = std::make_unique<RoomChatSlide>(
-        *roomChat_, RoomChatSlide::Hooks{[this] { onOpeningStarts(); }, [this] { onOpened(); },
-                                         [this] { onClosed(); }});
+        *roomChat_,
+        RoomChatSlide::Hooks{[this] { onOpeningStarts(); }, [this] { onOpened(); },
+                             [this] { onClosed(); }},
+        loop);
     swipe_ = std::make_unique<RoomChatSwipe>(screen_, *slide_, *roomChat_,
                                              [this] { showHuadongTipMC(); });
     listen();

@@ -7,6 +7,7 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/lobby/GameChatGpuPane.h"
 #include "zado/ui/shell/TransparentShelterUI.h"
@@ -42,7 +43,7 @@ public:
     // raiseOwnRole puts the own role icon and name back on top (above the night panel).
     TableChatHost(platform::Sprite& screen, const util::TableVariant::Traits& variant,
                   std::shared_ptr<lobby::GameChatGpuPane> chatPane,
-                  std::function<void()> raiseOwnRole);
+                  std::function<void()> raiseOwnRole, platform::EventLoop& loop);
     ~TableChatHost();
     TableChatHost(const TableChatHost&) = delete;
     TableChatHost& operator=(const TableChatHost&) = delete;

@@ -20,7 +20,8 @@ std::string shown(const std::string& text) {
 
 }  // namespace
 
-XingXiangDialogUI::XingXiangDialogUI() {
+XingXiangDialogUI::XingXiangDialogUI(platform::EventLoop& loop)
+    : picture_(std::make_shared<shell::LoaderBigImages>(loop)) {
     setName("XingXiangDialogUI");
     auto background = platform::ArtLibrary::create("XingXiangBGPic");
     background->setName("XingXiangBGPic");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/shell/LoaderBigImages.h"
 #include "zado/ui/table/TextUI.h"
@@ -17,7 +18,7 @@ class XingXiangDialogUI : public platform::Sprite {
 public:
     enum Line { kName, kWin, kLose, kScore, kGrade, kSpouse, kLineCount };
 
-    XingXiangDialogUI();
+    explicit XingXiangDialogUI(platform::EventLoop& loop);
     std::string className() const override { return "XingXiangDialogUI"; }
 
     // requestURL and url are taken and not shown.
@@ -34,7 +35,7 @@ public:
 private:
     int uid_ = 0;
     std::array<std::shared_ptr<TextUI>, kLineCount> lines_;
-    std::shared_ptr<shell::LoaderBigImages> picture_ = std::make_shared<shell::LoaderBigImages>();
+    std::shared_ptr<shell::LoaderBigImages> picture_;
     platform::Subscription closeTap_;
 };
 

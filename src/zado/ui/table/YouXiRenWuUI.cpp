@@ -102,7 +102,7 @@ int roleOf(const std::string& card) {
 }  // namespace
 
 YouXiRenWuUI::YouXiRenWuUI(int seat, std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                           const util::TableVariant::Traits& variant)
+                           const util::TableVariant::Traits& variant, platform::EventLoop& loop)
     : seat_(seat),
       voice_(variant.voiceRoom),
       chairBG_(std::make_shared<ChairBGUI>(seat)),
@@ -113,6 +113,7 @@ YouXiRenWuUI::YouXiRenWuUI(int seat, std::shared_ptr<killrw::RenWuUtil> renWuUti
       pk_(clipAt("PkMC", -kPkOutside, kPkY)),
       kuLou_(placed("KuLouPic", kKuLouX, kKuLouY)),
       dead_(clipAt("DeadAnimateMC", kDeadX, kDeadY)),
+      biaoQing_(std::make_shared<tablechat::BiaoQingUI>(loop)),
       laBa_(clipAt("LaBaPic", kLaBaX, kLaBaY)),
       xuanZe_(placed("XuanZeBian", 0, 0)),
       chairFrame_(placed("ChairBGPic", 0, 0)),

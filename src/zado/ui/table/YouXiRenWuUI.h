@@ -7,6 +7,7 @@
 #include "killrw/RenWuUtil.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/shell/GradeIconUI.h"
 #include "zado/ui/table/ChairBGUI.h"
@@ -34,7 +35,7 @@ public:
     static constexpr int kActionCount = 6;
 
     YouXiRenWuUI(int seat, std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-                 const util::TableVariant::Traits& variant);
+                 const util::TableVariant::Traits& variant, platform::EventLoop& loop);
     std::string className() const override { return "YouXiRenWuUI"; }
 
     int getChairId() const { return seat_; }
@@ -144,7 +145,7 @@ private:
     std::shared_ptr<platform::DisplayObject> kuLou_;
     std::shared_ptr<platform::MovieClip> dead_;
     std::array<std::shared_ptr<platform::MovieClip>, kRoleCount> roleIcons_;
-    std::shared_ptr<tablechat::BiaoQingUI> biaoQing_ = std::make_shared<tablechat::BiaoQingUI>();
+    std::shared_ptr<tablechat::BiaoQingUI> biaoQing_;
     std::shared_ptr<platform::MovieClip> laBa_;
     std::array<std::shared_ptr<platform::DisplayObject>, kActionCount> actionBtns_;
     std::shared_ptr<platform::DisplayObject> xuanZe_;

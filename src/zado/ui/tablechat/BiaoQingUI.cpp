@@ -2,7 +2,7 @@
 
 namespace zado::ui::tablechat {
 
-BiaoQingUI::BiaoQingUI() {
+BiaoQingUI::BiaoQingUI(platform::EventLoop& loop) : loader_(std::make_shared<LoaderMoFaUI>(loop)) {
     addChild(loader_);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/tablechat/LoaderMoFaUI.h"
 
@@ -16,7 +17,7 @@ class BiaoQingUI : public platform::Sprite {
 public:
     static inline const std::string BIAO_QING_OVER = LoaderMoFaUI::BIAO_QING_OVER;
 
-    BiaoQingUI();
+    explicit BiaoQingUI(platform::EventLoop& loop);
     std::string className() const override { return "BiaoQingUI"; }
 
     void playBiaoQing(const std::string& address, const std::string& storeName);
@@ -24,7 +25,7 @@ public:
     const LoaderMoFaUI& loader() const { return *loader_; }
 
 private:
-    std::shared_ptr<LoaderMoFaUI> loader_ = std::make_shared<LoaderMoFaUI>();
+    std::shared_ptr<LoaderMoFaUI> loader_;
     platform::Subscription relay_;
 };
 

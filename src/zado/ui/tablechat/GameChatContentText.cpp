@@ -3,14 +3,15 @@
 #include <utility>
 
 #include "platform/display/TextFormat.h"
-#include "platform/loop/Timer.h"
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/util/ZadoGameConst.h"
 
 namespace zado::ui::tablechat {
 
-GameChatContentText::GameChatContentText(std::shared_ptr<lobby::GameChatGpuPane> chatPane)
-    : chatPane_(std::move(chatPane)),
+GameChatContentText::GameChatContentText(std::shared_ptr<lobby::GameChatGpuPane> chatPane,
+                                         platform::EventLoop& loop)
+    : loop_(loop),
+      chatPane_(std::move(chatPane)),
       location_(common::PublicCommonUICollection::GAME_CHAT_VIEW_LOCATION),
       text_(std::make_shared<platform::GpuHtmlText>(kWidth, kHeight)) {
     platform::TextFormat base = text_->field().defaultTextFormat();
@@ -51,8 +52,8 @@ void GameChatContentText::showOnGpuLayer() {
 }
 
 void GameChatContentText::scheduleScroll() {
-    pendingScroll_ = platform::setTimeout(
-        [this] { text_->setScrollPosition(text_->maxScrollPosition()); }, kScrollDelayMs);
+    pendingScroll_ = loop_.callLater(
+        kScrollDelayMs, [this] { text_->setScrollPosition(text_->maxScrollPosition()); });
 }
 
 }  // namespace zado::ui::tablechat

@@ -7,6 +7,7 @@
 
 #include "platform/display/GpuHtmlText.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/lobby/GameChatGpuPane.h"
 #include "zado/ui/tablechat/ChatEntry.h"
@@ -28,7 +29,8 @@ public:
     static constexpr std::size_t kMaxEntries = 100;
     static constexpr int kScrollDelayMs = 10;
 
-    explicit GameChatContentText(std::shared_ptr<lobby::GameChatGpuPane> chatPane);
+    GameChatContentText(std::shared_ptr<lobby::GameChatGpuPane> chatPane,
+                        platform::EventLoop& loop);
     std::string className() const override { return "GameChatContentText"; }
 
     void addHtmlText(const std::optional<ChatEntry>& entry);
@@ -41,6 +43,7 @@ public:
     const std::shared_ptr<platform::GpuHtmlText>& scrollText() const { return text_; }
 
 private:
+    platform::EventLoop& loop_;
     void showOnGpuLayer();
     void scheduleScroll();
 

@@ -17,6 +17,7 @@ public:
     static inline const std::string BIAO_QING_OVER = util::DefinitionEventName::BIAOQINGOVER;
     static inline const std::string MV = "MV";
 
+    using OnceAnimationUI::OnceAnimationUI;
     std::string className() const override { return "LoaderMoFaUI"; }
 
     void showMoFa(const std::string& address, const std::string& storeName);

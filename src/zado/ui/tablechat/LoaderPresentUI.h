@@ -13,6 +13,7 @@ class LoaderPresentUI : public OnceAnimationUI {
 public:
     static inline const std::string REMOVE = "remove";
 
+    using OnceAnimationUI::OnceAnimationUI;
     std::string className() const override { return "LoaderPresentUI"; }
 
     void showPresent(const std::string& address, const std::string& afterPlay,

@@ -78,7 +78,7 @@ void OnceAnimationUI::show(std::shared_ptr<const platform::anim::AnimationFile> 
     // waits for the next pass of the loop.
     animation_->addFrameScript(animation_->totalFrames(), [this] {
         animation_->stop();
-        lastFrame_ = platform::EventLoop::current().callLater(0, [this] {
+        lastFrame_ = loop_.callLater(0, [this] {
             lastFrame_.reset();
             if (auto done = std::exchange(atLastFrame_, nullptr)) {
                 done();

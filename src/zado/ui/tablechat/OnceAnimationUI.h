@@ -23,6 +23,7 @@ namespace zado::ui::tablechat {
 // pending is dropped with it.
 class OnceAnimationUI : public platform::Sprite {
 public:
+    explicit OnceAnimationUI(platform::EventLoop& loop) : loop_(loop), reader_(loop) {}
     std::string className() const override { return "OnceAnimationUI"; }
 
     // atLastFrame runs when the animation has reached its last frame and stopped there;
@@ -48,12 +49,13 @@ private:
     void show(std::shared_ptr<const platform::anim::AnimationFile> file);
     void fail();
 
+    platform::EventLoop& loop_;
     shell::LoaderByteUI loader_{
         [this](const platform::Bytes& bytes, shell::LoaderByteUI::Verdict verdict) {
             read(bytes, std::move(verdict));
         },
         [this] { fail(); }};
-    platform::anim::AnimationLoader reader_{platform::EventLoop::current()};
+    platform::anim::AnimationLoader reader_;
     platform::Subscription reading_;
     platform::Subscription lastFrame_;
     std::function<void()> atLastFrame_;

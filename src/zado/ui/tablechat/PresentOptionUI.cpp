@@ -73,8 +73,9 @@ std::shared_ptr<platform::TextField> valueField(platform::DisplayObjectContainer
 
 }  // namespace
 
-PresentOptionUI::PresentOptionUI(web::WebRequestPoster& poster)
+PresentOptionUI::PresentOptionUI(web::WebRequestPoster& poster, platform::EventLoop& loop)
     : poster_(poster),
+      preview_(std::make_shared<LoaderPresentUI>(loop)),
       tabs_(std::make_shared<PictureTabRow>(tabSymbols(), kTabGap, [this](std::size_t tab) {
           clickType(static_cast<int>(tab) + 1);
       })) {

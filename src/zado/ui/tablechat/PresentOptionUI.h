@@ -8,6 +8,7 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/PresentItemsEntity.h"
 #include "zado/ui/tablechat/LineTextUI.h"
@@ -36,7 +37,7 @@ public:
     static constexpr int kTypes = 5;
     static constexpr int kStampType = 5;
 
-    explicit PresentOptionUI(web::WebRequestPoster& poster);
+    PresentOptionUI(web::WebRequestPoster& poster, platform::EventLoop& loop);
     std::string className() const override { return "PresentOptionUI"; }
 
     void setHong(int hong) { hong_ = hong; }
@@ -97,7 +98,7 @@ private:
     std::shared_ptr<AccepterTextUI> accepterText_ = std::make_shared<AccepterTextUI>();
     std::shared_ptr<PresentSendUserNameTextUI> senderText_ =
         std::make_shared<PresentSendUserNameTextUI>();
-    std::shared_ptr<LoaderPresentUI> preview_ = std::make_shared<LoaderPresentUI>();
+    std::shared_ptr<LoaderPresentUI> preview_;
     std::shared_ptr<PictureTabRow> tabs_;
     std::shared_ptr<PresentItemForm> form_ = std::make_shared<PresentItemForm>();
     std::shared_ptr<platform::DisplayObject> zengSongBtn_;

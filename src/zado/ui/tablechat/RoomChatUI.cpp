@@ -13,10 +13,11 @@ namespace {
 constexpr std::string_view kOwnTurnCall = "号玩家请发言";
 }  // namespace
 
-std::shared_ptr<RoomChatUI> RoomChatUI::create(std::shared_ptr<lobby::GameChatGpuPane> chatPane) {
+std::shared_ptr<RoomChatUI> RoomChatUI::create(std::shared_ptr<lobby::GameChatGpuPane> chatPane,
+                                               platform::EventLoop& loop) {
     auto panel = std::make_shared<RoomChatUI>();
     common::PublicCommonUICollection::GAME_CHAT_VIEW_LOCATION = panel;
-    panel->build(std::move(chatPane));
+    panel->build(std::move(chatPane), loop);
     return panel;
 }
 
@@ -24,13 +25,14 @@ RoomChatUI::RoomChatUI() {
     setName("roomChatUI");
 }
 
-void RoomChatUI::build(std::shared_ptr<lobby::GameChatGpuPane> chatPane) {
+void RoomChatUI::build(std::shared_ptr<lobby::GameChatGpuPane> chatPane,
+                       platform::EventLoop& loop) {
     shell::NamedSymbol::place(*this, "ChatBGPic")->setMouseEnabled(false);
     tipUI_ = std::make_shared<TipUI>();
     tipUI_->setPosition(kTipX, kTipY);
     addChild(tipUI_);
     for (auto& log : logs_) {
-        log = std::make_shared<GameChatContentText>(chatPane);
+        log = std::make_shared<GameChatContentText>(chatPane, loop);
         log->setPosition(kLogX, kLogY);
         log->setMouseEnabled(false);
     }

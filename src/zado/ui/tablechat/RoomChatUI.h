@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/loop/EventLoop.h"
 #include "zado/ui/lobby/GameChatGpuPane.h"
 #include "zado/ui/tablechat/ChatEntry.h"
 #include "zado/ui/tablechat/GameChatContentText.h"
@@ -31,7 +32,8 @@ public:
 
     // Registers the panel as the place of the table chat's GPU text before its logs are
     // built, so that they are drawn where it stands.
-    static std::shared_ptr<RoomChatUI> create(std::shared_ptr<lobby::GameChatGpuPane> chatPane);
+    static std::shared_ptr<RoomChatUI> create(std::shared_ptr<lobby::GameChatGpuPane> chatPane,
+                                              platform::EventLoop& loop);
     std::string className() const override { return "RoomChatUI"; }
 
     // Tabs; the chat type plays no part.
@@ -69,7 +71,7 @@ public:
     RoomChatUI();
 
 private:
-    void build(std::shared_ptr<lobby::GameChatGpuPane> chatPane);
+    void build(std::shared_ptr<lobby::GameChatGpuPane> chatPane, platform::EventLoop& loop);
     void attach(Log which);
 
     std::shared_ptr<TipUI> tipUI_;

@@ -85,9 +85,9 @@ TEST_F(FormFieldsTest, TheAskFormsButtonsLieOnItsBackgroundClearOfItsText) {
         const char* text;
         std::vector<const char*> buttons;
     };
-    auto ask = std::make_shared<shell::CommonAskForm>();
+    auto ask = std::make_shared<shell::CommonAskForm>(loop);
     ask->showAskFormInfo(shell::CommonAskForm::kTypeEvent, kLongQuestion);
-    auto quit = std::make_shared<shell::CommonAskForm>();
+    auto quit = std::make_shared<shell::CommonAskForm>(loop);
     quit->showAskFormInfo(shell::CommonAskForm::kTypeQuit, kQuitQuestion);
     auto confirm = std::make_shared<shell::ConfirmForm>();
     confirm->setJLabelText(kLongQuestion);

@@ -66,7 +66,7 @@ protected:
                        const std::string& c) { record.log.push_back(w + l + k + c); }};
         };
         shell = stage.addChild(std::make_shared<GameChoiceTableScrollPane>(
-            std::make_shared<killrw::RenWuUtil>(), gpu, makers));
+            std::make_shared<killrw::RenWuUtil>(), gpu, makers, loop));
         me->setUsername("玩家甲");
         me->setMoney(300);
         me->setSilver(40);
@@ -180,7 +180,7 @@ TEST_F(GameChoiceTableScrollPaneTest, ACardThatTookEffectIsRaisedWithTheFlagRead
         return LobbyScreenMakers::BeanOverlay{shopView, {}, {}, {}, {}, [&] { return shopFlag; }};
     };
     auto withShop = std::make_shared<GameChoiceTableScrollPane>(
-        std::make_shared<killrw::RenWuUtil>(), gpu, makers);
+        std::make_shared<killrw::RenWuUtil>(), gpu, makers, loop);
     std::vector<std::string> flags;
     auto relayed = withShop->addEventListener(DefinitionEventName::PROPBUYSUCCESS,
                                               [&] { flags.push_back(withShop->getPropFlg()); });
@@ -370,7 +370,8 @@ TEST_F(GameChoiceTableScrollPaneTest, TheGameSocketReachesTheWardrobe) {
         };
         return wardrobe;
     };
-    GameChoiceTableScrollPane withWardrobe(std::make_shared<killrw::RenWuUtil>(), gpu, makers);
+    GameChoiceTableScrollPane withWardrobe(std::make_shared<killrw::RenWuUtil>(), gpu, makers,
+                                           loop);
     const auto socket = std::make_shared<zado::testsupport::RecordingMessageSink>();
     withWardrobe.setGameSocket(socket);
     EXPECT_EQ(handed, socket);
@@ -378,7 +379,7 @@ TEST_F(GameChoiceTableScrollPaneTest, TheGameSocketReachesTheWardrobe) {
 
 TEST_F(GameChoiceTableScrollPaneTest, EmptySlotsChangeNothing) {
     auto bare = std::make_shared<GameChoiceTableScrollPane>(std::make_shared<killrw::RenWuUtil>(),
-                                                            gpu, LobbyScreenMakers{});
+                                                            gpu, LobbyScreenMakers{}, loop);
     bare->showFunctionUI("4");
     bare->showDaoJuShangCheng(me);
     bare->showPaiHangBang(me);

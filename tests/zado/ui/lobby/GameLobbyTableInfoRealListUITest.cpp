@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/ui/lobby/GameLobbyTableInfoRealListUI.h"
 #include "zado/ui/shell/CommonAskForm.h"
@@ -311,7 +313,9 @@ TEST_F(TableCatalogueTest, AnUpdateRefillsItsRowInPlaceAndRaisesOnlyWhenShown) {
 }
 
 TEST_F(TableCatalogueTest, ATapAsksToEnterAndMovesTheMark) {
-    auto askForm = std::make_shared<zado::ui::shell::CommonAskForm>();
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    auto askForm = std::make_shared<zado::ui::shell::CommonAskForm>(loop);
     zado::common::PublicCommonUICollection::setCommonAskForm(askForm);
     build(66);
     model.showTableListByType("Default", 0, 0);

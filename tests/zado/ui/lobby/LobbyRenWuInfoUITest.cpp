@@ -19,7 +19,7 @@ class LobbyRenWuInfoUITest : public ShellFixture {
 protected:
     LobbyRenWuInfoUITest() {
         panel = stage.addChild(
-            std::make_shared<LobbyRenWuInfoUI>(std::make_shared<killrw::RenWuUtil>()));
+            std::make_shared<LobbyRenWuInfoUI>(std::make_shared<killrw::RenWuUtil>(), loop));
     }
     std::shared_ptr<LobbyRenWuInfoUI> panel;
 };

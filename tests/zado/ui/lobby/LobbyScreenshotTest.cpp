@@ -59,7 +59,7 @@ class HallScreenshotTest : public LobbyScreenshotTest,
 
 TEST_P(HallScreenshotTest, TheHallLooksAsTheKeptReference) {
     zado::util::ApplicationConst::ENTER_ZADO_TYPE = GetParam();
-    auto hall = stage.addChild(std::make_shared<YouXiDaTingUI>(showGpuList()));
+    auto hall = stage.addChild(std::make_shared<YouXiDaTingUI>(showGpuList(), loop));
     hall->setGameAllTableMessageInfo(zado::testsupport::kDefaultRoomTableCount,
                                      zado::testsupport::defaultRoomTables(), "Zado");
     loop.advance(YouXiDaTingUI::kDelayMs);
@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, HallScreenshotTest, ::testing::Values("yuyin"
 
 TEST_F(LobbyScreenshotTest, ThePersonalTabLooksAsTheKeptReference) {
     auto shell = stage.addChild(std::make_shared<GameChoiceTableScrollPane>(
-        std::make_shared<killrw::RenWuUtil>(), showGpuList(), LobbyScreenMakers::withStandIns()));
+        std::make_shared<killrw::RenWuUtil>(), showGpuList(), LobbyScreenMakers::withStandIns(),
+        loop));
     zado::entity::UserEntity me;
     me.setUsername("玩家甲<1>");
     me.setMoney(1200);

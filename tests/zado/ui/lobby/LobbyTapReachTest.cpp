@@ -40,7 +40,8 @@ protected:
     std::shared_ptr<lobby::GameChoiceTableScrollPane> showLobby() {
         auto gpu = stage.gpuRoot().addChild(std::make_shared<lobby::GameGpuUI>());
         auto lobby = std::make_shared<lobby::GameChoiceTableScrollPane>(
-            std::make_shared<killrw::RenWuUtil>(), gpu, lobby::LobbyScreenMakers::withStandIns());
+            std::make_shared<killrw::RenWuUtil>(), gpu, lobby::LobbyScreenMakers::withStandIns(),
+            loop);
         me->setUrl("http://service");
         me->setUsername("玩家甲");
         lobby->setMyUserEntity(me);
@@ -82,8 +83,8 @@ TEST_F(LobbyTapReachTest, TheShellsScreensAndDialogsTakeEveryTapOfTheirControls)
              return form;
          }},
         {"ask form",
-         [] {
-             auto form = std::make_shared<shell::CommonAskForm>();
+         [this] {
+             auto form = std::make_shared<shell::CommonAskForm>(loop);
              form->showAskFormInfo(1, "是否同意？");
              return form;
          }},

@@ -45,7 +45,7 @@ protected:
             };
             main::TableMakers::makeGpuViewHolder();
             real = std::make_shared<ScrollPaneLobbyShell>(std::move(renWuUtil),
-                                                          ChoiceSeat::gameGpuUI, makers);
+                                                          ChoiceSeat::gameGpuUI, makers, loop);
             return real;
         });
         handOver();

@@ -27,7 +27,7 @@ protected:
         ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
         gpu = stage.gpuRoot().addChild(std::make_shared<GameGpuUI>());
         gpu->showGameLobbyGpuUI();
-        hall = stage.addChild(std::make_shared<YouXiDaTingUI>(gpu));
+        hall = stage.addChild(std::make_shared<YouXiDaTingUI>(gpu, loop));
         PublicCommonUICollection::setCommonAskForm(askForm);
         nullEvents =
             hall->addEventListener(YouXiDaTingUI::FIND_ROOM_NULL_EVENT, [this] { ++findRoomNull; });
@@ -64,7 +64,7 @@ protected:
     std::shared_ptr<GameGpuUI> gpu;
     std::shared_ptr<YouXiDaTingUI> hall;
     std::shared_ptr<zado::ui::shell::CommonAskForm> askForm =
-        std::make_shared<zado::ui::shell::CommonAskForm>();
+        std::make_shared<zado::ui::shell::CommonAskForm>(loop);
     int findRoomNull = 0;
     int quickEnter = 0;
     platform::Subscription nullEvents;

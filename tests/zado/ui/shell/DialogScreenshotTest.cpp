@@ -9,9 +9,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/render/Renderer.h"
 #include "support/ShellFixture.h"
 #include "zado/ui/shell/CommonAskForm.h"
@@ -47,7 +49,9 @@ struct ShotCase {
     uint32_t textRgb;
     // The fewest pixels that the text must turn to its colour.
     int minimumAdded;
-    std::function<std::function<void()>(platform::Stage& stage, bool withText)> show;
+    std::function<std::function<void()>(platform::Stage& stage, platform::EventLoop& loop,
+                                        bool withText)>
+        show;
 };
 
 std::string textIf(bool withText, const char* text) {
@@ -62,8 +66,14 @@ ShotCase centredDialog(const char* name, uint32_t rgb, const char* text,
                        std::function<void(Dialog&, const std::string&)> setText,
                        std::function<void(platform::Stage&, Dialog&)> takeAway) {
     return {name, rgb, kDialogTextPixels,
-            [=](platform::Stage& stage, bool withText) -> std::function<void()> {
-                auto dialog = std::make_shared<Dialog>();
+            [=](platform::Stage& stage, platform::EventLoop& loop,
+                bool withText) -> std::function<void()> {
+                std::shared_ptr<Dialog> dialog;
+                if constexpr (std::is_constructible_v<Dialog, platform::EventLoop&>) {
+                    dialog = std::make_shared<Dialog>(loop);
+                } else {
+                    dialog = std::make_shared<Dialog>();
+                }
                 DialogParts::centreOnDesignArea(*dialog);
                 stage.addChild(dialog);
                 setText(*dialog, textIf(withText, text));
@@ -74,7 +84,7 @@ ShotCase centredDialog(const char* name, uint32_t rgb, const char* text,
 const std::vector<ShotCase>& shotCases() {
     static const std::vector<ShotCase> kCases{
         {"MessageSimUI", 0xFEE900, kDialogTextPixels,
-         [](platform::Stage& stage, bool withText) -> std::function<void()> {
+         [](platform::Stage& stage, platform::EventLoop&, bool withText) -> std::function<void()> {
              // The prompt detaches itself before it raises its showing event, on which the
              // owner adds it.
              auto prompt = std::make_shared<MessageSimUI>();
@@ -105,7 +115,7 @@ const std::vector<ShotCase>& shotCases() {
             },
             [](platform::Stage& stage, auto& dialog) { stage.removeChild(&dialog); }),
         {"LaBaUI", 0xFFF95D, kDialogTextPixels,
-         [](platform::Stage& stage, bool withText) -> std::function<void()> {
+         [](platform::Stage& stage, platform::EventLoop&, bool withText) -> std::function<void()> {
              auto line = std::make_shared<LaBaUI>();
              line->setPosition(10, 10);
              line->setLaBaMessage(textIf(withText, "【喇叭】玩家甲:今晚一起玩吧!"));
@@ -114,13 +124,13 @@ const std::vector<ShotCase>& shotCases() {
              return [line] { line->close(); };
          }},
         {"PostGoPageConutTextUI", 0x000000, 50,
-         [](platform::Stage& stage, bool withText) -> std::function<void()> {
+         [](platform::Stage& stage, platform::EventLoop&, bool withText) -> std::function<void()> {
              auto goPage = stage.addChild(std::make_shared<PostGoPageConutTextUI>());
              goPage->setValue(textIf(withText, "12"));
              return [&stage, goPage] { stage.removeChild(goPage.get()); };
          }},
         {"GradeIconUI", 0xEEEEEE, 50,
-         [](platform::Stage& stage, bool withText) -> std::function<void()> {
+         [](platform::Stage& stage, platform::EventLoop&, bool withText) -> std::function<void()> {
              // The badge's "text" is its picture and digit.
              auto badge = stage.addChild(std::make_shared<GradeIconUI>());
              badge->setPosition(340, 620);
@@ -161,7 +171,7 @@ protected:
     }
     // Shows the case, shoots it and takes it away again.
     std::vector<bool> shootCase(const ShotCase& shot, bool withText) {
-        const auto takeAway = shot.show(stage, withText);
+        const auto takeAway = shot.show(stage, loop, withText);
         auto coloured =
             shoot(std::string(shot.name) + (withText ? "" : "_without_text"), shot.textRgb);
         takeAway();

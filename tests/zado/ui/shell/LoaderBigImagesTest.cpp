@@ -66,7 +66,7 @@ TEST_F(LoaderBigImagesTest, PhotosAreFittedAndCentredOnTheOrigin) {
     for (const Case& c :
          {Case{100, 100, 125, 125}, Case{146, 185, 125, 125}, Case{30, 180, 125, 125},
           Case{292, 370, 146, 185}, Case{400, 200, 146, 73}, Case{100, 370, 50, 185}}) {
-        LoaderBigImages photo;
+        LoaderBigImages photo{loop};
         photo.showPicture(Picture::create(c.width, c.height));
         ASSERT_EQ(photo.numChildren(), 1u);
         const platform::Rectangle box = shownBox(photo);
@@ -78,7 +78,7 @@ TEST_F(LoaderBigImagesTest, PhotosAreFittedAndCentredOnTheOrigin) {
 }
 
 TEST_F(LoaderBigImagesTest, OnlyTheLastRequestedPhotoIsShown) {
-    LoaderBigImages photo;
+    LoaderBigImages photo{loop};
     photo.showImage("http://cdn/a.png");
     photo.showImage("http://cdn/b.png");
     ASSERT_EQ(http.requestCount(), 2u);
@@ -103,8 +103,8 @@ TEST_F(LoaderBigImagesTest, OnlyTheLastRequestedPhotoIsShown) {
 }
 
 TEST_F(LoaderBigImagesTest, AWidgetGoneBeforeItsDecodeEndsIsNeverCalled) {
-    auto gone = std::make_unique<LoaderBigImages>();
-    LoaderBigImages kept;
+    auto gone = std::make_unique<LoaderBigImages>(loop);
+    LoaderBigImages kept{loop};
     gone->showImage("http://cdn/gone.png");
     kept.showImage("http://cdn/kept.png");
     http.respond(0, pngOf(292, 370));
@@ -115,7 +115,7 @@ TEST_F(LoaderBigImagesTest, AWidgetGoneBeforeItsDecodeEndsIsNeverCalled) {
 }
 
 TEST_F(LoaderBigImagesTest, FailuresLeaveItEmpty) {
-    LoaderBigImages photo;
+    LoaderBigImages photo{loop};
     photo.showImage("http://cdn/gone.png");
     http.respond(0, "", 404);
     photo.showImage("http://cdn/garbage.png");

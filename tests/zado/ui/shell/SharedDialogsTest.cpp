@@ -171,7 +171,7 @@ TEST_F(SharedDialogsTest, TheLoudspeakerLineLasts15000MsAndShowsTextOnlyWhenAske
 }
 
 TEST_F(SharedDialogsTest, TheAskFormOfType0RaisesTheNamedEvent) {
-    auto form = std::make_shared<CommonAskForm>();
+    auto form = std::make_shared<CommonAskForm>(loop);
     record(*form, {"ShowAskForm", "EnterGameRoom", "CloseTuiChuEvent"});
     form->setAskFormInfo(EventInfoObject{"EnterGameRoom", 38, 2});
     EXPECT_EQ(raised, std::vector<std::string>{"ShowAskForm"});
@@ -191,7 +191,7 @@ TEST_F(SharedDialogsTest, TheAskFormOfType0RaisesTheNamedEvent) {
 }
 
 TEST_F(SharedDialogsTest, TheAskFormOfType0WithoutAnEventNameOnlyCloses) {
-    auto form = std::make_shared<CommonAskForm>();
+    auto form = std::make_shared<CommonAskForm>(loop);
     record(*form, {"EnterGameRoom", "CloseTuiChuEvent", ""});
     for (const std::optional<EventInfoObject>& info :
          {std::optional<EventInfoObject>(), std::optional(EventInfoObject{"", 3, 1})}) {
@@ -205,7 +205,7 @@ TEST_F(SharedDialogsTest, TheAskFormOfType0WithoutAnEventNameOnlyCloses) {
 }
 
 TEST_F(SharedDialogsTest, TheAskFormOfType1QuitsOnOkAndReportsItsClosing) {
-    auto form = std::make_shared<CommonAskForm>();
+    auto form = std::make_shared<CommonAskForm>(loop);
     record(*form, {"CloseTuiChuEvent"});
     int quits = 0;
     form->setQuitAction([&quits] { ++quits; });
@@ -225,14 +225,14 @@ TEST_F(SharedDialogsTest, TheAskFormOfType1QuitsOnOkAndReportsItsClosing) {
 }
 
 TEST_F(SharedDialogsTest, WithoutAQuitActionType1EndsTheEventLoop) {
-    CommonAskForm form;
+    CommonAskForm form{loop};
     form.showAskFormInfo(CommonAskForm::kTypeQuit, "是否现在退出游戏");
     form.clickOk();
     EXPECT_TRUE(loop.quitRequested());
 }
 
 TEST_F(SharedDialogsTest, TheAskFormLaysItsButtonsOutFromTheBackground) {
-    CommonAskForm form;
+    CommonAskForm form{loop};
     const auto background = form.getChildAt(1);
     const auto ok = form.getChildByName("okBtn");
     const auto cancel = form.getChildByName("cancelBtn");
@@ -359,7 +359,7 @@ TEST_F(DialogNoticesTest, TheLoudspeakerLineIsANoticeOnlyWhileItsTextShows) {
 }
 
 TEST_F(DialogNoticesTest, QuestionsAndDialogsReportTheirPlainText) {
-    auto ask = std::make_shared<CommonAskForm>();
+    auto ask = std::make_shared<CommonAskForm>(loop);
     ask->showAskFormInfo(CommonAskForm::kTypeQuit, "是否现在<b>退出</b>游戏");
     host->addChild(ask);
     ask->clickCancel();

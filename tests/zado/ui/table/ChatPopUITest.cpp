@@ -26,7 +26,7 @@ TEST_F(ChatPopUITest, MoreLinesRaiseTheBubbleAndPickALargerBackground) {
     for (const Case c : {Case{"hi", 1, 125}, Case{"a\nb", 2, 115}, Case{"a\nb\nc", 3, 110},
                          Case{"a\nb\nc\nd\ne\nf\ng", 5, 110}}) {
         SCOPED_TRACE(c.text);
-        ChatPopUI bubble;
+        ChatPopUI bubble{loop};
         bubble.setChatText(c.text);
         EXPECT_EQ(bubble.backgroundShown(), c.background);
         EXPECT_EQ(bubble.y(), c.top);
@@ -42,7 +42,7 @@ TEST_F(ChatPopUITest, TheBackgroundHoldsTheWordsItShows) {
     for (const std::string& text : {std::string("hi"), std::string("a\nb\nc"), longLine,
                                     std::string("a\nb\nc\nd\ne\nf\ng\nh")}) {
         SCOPED_TRACE(text);
-        ChatPopUI bubble;
+        ChatPopUI bubble{loop};
         bubble.setChatText(text);
         const auto& background = *bubble.getChildAt(0);
         const auto& words = bubble.textField();
@@ -57,7 +57,7 @@ TEST_F(ChatPopUITest, TheBackgroundHoldsTheWordsItShows) {
 }
 
 TEST_F(ChatPopUITest, ANewLineKeepsTheBubbleUntil2000MsAfterIt) {
-    RenWuPopUI overlay(3);
+    RenWuPopUI overlay(3, loop);
     overlay.setChairChatPopText("first");
     ASSERT_EQ(overlay.chatPop()->parent(), &overlay);
     loop.advance(1500);

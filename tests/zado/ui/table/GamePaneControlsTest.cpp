@@ -29,8 +29,8 @@ protected:
     std::shared_ptr<GamePane> build(const std::string& variant) {
         util::ApplicationConst::ENTER_ZADO_TYPE = variant;
         util::ApplicationConst::CLIENTTYPE = "android";
-        auto pane =
-            stage.addChild(std::make_shared<GamePane>(nullptr, util::TableVariant::current()));
+        auto pane = stage.addChild(
+            std::make_shared<GamePane>(nullptr, util::TableVariant::current(), loop));
         pane->initNewGameUI(34);
         pane->initAllText("");
         return pane;

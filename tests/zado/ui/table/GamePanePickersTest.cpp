@@ -138,7 +138,7 @@ TEST_F(GamePanePickersTest, ATapOnASeatWithANameMakesItsPlayerTheGiftsRecipient)
 }
 
 TEST_F(GamePanePickersTest, AScreenWithoutAPosterHasNoPickerAndItsGiftOperationsDoNothing) {
-    GamePane bare(nullptr, util::TableVariant::current());
+    GamePane bare(nullptr, util::TableVariant::current(), loop);
     bare.showPresentOptionUI(kWebUrl, "neo", 5, "bob", 1);
     bare.showViewPresentAccepterUI({"5,bob"});
     bare.setAccepterText("bob", "5");

@@ -19,7 +19,8 @@ class GamePaneSeatsTest : public ShellFixture {
 protected:
     GamePaneSeatsTest() {
         util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
-        pane = stage.addChild(std::make_shared<GamePane>(nullptr, util::TableVariant::current()));
+        pane = stage.addChild(
+            std::make_shared<GamePane>(nullptr, util::TableVariant::current(), loop));
         pane->initAllText("");
         for (const char* event : {"clickSitDown", "ViewRenWu", "clickZevEduPic", "clickTouPiaoPic",
                                   "clickLeftBaoFeiPic"}) {

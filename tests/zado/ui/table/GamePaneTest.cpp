@@ -23,7 +23,7 @@ protected:
                                     const std::string& clientType = "android") {
         ApplicationConst::ENTER_ZADO_TYPE = variant;
         ApplicationConst::CLIENTTYPE = clientType;
-        auto pane = std::make_shared<GamePane>(nullptr, util::TableVariant::current());
+        auto pane = std::make_shared<GamePane>(nullptr, util::TableVariant::current(), loop);
         stage.addChild(pane);
         return pane;
     }
@@ -82,7 +82,7 @@ TEST_F(GamePaneTest, EachVariantStartsWithItsChildrenInStackingOrder) {
 TEST_F(GamePaneTest, TheScreenIsBuiltForTheVariantItIsHandedNotTheStoredOne) {
     const auto expected = childList(*build("text"));
     ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
-    const auto handed = std::make_shared<GamePane>(nullptr, util::TableVariant::of("text"));
+    const auto handed = std::make_shared<GamePane>(nullptr, util::TableVariant::of("text"), loop);
     stage.addChild(handed);
     EXPECT_EQ(childList(*handed), expected);
 }

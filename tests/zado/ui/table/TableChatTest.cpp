@@ -23,7 +23,8 @@ protected:
     void build(const std::string& variant, const std::string& clientType) {
         ApplicationConst::ENTER_ZADO_TYPE = variant;
         ApplicationConst::CLIENTTYPE = clientType;
-        pane = stage.addChild(std::make_shared<GamePane>(nullptr, util::TableVariant::current()));
+        pane = stage.addChild(
+            std::make_shared<GamePane>(nullptr, util::TableVariant::current(), loop));
         cellEvents = pane->addEventListener("ClickQuickChatCellEvent", [this] { ++cells; });
     }
     TableChatHost& chat() { return pane->parts().chat(); }

@@ -72,7 +72,7 @@ TEST_F(TableDialogsTest, ANameListHasExactlyOneRowPerName) {
 }
 
 TEST_F(TableDialogsTest, TheProfileLinesShowTitleFamilyAndValue) {
-    XingXiangDialogUI card;
+    XingXiangDialogUI card{loop};
     struct Case {
         const char* family;
         const char* spouse;
@@ -100,7 +100,7 @@ TEST_F(TableDialogsTest, TheProfileLinesShowTitleFamilyAndValue) {
 }
 
 TEST_F(TableDialogsTest, TheBigPictureShowsOnlyForThePlayerShown) {
-    XingXiangDialogUI card;
+    XingXiangDialogUI card{loop};
     card.showMessage("", "", 7, "甲", 0, 0, "", "", "");
     card.showDialogPic(8, "http://cdn/8.png");
     EXPECT_FALSE(card.pictureShown());
@@ -128,7 +128,8 @@ class TableScreenDialogsTest : public ShellFixture {
 protected:
     TableScreenDialogsTest() {
         util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
-        pane = stage.addChild(std::make_shared<GamePane>(nullptr, util::TableVariant::current()));
+        pane = stage.addChild(
+            std::make_shared<GamePane>(nullptr, util::TableVariant::current(), loop));
     }
     bool onScreen(const platform::DisplayObject& view) const { return view.parent() == pane.get(); }
     std::shared_ptr<GamePane> pane;

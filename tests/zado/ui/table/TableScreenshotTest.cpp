@@ -26,7 +26,7 @@ protected:
         // The room-chat logs show through the GPU layer's chat holder, as at a real table.
         gpu->showGameLogicGpuUI();
         pane = stage.addChild(std::make_shared<GamePane>(nullptr, util::TableVariant::current(),
-                                                         gpu->getGameChatPane()));
+                                                         loop, gpu->getGameChatPane()));
         pane->initNewGameUI(40);
         pane->initChatText("");
     }

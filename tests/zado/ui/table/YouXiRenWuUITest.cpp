@@ -49,7 +49,8 @@ protected:
 
     std::shared_ptr<YouXiRenWuUI> tile(const std::string& variant, int seat = 5) {
         ApplicationConst::ENTER_ZADO_TYPE = variant;
-        auto built = std::make_shared<YouXiRenWuUI>(seat, nullptr, util::TableVariant::current());
+        auto built =
+            std::make_shared<YouXiRenWuUI>(seat, nullptr, util::TableVariant::current(), loop);
         built->initPic();
         return built;
     }

@@ -81,7 +81,7 @@ TEST(ChatLineMarkupTest, BannersAreRunsOfTheirOwnColours) {
 class GameChatContentTextTest : public ShellFixture {
 protected:
     std::shared_ptr<lobby::GameChatGpuPane> pane = std::make_shared<lobby::GameChatGpuPane>();
-    std::shared_ptr<GameChatContentText> log = std::make_shared<GameChatContentText>(pane);
+    std::shared_ptr<GameChatContentText> log = std::make_shared<GameChatContentText>(pane, loop);
 
     static ChatEntry line(int n) {
         return ChatEntry{ChatLineMarkup::paragraph({{"#ffffff", std::to_string(n)}})};
@@ -117,7 +117,7 @@ TEST_F(GameChatContentTextTest, AfterAnEmptyClearOneHundredAndOneLinesFit) {
 }
 
 TEST_F(GameChatContentTextTest, ShownLogsTakeTheHolderInTurnAndScrollOnceAfterAppends) {
-    auto other = std::make_shared<GameChatContentText>(pane);
+    auto other = std::make_shared<GameChatContentText>(pane, loop);
     stage.addChild(log);
     EXPECT_EQ(log->scrollText()->parent(), pane.get());
     stage.addChild(other);

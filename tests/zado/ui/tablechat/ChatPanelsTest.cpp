@@ -42,7 +42,7 @@ protected:
     }
 
     std::shared_ptr<lobby::GameChatGpuPane> pane = std::make_shared<lobby::GameChatGpuPane>();
-    std::shared_ptr<RoomChatUI> panel = RoomChatUI::create(pane);
+    std::shared_ptr<RoomChatUI> panel = RoomChatUI::create(pane, loop);
     std::vector<std::string> events;
     std::vector<platform::Subscription> listeners;
 };

@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(ChatScreenshotTest, TheRoomChatLogShowsThroughItsPanel) {
-    auto panel = stage.addChild(RoomChatUI::create(gpu->getGameChatPane()));
+    auto panel = stage.addChild(RoomChatUI::create(gpu->getGameChatPane(), loop));
     panel->setTableId(12);
     panel->initChatText();
     const auto before = shoot("RoomChatUI_empty");
@@ -98,7 +98,7 @@ TEST_F(ChatScreenshotTest, TheNightPanelOverlayAndPickerDraw) {
 TEST_F(ChatScreenshotTest, TheGiftPickerShowsItsGiftsAndItsRecipientList) {
     platform::ScriptedHttpClient http;
     web::WebRequestPoster poster{http};
-    auto picker = stage.addChild(std::make_shared<PresentOptionUI>(poster));
+    auto picker = stage.addChild(std::make_shared<PresentOptionUI>(poster, loop));
     picker->setHong(1);
     picker->initUI();
     picker->setDefaultAccepterText("小明", "2");

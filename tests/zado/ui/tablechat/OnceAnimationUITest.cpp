@@ -94,8 +94,8 @@ protected:
     platform::MemoryStores stores;
     platform::MemoryCredentialStore credentials;
     platform::RecordingSoundPlayer sounds;
-    std::shared_ptr<BiaoQingUI> emote = std::make_shared<BiaoQingUI>();
-    std::shared_ptr<LoaderPresentUI> gift = std::make_shared<LoaderPresentUI>();
+    std::shared_ptr<BiaoQingUI> emote = std::make_shared<BiaoQingUI>(loop);
+    std::shared_ptr<LoaderPresentUI> gift = std::make_shared<LoaderPresentUI>(loop);
     int overs = 0;
     platform::Subscription overHeard =
         emote->addEventListener(BiaoQingUI::BIAO_QING_OVER, [this] { ++overs; });

@@ -158,7 +158,7 @@ protected:
 
     platform::ScriptedHttpClient http;
     zado::web::WebRequestPoster poster{http};
-    std::shared_ptr<PresentOptionUI> picker = std::make_shared<PresentOptionUI>(poster);
+    std::shared_ptr<PresentOptionUI> picker = std::make_shared<PresentOptionUI>(poster, loop);
     std::vector<platform::Subscription> listeners;
     std::vector<std::string> events;
 };
