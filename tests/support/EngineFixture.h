@@ -90,7 +90,8 @@ protected:
     std::shared_ptr<RecordingMessageSink> sink = std::make_shared<RecordingMessageSink>();
     std::shared_ptr<entity::UserEntity> user = std::make_shared<entity::UserEntity>();
     std::shared_ptr<RecordingTableScreen> screen = std::make_shared<RecordingTableScreen>();
-    std::shared_ptr<ui::shell::MessageSimUI> prompt = std::make_shared<ui::shell::MessageSimUI>();
+    std::shared_ptr<ui::shell::MessageSimUI> prompt =
+        std::make_shared<ui::shell::MessageSimUI>(loop);
 
 private:
     std::unique_ptr<userplayer::GameLogicEngine> engine_;

@@ -94,14 +94,15 @@ protected:
         return view.parent() == choiceSeat.get();
     }
 
-    std::shared_ptr<ui::shell::MessageSimUI> prompt = std::make_shared<ui::shell::MessageSimUI>();
+    std::shared_ptr<ui::shell::MessageSimUI> prompt =
+        std::make_shared<ui::shell::MessageSimUI>(loop);
     std::shared_ptr<ui::shell::SystemInfomationForm> sysMessage =
         std::make_shared<ui::shell::SystemInfomationForm>();
     platform::Subscription promptShown = prompt->addEventListener(
         ui::shell::MessageSimUI::kAddEvent, [this] { stage.addChild(prompt); });
     platform::Subscription sysMessageAdded = sysMessage->addEventListener(
         ui::shell::SystemInfomationForm::kAddEvent, [this] { stage.addChild(sysMessage); });
-    std::shared_ptr<ui::shell::LaBaUI> laBa = std::make_shared<ui::shell::LaBaUI>();
+    std::shared_ptr<ui::shell::LaBaUI> laBa = std::make_shared<ui::shell::LaBaUI>(loop);
     std::shared_ptr<::common::ui::GpuPane> gpuRoot = std::make_shared<::common::ui::GpuPane>();
     socketdata::MessageRoutes routes;
     std::shared_ptr<RecordingMessageSink> sink = std::make_shared<RecordingMessageSink>();

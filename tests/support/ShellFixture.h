@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <type_traits>
 
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -11,6 +12,16 @@
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "support/TestFinger.h"
+
+// A view that waits on a loop is built on the one given; any other view is built bare.
+template <typename View>
+std::shared_ptr<View> makeViewOn(platform::EventLoop& loop) {
+    if constexpr (std::is_constructible_v<View, platform::EventLoop&>) {
+        return std::make_shared<View>(loop);
+    } else {
+        return std::make_shared<View>();
+    }
+}
 
 // A stage on a manual clock with the art library open, for the tests of the shell's widgets and
 // dialogs; the settings are as at start-up, as before every test.

@@ -163,9 +163,9 @@ FamilyUI::FamilyUI(web::WebRequestPoster& poster, std::shared_ptr<Screen> screen
 }
 
 std::function<ui::lobby::LobbyScreenMakers::CommunityOverlay()> FamilyUI::maker(
-    web::WebRequestPoster& poster) {
-    return [&poster] {
-        auto screen = std::make_shared<ui::community::FamilyScreenUI>();
+    web::WebRequestPoster& poster, platform::EventLoop& loop) {
+    return [&poster, &loop] {
+        auto screen = std::make_shared<ui::community::FamilyScreenUI>(loop);
         auto controller = std::make_shared<FamilyUI>(poster, screen);
         return ui::lobby::LobbyScreenMakers::CommunityOverlay{
             screen->view(),

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/entity/ZadoFamilyEntity.h"
@@ -41,9 +42,9 @@ public:
     FamilyUI(const FamilyUI&) = delete;
     FamilyUI& operator=(const FamilyUI&) = delete;
 
-    // The lobby shell's family slot: the real screen with its controller.
+    // The lobby shell's family slot: the real screen on the loop, with its controller.
     static std::function<ui::lobby::LobbyScreenMakers::CommunityOverlay()> maker(
-        web::WebRequestPoster& poster);
+        web::WebRequestPoster& poster, platform::EventLoop& loop);
 
     // The entry: keeps the record and the game socket and asks for the family information.
     void initFamilyInfo(std::shared_ptr<entity::UserEntity> myUserEntity,

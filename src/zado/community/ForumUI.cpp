@@ -47,9 +47,9 @@ ForumUI::ForumUI(web::WebRequestPoster& poster, std::shared_ptr<Screen> screen,
 
 std::function<ui::lobby::LobbyScreenMakers::CommunityOverlay()> ForumUI::maker(
     web::WebRequestPoster& poster, std::shared_ptr<killrw::RenWuUtil> renWuUtil, std::string name,
-    const Operations& operations) {
-    return [&poster, renWuUtil = std::move(renWuUtil), name = std::move(name), &operations] {
-        auto screen = std::make_shared<ui::community::ForumScreenUI>(name, renWuUtil);
+    const Operations& operations, platform::EventLoop& loop) {
+    return [&poster, renWuUtil = std::move(renWuUtil), name = std::move(name), &operations, &loop] {
+        auto screen = std::make_shared<ui::community::ForumScreenUI>(name, renWuUtil, loop);
         auto controller = std::make_shared<ForumUI>(poster, screen, operations);
         return ui::lobby::LobbyScreenMakers::CommunityOverlay{
             screen->view(),

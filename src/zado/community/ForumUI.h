@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "killrw/RenWuUtil.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/PostInfo.h"
 #include "zado/entity/UserEntity.h"
@@ -51,10 +52,10 @@ public:
     ForumUI(const ForumUI&) = delete;
     ForumUI& operator=(const ForumUI&) = delete;
 
-    // A lobby shell's forum slot: the real screen with its controller.
+    // A lobby shell's forum slot: the real screen on the loop, with its controller.
     static std::function<ui::lobby::LobbyScreenMakers::CommunityOverlay()> maker(
         web::WebRequestPoster& poster, std::shared_ptr<killrw::RenWuUtil> renWuUtil,
-        std::string name, const Operations& operations);
+        std::string name, const Operations& operations, platform::EventLoop& loop);
 
     // The entry: keeps the record, closes the windows and asks for post page 1.
     void showZadoAllPost(std::shared_ptr<entity::UserEntity> myUserEntity);

@@ -36,9 +36,9 @@ HunLiDianTangUI::HunLiDianTangUI(web::WebRequestPoster& poster, roles::ShellFeed
 
 std::function<ui::lobby::LobbyScreenMakers::CommunityOverlay()> HunLiDianTangUI::maker(
     web::WebRequestPoster& poster, roles::ShellFeedback& feedback,
-    std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
-    return [&poster, &feedback, renWuUtil = std::move(renWuUtil)] {
-        auto screen = std::make_shared<ui::community::HunLiDianTangPane>(renWuUtil);
+    std::shared_ptr<killrw::RenWuUtil> renWuUtil, platform::EventLoop& loop) {
+    return [&poster, &feedback, renWuUtil = std::move(renWuUtil), &loop] {
+        auto screen = std::make_shared<ui::community::HunLiDianTangPane>(renWuUtil, loop);
         auto controller = std::make_shared<HunLiDianTangUI>(poster, feedback, screen);
         return ui::lobby::LobbyScreenMakers::CommunityOverlay{
             screen->view(),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "killrw/RenWuUtil.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/roles/ShellFeedback.h"
@@ -41,10 +42,10 @@ public:
     HunLiDianTangUI(const HunLiDianTangUI&) = delete;
     HunLiDianTangUI& operator=(const HunLiDianTangUI&) = delete;
 
-    // The lobby shell's wedding hall slot: the real screen with its controller.
+    // The lobby shell's wedding hall slot: the real screen on the loop, with its controller.
     static std::function<ui::lobby::LobbyScreenMakers::CommunityOverlay()> maker(
         web::WebRequestPoster& poster, roles::ShellFeedback& feedback,
-        std::shared_ptr<killrw::RenWuUtil> renWuUtil);
+        std::shared_ptr<killrw::RenWuUtil> renWuUtil, platform::EventLoop& loop);
 
     // The entry: keeps the record, resets the view, page 1 by blessings, frees the hall
     // whatever was in flight, and asks for the list.

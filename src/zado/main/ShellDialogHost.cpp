@@ -10,8 +10,9 @@ using ui::shell::DialogParts;
 
 ShellDialogHost::ShellDialogHost(platform::DisplayObjectContainer& entry, platform::EventLoop& loop)
     : entry_(entry),
+      loop_(loop),
       shelter_(std::make_shared<ui::shell::TransparentShelterUI>()),
-      prompt_(std::make_shared<ui::shell::MessageSimUI>()),
+      prompt_(std::make_shared<ui::shell::MessageSimUI>(loop)),
       askForm_(std::make_shared<ui::shell::CommonAskForm>(loop)),
       systemMessage_(std::make_shared<ui::shell::SystemInfomationForm>()) {
     prompt_->setName("prompt");
@@ -33,7 +34,7 @@ void ShellDialogHost::startLaBa() {
     if (laBa_) {
         return;
     }
-    laBa_ = std::make_shared<ui::shell::LaBaUI>();
+    laBa_ = std::make_shared<ui::shell::LaBaUI>(loop_);
     laBa_->setName("laBa");
     laBa_->setPosition(kLaBaX, kLaBaY);
     laBaShown_ = laBa_->addEventListener(ui::shell::LaBaUI::kAddEvent, [this] { addXiaoLaBaUI(); });

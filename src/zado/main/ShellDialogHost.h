@@ -59,6 +59,7 @@ private:
     bool lobbyIsShown() const;
 
     platform::DisplayObjectContainer& entry_;
+    platform::EventLoop& loop_;
     std::shared_ptr<ui::shell::TransparentShelterUI> shelter_;
     std::shared_ptr<ui::shell::MessageSimUI> prompt_;
     std::shared_ptr<ui::shell::CommonAskForm> askForm_;

@@ -24,15 +24,17 @@ ui::lobby::LobbyShellFactory lobbyShells(web::WebRequestPoster& poster,
                                          platform::EventLoop& loop) {
     return [&poster, &feedback, &loop](std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
         TableMakers::makeGpuViewHolder();
-        auto makers = ui::lobby::ScrollPaneLobbyShell::screenMakers(poster, feedback, renWuUtil);
+        auto makers =
+            ui::lobby::ScrollPaneLobbyShell::screenMakers(poster, feedback, renWuUtil, loop);
         makers.shop = [renWuUtil, &poster] { return ShopMaker::make(renWuUtil, poster); };
         makers.wardrobe = [renWuUtil, &poster] { return WardrobeMaker::make(renWuUtil, poster); };
-        makers.family = community::FamilyUI::maker(poster);
+        makers.family = community::FamilyUI::maker(poster, loop);
         makers.zadoAllPost = community::ForumUI::maker(poster, renWuUtil, "zadoAllPostUI",
-                                                       community::ForumUI::kZadoAllPost);
-        makers.zadoAllTeacherPost = community::ForumUI::maker(
-            poster, renWuUtil, "zadoAllTeacherPostUI", community::ForumUI::kZadoAllTeacherPost);
-        makers.hunLiDianTang = community::HunLiDianTangUI::maker(poster, feedback, renWuUtil);
+                                                       community::ForumUI::kZadoAllPost, loop);
+        makers.zadoAllTeacherPost =
+            community::ForumUI::maker(poster, renWuUtil, "zadoAllTeacherPostUI",
+                                      community::ForumUI::kZadoAllTeacherPost, loop);
+        makers.hunLiDianTang = community::HunLiDianTangUI::maker(poster, feedback, renWuUtil, loop);
         return std::make_shared<ui::lobby::ScrollPaneLobbyShell>(
             std::move(renWuUtil), userplayer::ChoiceSeat::gameGpuUI, std::move(makers), loop);
     };

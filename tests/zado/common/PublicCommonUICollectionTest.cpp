@@ -34,7 +34,7 @@ TEST_F(PublicCommonUICollectionTest, EveryOperationBeforeRegistrationDoesNothing
 }
 
 TEST_F(PublicCommonUICollectionTest, OperationsReachTheRegisteredDialogs) {
-    auto prompt = std::make_shared<MessageSimUI>();
+    auto prompt = std::make_shared<MessageSimUI>(loop);
     auto message = std::make_shared<SystemInfomationForm>();
     auto askForm = std::make_shared<CommonAskForm>(loop);
     int shown = 0;
@@ -57,8 +57,8 @@ TEST_F(PublicCommonUICollectionTest, OperationsReachTheRegisteredDialogs) {
 }
 
 TEST_F(PublicCommonUICollectionTest, TheFirstLoudspeakerLineStaysRegistered) {
-    auto first = std::make_shared<LaBaUI>();
-    auto second = std::make_shared<LaBaUI>();
+    auto first = std::make_shared<LaBaUI>(loop);
+    auto second = std::make_shared<LaBaUI>(loop);
     int firstShown = 0;
     int secondShown = 0;
     auto a = first->addEventListener(LaBaUI::kAddEvent, [&firstShown] { ++firstShown; });

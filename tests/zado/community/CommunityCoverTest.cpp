@@ -32,10 +32,11 @@ protected:
         auto renWuUtil = std::make_shared<killrw::RenWuUtil>();
         LobbyScreenMakers makers = LobbyScreenMakers::withStandIns();
         makers.discover = [] { return std::make_shared<zado::ui::lobby::DiscoverUI>(); };
-        makers.family = zado::community::FamilyUI::maker(poster);
+        makers.family = zado::community::FamilyUI::maker(poster, loop);
         makers.zadoAllPost = zado::community::ForumUI::maker(
-            poster, renWuUtil, "zadoAllPostUI", zado::community::ForumUI::kZadoAllPost);
-        makers.hunLiDianTang = zado::community::HunLiDianTangUI::maker(poster, feedback, renWuUtil);
+            poster, renWuUtil, "zadoAllPostUI", zado::community::ForumUI::kZadoAllPost, loop);
+        makers.hunLiDianTang =
+            zado::community::HunLiDianTangUI::maker(poster, feedback, renWuUtil, loop);
         auto gpu = stage.gpuRoot().addChild(std::make_shared<zado::ui::lobby::GameGpuUI>());
         shell = stage.addChild(
             std::make_shared<GameChoiceTableScrollPane>(renWuUtil, gpu, std::move(makers), loop));

@@ -101,7 +101,7 @@ protected:
     }
 
     zado::web::WebRequestPoster poster{http};
-    std::shared_ptr<Screen> screen = std::make_shared<Screen>();
+    std::shared_ptr<Screen> screen = std::make_shared<Screen>(loop);
     zado::community::FamilyUI controller{poster, screen};
     std::shared_ptr<zado::entity::UserEntity> user = std::make_shared<zado::entity::UserEntity>();
     std::shared_ptr<zado::testsupport::RecordingMessageSink> socket =

@@ -57,8 +57,8 @@ protected:
 
     zado::web::WebRequestPoster poster{http};
     std::shared_ptr<zado::ui::community::ForumScreenUI> screen =
-        std::make_shared<zado::ui::community::ForumScreenUI>("zadoAllPostUI",
-                                                             std::make_shared<killrw::RenWuUtil>());
+        std::make_shared<zado::ui::community::ForumScreenUI>(
+            "zadoAllPostUI", std::make_shared<killrw::RenWuUtil>(), loop);
     ForumUI controller{poster, screen, ForumUI::kZadoAllPost};
     std::shared_ptr<zado::entity::UserEntity> user = std::make_shared<zado::entity::UserEntity>();
 };

@@ -66,7 +66,7 @@ protected:
             const_cast<HunLiDianTangInfoCellUI&>(pane.cell(cell)), "HunYinDianTangSendZFBtn")));
     }
 
-    HunLiDianTangPane pane{std::make_shared<killrw::RenWuUtil>()};
+    HunLiDianTangPane pane{std::make_shared<killrw::RenWuUtil>(), loop};
     Strings raised;
     std::vector<platform::Subscription> listening;
 };

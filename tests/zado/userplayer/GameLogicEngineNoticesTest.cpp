@@ -41,7 +41,8 @@ protected:
 
     platform::ManualClock clock;
     platform::EventLoop loop{clock};
-    std::shared_ptr<ui::shell::MessageSimUI> prompt = std::make_shared<ui::shell::MessageSimUI>();
+    std::shared_ptr<ui::shell::MessageSimUI> prompt =
+        std::make_shared<ui::shell::MessageSimUI>(loop);
     std::shared_ptr<entity::UserEntity> user = std::make_shared<entity::UserEntity>();
     std::shared_ptr<testsupport::RecordingTableScreen> screen =
         std::make_shared<testsupport::RecordingTableScreen>();
@@ -80,7 +81,7 @@ TEST_F(GameLogicEngineNoticesTest, PopUpTextsRemoveTheirButtonsAndShowTheirPromp
     int filterId = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.userId + " " + c.text);
-        prompt = std::make_shared<ui::shell::MessageSimUI>();
+        prompt = std::make_shared<ui::shell::MessageSimUI>(loop);
         common::PublicCommonUICollection::setCommonPromptUI(prompt);
         screen->calls.clear();
         engine.tanChuMessToPlayer("7", c.userId, c.text, std::to_string(++filterId));

@@ -87,7 +87,7 @@ protected:
     }
     void place(const Place& at, int tableId = 36) {
         resetEngine();
-        prompt = std::make_shared<ui::shell::MessageSimUI>();
+        prompt = std::make_shared<ui::shell::MessageSimUI>(loop);
         common::PublicCommonUICollection::setCommonPromptUI(prompt);
         engine().startGame(std::to_string(tableId), "房间", user,
                            zado::util::TableVariant::current());

@@ -101,7 +101,8 @@ protected:
     platform::ScriptedHttpClient web;
     platform::ScriptedHttpClient pictures;
     web::WebRequestPoster poster{web};
-    std::shared_ptr<ui::shell::MessageSimUI> prompt = std::make_shared<ui::shell::MessageSimUI>();
+    std::shared_ptr<ui::shell::MessageSimUI> prompt =
+        std::make_shared<ui::shell::MessageSimUI>(loop);
     std::shared_ptr<ui::lobby::LobbyRenWuInfoUI> panel =
         std::make_shared<ui::lobby::LobbyRenWuInfoUI>(std::make_shared<killrw::RenWuUtil>(), loop);
     std::shared_ptr<entity::UserEntity> record = std::make_shared<entity::UserEntity>();

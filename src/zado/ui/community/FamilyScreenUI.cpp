@@ -21,7 +21,9 @@ bool isInside(const platform::DisplayObject* view, const platform::DisplayObject
 
 }  // namespace
 
-FamilyScreenUI::FamilyScreenUI() {
+FamilyScreenUI::FamilyScreenUI(platform::EventLoop& loop)
+    : myFamilyUI_(std::make_shared<MyFamilyUI>(loop)),
+      message_(std::make_shared<shell::MessageSimUI>(loop)) {
     root_->setName("familyUI");
     cover_ = CommunityFrame::fit(*root_);
     myFamilyUI_->setVisible(false);

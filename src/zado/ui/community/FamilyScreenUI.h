@@ -6,6 +6,7 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/community/AllFamilyUI.h"
 #include "zado/ui/community/AssignFamilyUI.h"
@@ -42,7 +43,7 @@ public:
 
     static constexpr double kTop = CommunityFrame::kTop;
 
-    FamilyScreenUI();
+    explicit FamilyScreenUI(platform::EventLoop& loop);
 
     std::shared_ptr<platform::DisplayObject> view() override { return root_; }
     void removeAllUI() override;
@@ -96,7 +97,7 @@ private:
     void touchBegan(const platform::TouchEvent& event);
 
     std::shared_ptr<platform::Sprite> root_ = std::make_shared<platform::Sprite>();
-    std::shared_ptr<MyFamilyUI> myFamilyUI_ = std::make_shared<MyFamilyUI>();
+    std::shared_ptr<MyFamilyUI> myFamilyUI_;
     std::shared_ptr<AllFamilyUI> allFamilyUI_ = std::make_shared<AllFamilyUI>();
     View myFamilyOff_;
     View myFamilyOn_;
@@ -116,7 +117,7 @@ private:
     std::shared_ptr<QuitFamilyUI> quit_ = std::make_shared<QuitFamilyUI>();
     std::shared_ptr<CreateFamilyUI> createFamily_ = std::make_shared<CreateFamilyUI>();
     std::shared_ptr<VerifyApplyUI> verifyApply_ = std::make_shared<VerifyApplyUI>();
-    std::shared_ptr<shell::MessageSimUI> message_ = std::make_shared<shell::MessageSimUI>();
+    std::shared_ptr<shell::MessageSimUI> message_;
     std::vector<platform::Subscription> listening_;
     platform::Subscription popUpFocus_;
 };

@@ -3,12 +3,14 @@
 namespace zado::ui::community {
 
 ForumScreenUI::ForumScreenUI(const std::string& name,
-                             const std::shared_ptr<killrw::RenWuUtil>& renWuUtil)
+                             const std::shared_ptr<killrw::RenWuUtil>& renWuUtil,
+                             platform::EventLoop& loop)
     : postList_(std::make_shared<PostListUI>(renWuUtil)),
       pageBar_(std::make_shared<ForumPageBar>(
           "postPageBar", ForumPageBar::Actions{[this] { raise(Events::kPageUp); },
                                                [this] { raise(Events::kPageDown); },
-                                               [this] { raise(Events::kGo); }})) {
+                                               [this] { raise(Events::kGo); }})),
+      message_(std::make_shared<shell::MessageSimUI>(loop)) {
     root_->setName(name);
     CommunityFrame::fit(*root_);
     FamilyArt::backing(*root_, 0, 0, FamilyArt::kDesignWidth, FamilyArt::kDesignHeight);

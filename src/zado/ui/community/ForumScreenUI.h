@@ -6,6 +6,7 @@
 
 #include "killrw/RenWuUtil.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/community/CommunityFrame.h"
 #include "zado/ui/community/FamilyArt.h"
@@ -29,7 +30,8 @@ public:
     static constexpr double kScale = CommunityFrame::kScale;
     static constexpr double kTop = CommunityFrame::kTop;
 
-    ForumScreenUI(const std::string& name, const std::shared_ptr<killrw::RenWuUtil>& renWuUtil);
+    ForumScreenUI(const std::string& name, const std::shared_ptr<killrw::RenWuUtil>& renWuUtil,
+                  platform::EventLoop& loop);
 
     std::shared_ptr<platform::DisplayObject> view() override { return root_; }
     void setCDNUrl(const std::string& cdnUrl) override { postList_->setCDNUrl(cdnUrl); }
@@ -79,7 +81,7 @@ private:
     std::shared_ptr<ForumMessageBox> messageBox_ = std::make_shared<ForumMessageBox>();
     std::shared_ptr<PostSendUI> postSend_ = std::make_shared<PostSendUI>(messageBox_);
     std::shared_ptr<PostReplyUI> postReply_ = std::make_shared<PostReplyUI>(messageBox_);
-    std::shared_ptr<shell::MessageSimUI> message_ = std::make_shared<shell::MessageSimUI>();
+    std::shared_ptr<shell::MessageSimUI> message_;
     std::vector<platform::Subscription> listening_;
 };
 

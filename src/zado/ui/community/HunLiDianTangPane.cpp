@@ -22,8 +22,10 @@ constexpr double kArrowSize = 26;
 
 }  // namespace
 
-HunLiDianTangPane::HunLiDianTangPane(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil)
-    : pageCount_(std::make_shared<ForumTextUI>(HunLiDianTangText::kPageCount)) {
+HunLiDianTangPane::HunLiDianTangPane(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil,
+                                     platform::EventLoop& loop)
+    : pageCount_(std::make_shared<ForumTextUI>(HunLiDianTangText::kPageCount)),
+      message_(std::make_shared<shell::MessageSimUI>(loop)) {
     root_->setName("hunLiDianTangUI");
     CommunityFrame::fit(*root_);
     FamilyArt::backing(*root_, 0, 0, FamilyArt::kDesignWidth, FamilyArt::kDesignHeight);

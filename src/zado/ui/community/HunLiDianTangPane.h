@@ -7,6 +7,7 @@
 
 #include "killrw/RenWuUtil.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/community/ForumTextUI.h"
 #include "zado/ui/community/HunLiDianTangInfoCellUI.h"
@@ -24,7 +25,8 @@ public:
     static constexpr std::size_t kCells = 4;
     static constexpr const char* kStartPageText = "1/1";
 
-    explicit HunLiDianTangPane(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil);
+    HunLiDianTangPane(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil,
+                      platform::EventLoop& loop);
 
     std::shared_ptr<platform::DisplayObject> view() override { return root_; }
     void close() override;
@@ -68,7 +70,7 @@ private:
     std::vector<std::shared_ptr<HunLiDianTangInfoCellUI>> cells_;
     std::shared_ptr<HunYinDianTangSendZhuFuConfirmUI> dialog_ =
         std::make_shared<HunYinDianTangSendZhuFuConfirmUI>();
-    std::shared_ptr<shell::MessageSimUI> message_ = std::make_shared<shell::MessageSimUI>();
+    std::shared_ptr<shell::MessageSimUI> message_;
     std::vector<platform::Subscription> listening_;
 };
 

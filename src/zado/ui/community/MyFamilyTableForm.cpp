@@ -5,11 +5,11 @@
 
 namespace zado::ui::community {
 
-MyFamilyTableForm::MyFamilyTableForm()
+MyFamilyTableForm::MyFamilyTableForm(platform::EventLoop& loop)
     : scrollBox_(std::make_shared<shell::ScrollBarTool>(
           platform::ArtLibrary::create("UpArrowPic"), platform::ArtLibrary::create("DownArrowPic"),
           platform::ArtLibrary::create("ScrollBarPic"), platform::ArtLibrary::create("ScrollBGPic"),
-          kViewWidth, kViewHeight)) {
+          kViewWidth, kViewHeight, loop)) {
     setName("myFamilyTableForm");
     addChild(scrollBox_);
     scrollBox_->setCartBody(detail_);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/ZadoFamilyMemberEntity.h"
 #include "zado/ui/community/DetailUI.h"
@@ -19,7 +20,7 @@ public:
     static constexpr double kViewWidth = 300;
     static constexpr double kViewHeight = 190;
 
-    MyFamilyTableForm();
+    explicit MyFamilyTableForm(platform::EventLoop& loop);
     std::string className() const override { return "MyFamilyTableForm"; }
 
     void showTable(const std::vector<entity::ZadoFamilyMemberEntity>& list);

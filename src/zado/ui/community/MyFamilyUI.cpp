@@ -46,7 +46,8 @@ void addCaption(platform::DisplayObjectContainer& parent, const char* caption, d
 
 }  // namespace
 
-MyFamilyUI::MyFamilyUI() {
+MyFamilyUI::MyFamilyUI(platform::EventLoop& loop)
+    : table_(std::make_shared<MyFamilyTableForm>(loop)) {
     setName("myFamilyUI");
     const double bodyHeight = FamilyArt::kDesignHeight - kTop;
     FamilyArt::backing(*this, 0, kTop, FamilyArt::kDesignWidth, bodyHeight);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/ZadoFamilyEntity.h"
 #include "zado/entity/ZadoFamilyMemberEntity.h"
@@ -25,7 +26,7 @@ class MyFamilyUI : public platform::Sprite {
 public:
     static constexpr double kTop = 38;
 
-    MyFamilyUI();
+    explicit MyFamilyUI(platform::EventLoop& loop);
     std::string className() const override { return "MyFamilyUI"; }
 
     void showMyFamily(const std::vector<entity::ZadoFamilyMemberEntity>& members,
@@ -61,7 +62,7 @@ private:
     void cancelNotice();
 
     entity::ZadoFamilyEntity myFamilyEntity_;
-    std::shared_ptr<MyFamilyTableForm> table_ = std::make_shared<MyFamilyTableForm>();
+    std::shared_ptr<MyFamilyTableForm> table_;
     std::array<std::shared_ptr<FamilyInfoTitleTextValueUI>, 6> infoFields_;
     std::shared_ptr<FamilyNoticeTextUI> notice_ = std::make_shared<FamilyNoticeTextUI>();
     View confirmBtn_;

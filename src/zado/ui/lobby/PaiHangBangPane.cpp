@@ -6,7 +6,8 @@
 
 namespace zado::ui::lobby {
 
-PaiHangBangPane::PaiHangBangPane(std::shared_ptr<killrw::RenWuUtil> renWuUtil)
+PaiHangBangPane::PaiHangBangPane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
+                                 platform::EventLoop& loop)
     : figurePanel_(std::make_shared<wardrobe::LobbyRenWuFigureUI>(renWuUtil)) {
     background_ = addChild(platform::ArtLibrary::create("PaiHangBangBGPic"));
     for (const PaiHangBoard& board : PaiHangBoard::all()) {
@@ -34,8 +35,8 @@ PaiHangBangPane::PaiHangBangPane(std::shared_ptr<killrw::RenWuUtil> renWuUtil)
     paiMingText_->setPosition(kPaiMingX, kPaiMingY);
     addChild(paiMingText_);
 
-    scrollBox_ = addChild(std::make_shared<shell::ScrollBarTool>(nullptr, nullptr, nullptr, nullptr,
-                                                                 kScrollWidth, kScrollHeight));
+    scrollBox_ = addChild(std::make_shared<shell::ScrollBarTool>(
+        nullptr, nullptr, nullptr, nullptr, kScrollWidth, kScrollHeight, loop));
     scrollBox_->setPosition(kScrollX, kScrollY);
     scrollBox_->setCartBody(rowList_);
     rowTap_ = rowList_->addEventListener(ClickPaimingListCellEvent::TYPE,

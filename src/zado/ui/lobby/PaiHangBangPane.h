@@ -9,6 +9,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/lobby/ClickPaimingListCellEvent.h"
 #include "zado/ui/lobby/PaiHangBoard.h"
@@ -42,7 +43,7 @@ public:
     static constexpr double kFigureScale = 0.5;
 
     // The figure panel draws its parts from the figure catalogue.
-    explicit PaiHangBangPane(std::shared_ptr<killrw::RenWuUtil> renWuUtil);
+    PaiHangBangPane(std::shared_ptr<killrw::RenWuUtil> renWuUtil, platform::EventLoop& loop);
     std::string className() const override { return "PaiHangBangPane"; }
 
     platform::DisplayObject* getBoardButton(PaiHangBoard::Kind kind) const {

@@ -12,10 +12,11 @@
 namespace zado::ui::lobby {
 
 PaiHangBangUI::PaiHangBangUI(web::WebRequestPoster& poster, roles::ShellFeedback& dialogs,
-                             std::shared_ptr<killrw::RenWuUtil> renWuUtil)
+                             std::shared_ptr<killrw::RenWuUtil> renWuUtil,
+                             platform::EventLoop& loop)
     : poster_(poster),
       dialogs_(dialogs),
-      pane_(std::make_shared<PaiHangBangPane>(std::move(renWuUtil))) {
+      pane_(std::make_shared<PaiHangBangPane>(std::move(renWuUtil), loop)) {
     for (const PaiHangBoard& board : PaiHangBoard::all()) {
         if (platform::DisplayObject* button = pane_->getBoardButton(board.kind)) {
             const PaiHangBoard::Kind kind = board.kind;

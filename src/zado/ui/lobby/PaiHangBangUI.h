@@ -9,6 +9,7 @@
 
 #include "killrw/RenWuUtil.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/roles/ShellFeedback.h"
@@ -36,7 +37,7 @@ public:
     static constexpr int kFigureBackgroundLoadFlag = 2;
 
     PaiHangBangUI(web::WebRequestPoster& poster, roles::ShellFeedback& dialogs,
-                  std::shared_ptr<killrw::RenWuUtil> renWuUtil);
+                  std::shared_ptr<killrw::RenWuUtil> renWuUtil, platform::EventLoop& loop);
     std::string className() const override { return "PaiHangBangUI"; }
 
     // Keeps the player's record, whose service address the boards are asked at and whose

@@ -20,11 +20,11 @@ using util::DefinitionEventName;
 
 LobbyScreenMakers ScrollPaneLobbyShell::screenMakers(
     web::WebRequestPoster& poster, roles::ShellFeedback& feedback,
-    const std::shared_ptr<killrw::RenWuUtil>& renWuUtil) {
+    const std::shared_ptr<killrw::RenWuUtil>& renWuUtil, platform::EventLoop& loop) {
     LobbyScreenMakers makers = LobbyScreenMakers::withStandIns();
     makers.discover = [] { return std::make_shared<DiscoverUI>(); };
-    makers.leaderboards = [&poster, &feedback, renWuUtil] {
-        auto board = std::make_shared<PaiHangBangUI>(poster, feedback, renWuUtil);
+    makers.leaderboards = [&poster, &feedback, renWuUtil, &loop] {
+        auto board = std::make_shared<PaiHangBangUI>(poster, feedback, renWuUtil, loop);
         return LobbyScreenMakers::Overlay{
             board, [board = std::weak_ptr(board)](const LobbyScreenMakers::Record& record) {
                 if (const auto shown = board.lock()) {

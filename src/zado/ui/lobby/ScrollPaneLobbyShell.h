@@ -29,7 +29,8 @@ public:
     // players' figures from the catalogue; the shop and the wardrobe as stand-ins.
     static LobbyScreenMakers screenMakers(web::WebRequestPoster& poster,
                                           roles::ShellFeedback& feedback,
-                                          const std::shared_ptr<killrw::RenWuUtil>& renWuUtil);
+                                          const std::shared_ptr<killrw::RenWuUtil>& renWuUtil,
+                                          platform::EventLoop& loop);
 
     ScrollPaneLobbyShell(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
                          std::shared_ptr<GpuViewHolder> gameGpuUI, LobbyScreenMakers makers,

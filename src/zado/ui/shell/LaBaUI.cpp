@@ -1,12 +1,12 @@
 #include "zado/ui/shell/LaBaUI.h"
 
-#include "platform/loop/Timer.h"
 #include "zado/ui/shell/DialogParts.h"
 
 namespace zado::ui::shell {
 
-LaBaUI::LaBaUI()
-    : messageText_(DialogParts::lineText(0xFFF95D, 24, platform::TextAlign::Left, 645, 34)) {
+LaBaUI::LaBaUI(platform::EventLoop& loop)
+    : loop_(loop),
+      messageText_(DialogParts::lineText(0xFFF95D, 24, platform::TextAlign::Left, 645, 34)) {
     messageText_->setName("messageText");
     messageText_->setVisible(false);
     messageText_->setMouseEnabled(false);
@@ -18,7 +18,7 @@ LaBaUI::LaBaUI()
 void LaBaUI::setLaBaMessage(std::string_view text) {
     close();
     messageText_->setText(text);
-    timer_ = platform::setTimeout([this] { close(); }, kStayMs);
+    timer_ = loop_.callLater(kStayMs, [this] { close(); });
     dispatchEvent(kAddEvent);
 }
 

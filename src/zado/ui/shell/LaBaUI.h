@@ -6,6 +6,7 @@
 #include "platform/display/NoticeReporter.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 
 namespace zado::ui::shell {
@@ -18,7 +19,7 @@ public:
     static constexpr const char* kAddEvent = "AddXiaoLaBaUI";
     static constexpr int64_t kStayMs = 15000;
 
-    LaBaUI();
+    explicit LaBaUI(platform::EventLoop& loop);
     std::string className() const override { return "LaBaUI"; }
 
     // Sets the plain text (after closing the line) and raises "AddXiaoLaBaUI"; the text's
@@ -32,6 +33,7 @@ public:
     void close();
 
 private:
+    platform::EventLoop& loop_;
     std::shared_ptr<platform::TextField> messageText_;
     platform::Subscription timer_;
     platform::NoticeReporter notice_{*this, "loudspeaker", {messageText_.get()}};

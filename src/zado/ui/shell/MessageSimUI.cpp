@@ -4,13 +4,13 @@
 
 #include "platform/art/ArtLibrary.h"
 #include "platform/log/Log.h"
-#include "platform/loop/Timer.h"
 #include "zado/sound/EffectSounds.h"
 #include "zado/ui/shell/DialogParts.h"
 
 namespace zado::ui::shell {
 
-MessageSimUI::MessageSimUI() : background_(platform::ArtLibrary::create("MessageSimBG")) {
+MessageSimUI::MessageSimUI(platform::EventLoop& loop)
+    : loop_(loop), background_(platform::ArtLibrary::create("MessageSimBG")) {
     DialogParts::addOnBackdrop(*this, shelter_, background_);
     messageText_ = DialogParts::wrappedText(
         DialogParts::format(0xFEE900, 26, platform::TextAlign::Center), *background_);
@@ -25,7 +25,7 @@ void MessageSimUI::setMessage(std::string_view text) {
         close();
         messageText_->setText(text);
         DialogParts::centreVertically(*messageText_, messageText_->height(), *background_);
-        timer_ = platform::setTimeout([this] { close(); }, kStayMs);
+        timer_ = loop_.callLater(kStayMs, [this] { close(); });
         sound::EffectSounds::playPrompt();
         dispatchEvent(kAddEvent);
     } catch (const std::exception& error) {

@@ -7,6 +7,7 @@
 #include "platform/display/NoticeReporter.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/shell/TransparentShelterUI.h"
 
@@ -19,7 +20,7 @@ public:
     static constexpr const char* kAddEvent = "AddMessageSimUI";
     static constexpr int64_t kStayMs = 4000;
 
-    MessageSimUI();
+    explicit MessageSimUI(platform::EventLoop& loop);
     std::string className() const override { return "MessageSimUI"; }
 
     // Shows the text (after closing the prompt) with the prompt's sound and raises
@@ -29,6 +30,7 @@ public:
     void close();
 
 private:
+    platform::EventLoop& loop_;
     std::shared_ptr<TransparentShelterUI> shelter_ = std::make_shared<TransparentShelterUI>();
     std::shared_ptr<platform::DisplayObject> background_;
     std::shared_ptr<platform::TextField> messageText_;

@@ -22,8 +22,10 @@ ScrollBarTool::Picture orEmpty(ScrollBarTool::Picture picture) {
 }  // namespace
 
 ScrollBarTool::ScrollBarTool(Picture upArrow, Picture downArrow, Picture scrollBar,
-                             Picture scrollBG, double scrollWidth, double scrollHeight)
-    : upArrow_(orEmpty(std::move(upArrow))),
+                             Picture scrollBG, double scrollWidth, double scrollHeight,
+                             platform::EventLoop& loop)
+    : loop_(loop),
+      upArrow_(orEmpty(std::move(upArrow))),
       downArrow_(orEmpty(std::move(downArrow))),
       scrollBar_(orEmpty(std::move(scrollBar))),
       scrollBG_(orEmpty(std::move(scrollBG))),
@@ -111,7 +113,7 @@ void ScrollBarTool::moveTo() {
         cartBody_->setY(movingTarget_);
         return;
     }
-    frameStep_ = platform::EventLoop::current().onFrame([this] { easeOneFrame(); });
+    frameStep_ = loop_.onFrame([this] { easeOneFrame(); });
 }
 
 void ScrollBarTool::easeOneFrame() {
@@ -216,7 +218,7 @@ void ScrollBarTool::beginTrackRepeat(const platform::TouchEvent& event) {
     trackPointerY_ = boxY(event);
     stepTowardsPointer();
     if (!trackTimer_) {
-        trackTimer_ = std::make_unique<platform::Timer>(kTrackRepeatMs);
+        trackTimer_ = std::make_unique<platform::Timer>(kTrackRepeatMs, 0, loop_);
         trackTick_ = trackTimer_->onTick([this] { stepTowardsPointer(); });
     }
     trackTimer_->reset();

@@ -5,6 +5,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "platform/loop/Timer.h"
 
@@ -28,7 +29,7 @@ public:
 
     // A missing picture counts as an empty one.
     ScrollBarTool(Picture upArrow, Picture downArrow, Picture scrollBar, Picture scrollBG,
-                  double scrollWidth, double scrollHeight);
+                  double scrollWidth, double scrollHeight, platform::EventLoop& loop);
     ~ScrollBarTool() override;
     std::string className() const override { return "ScrollBarTool"; }
 
@@ -65,6 +66,7 @@ private:
     double boxY(const platform::TouchEvent& event) const;
     static double screenY(const platform::TouchEvent& event);
 
+    platform::EventLoop& loop_;
     Picture upArrow_;
     Picture downArrow_;
     Picture scrollBar_;

@@ -19,7 +19,9 @@ constexpr double kCloseInset = 20;
 
 }  // namespace
 
-FZKickDiaUI::FZKickDiaUI() : background_(platform::ArtLibrary::create("FZKickDiaBGPic")) {
+FZKickDiaUI::FZKickDiaUI(platform::EventLoop& loop)
+    : background_(platform::ArtLibrary::create("FZKickDiaBGPic")),
+      form_(std::make_shared<FZKickForm>(loop)) {
     background_->setName("FZKickDiaBGPic");
     background_->setMouseEnabled(false);
     shell::DialogParts::addOnBackdrop(*this, std::make_shared<shell::TransparentShelterUI>(),

@@ -16,7 +16,7 @@ namespace zado::ui::table {
 // the table screen's name for it.
 class FZKickDiaUI : public platform::Sprite {
 public:
-    FZKickDiaUI();
+    explicit FZKickDiaUI(platform::EventLoop& loop);
     std::string className() const override { return "FZKickDiaUI"; }
 
     void setFZKickList(std::vector<std::string> dataList, std::string panGuanName) {
@@ -37,7 +37,7 @@ private:
 
     std::shared_ptr<platform::DisplayObject> background_;
     std::array<std::shared_ptr<platform::DisplayObject>, kConfirmCount> confirms_;
-    std::shared_ptr<FZKickForm> form_ = std::make_shared<FZKickForm>();
+    std::shared_ptr<FZKickForm> form_;
     std::vector<platform::Subscription> subscriptions_;
 };
 

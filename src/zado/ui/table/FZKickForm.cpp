@@ -2,9 +2,9 @@
 
 namespace zado::ui::table {
 
-FZKickForm::FZKickForm()
+FZKickForm::FZKickForm(platform::EventLoop& loop)
     : scroll_(std::make_shared<shell::ScrollBarTool>(nullptr, nullptr, nullptr, nullptr, kWidth,
-                                                     kHeight)) {
+                                                     kHeight, loop)) {
     list_->setName("kickList");
     scroll_->setCartBody(list_);
     addChild(scroll_);

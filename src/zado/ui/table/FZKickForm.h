@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "zado/ui/shell/ScrollBarTool.h"
 #include "zado/ui/table/FZKickListUI.h"
 
@@ -16,7 +17,7 @@ public:
     static constexpr double kWidth = 624;
     static constexpr double kHeight = 600;
 
-    FZKickForm();
+    explicit FZKickForm(platform::EventLoop& loop);
     std::string className() const override { return "FZKickForm"; }
 
     void setFZKickList(std::vector<std::string> dataList, std::string panGuanName) {

@@ -15,9 +15,9 @@ constexpr double kCloseInset = 20;
 
 }  // namespace
 
-GameOverMsgDiaUI::GameOverMsgDiaUI()
+GameOverMsgDiaUI::GameOverMsgDiaUI(platform::EventLoop& loop)
     : scroll_(std::make_shared<shell::ScrollBarTool>(nullptr, nullptr, nullptr, nullptr, kTextWidth,
-                                                     kTextHeight)) {
+                                                     kTextHeight, loop)) {
     setName("GameOverMsgDiaUI");
     auto background = platform::ArtLibrary::create("GameOverDiaBGPic");
     background->setName("GameOverDiaBGPic");

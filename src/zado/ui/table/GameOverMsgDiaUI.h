@@ -6,6 +6,7 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/shell/ScrollBarTool.h"
 
@@ -18,7 +19,7 @@ public:
     static constexpr double kTextWidth = 550;
     static constexpr double kTextHeight = 450;
 
-    GameOverMsgDiaUI();
+    explicit GameOverMsgDiaUI(platform::EventLoop& loop);
     std::string className() const override { return "GameOverMsgDiaUI"; }
 
     void setUIText(const std::string& html);

@@ -23,6 +23,10 @@ GamePaneParts::GamePaneParts(platform::Sprite& screen, const util::TableVariant:
     : screen_(screen),
       background_(std::make_shared<GameRoomBGUI>(variant)),
       menu_(std::make_shared<GameBtnMenuUI>(variant)),
+      kick_(std::make_shared<FZKickDiaUI>(loop)),
+      queueList_(std::make_shared<PaiMaiInfoUI>(loop)),
+      spectatorList_(std::make_shared<GamePangGuanZheUI>(loop)),
+      gameOver_(std::make_shared<GameOverMsgDiaUI>(loop)),
       profile_(std::make_shared<XingXiangDialogUI>(loop)) {
     background_->setName("GameRoomBGUI");
     background_->setBG(0);

@@ -100,14 +100,14 @@ private:
     std::shared_ptr<ShenFenPaiUI> roleStrip_ = std::make_shared<ShenFenPaiUI>();
     std::shared_ptr<GameSetForm> micPanel_ = std::make_shared<GameSetForm>();
     std::shared_ptr<GameBtnMenuUI> menu_;
-    std::shared_ptr<FZKickDiaUI> kick_ = std::make_shared<FZKickDiaUI>();
+    std::shared_ptr<FZKickDiaUI> kick_;
     std::shared_ptr<PlayerRequestForm> kickRequest_ =
         std::make_shared<PlayerRequestForm>(PlayerRequestForm::kKick);
     std::shared_ptr<PlayerRequestForm> proposal_ =
         std::make_shared<PlayerRequestForm>(PlayerRequestForm::kPropose);
-    std::shared_ptr<PaiMaiInfoUI> queueList_ = std::make_shared<PaiMaiInfoUI>();
-    std::shared_ptr<GamePangGuanZheUI> spectatorList_ = std::make_shared<GamePangGuanZheUI>();
-    std::shared_ptr<GameOverMsgDiaUI> gameOver_ = std::make_shared<GameOverMsgDiaUI>();
+    std::shared_ptr<PaiMaiInfoUI> queueList_;
+    std::shared_ptr<GamePangGuanZheUI> spectatorList_;
+    std::shared_ptr<GameOverMsgDiaUI> gameOver_;
     std::shared_ptr<XingXiangDialogUI> profile_;
     std::vector<std::weak_ptr<platform::DisplayObject>> layerDialogs_;
     std::unique_ptr<TableChatHost> chat_;

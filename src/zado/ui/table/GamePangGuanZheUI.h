@@ -9,7 +9,8 @@ namespace zado::ui::table {
 // The list of the table's spectators.
 class GamePangGuanZheUI : public NameListDialogUI {
 public:
-    GamePangGuanZheUI() : NameListDialogUI("PangGuanZheAllBGPic", 293) {
+    explicit GamePangGuanZheUI(platform::EventLoop& loop)
+        : NameListDialogUI("PangGuanZheAllBGPic", 293, loop) {
         setName("GamePangGuanZheUI");
     }
     std::string className() const override { return "GamePangGuanZheUI"; }

@@ -12,9 +12,10 @@ constexpr double kListTop = 100;
 
 }  // namespace
 
-NameListDialogUI::NameListDialogUI(const std::string& backgroundSymbol, double backgroundY)
+NameListDialogUI::NameListDialogUI(const std::string& backgroundSymbol, double backgroundY,
+                                   platform::EventLoop& loop)
     : scroll_(std::make_shared<shell::ScrollBarTool>(nullptr, nullptr, nullptr, nullptr,
-                                                     kScrollWidth, kScrollHeight)) {
+                                                     kScrollWidth, kScrollHeight, loop)) {
     addChild(std::make_shared<shell::TransparentShelterUI>());
     auto background = shell::NamedSymbol::place(*this, backgroundSymbol);
     background->setMouseEnabled(false);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/shell/ScrollBarTool.h"
 #include "zado/ui/table/PangGuanTableUI.h"
@@ -17,7 +18,8 @@ public:
     static constexpr double kScrollWidth = 624;
     static constexpr double kScrollHeight = 600;
 
-    NameListDialogUI(const std::string& backgroundSymbol, double backgroundY);
+    NameListDialogUI(const std::string& backgroundSymbol, double backgroundY,
+                     platform::EventLoop& loop);
 
     const PangGuanTableUI& rows() const { return *table_; }
 

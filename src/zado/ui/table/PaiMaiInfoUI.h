@@ -9,7 +9,10 @@ namespace zado::ui::table {
 // The list of the players waiting for the microphone.
 class PaiMaiInfoUI : public NameListDialogUI {
 public:
-    PaiMaiInfoUI() : NameListDialogUI("PaiMaiInfoBGPic", 292) { setName("PaiMaiInfoUI"); }
+    explicit PaiMaiInfoUI(platform::EventLoop& loop)
+        : NameListDialogUI("PaiMaiInfoBGPic", 292, loop) {
+        setName("PaiMaiInfoUI");
+    }
     std::string className() const override { return "PaiMaiInfoUI"; }
 
     void setGamePaiMaiList(std::string nameList) { storeNames(std::move(nameList)); }

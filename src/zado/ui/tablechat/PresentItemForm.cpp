@@ -6,9 +6,9 @@
 
 namespace zado::ui::tablechat {
 
-PresentItemForm::PresentItemForm()
+PresentItemForm::PresentItemForm(platform::EventLoop& loop)
     : scrollBox_(std::make_shared<shell::ScrollBarTool>(nullptr, nullptr, nullptr, nullptr,
-                                                        kBoxWidth, kBoxHeight)) {
+                                                        kBoxWidth, kBoxHeight, loop)) {
     setName("presentItemForm");
     addChild(scrollBox_);
     for (std::size_t index = 0; index < kKeys.size(); ++index) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/PresentItemsEntity.h"
 #include "zado/ui/shell/ScrollBarTool.h"
@@ -29,7 +30,7 @@ public:
     static constexpr std::array<std::string_view, 5> kKeys{"lover", "friend", "funny", "recommend",
                                                            "stamp"};
 
-    PresentItemForm();
+    explicit PresentItemForm(platform::EventLoop& loop);
     std::string className() const override { return "PresentItemForm"; }
 
     // A key that names no category changes nothing.

@@ -76,9 +76,11 @@ std::shared_ptr<platform::TextField> valueField(platform::DisplayObjectContainer
 PresentOptionUI::PresentOptionUI(web::WebRequestPoster& poster, platform::EventLoop& loop)
     : poster_(poster),
       preview_(std::make_shared<LoaderPresentUI>(loop)),
-      tabs_(std::make_shared<PictureTabRow>(tabSymbols(), kTabGap, [this](std::size_t tab) {
-          clickType(static_cast<int>(tab) + 1);
-      })) {
+      tabs_(std::make_shared<PictureTabRow>(
+          tabSymbols(), kTabGap,
+          [this](std::size_t tab) { clickType(static_cast<int>(tab) + 1); })),
+      form_(std::make_shared<PresentItemForm>(loop)),
+      accepterList_(std::make_shared<ViewPresentAccepterUI>(loop)) {
     setName("presentOptionUI");
     addChild(std::make_shared<shell::TransparentShelterUI>());
     auto background = platform::ArtLibrary::create("PresentBGPic");

@@ -100,11 +100,10 @@ private:
         std::make_shared<PresentSendUserNameTextUI>();
     std::shared_ptr<LoaderPresentUI> preview_;
     std::shared_ptr<PictureTabRow> tabs_;
-    std::shared_ptr<PresentItemForm> form_ = std::make_shared<PresentItemForm>();
+    std::shared_ptr<PresentItemForm> form_;
     std::shared_ptr<platform::DisplayObject> zengSongBtn_;
     std::shared_ptr<platform::DisplayObject> closeBtn_;
-    std::shared_ptr<ViewPresentAccepterUI> accepterList_ =
-        std::make_shared<ViewPresentAccepterUI>();
+    std::shared_ptr<ViewPresentAccepterUI> accepterList_;
     std::vector<platform::Subscription> subscriptions_;
 
     std::optional<std::vector<entity::PresentItemsEntity>> presentList_;

@@ -16,10 +16,10 @@ constexpr double kCloseTop = 28;
 
 }  // namespace
 
-ViewPresentAccepterUI::ViewPresentAccepterUI()
+ViewPresentAccepterUI::ViewPresentAccepterUI(platform::EventLoop& loop)
     : closeButton_(platform::ArtLibrary::create("MsgConfirmCloseBtnPic")),
       scrollBox_(std::make_shared<shell::ScrollBarTool>(nullptr, nullptr, nullptr, nullptr,
-                                                        kBoxWidth, kBoxHeight)) {
+                                                        kBoxWidth, kBoxHeight, loop)) {
     setName("viewPresentAccepterUI");
     auto background = platform::ArtLibrary::create("ViewAccepterBGPic");
     background->setName("ViewAccepterBGPic");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/shell/ScrollBarTool.h"
 #include "zado/ui/tablechat/ViewPresentAccepterListUI.h"
@@ -20,7 +21,7 @@ public:
     static constexpr std::string_view kClickViewPresentAccepterCellUI =
         ViewPresentAccepterListUI::kClickViewPresentAccepterCellUI;
 
-    ViewPresentAccepterUI();
+    explicit ViewPresentAccepterUI(platform::EventLoop& loop);
     std::string className() const override { return "ViewPresentAccepterUI"; }
 
     // Each entry a seat index, "," and a name. The list's own choice is cleared, the picker's

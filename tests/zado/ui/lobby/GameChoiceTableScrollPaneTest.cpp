@@ -137,7 +137,7 @@ protected:
 
     std::shared_ptr<GameGpuUI> gpu;
     std::shared_ptr<zado::ui::shell::MessageSimUI> prompt =
-        std::make_shared<zado::ui::shell::MessageSimUI>();
+        std::make_shared<zado::ui::shell::MessageSimUI>(loop);
     platform::Subscription promptShown;
     FakeScreen discover{600, 900};
     FakeScreen leaderboards{640, 1000};

@@ -63,7 +63,7 @@ TEST_F(PaiHangBangScreenshotTest, TheFirstRowsShowTheirPlacesColours) {
     auto me = std::make_shared<zado::entity::UserEntity>();
     me->setUrl("http://service");
     me->setUsername("夜行者");
-    auto board = std::make_shared<PaiHangBangUI>(poster, shell, nullptr);
+    auto board = std::make_shared<PaiHangBangUI>(poster, shell, nullptr, loop);
     stage.addChild(board);
     board->initPaiHangBang(me);
     http.respond(0,

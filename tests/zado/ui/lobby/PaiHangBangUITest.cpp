@@ -95,7 +95,7 @@ protected:
     zado::testsupport::FakeShell shell;
     std::shared_ptr<UserEntity> me = std::make_shared<UserEntity>();
     std::shared_ptr<PaiHangBangUI> board =
-        std::make_shared<PaiHangBangUI>(poster, shell, std::make_shared<killrw::RenWuUtil>());
+        std::make_shared<PaiHangBangUI>(poster, shell, std::make_shared<killrw::RenWuUtil>(), loop);
     platform::Subscription closes;
     int closeEvents = 0;
 };

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "platform/display/Sprite.h"
@@ -68,12 +67,7 @@ ShotCase centredDialog(const char* name, uint32_t rgb, const char* text,
     return {name, rgb, kDialogTextPixels,
             [=](platform::Stage& stage, platform::EventLoop& loop,
                 bool withText) -> std::function<void()> {
-                std::shared_ptr<Dialog> dialog;
-                if constexpr (std::is_constructible_v<Dialog, platform::EventLoop&>) {
-                    dialog = std::make_shared<Dialog>(loop);
-                } else {
-                    dialog = std::make_shared<Dialog>();
-                }
+                auto dialog = makeViewOn<Dialog>(loop);
                 DialogParts::centreOnDesignArea(*dialog);
                 stage.addChild(dialog);
                 setText(*dialog, textIf(withText, text));
@@ -84,10 +78,11 @@ ShotCase centredDialog(const char* name, uint32_t rgb, const char* text,
 const std::vector<ShotCase>& shotCases() {
     static const std::vector<ShotCase> kCases{
         {"MessageSimUI", 0xFEE900, kDialogTextPixels,
-         [](platform::Stage& stage, platform::EventLoop&, bool withText) -> std::function<void()> {
+         [](platform::Stage& stage, platform::EventLoop& loop,
+            bool withText) -> std::function<void()> {
              // The prompt detaches itself before it raises its showing event, on which the
              // owner adds it.
-             auto prompt = std::make_shared<MessageSimUI>();
+             auto prompt = std::make_shared<MessageSimUI>(loop);
              prompt->setMessage(textIf(withText, "请检查网络是否已经连接"));
              DialogParts::centreOnDesignArea(*prompt);
              stage.addChild(prompt);
@@ -115,8 +110,9 @@ const std::vector<ShotCase>& shotCases() {
             },
             [](platform::Stage& stage, auto& dialog) { stage.removeChild(&dialog); }),
         {"LaBaUI", 0xFFF95D, kDialogTextPixels,
-         [](platform::Stage& stage, platform::EventLoop&, bool withText) -> std::function<void()> {
-             auto line = std::make_shared<LaBaUI>();
+         [](platform::Stage& stage, platform::EventLoop& loop,
+            bool withText) -> std::function<void()> {
+             auto line = std::make_shared<LaBaUI>(loop);
              line->setPosition(10, 10);
              line->setLaBaMessage(textIf(withText, "【喇叭】玩家甲:今晚一起玩吧!"));
              stage.addChild(line);

@@ -30,14 +30,14 @@ protected:
     // A box of 600 x 500 at the stage's origin with 1000 pixels of content and no bar.
     std::shared_ptr<ScrollBarTool> touchBox() {
         auto box = stage.addChild(
-            std::make_shared<ScrollBarTool>(empty(), empty(), empty(), empty(), 600, 500));
+            std::make_shared<ScrollBarTool>(empty(), empty(), empty(), empty(), 600, 500, loop));
         box->setCartBody(block(600, 1000));
         return box;
     }
     // The same box with a 20 pixel bar: arrows 20 high, track 20 wide.
     std::shared_ptr<ScrollBarTool> barBox() {
         auto box = stage.addChild(std::make_shared<ScrollBarTool>(
-            block(20, 20), block(20, 20), block(20, 10), block(20, 10), 600, 500));
+            block(20, 20), block(20, 20), block(20, 10), block(20, 10), 600, 500, loop));
         box->setCartBody(block(600, 1000));
         return box;
     }
@@ -48,11 +48,11 @@ protected:
 };
 
 TEST_F(ScrollBarToolTest, TheBoxIsAtLeastTallEnoughForBothArrows) {
-    ScrollBarTool tiny(empty(), empty(), empty(), empty(), 600, 10);
+    ScrollBarTool tiny(empty(), empty(), empty(), empty(), 600, 10, loop);
     EXPECT_DOUBLE_EQ(tiny.scrollHeight(), 15);
-    ScrollBarTool arrows(block(20, 30), block(20, 30), empty(), empty(), 600, 10);
+    ScrollBarTool arrows(block(20, 30), block(20, 30), empty(), empty(), 600, 10, loop);
     EXPECT_DOUBLE_EQ(arrows.scrollHeight(), 75);
-    ScrollBarTool missing(nullptr, nullptr, nullptr, nullptr, 600, 100);
+    ScrollBarTool missing(nullptr, nullptr, nullptr, nullptr, 600, 100, loop);
     EXPECT_DOUBLE_EQ(missing.scrollHeight(), 100);
     EXPECT_EQ(missing.getCartBody(), nullptr);
 }

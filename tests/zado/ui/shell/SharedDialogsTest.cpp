@@ -34,7 +34,7 @@ class SharedDialogsTest : public ShellFixture {
 protected:
     template <typename Dialog>
     std::shared_ptr<Dialog> hosted(const char* addEvent) {
-        auto dialog = std::make_shared<Dialog>();
+        auto dialog = makeViewOn<Dialog>(loop);
         std::weak_ptr<Dialog> weak = dialog;
         listeners.push_back(dialog->addEventListener(addEvent, [this, weak] {
             if (auto living = weak.lock()) {

@@ -17,7 +17,7 @@ namespace {
 
 class FZKickDiaUITest : public ShellFixture {
 protected:
-    FZKickDiaUITest() { dialog = stage.addChild(std::make_shared<FZKickDiaUI>()); }
+    FZKickDiaUITest() { dialog = stage.addChild(std::make_shared<FZKickDiaUI>(loop)); }
     std::vector<std::string> rowTexts() const {
         std::vector<std::string> texts;
         for (std::size_t i = 0; i < dialog->list().shownRowCount(); ++i) {

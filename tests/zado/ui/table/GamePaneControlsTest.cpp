@@ -296,7 +296,7 @@ TEST_F(GamePaneControlsTest, APromptLeftFromTheGameLetsTheFirstTapReachTheGameOv
     for (const char* button : {"ConfirmFormQDBtnPic", "MsgConfirmCloseBtnPic"}) {
         SCOPED_TRACE(button);
         const auto pane = build("yuyin");
-        auto prompt = std::make_shared<shell::MessageSimUI>();
+        auto prompt = std::make_shared<shell::MessageSimUI>(loop);
         common::PublicCommonUICollection::setCommonPromptUI(prompt);
         // The last vote's answer, which the shell shows above the whole table.
         prompt->setMessage("投票成功");

@@ -111,7 +111,7 @@ TEST_F(TableDialogsTest, TheBigPictureShowsOnlyForThePlayerShown) {
 }
 
 TEST_F(TableDialogsTest, AResultTooLongForItsBoxScrollsInsideIt) {
-    GameOverMsgDiaUI box;
+    GameOverMsgDiaUI box{loop};
     std::string html;
     for (int i = 1; i <= 40; ++i) {
         html += "<p>" + std::to_string(i) + "号玩家 胜利 +10 分</p>";
