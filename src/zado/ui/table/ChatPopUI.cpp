@@ -24,13 +24,22 @@ constexpr std::array<BubbleLayout, ChatPopUI::kBackgroundCount> kLayouts = {{
     {110, -4, 2, 118},
 }};
 
-// Room the bubble's art keeps round its words: below the last line, and for the tail that
-// points at the speaker.
+// Room the bubble's art keeps round its words: right of the longest line, below the last one,
+// and for the tail that points at the speaker.
+constexpr double kTextSide = 6;
 constexpr double kTextFoot = 4;
 constexpr double kTailRoom = 8;
 
 bool onAndroid() {
     return util::ApplicationConst::CLIENTTYPE == "android";
+}
+
+// The table's text heights hold lines lower than this font's: the box is made tall enough for
+// the whole lines it shows, up to the last background's count, so no line is cut through and a
+// longer text ends on a whole line.
+double heightOfLines(const platform::TextField& text, std::size_t lines) {
+    const platform::LineMetrics last = text.getLineMetrics(lines - 1);
+    return last.y + last.ascent + last.descent + 2 * platform::TextField::kGutter;
 }
 
 // The line-count backgrounds are narrower and lower than the words they carry at this text
@@ -39,7 +48,7 @@ void stretchOver(platform::DisplayObject& background, const platform::TextField&
     background.setScale(1, 1);
     const double width =
         text.x() + std::min(text.width(), text.textWidth() + 2 * platform::TextField::kGutter) +
-        text.x();
+        kTextSide;
     const double height =
         text.y() + std::min(text.height(), text.textHeight() + 2 * platform::TextField::kGutter) +
         kTextFoot + kTailRoom;
@@ -78,7 +87,8 @@ void ChatPopUI::setChatText(const std::string& text) {
     setY(layout.bubbleTop);
     text_->setX(onAndroid() ? 4 : 2);
     text_->setY(onAndroid() ? layout.androidTextTop : layout.otherTextTop);
-    text_->setHeight(layout.textHeight);
+    text_->setHeight(std::max(
+        layout.textHeight, heightOfLines(*text_, std::min<std::size_t>(lines, kBackgroundCount))));
     backgroundShown_ = static_cast<int>(row) + 1;
     stretchOver(*backgrounds_[row], *text_);
     addChild(backgrounds_[row]);

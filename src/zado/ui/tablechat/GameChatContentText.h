@@ -21,7 +21,10 @@ namespace zado::ui::tablechat {
 class GameChatContentText : public platform::Sprite {
 public:
     static constexpr double kWidth = 690;
-    static constexpr double kHeight = 820;
+    // The room chat panel (851 high) holds its input bar (91 high) along its foot: a log 85
+    // down ends on the bar's top edge, or its newest lines, where it stays scrolled, would lie
+    // over the bar and past the panel.
+    static constexpr double kHeight = 851 - 91 - 85;
     static constexpr double kX = 20;
     static constexpr double kIpadX = -60;
     static constexpr double kY = 85;

@@ -35,24 +35,34 @@ TEST_F(ChatPopUITest, MoreLinesRaiseTheBubbleAndPickALargerBackground) {
 }
 
 // The line-count backgrounds are narrower and lower than the words at the text's size: the shown
-// one is stretched over the words, and a text past the last background's lines is cut at the
-// text box rather than growing the bubble.
-TEST_F(ChatPopUITest, TheBackgroundHoldsTheWordsItShows) {
-    const std::string longLine(60, 'w');
-    for (const std::string& text : {std::string("hi"), std::string("a\nb\nc"), longLine,
-                                    std::string("a\nb\nc\nd\ne\nf\ng\nh")}) {
+// one is stretched over the words. The text box holds whole lines, up to five: a longer text
+// ends on its fifth line, cut at the box rather than growing the bubble.
+TEST_F(ChatPopUITest, TheBackgroundHoldsTheWholeLinesItShows) {
+    const auto bottomOf = [](const platform::TextField& words, std::size_t line) {
+        const platform::LineMetrics metrics = words.getLineMetrics(line);
+        return words.y() + metrics.y + metrics.ascent + metrics.descent;
+    };
+    struct Case {
+        std::string text;
+        std::size_t shownLines;
+    };
+    for (const auto& [text, shownLines] :
+         {Case{"hi", 1}, Case{"a\nb", 2}, Case{"a\nb\nc", 3}, Case{std::string(60, 'w'), 5},
+          Case{"a\nb\nc\nd\ne\nf\ng\nh", 5}}) {
         SCOPED_TRACE(text);
         ChatPopUI bubble{loop};
         bubble.setChatText(text);
         const auto& background = *bubble.getChildAt(0);
         const auto& words = bubble.textField();
         ASSERT_EQ(bubble.getChildAt(1).get(), &words);
+        const double boxBottom = words.y() + words.height();
+        EXPECT_GE(boxBottom, bottomOf(words, shownLines - 1)) << "the last shown line is whole";
+        if (words.numLines() > shownLines) {
+            EXPECT_LT(boxBottom, bottomOf(words, shownLines) - 1) << "no sixth line shows";
+        }
         EXPECT_GE(background.width(), words.x() + std::min(words.width(), words.textWidth()));
-        EXPECT_GE(background.height(), words.y() + std::min(words.height(), words.textHeight()));
-        EXPECT_LE(background.height(), words.y() + words.height() + 16)
-            << "the cut text does not stretch the bubble further";
-        EXPECT_GE(background.scaleX(), 1);
-        EXPECT_GE(background.scaleY(), 1);
+        EXPECT_GE(background.height(), bottomOf(words, shownLines - 1));
+        EXPECT_LE(background.height(), boxBottom + 16) << "the cut text stretches it no further";
     }
 }
 
