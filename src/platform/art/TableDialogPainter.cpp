@@ -1,5 +1,6 @@
 #include "platform/art/TableDialogPainter.h"
 
+#include "platform/art/TableGlyphs.h"
 #include "platform/art/TableStyle.h"
 
 #include <algorithm>
@@ -114,11 +115,31 @@ void row(const CairoPen& pen, const Box& whole, bool chosen) {
     pen.sheen(box, radius, chosen ? 0.35 : 0.12);
 }
 
-// The game's result: the board crowned with a gilt crest and its star.
-void resultBoard(const CairoPen& pen, const Box& whole) {
+// The game's result: the board crowned with a gilt crest and its star, its title on a plate
+// below the crest, a dark well that the result's lines are written in and a velvet plinth that
+// the OK button stands on. The box puts its text 122 px down and its button 45 px above its foot.
+void resultBoard(const CairoPen& pen, const Box& whole, std::string_view title) {
     dialogBoard(pen, {whole.x, whole.y + 24, whole.w, whole.h - 24});
     cairo_t* cr = pen.cairo();
     const double cx = whole.cx();
+    const Box well{whole.x + 40, whole.y + 108, whole.w - 80, whole.h - 108 - 110};
+    if (well.w > 0 && well.h > 0) {
+        pen.roundedRect(well, 14);
+        pen.fillVertical(well, Rgba::hex(0x12040c, 0.85), Rgba::hex(0x2a0a1c, 0.85));
+        pen.stroke(TableStyle::kGoldDeep.withAlpha(0.8), 1.5);
+        pen.roundedRect(well.inset(5), 10);
+        pen.stroke(TableStyle::kGold.withAlpha(0.25), 1);
+        const Box plinth{cx - 72, whole.y + whole.h - 45 - 31 - 12, 144, 31 + 22};
+        pen.roundedRect(plinth, plinth.h / 2);
+        pen.fillVertical(plinth, Rgba::hex(0x3a0a22), Rgba::hex(0x1c0410));
+        pen.stroke(TableStyle::kGold.withAlpha(0.7), 1.5);
+        cairo_new_path(cr);
+    }
+    if (!title.empty()) {
+        const Box plate{cx - 110, whole.y + 60, 220, 40};
+        TableStyle::plate(pen, plate, 12, TableStyle::tone("velvet"), "normal");
+        TableStyle::words(pen, title, plate.inset(6), 26, TableStyle::kGoldLight);
+    }
     const double w = std::min(140.0, whole.w * 0.3);
     cairo_move_to(cr, cx - w / 2, 8);
     cairo_line_to(cr, cx + w / 2, 8);
@@ -137,6 +158,46 @@ void resultBoard(const CairoPen& pen, const Box& whole) {
     cairo_new_path(cr);
 }
 
+// The speaker's portrait frame while nobody speaks: an empty stage under a spotlight with the
+// silhouette of whoever takes the microphone next.
+void speakerFrame(const CairoPen& pen, const Box& whole) {
+    const Box box = whole.inset(2);
+    const double radius = std::min(16.0, box.shortSide() / 6);
+    boardFace(pen, box, radius);
+    cairo_t* cr = pen.cairo();
+    const Box stage = box.inset(box.shortSide() * 0.09);
+    cairo_save(cr);
+    pen.roundedRect(stage, radius * 0.6);
+    cairo_clip(cr);
+    pen.roundedRect(stage, radius * 0.6);
+    pen.fillVertical(stage, Rgba::hex(0x1a0812), Rgba::hex(0x3a1226));
+    pen.radialFade(stage, stage.cx(), stage.y, 0, stage.h * 0.95, Rgba::hex(0xffe9a8, 0.3),
+                   Rgba::hex(0xffe9a8, 0));
+    const Rgba shade = Rgba::hex(0xc9a0b4, 0.28);
+    const double head = stage.w * 0.17;
+    pen.circle(stage.cx(), stage.y + stage.h * 0.36, head);
+    pen.fill(shade);
+    cairo_new_path(cr);
+    const double shoulders = stage.w * 0.36;
+    const double neck = stage.y + stage.h * 0.36 + head * 1.3;
+    cairo_move_to(cr, stage.cx() - shoulders, stage.y + stage.h);
+    cairo_curve_to(cr, stage.cx() - shoulders, neck, stage.cx() + shoulders, neck,
+                   stage.cx() + shoulders, stage.y + stage.h);
+    cairo_close_path(cr);
+    pen.fill(shade);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    pen.roundedRect(stage, radius * 0.6);
+    pen.stroke(TableStyle::kGoldDeep, 1.5);
+    const double mic = box.shortSide() * 0.3;
+    TableStyle::medallion(pen, stage.cx(), stage.y + stage.h - mic * 0.2, mic * 0.5,
+                          TableStyle::tone("velvet"));
+    TableGlyphs::draw(pen, "mic",
+                      {stage.cx() - mic * 0.3, stage.y + stage.h - mic * 0.5, mic * 0.6, mic * 0.6},
+                      TableStyle::kGoldLight);
+    giltRim(pen, box, radius);
+}
+
 void board(const CairoPen& pen, const PaintRequest& request) {
     const std::string_view kind = request.styleWord(1);
     const Box whole = TableStyle::whole(request);
@@ -145,7 +206,10 @@ void board(const CairoPen& pen, const PaintRequest& request) {
     } else if (kind == "bar") {
         bar(pen, whole, request.styleWords().back() == "field");
     } else if (kind == "result") {
-        resultBoard(pen, whole);
+        resultBoard(pen, whole, request.label);
+        return;
+    } else if (kind == "speaker") {
+        speakerFrame(pen, whole);
     } else if (kind == "row") {
         row(pen, whole, request.styleWords().back() == "pressed");
     } else {

@@ -103,7 +103,7 @@ std::vector<Family> families() {
          {"GameOverDiaBGPic", "FZKickDiaBGPic", "PangGuanZheAllBGPic", "GameBtnMenuBGPicBM",
           "GameBtnMenuBGTextPicBM", "AgreeBtnPicBM", "RefuseBtnPicBM", "DiaDFJBtnPic",
           "DiaDFJOverBtnPic", "KickShuaXinBtn", "ViewAccepterCellBGPic", "TextStartGameBGPicBM",
-          "PuTongPic", "PuTongSelPic", "FriendBtnPic", "FriendSelBtnPic"},
+          "PuTongPic", "PuTongSelPic", "FriendBtnPic", "FriendSelBtnPic", "VideoBGPic"},
          {6, 180}},
         {"chat.png",
          {"ChatBGPicBM", "InputTextBtnPicBM", "InputTextBtnTextPicBM", "ChatPopBGPic1BM",
