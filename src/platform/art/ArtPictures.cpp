@@ -166,9 +166,13 @@ std::shared_ptr<const PictureSource> ArtPictures::make(const SymbolEntry& entry,
             plan.request.size = *size;
         }
     }
-    // A playing clip shows each frame once a loop: kept frames would only fill the budget with
-    // pictures painted again before they are shown again.
-    const bool kept = entry.frameCount <= 1;
+    // A playing clip shows each frame once a loop: the frames of a large one would only fill the
+    // budget with pictures painted again before they are shown again. A small one's whole loop
+    // is kept, so that a hint or a spinner playing for minutes is painted once.
+    const std::size_t loopBytes = std::size_t{4} * static_cast<std::size_t>(entry.frameCount) *
+                                  static_cast<std::size_t>(std::max(0, plan.request.size.width)) *
+                                  static_cast<std::size_t>(std::max(0, plan.request.size.height));
+    const bool kept = entry.frameCount <= 1 || loopBytes <= kKeptLoopBytes;
     return sourceFor(key, std::move(plan), kept);
 }
 

@@ -18,12 +18,14 @@ namespace platform {
 // The pictures of the art library's symbols: a picture file under the symbol's name in the
 // pictures folder when there is one, else the painter's drawing. Each picture is painted or
 // decoded when first shown and shared by every view showing it; what no view shows is kept
-// only while it fits the cache's budget, and a clip's frames not at all.
+// only while it fits the cache's budget, and a clip's frames only when its whole loop is small.
 class ArtPictures {
 public:
     // Enough for the buttons and panels of a screen shown again soon; a full-screen background
     // (about 3.5 MiB) is painted again rather than kept once nothing shows it.
     static constexpr std::size_t kKeptBytes = std::size_t{2} << 20;
+    // The largest loop of a clip's frames that the cache keeps (a hint of 24 frames of 130 x 60).
+    static constexpr std::size_t kKeptLoopBytes = std::size_t{3} << 18;
 
     ArtPictures(const SymbolManifest& manifest, std::filesystem::path pictureFolder,
                 std::size_t keptBytes = kKeptBytes);

@@ -92,6 +92,25 @@ TEST_F(ArtPaintOnShowTest, APlayedClipHoldsNoFramePixelsAndRepaintsThemIdentical
     EXPECT_EQ(pixelsOf(*again), firstPixels);
 }
 
+TEST_F(ArtPaintOnShowTest, ASmallClipKeepsItsWholeLoopAndPaintsEachFrameOnce) {
+    constexpr int kHintFrames = 24;
+    auto clip = std::dynamic_pointer_cast<MovieClip>(ArtLibrary::create("TeamMsgTipMC"));
+    ASSERT_NE(clip, nullptr);
+    ASSERT_EQ(clip->totalFrames(), kHintFrames);
+    stage.addChild(clip);
+    std::vector<std::weak_ptr<const Picture>> firstLoop;
+    for (int frame = 1; frame <= kHintFrames; ++frame) {
+        firstLoop.push_back(showFrame(*clip, frame));
+    }
+    const std::size_t frameBytes = std::size_t{4} * 130 * 60;
+    EXPECT_EQ(ArtLibrary::pictureCache().keptBytes(), kHintFrames * frameBytes);
+    EXPECT_LE(kHintFrames * frameBytes, ArtPictures::kKeptLoopBytes);
+    // The second loop shows the pictures of the first: nothing is painted again.
+    for (int frame = 1; frame <= kHintFrames; ++frame) {
+        EXPECT_EQ(showFrame(*clip, frame), firstLoop[frame - 1].lock()) << frame;
+    }
+}
+
 // The bright blob holding the brightest pixel of the upper third of a frame, by its bounds:
 // the pixels at least nine tenths as bright, joined side by side to that pixel.
 struct Blob {
