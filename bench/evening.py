@@ -8,15 +8,15 @@ Run from the source root after building (one command; bench/goals.py runs it wit
 The measured client (`zado --driver`, real clock) logs in to the scripted test server on free
 ports, chooses the voice room and sits at the hall's first table; fifteen scripted players take
 the other seats, each with a figure and a pet of its own, and the judge starts a game with a long
-first night. Once all sixteen figures are composed and sixteen pets play, the client is left
-alone. Each evening is played --runs times headless, and as often with a window (on an Xvfb
+first night. Once the client has fetched every figure's and pet's files (no content request
+for two seconds), it is left alone; after the measures, one look at its display tree checks that
+all sixteen figures are composed and sixteen pets play. Each evening is played --runs times headless, and as often with a window (on an Xvfb
 display of its own; skipped when Xvfb is not installed).
 
 - Login to the hall: the time from the tap on the login button to the room-type screen, plus
   from the tap on the voice room to the hall's first table rows shown; the median over every
   login (the measured client's and --logins more clients an evening that only log in and
-  quit, one after the other). Beside
-  it, the bare reference: the same web requests and the socket login that the client sent,
+  quit, one after the other). Beside it, the bare reference: the same web requests and the socket login that the client sent,
   replayed by a bare Python client in the same order, each waiting for its answer.
 - CPU while the table waits between messages: utime + stime from /proc/<pid>/stat over
   --idle-seconds of the first night, when the server writes nothing to the table; as a share of
@@ -116,6 +116,18 @@ def walk(node: dict):
     yield node
     for child in node.get("children", []):
         yield from walk(child)
+
+
+def quiet(server: TestServer, seconds: float) -> None:
+    """Waits until the server has answered no new web request (content files) for seconds."""
+    count, since = len(server.web_requests()), time.monotonic()
+    deadline = since + TIMEOUT
+    while time.monotonic() - since < seconds:
+        if time.monotonic() > deadline:
+            raise RuntimeError("the client kept asking for content")
+        time.sleep(0.2)
+        if (now := len(server.web_requests())) != count:
+            count, since = now, time.monotonic()
 
 
 def table_dressed(client: Driven) -> bool:
@@ -249,13 +261,18 @@ def evening(build: Path, display: str | None, idle_seconds: float, logins: int) 
             login_screen = idle_share(measured.process.pid, idle_seconds)
             table.sit(measured, ALICE)
             wait_for("the first night", lambda: table.sent_to_measured("ServerHeiTianSync"))
-            wait_for("sixteen figures and pets", lambda: table_dressed(measured))
+            # No look at the display tree until the peak is read: its dump of a full table is
+            # megabytes of text the client would hold for the driver alone.
+            quiet(table.server, 2.0)
             time.sleep(1.0)
             pid = measured.process.pid
             before = len(table.server.received()["sent"])
             share = idle_share(pid, idle_seconds)
             during = len(table.server.received()["sent"]) - before
-            figures = {"cpu": share, "login_screen_cpu": login_screen, "messages": during, "client_kb": peak_kilobytes(pid),
+            client_kb = peak_kilobytes(pid)
+            if not table_dressed(measured):
+                raise RuntimeError("the table did not show sixteen figures and pets")
+            figures = {"cpu": share, "login_screen_cpu": login_screen, "messages": during, "client_kb": client_kb,
                        "server_kb": peak_kilobytes(table.server.pid), "logins": table.login_times,
                        "bare_login": bare_login(table.server), "voice": table.playing_in_voice_room()}
         finally:

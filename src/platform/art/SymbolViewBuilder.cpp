@@ -1,6 +1,7 @@
 #include "platform/art/SymbolViewBuilder.h"
 
 #include "platform/art/ArtPainter.h"
+#include "platform/art/PaintedClip.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
@@ -29,10 +30,7 @@ std::shared_ptr<SimpleButton> buttonOf(const ButtonLooks& looks) {
 
 std::shared_ptr<DisplayObject> clipOf(const SymbolRecipe& recipe) {
     const SymbolEntry& entry = *recipe.entry;
-    auto clip = std::make_shared<MovieClip>(static_cast<int>(recipe.frames.size()));
-    for (std::size_t i = 0; i < recipe.frames.size(); ++i) {
-        clip->setFrameContent(static_cast<int>(i) + 1, {bitmapOf(recipe.frames[i])});
-    }
+    auto clip = std::make_shared<PaintedClip>(recipe.frames);
     if (entry.stopFrame > 0) {
         // The script belongs to the clip, so the clip outlives every run of it.
         MovieClip* self = clip.get();

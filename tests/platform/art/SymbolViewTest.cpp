@@ -121,9 +121,15 @@ TEST_F(SymbolViewTest, RoleIconClipsShowTheirFirstFrameAndCanRestOnTheLast) {
     EXPECT_EQ(icon->currentFrame(), 1);
     EXPECT_TRUE(icon->isPlaying());
     EXPECT_FALSE(icon->buttonMode());
+    const auto bitmap = std::dynamic_pointer_cast<Bitmap>(icon->getChildAt(0));
+    ASSERT_NE(bitmap, nullptr);
+    const auto firstLook = bitmap->picture();
     icon->gotoAndStop(icon->totalFrames());
     EXPECT_EQ(icon->currentFrame(), icon->totalFrames());
     ASSERT_EQ(icon->numChildren(), 1u);
+    // One bitmap shows every frame, each frame's own picture.
+    EXPECT_EQ(icon->getChildAt(0), bitmap);
+    EXPECT_NE(bitmap->picture(), firstLook);
 }
 
 TEST_F(SymbolViewTest, ArtButtonsPressIntoADifferentLook) {
