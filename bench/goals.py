@@ -34,6 +34,10 @@ def rows(start: dict, table: dict) -> list[tuple[str, str, str, float | None, st
     launcher, bare = start[launcher_start.STORED][0], start[launcher_start.BARE][0]
     result.append(("cold start to the login screen, through the launcher", f"{launcher * 1000:.0f} ms",
                    f"{bare * 1000:.0f} ms bare", launcher / bare, "within 2x", launcher / bare <= 2.0))
+    # The splash plays its frames whatever the start costs: the rest is what the client spends.
+    rest = launcher - launcher_start.splash_seconds()
+    result.append(("  the same, less the splash's own playing time", f"{rest * 1000:.0f} ms", f"{bare * 1000:.0f} ms bare",
+                   rest / bare, "(within 2x)", rest / bare <= 2.0))
     login = table["login"]
     result.append(("login tap to the lobby hall shown", f"{login['median'] * 1000:.0f} ms",
                    f"{login['bare'] * 1000:.0f} ms bare replay", login["median"] / login["bare"], "under 1 s",

@@ -16,7 +16,8 @@ are interleaved and their medians compared:
 - zado-launcher on a first start (the packaged module checked, written and checked again);
 - the bare reference bench_bare_start (SDL, cairo and pango drawing one text into a 720 x 1280
   image), timed from its start to the answer of its first screenshot.
-With the peak resident set (VmHWM) of each at the login screen.
+With the peak resident set (VmHWM) of each at the login screen, and how long of the start the
+splash clip plays by itself (its frames at the clips' frame rate), which no start can skip.
 
 A benchmark, not a test: it prints figures and fails only when a process does not start.
 """
@@ -41,6 +42,9 @@ from startup_memory import Driven, bench_options, cold_start  # noqa: E402
 LOGIN_BUTTON = '"name":"loginBtn"'
 TIMEOUT = 20.0
 BARE = "bench_bare_start (bare reference)"
+SYMBOLS = SOURCE_ROOT / "assets" / "symbols.tsv"
+SPLASH = "ShowMC"
+CLIP_FRAMES_PER_SECOND = 24
 STORED = "zado-launcher, module stored"
 FIRST_START = "zado-launcher, first start"
 
@@ -100,6 +104,16 @@ def measure(build: Path, runs: int) -> dict:
     return {kind: (statistics.median(times[kind]), max(peaks[kind])) for kind in times}
 
 
+def splash_seconds() -> float:
+    """How long the splash clip plays: its frame count (the manifest's last column) at the rate
+    the art library's clips play."""
+    for line in SYMBOLS.read_text(encoding="utf-8").splitlines():
+        columns = line.split("\t")
+        if columns[0] == SPLASH:
+            return int(columns[-1]) / CLIP_FRAMES_PER_SECOND
+    raise RuntimeError(f"{SPLASH} is not in {SYMBOLS}")
+
+
 def report(figures: dict, runs: int) -> None:
     print(f"cold start to the login screen, median of {runs} runs, side by side:")
     for kind, (median, peak) in figures.items():
@@ -111,6 +125,10 @@ def report(figures: dict, runs: int) -> None:
         median = figures[kind][0]
         print(f"  {kind}: {median / bare:.2f}x the bare reference, {median / own:.2f}x zado's own start-up, "
               f"{median / direct:.2f}x zado hosted")
+    splash = splash_seconds()
+    stored = figures[STORED][0]
+    print(f"  of each start through the launcher the splash plays {splash * 1000:.0f} ms by itself; the rest of the "
+          f"stored start, {(stored - splash) * 1000:.0f} ms, is {(stored - splash) / bare:.2f}x the bare reference")
 
 
 def main() -> int:
