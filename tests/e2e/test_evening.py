@@ -13,7 +13,7 @@ import unittest
 from pathlib import Path
 from xml.etree import ElementTree
 
-from harness import SANITIZED, SLOWDOWN, ZadoClient, client_binary
+from harness import SLOWDOWN, ZadoClient, client_binary
 from test_lobby_hall import LobbyHallTestCase, rows
 
 try:
@@ -196,13 +196,15 @@ class EveningTestCase(LobbyHallTestCase):
     def game_entries(self) -> list[dict]:
         return [entry for entry in self.server.received()["game"] if "gameOver" in entry or "table" in entry]
 
-    def wait_sent(self, players: list[Player], kind: str, count: int = 1) -> None:
-        """Pumps the clients until the server has written the kind count times to each of them."""
+    def wait_sent(self, players: list[Player], kind: str, count: int = 1, pumped: list[Player] | None = None) -> None:
+        """Pumps the clients (those pumped, else the players) until the server has written the kind
+        count times to each of the players."""
+        pumped = pumped or players
         deadline = time.monotonic() + GAME_TIMEOUT
         while min(self.sent_counts(players, kind)) < count:
             self.assertLess(time.monotonic(), deadline, f"the server to send {kind} #{count} to every player")
-            self.pump(players, 200)
-        self.pump(players, 200)
+            self.pump(pumped, 200)
+        self.pump(pumped, 200)
 
     def assertSentInOrder(self, player: Player, kinds: list[str]) -> None:
         sent = iter(self.sent_to(player))
@@ -275,7 +277,9 @@ class EveningTestCase(LobbyHallTestCase):
         With judge_log, every screen shows the judge's line of who went out as it comes."""
         watcher = everyone[-1]
         for day, (night, voted_out) in enumerate(zip(NIGHTS, VOTED_OUT), start=1):
-            self.wait_sent(everyone, "ServerHeiTianSync", day)
+            # Nights and days are counted on the seated players: on a slow machine the spectator
+            # comes after the first night fell and was never sent it.
+            self.wait_sent(players, "ServerHeiTianSync", day, pumped=everyone)
             gone = VOTED_OUT[:day - 1] + [earlier["kill"] for earlier in NIGHTS[:day - 1]]
             in_play = [index for index in range(len(players)) if index not in gone]
             for index in in_play:
@@ -283,7 +287,7 @@ class EveningTestCase(LobbyHallTestCase):
                     self.act(players[index], f"ZevEduPic{night['kill']}", "ClientZevEduPiao")
                 elif SEATS[index] == "2":
                     self.act(players[index], f"YanRenPic{night['check']}", "ClientYanRenPiao")
-            self.wait_sent(everyone, "ServerGameState", 2 * day)
+            self.wait_sent(players, "ServerGameState", 2 * day, pumped=everyone)
             self.assertIn(f"{night['kill'] + 1}号玩家被击倒了", self.judge_texts(watcher))
             if judge_log:
                 self.assertEveryScreenShows(everyone, f"{night['kill'] + 1}号玩家被击倒了")
@@ -379,13 +383,6 @@ class EveningTestCase(LobbyHallTestCase):
             return self.gpu()
 
 
-# Under the sanitizer build the eight clients are so slow that the first night resolves as a
-# peaceful one although the killers' choices reach the server; until that is understood the whole
-# evenings run on the optimised build only.
-SLOW_NIGHT = "the sanitizer build's clients lose the first night's kill"
-
-
-@unittest.skipIf(SANITIZED, SLOW_NIGHT)
 class VoiceEveningTest(EveningTestCase):
     variant = "voice"
     # The first row of the voice room's hall.
@@ -419,12 +416,18 @@ class VoiceEveningTest(EveningTestCase):
         self.play_the_game(players, everyone, judge_log=True)
         self.assert_screens_show_the_result(players, everyone)
         # The night and the first seat knocked out are announced in the announcer's voice, not as
-        # tones (later cues may still wait in the queue behind the turns' cues).
-        spoken = ["TianHeiLe", f"BeiSha{NIGHTS[0]['kill'] + 1}"]
+        # tones. The announcer's queue plays on the client's own clock, which moves only as far as
+        # the test pumps it: a slow build pumps less while the server plays the game, so the clock
+        # is moved on, two minutes at most, until these cues had their turn.
+        spoken = [f"audio: {cue} from its sound file" for cue in ["TianHeiLe", f"BeiSha{NIGHTS[0]['kill'] + 1}"]]
         for player in everyone:
+            for _ in range(120):
+                if all(line in player.client.log_text() for line in spoken):
+                    break
+                self.pump([player], 1000)
             log = player.client.log_text()
-            for cue in spoken:
-                self.assertIn(f"audio: {cue} from its sound file", log, f"{player.name} heard {cue}")
+            for line in spoken:
+                self.assertIn(line, log, f"{player.name} heard {line}")
 
     def test_after_the_game_everyone_returns_to_the_lobby(self):
         players = self.seat_the_evening()
@@ -433,7 +436,6 @@ class VoiceEveningTest(EveningTestCase):
         self.leave_for_the_lobby(everyone)
 
 
-@unittest.skipIf(SANITIZED, SLOW_NIGHT)
 class TextEveningTest(EveningTestCase):
     variant = "text"
     # The first row of the text room's hall.
