@@ -217,15 +217,17 @@ class EveningTestCase(LobbyHallTestCase):
         return [seat for seat in range(16) if (tile := tree.find(f"seat{seat}")) and tile.find("LaBaPic")]
 
     def assertMarksTheSpeaker(self, player: Player) -> None:
-        """The player's screen marks the seat that holds the floor now; the turns go on meanwhile,
-        so the mark is compared with the latest turn the server gave, until the client catches up."""
+        """The player's screen marks the seat that holds the floor now, and none once the last turn
+        is over; the turns go on meanwhile (past the last one on a slow machine), so the mark is
+        compared with the server's latest word on the floor, until the client catches up."""
         deadline = time.monotonic() + GAME_TIMEOUT
         while True:
-            speaker = int(self.sent_values(player, "ServerBaiTianFaYan")[-1][2])
+            kind, values = self.sent_messages(player, {"ServerBaiTianFaYan", "ServerOverSay"})[-1]
+            holder = [int(values[2])] if kind == "ServerBaiTianFaYan" else []
             marked = self.speaking_seats(player)
-            if marked == [speaker]:
+            if marked == holder:
                 return
-            self.assertLess(time.monotonic(), deadline, f"{player.name}'s screen marks {marked}, not {speaker}")
+            self.assertLess(time.monotonic(), deadline, f"{player.name}'s screen marks {marked}, not {holder}")
             self.pump([player], 100)
 
     def assertEveryScreenShows(self, players: list[Player], text: str) -> None:
@@ -260,11 +262,17 @@ class EveningTestCase(LobbyHallTestCase):
             self.assertIn(player.name, shown, f"the spectator's table shows {player.name}")
         return watcher
 
+    def sent_messages(self, player: Player, kinds: set[str]) -> list[tuple[str, list[str]]]:
+        """The kind and the values c0, c1, ... of each message of those kinds the server wrote to
+        the player, in order."""
+        conn = self.connection_of(player)
+        return [(kind_of(entry["raw"]),
+                 [element.text or "" for element in ElementTree.fromstring(entry["raw"].removesuffix("</over>"))[0]])
+                for entry in self.server.received()["sent"] if entry["conn"] == conn and kind_of(entry["raw"]) in kinds]
+
     def sent_values(self, player: Player, kind: str) -> list[list[str]]:
         """The values c0, c1, ... of each message of the kind the server wrote to the player."""
-        conn = self.connection_of(player)
-        return [[element.text or "" for element in ElementTree.fromstring(entry["raw"].removesuffix("</over>"))[0]]
-                for entry in self.server.received()["sent"] if entry["conn"] == conn and kind_of(entry["raw"]) == kind]
+        return [values for _, values in self.sent_messages(player, {kind})]
 
     def judge_texts(self, player: Player) -> list[str]:
         return [values[1] for values in self.sent_values(player, "ServerFaGuanMess")]
