@@ -92,7 +92,7 @@ public:
         for (int seat = 0; seat < kSeats; ++seat) {
             auto tile = stage_.addChild(std::make_shared<Sprite>());
             tile->setPosition(40 + (seat % 4) * 170.0, 200 + (seat / 4) * 250.0);
-            auto holder = tile->addChild(std::make_shared<zado::common::PetFigureUtil>());
+            auto holder = tile->addChild(std::make_shared<zado::common::PetFigureUtil>(loop_));
             holder->setPosition(0, 120);
             holder->setScale(0.8, 0.8);
             subscriptions_.push_back(

@@ -80,8 +80,8 @@ struct OpenWardrobe {
         record->setCDNUrl("http://cdn");
         wardrobe = std::make_shared<WoDeXingXiangUI>(
             std::make_shared<killrw::RenWuUtil>(),
-            [](std::shared_ptr<killrw::RenWuUtil> holder) {
-                return std::make_shared<WoDeXingXiangPane>(std::move(holder));
+            [this](std::shared_ptr<killrw::RenWuUtil> holder) {
+                return std::make_shared<WoDeXingXiangPane>(std::move(holder), loop);
             },
             poster);
         stage.addChild(wardrobe);

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/log/Log.h"
-#include "platform/loop/EventLoop.h"
 #include "platform/picture/PictureCache.h"
 
 namespace killpetfigure {
@@ -18,8 +17,9 @@ std::shared_ptr<platform::PictureCache> petPictureCache() {
 
 }  // namespace
 
-LoadPetResUI::LoadPetResUI(Answer successFBack, Answer failFBack)
-    : successFBack_(std::move(successFBack)),
+LoadPetResUI::LoadPetResUI(Answer successFBack, Answer failFBack, platform::EventLoop& loop)
+    : loop_(loop),
+      successFBack_(std::move(successFBack)),
       failFBack_(std::move(failFBack)),
       byteLoader_(
           [this](const platform::Bytes& bytes, zado::ui::shell::LoaderByteUI::Verdict verdict) {
@@ -42,7 +42,7 @@ void LoadPetResUI::loadAnim(int loadingVersion) {
     decoding_.reset();
     removeLoader();
     currentLoadingVersion_ = loadingVersion;
-    answerTimeout_ = platform::EventLoop::current().callLater(kAnswerTimeoutMs, [this] {
+    answerTimeout_ = loop_.callLater(kAnswerTimeoutMs, [this] {
         ZADO_LOG(Debug, "pet file " << url_ << " did not arrive in time");
         byteLoader_.removeByteLoader();
         decoding_.reset();
@@ -59,21 +59,20 @@ void LoadPetResUI::removeLoader() {
 
 void LoadPetResUI::decode(const platform::Bytes& bytes,
                           zado::ui::shell::LoaderByteUI::Verdict verdict) {
-    decoding_ =
-        platform::anim::AnimationLoader(platform::EventLoop::current())
-            .load(bytes, [this, verdict = std::move(verdict)](
-                             std::shared_ptr<const platform::anim::AnimationFile> file,
-                             const std::string& whyRefused) {
-                verdict(file != nullptr);
-                if (!file) {
-                    ZADO_LOG(Debug, "pet file " << url_ << " refused: " << whyRefused);
-                    fail();
-                    return;
-                }
-                root_ = platform::anim::AnimationClip::build(std::move(file), petPictureCache());
-                loadCompleteFlg_ = true;
-                succeed();
-            });
+    decoding_ = platform::anim::AnimationLoader(loop_).load(
+        bytes, [this, verdict = std::move(verdict)](
+                   std::shared_ptr<const platform::anim::AnimationFile> file,
+                   const std::string& whyRefused) {
+            verdict(file != nullptr);
+            if (!file) {
+                ZADO_LOG(Debug, "pet file " << url_ << " refused: " << whyRefused);
+                fail();
+                return;
+            }
+            root_ = platform::anim::AnimationClip::build(std::move(file), petPictureCache());
+            loadCompleteFlg_ = true;
+            succeed();
+        });
 }
 
 void LoadPetResUI::succeed() {

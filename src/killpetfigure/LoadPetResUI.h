@@ -8,6 +8,7 @@
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimationFile.h"
 #include "platform/anim/AnimationLoader.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/shell/LoaderByteUI.h"
 
@@ -24,7 +25,7 @@ public:
     // load always ends.
     static constexpr int64_t kAnswerTimeoutMs = 30000;
 
-    LoadPetResUI(Answer successFBack, Answer failFBack);
+    LoadPetResUI(Answer successFBack, Answer failFBack, platform::EventLoop& loop);
     LoadPetResUI(const LoadPetResUI&) = delete;
     LoadPetResUI& operator=(const LoadPetResUI&) = delete;
 
@@ -45,6 +46,7 @@ private:
     void succeed();
     void fail();
 
+    platform::EventLoop& loop_;
     Answer successFBack_;
     Answer failFBack_;
     zado::ui::shell::LoaderByteUI byteLoader_;

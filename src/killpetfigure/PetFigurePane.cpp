@@ -59,14 +59,17 @@ const std::vector<PetFigurePane::Part>& PetFigurePane::parts() {
     return table;
 }
 
-PetFigurePane::PetFigurePane(Callback loadPetCompleteFun, Callback petMotionPlayOverFun)
-    : loadPetCompleteFun_(std::move(loadPetCompleteFun)),
+PetFigurePane::PetFigurePane(Callback loadPetCompleteFun, Callback petMotionPlayOverFun,
+                             platform::EventLoop& loop)
+    : loop_(loop),
+      loadPetCompleteFun_(std::move(loadPetCompleteFun)),
       petMotionPlayOverFun_(std::move(petMotionPlayOverFun)),
       partStates_(parts().size()),
       startFramePicker_(randomStartFrame) {
     for (auto& slot : loaders_) {
         slot = std::make_unique<LoadPetResUI>([this](int version) { onAnswer(version, true); },
-                                              [this](int version) { onAnswer(version, false); });
+                                              [this](int version) { onAnswer(version, false); },
+                                              loop_);
     }
 }
 
@@ -228,7 +231,7 @@ void PetFigurePane::showMotion() {
         petMotionPlayOverFun_();
         return;
     }
-    motionStartTime_ = platform::EventLoop::current().nowMs();
+    motionStartTime_ = loop_.nowMs();
     startFrame_ =
         playType_ == kPlayTypeRandomStart ? startFramePicker_(motionOnShow_->totalFrames()) : 1;
     motionOnShow_->gotoAndStop(startFrame_);
@@ -312,14 +315,13 @@ void PetFigurePane::updateTick() {
         return;
     }
     if (!tick_.active()) {
-        tick_ = platform::EventLoop::current().onFrame([this] { onTick(); });
+        tick_ = loop_.onFrame([this] { onTick(); });
         onTick();
     }
 }
 
 void PetFigurePane::onTick() {
-    const int64_t elapsed =
-        (platform::EventLoop::current().nowMs() - motionStartTime_) * kFramesPerSecond / 1000;
+    const int64_t elapsed = (loop_.nowMs() - motionStartTime_) * kFramesPerSecond / 1000;
     const int frameCount = motionOnShow_->totalFrames();
     if (Constant::isFloopMotion(realEntity_.getMotionNumber())) {
         auto frame = static_cast<int>((elapsed + startFrame_) % frameCount);

@@ -14,6 +14,7 @@
 #include "killpetfigure/XingXiangEntity.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 
 namespace killpetfigure {
@@ -34,7 +35,8 @@ public:
     static constexpr int kPlayTypeStill = 0;
     static constexpr int kPlayTypeRandomStart = 2;
 
-    PetFigurePane(Callback loadPetCompleteFun, Callback petMotionPlayOverFun);
+    PetFigurePane(Callback loadPetCompleteFun, Callback petMotionPlayOverFun,
+                  platform::EventLoop& loop);
     std::string className() const override { return "PetFigurePane"; }
 
     void setCDNUrl(std::string cdnUrl) { cdnUrl_ = std::move(cdnUrl); }
@@ -116,6 +118,7 @@ private:
     void showFrame(int motionFrame, int rocketFrame);
     platform::MovieClip* rocketOnShow() const;
 
+    platform::EventLoop& loop_;
     Callback loadPetCompleteFun_;
     Callback petMotionPlayOverFun_;
     std::string cdnUrl_;

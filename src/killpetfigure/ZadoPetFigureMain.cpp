@@ -4,10 +4,10 @@
 
 namespace killpetfigure {
 
-ZadoPetFigureMain::ZadoPetFigureMain()
-    : pane_(
-          std::make_shared<PetFigurePane>([this] { dispatchEvent(LOAD_PET_COMPLETE_EVENT); },
-                                          [this] { dispatchEvent(PET_MOTION_PLAY_OVER_EVENT); })) {
+ZadoPetFigureMain::ZadoPetFigureMain(platform::EventLoop& loop)
+    : pane_(std::make_shared<PetFigurePane>([this] { dispatchEvent(LOAD_PET_COMPLETE_EVENT); },
+                                            [this] { dispatchEvent(PET_MOTION_PLAY_OVER_EVENT); },
+                                            loop)) {
     addChild(pane_);
     setCacheAsBitmap(true);
 }

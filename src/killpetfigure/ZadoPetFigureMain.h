@@ -5,6 +5,7 @@
 
 #include "killpetfigure/PetFigurePane.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 
 namespace killpetfigure {
 
@@ -16,7 +17,7 @@ public:
     static constexpr const char* LOAD_PET_COMPLETE_EVENT = "LoadPetCompleteEvent";
     static constexpr const char* PET_MOTION_PLAY_OVER_EVENT = "PetMotionPlayOverEvent";
 
-    ZadoPetFigureMain();
+    explicit ZadoPetFigureMain(platform::EventLoop& loop);
     std::string className() const override { return "ZadoPetFigureMain"; }
 
     // An empty pet string keeps the requested look as it was.

@@ -6,6 +6,7 @@
 
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimationLoader.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/shell/LoaderByteUI.h"
 
@@ -17,7 +18,7 @@ namespace killrw {
 // stays hidden until addImage. Bytes are only decoded and shown, never run.
 class LoadRenWuMCUI : public zado::ui::shell::LoaderByteUI {
 public:
-    explicit LoadRenWuMCUI(std::function<void()> answer);
+    LoadRenWuMCUI(std::function<void()> answer, platform::EventLoop& loop);
     std::string className() const override { return "LoadRenWuMCUI"; }
 
     // Drops what the holder shows or loads; only this request is answered.
@@ -31,6 +32,7 @@ private:
     void decode(const platform::Bytes& bytes, Verdict verdict);
     void answerLater();
 
+    platform::EventLoop& loop_;
     std::function<void()> answer_;
     platform::Subscription decoding_;
     platform::Subscription answering_;

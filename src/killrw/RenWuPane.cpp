@@ -22,10 +22,11 @@ void showPlaying(platform::DisplayObject& clip, bool shown) {
 }
 }  // namespace
 
-RenWuPane::RenWuPane(const RenWuUtil& renWuUtil)
+RenWuPane::RenWuPane(const RenWuUtil& renWuUtil, platform::EventLoop& loop)
     : loadMC_(platform::ArtLibrary::create("LoadMC")),
       loadNvMC_(platform::ArtLibrary::create("LoadNvMC")),
-      renWu_(std::make_shared<RenWuXingXiangUI>(renWuUtil, [this] { loadRenWuComplete(); })) {
+      renWu_(std::make_shared<RenWuXingXiangUI>(
+          renWuUtil, [this] { loadRenWuComplete(); }, loop)) {
     setName("renWuPane");
     loadMC_->setName("LoadMC");
     loadNvMC_->setName("LoadNvMC");

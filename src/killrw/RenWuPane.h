@@ -5,6 +5,7 @@
 
 #include "killrw/RenWuXingXiangUI.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 
 namespace killrw {
@@ -13,7 +14,7 @@ namespace killrw {
 // Passes the composer's "IsChangeSuitEvent" on.
 class RenWuPane : public platform::Sprite {
 public:
-    explicit RenWuPane(const RenWuUtil& renWuUtil);
+    RenWuPane(const RenWuUtil& renWuUtil, platform::EventLoop& loop);
     std::string className() const override { return "RenWuPane"; }
 
     void createRenWu(const std::string& cdnUrl, const zado::entity::FigureParts& parts);

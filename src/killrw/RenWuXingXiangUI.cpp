@@ -38,7 +38,8 @@ bool isBodyModel(int yuanXing) {
 }  // namespace
 
 RenWuXingXiangUI::RenWuXingXiangUI(const RenWuUtil& renWuUtil,
-                                   std::function<void()> loadCompleteFunc)
+                                   std::function<void()> loadCompleteFunc,
+                                   platform::EventLoop& loop)
     : planner_(renWuUtil), loadCompleteFunc_(std::move(loadCompleteFunc)) {
     setName("renWuXingXiangUI");
     for (std::size_t model = 0; model < 2; ++model) {
@@ -50,7 +51,7 @@ RenWuXingXiangUI::RenWuXingXiangUI(const RenWuUtil& renWuUtil,
     }
     for (std::size_t i = 0; i < holders_.size(); ++i) {
         auto& holder = holders_[i];
-        holder = addChild(std::make_shared<LoadRenWuMCUI>([this] { answer(); }));
+        holder = addChild(std::make_shared<LoadRenWuMCUI>([this] { answer(); }, loop));
         holder->setName(partWordOf(static_cast<PartHolder>(i)));
         holder->setVisible(false);
     }

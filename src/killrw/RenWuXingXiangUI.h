@@ -11,6 +11,7 @@
 #include "killrw/RenWuUtil.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 
 namespace killrw {
 
@@ -23,7 +24,8 @@ public:
     static constexpr const char* IS_CHANGE_SUIT_EVENT = "IsChangeSuitEvent";
 
     // The holder must already hold the catalogue.
-    RenWuXingXiangUI(const RenWuUtil& renWuUtil, std::function<void()> loadCompleteFunc);
+    RenWuXingXiangUI(const RenWuUtil& renWuUtil, std::function<void()> loadCompleteFunc,
+                     platform::EventLoop& loop);
     std::string className() const override { return "RenWuXingXiangUI"; }
 
     // The content-server address and the descriptor less its background; returns at once.

@@ -23,7 +23,7 @@ protected:
     std::vector<int> successes;
     std::vector<int> failures;
     LoadPetResUI loader{[this](int version) { successes.push_back(version); },
-                        [this](int version) { failures.push_back(version); }};
+                        [this](int version) { failures.push_back(version); }, loop};
 };
 
 TEST_F(LoadPetResUITest, AFirstRequestDownloadsStoresDecodesAndThenAnswersAtOnce) {

@@ -57,7 +57,7 @@ protected:
         return color ? color->tint() : std::nullopt;
     }
 
-    std::shared_ptr<ZadoPetFigureMain> pet = std::make_shared<ZadoPetFigureMain>();
+    std::shared_ptr<ZadoPetFigureMain> pet = std::make_shared<ZadoPetFigureMain>(loop);
     int completeCount = 0;
     int overCount = 0;
     int64_t shownAt = 0;

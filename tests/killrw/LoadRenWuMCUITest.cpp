@@ -38,7 +38,7 @@ protected:
     platform::MemoryStores stores;
     platform::MemoryCredentialStore credentials;
     int answers = 0;
-    LoadRenWuMCUI holder{[this] { ++answers; }};
+    LoadRenWuMCUI holder{[this] { ++answers; }, loop};
 };
 
 TEST_F(LoadRenWuMCUITest, AStoredPartAnswersAfterTheCallWithoutTheNetwork) {

@@ -35,7 +35,7 @@ protected:
             list.assign(40, std::vector<double>(22, 1));
         }
         util.setRenWuLocalArr(std::make_shared<const RenWuUtil::Catalogue>(std::move(lists)));
-        pane = std::make_shared<RenWuPane>(util);
+        pane = std::make_shared<RenWuPane>(util, loop);
         changes =
             pane->addEventListener(RenWuXingXiangUI::IS_CHANGE_SUIT_EVENT, [this] { ++changed; });
     }

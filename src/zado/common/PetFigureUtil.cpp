@@ -6,7 +6,8 @@ namespace zado::common {
 
 using zado::util::DefinitionEventName;
 
-PetFigureUtil::PetFigureUtil() : pet_(std::make_shared<killpetfigure::ZadoPetFigureMain>()) {
+PetFigureUtil::PetFigureUtil(platform::EventLoop& loop)
+    : pet_(std::make_shared<killpetfigure::ZadoPetFigureMain>(loop)) {
     loadComplete_ = pet_->addEventListener(
         killpetfigure::ZadoPetFigureMain::LOAD_PET_COMPLETE_EVENT,
         [this] { dispatchEvent(DefinitionEventName::LoadPetCompleteEvent); });

@@ -5,6 +5,7 @@
 
 #include "killpetfigure/ZadoPetFigureMain.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/common/PetMotionPlayOverEvent.h"
 
@@ -15,7 +16,7 @@ namespace zado::common {
 // lastMotionPlayOver().
 class PetFigureUtil : public platform::Sprite {
 public:
-    PetFigureUtil();
+    explicit PetFigureUtil(platform::EventLoop& loop);
     std::string className() const override { return "PetFigureUtil"; }
 
     void setPetInfo(const std::string& cdnUrl, const std::string& petFigureStr) {

@@ -14,8 +14,8 @@ constexpr const char* kSavingText = "正在创建人物形象";
 
 FirstFigureRoad::FirstFigureRoad(ShellState& state, web::WebRequestPoster& poster,
                                  roles::ShellFeedback& feedback, AfterLoginSync& sync,
-                                 platform::DisplayObjectContainer& host)
-    : state_(state), poster_(poster), feedback_(feedback), sync_(sync), host_(host) {}
+                                 platform::DisplayObjectContainer& host, platform::EventLoop& loop)
+    : state_(state), poster_(poster), feedback_(feedback), sync_(sync), host_(host), loop_(loop) {}
 
 void FirstFigureRoad::showRegisterFigureUI() {
     entity::UserEntity& record = *state_.userEntity();
@@ -33,7 +33,7 @@ void FirstFigureRoad::showRegisterFigureUI() {
 
     removeRegisterFigureUI();
     screen_ = std::make_shared<ui::shell::RegisterFigureUI>(
-        state_.myUserEntity, std::make_shared<ui::wardrobe::RenWuUI>(state_.renWuUtil));
+        state_.myUserEntity, std::make_shared<ui::wardrobe::RenWuUI>(state_.renWuUtil, loop_));
     ui::shell::DialogParts::centreOnDesignArea(*screen_);
     host_.addChild(screen_);
     submitTap_ = screen_->getSubmitBtn()->onTap([this] { clickSubmitBtn(); });

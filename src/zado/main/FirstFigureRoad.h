@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/main/AfterLoginSync.h"
 #include "zado/main/ShellState.h"
@@ -25,7 +26,7 @@ public:
     // host: the container the screen is shown on, above everything it holds.
     FirstFigureRoad(ShellState& state, web::WebRequestPoster& poster,
                     roles::ShellFeedback& feedback, AfterLoginSync& sync,
-                    platform::DisplayObjectContainer& host);
+                    platform::DisplayObjectContainer& host, platform::EventLoop& loop);
 
     void showRegisterFigureUI();
     void removeRegisterFigureUI();
@@ -41,6 +42,7 @@ private:
     roles::ShellFeedback& feedback_;
     AfterLoginSync& sync_;
     platform::DisplayObjectContainer& host_;
+    platform::EventLoop& loop_;
     std::shared_ptr<ui::shell::RegisterFigureUI> screen_;
     platform::Subscription submitTap_;
 };

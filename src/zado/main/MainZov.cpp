@@ -36,7 +36,7 @@ MainZov::MainZov(Platform platform)
       afterLoginSync_(state_, poster_, *this,
                       {[this] { firstFigureRoad_.showRegisterFigureUI(); },
                        [this](const AfterLoginSync::RoomList& rooms) { defaultMap(rooms); }}),
-      firstFigureRoad_(state_, poster_, *this, afterLoginSync_, *this),
+      firstFigureRoad_(state_, poster_, *this, afterLoginSync_, *this, platform_.loop),
       loginRoad_(
           state_, poster_, *this,
           {[this] { afterLoginSync_.selectGameType(); },

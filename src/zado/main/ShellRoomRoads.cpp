@@ -26,8 +26,12 @@ ui::lobby::LobbyShellFactory lobbyShells(web::WebRequestPoster& poster,
         TableMakers::makeGpuViewHolder();
         auto makers =
             ui::lobby::ScrollPaneLobbyShell::screenMakers(poster, feedback, renWuUtil, loop);
-        makers.shop = [renWuUtil, &poster] { return ShopMaker::make(renWuUtil, poster); };
-        makers.wardrobe = [renWuUtil, &poster] { return WardrobeMaker::make(renWuUtil, poster); };
+        makers.shop = [renWuUtil, &poster, &loop] {
+            return ShopMaker::make(renWuUtil, poster, loop);
+        };
+        makers.wardrobe = [renWuUtil, &poster, &loop] {
+            return WardrobeMaker::make(renWuUtil, poster, loop);
+        };
         makers.family = community::FamilyUI::maker(poster, loop);
         makers.zadoAllPost = community::ForumUI::maker(poster, renWuUtil, "zadoAllPostUI",
                                                        community::ForumUI::kZadoAllPost, loop);

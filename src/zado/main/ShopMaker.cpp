@@ -10,12 +10,13 @@
 namespace zado::main {
 
 ui::lobby::LobbyScreenMakers::BeanOverlay ShopMaker::make(
-    std::shared_ptr<killrw::RenWuUtil> renWuUtil, web::WebRequestPoster& poster) {
+    std::shared_ptr<killrw::RenWuUtil> renWuUtil, web::WebRequestPoster& poster,
+    platform::EventLoop& loop) {
     using userplayer::DaoJuShangChengUI;
     auto shop = std::make_shared<DaoJuShangChengUI>(
         std::move(renWuUtil),
-        [](std::shared_ptr<killrw::RenWuUtil> holder) {
-            return std::make_shared<ui::shop::DaoJuShangChengPane>(std::move(holder));
+        [&loop](std::shared_ptr<killrw::RenWuUtil> holder) {
+            return std::make_shared<ui::shop::DaoJuShangChengPane>(std::move(holder), loop);
         },
         poster);
     return {shop,

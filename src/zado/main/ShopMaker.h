@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "killrw/RenWuUtil.h"
+#include "platform/loop/EventLoop.h"
 #include "zado/ui/lobby/LobbyScreenMakers.h"
 #include "zado/web/WebRequestPoster.h"
 
@@ -13,7 +14,8 @@ namespace zado::main {
 class ShopMaker {
 public:
     static ui::lobby::LobbyScreenMakers::BeanOverlay make(
-        std::shared_ptr<killrw::RenWuUtil> renWuUtil, web::WebRequestPoster& poster);
+        std::shared_ptr<killrw::RenWuUtil> renWuUtil, web::WebRequestPoster& poster,
+        platform::EventLoop& loop);
 };
 
 }  // namespace zado::main

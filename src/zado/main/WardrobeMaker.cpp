@@ -9,12 +9,13 @@
 namespace zado::main {
 
 ui::lobby::LobbyScreenMakers::BeanOverlay WardrobeMaker::make(
-    std::shared_ptr<killrw::RenWuUtil> renWuUtil, web::WebRequestPoster& poster) {
+    std::shared_ptr<killrw::RenWuUtil> renWuUtil, web::WebRequestPoster& poster,
+    platform::EventLoop& loop) {
     using userplayer::WoDeXingXiangUI;
     auto wardrobe = std::make_shared<WoDeXingXiangUI>(
         std::move(renWuUtil),
-        [](std::shared_ptr<killrw::RenWuUtil> holder) {
-            return std::make_shared<ui::wardrobe::WoDeXingXiangPane>(std::move(holder));
+        [&loop](std::shared_ptr<killrw::RenWuUtil> holder) {
+            return std::make_shared<ui::wardrobe::WoDeXingXiangPane>(std::move(holder), loop);
         },
         poster);
     return {

@@ -30,7 +30,7 @@ protected:
         holder->playActionByMotionNumber(1, motionNumber, 1);
     }
 
-    std::shared_ptr<PetFigureUtil> holder = std::make_shared<PetFigureUtil>();
+    std::shared_ptr<PetFigureUtil> holder = std::make_shared<PetFigureUtil>(loop);
     int completeCount = 0;
     int overCount = 0;
     platform::Subscription completes;

@@ -53,7 +53,7 @@ protected:
     platform::EventLoop loop{clock};
     platform::Stage stage;
     AfterLoginSync sync{state, poster, shell, {}};
-    FirstFigureRoad road{state, poster, shell, sync, stage};
+    FirstFigureRoad road{state, poster, shell, sync, stage, loop};
 };
 
 TEST_F(FirstFigureRoadTest, TheRecordIsPreparedFromTheLoginReply) {

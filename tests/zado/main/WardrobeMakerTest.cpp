@@ -30,7 +30,9 @@ protected:
         user->setTaoZhuang(-1);
         rebuildChoiceSeat([this](std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
             auto makers = ui::lobby::LobbyScreenMakers::withStandIns();
-            makers.wardrobe = [this, renWuUtil] { return WardrobeMaker::make(renWuUtil, poster); };
+            makers.wardrobe = [this, renWuUtil] {
+                return WardrobeMaker::make(renWuUtil, poster, loop);
+            };
             TableMakers::makeGpuViewHolder();
             real = std::make_shared<ui::lobby::ScrollPaneLobbyShell>(
                 std::move(renWuUtil), ChoiceSeat::gameGpuUI, std::move(makers), loop);

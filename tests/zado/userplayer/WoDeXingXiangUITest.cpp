@@ -110,8 +110,8 @@ protected:
         std::make_shared<testsupport::RecordingMessageSink>();
     std::shared_ptr<WoDeXingXiangUI> wardrobe = std::make_shared<WoDeXingXiangUI>(
         std::make_shared<killrw::RenWuUtil>(),
-        [](std::shared_ptr<killrw::RenWuUtil> holder) {
-            return std::make_shared<WoDeXingXiangPane>(std::move(holder));
+        [this](std::shared_ptr<killrw::RenWuUtil> holder) {
+            return std::make_shared<WoDeXingXiangPane>(std::move(holder), loop);
         },
         poster);
 };

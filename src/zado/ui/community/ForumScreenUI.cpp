@@ -5,7 +5,7 @@ namespace zado::ui::community {
 ForumScreenUI::ForumScreenUI(const std::string& name,
                              const std::shared_ptr<killrw::RenWuUtil>& renWuUtil,
                              platform::EventLoop& loop)
-    : postList_(std::make_shared<PostListUI>(renWuUtil)),
+    : postList_(std::make_shared<PostListUI>(renWuUtil, loop)),
       pageBar_(std::make_shared<ForumPageBar>(
           "postPageBar", ForumPageBar::Actions{[this] { raise(Events::kPageUp); },
                                                [this] { raise(Events::kPageDown); },

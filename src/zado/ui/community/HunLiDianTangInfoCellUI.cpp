@@ -21,9 +21,9 @@ constexpr double kGradeY = 22;
 }  // namespace
 
 HunLiDianTangInfoCellUI::HunLiDianTangInfoCellUI(
-    const std::shared_ptr<killrw::RenWuUtil>& renWuUtil)
-    : womenFigure_(std::make_shared<wardrobe::RenWuUI>(renWuUtil)),
-      manFigure_(std::make_shared<wardrobe::RenWuUI>(renWuUtil)),
+    const std::shared_ptr<killrw::RenWuUtil>& renWuUtil, platform::EventLoop& loop)
+    : womenFigure_(std::make_shared<wardrobe::RenWuUI>(renWuUtil, loop)),
+      manFigure_(std::make_shared<wardrobe::RenWuUI>(renWuUtil, loop)),
       womenName_(std::make_shared<ForumTextUI>(HunLiDianTangText::kUserName)),
       manName_(std::make_shared<ForumTextUI>(HunLiDianTangText::kUserName)),
       zhuFuCount_(std::make_shared<ForumTextUI>(HunLiDianTangText::kZFCount)),

@@ -5,6 +5,7 @@
 
 #include "killrw/RenWuUtil.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/QingLvInfo.h"
 #include "zado/ui/community/ForumTextUI.h"
@@ -25,7 +26,8 @@ public:
     static constexpr double kManFigureScale = 0.3;
     static constexpr const char* kNoCouple = "-1";
 
-    explicit HunLiDianTangInfoCellUI(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil);
+    HunLiDianTangInfoCellUI(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil,
+                            platform::EventLoop& loop);
     std::string className() const override { return "HunLiDianTangInfoCellUI"; }
 
     // Takes every part off; the cell shows no couple.

@@ -49,7 +49,7 @@ HunLiDianTangPane::HunLiDianTangPane(const std::shared_ptr<killrw::RenWuUtil>& r
         *root_, "GuanBiBtn", FamilyArt::kDesignWidth - kCloseSize - 4, 4,
         [this] { raise(Events::kClose); }, listening_.emplace_back(), kCloseSize, kCloseSize);
     for (std::size_t index = 0; index < kCells; ++index) {
-        auto cell = std::make_shared<HunLiDianTangInfoCellUI>(renWuUtil);
+        auto cell = std::make_shared<HunLiDianTangInfoCellUI>(renWuUtil, loop);
         cell->setPosition(kGridX + static_cast<double>(index % 2) * kColumnStep,
                           kGridY + static_cast<double>(index / 2) * kRowStep);
         root_->addChild(cell);

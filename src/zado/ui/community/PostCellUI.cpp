@@ -19,8 +19,9 @@ constexpr double kButtonX = 156;
 
 }  // namespace
 
-PostCellUI::PostCellUI(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil)
-    : figure_(std::make_shared<wardrobe::RenWuUI>(renWuUtil)) {
+PostCellUI::PostCellUI(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil,
+                       platform::EventLoop& loop)
+    : figure_(std::make_shared<wardrobe::RenWuUI>(renWuUtil, loop)) {
     FamilyArt::place(*this, "PostCellBGPic", 0, 0, kWidth, kHeight);
     addChild(title_)->setPosition(8, 3);
     addChild(content_)->setPosition(kTextX, kFigureY);
@@ -89,10 +90,11 @@ void PostCellUI::clearAll() {
     FamilyArt::takeOff(*openBtn_);
 }
 
-PostListUI::PostListUI(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil) {
+PostListUI::PostListUI(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil,
+                       platform::EventLoop& loop) {
     setName("PostListUI");
     for (std::size_t index = 0; index < kCells; ++index) {
-        auto cell = std::make_shared<PostCellUI>(renWuUtil);
+        auto cell = std::make_shared<PostCellUI>(renWuUtil, loop);
         cell->setPosition(static_cast<double>(index % 2) * kColumnStep,
                           static_cast<double>(index / 2) * kRowStep);
         addChild(cell);

@@ -8,6 +8,7 @@
 
 #include "killrw/RenWuUtil.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/FigureDescriptor.h"
 #include "zado/entity/PostInfo.h"
@@ -27,7 +28,7 @@ public:
     static constexpr double kFigureWindowWidth = 58;
     static constexpr double kFigureWindowHeight = 78;
 
-    explicit PostCellUI(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil);
+    PostCellUI(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil, platform::EventLoop& loop);
     std::string className() const override { return "PostCellUI"; }
 
     void setCDNUrl(const std::string& cdnUrl) { cdnUrl_ = cdnUrl; }
@@ -67,7 +68,7 @@ public:
     static constexpr double kColumnStep = 216;
     static constexpr double kRowStep = 113;
 
-    explicit PostListUI(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil);
+    PostListUI(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil, platform::EventLoop& loop);
     std::string className() const override { return "PostListUI"; }
 
     void setCDNUrl(const std::string& cdnUrl);

@@ -29,8 +29,9 @@ LobbyRenWuInfoUI::LobbyRenWuInfoUI(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
                                    platform::EventLoop& loop) {
     addChild(platform::ArtLibrary::create("LobbyRenWuInfoPic"));
     userName_ = addChild(placed(std::make_shared<LobbyUserNameUI>(), 35, 870));
-    renWuFigureUI_ = addChild(placed(
-        std::make_shared<wardrobe::LobbyRenWuFigureUI>(std::move(renWuUtil)), kFigureX, kFigureY));
+    renWuFigureUI_ =
+        addChild(placed(std::make_shared<wardrobe::LobbyRenWuFigureUI>(std::move(renWuUtil), loop),
+                        kFigureX, kFigureY));
     renWuFigureIndex_ = numChildren() - 1;
     changeSuit_ = renWuFigureUI_->addEventListener(
         wardrobe::LobbyRenWuFigureUI::IS_CHANGE_SUIT_EVENT,

@@ -8,7 +8,7 @@ namespace zado::ui::lobby {
 
 PaiHangBangPane::PaiHangBangPane(std::shared_ptr<killrw::RenWuUtil> renWuUtil,
                                  platform::EventLoop& loop)
-    : figurePanel_(std::make_shared<wardrobe::LobbyRenWuFigureUI>(renWuUtil)) {
+    : figurePanel_(std::make_shared<wardrobe::LobbyRenWuFigureUI>(renWuUtil, loop)) {
     background_ = addChild(platform::ArtLibrary::create("PaiHangBangBGPic"));
     for (const PaiHangBoard& board : PaiHangBoard::all()) {
         boardButtons_[board.kind] =

@@ -6,11 +6,12 @@
 
 namespace zado::ui::shell {
 
-LoadPictureUI::LoadPictureUI(std::string refusedLine)
+LoadPictureUI::LoadPictureUI(std::string refusedLine, platform::EventLoop& loop)
     : LoaderByteUI([this](const platform::Bytes& bytes, Verdict verdict) {
           showBytes(bytes, std::move(verdict));
       }),
-      refusedLine_(std::move(refusedLine)) {}
+      refusedLine_(std::move(refusedLine)),
+      decoder_(loop) {}
 
 void LoadPictureUI::showPicture(const std::string& url, const std::string& storeName) {
     removePicture();

@@ -16,7 +16,7 @@ namespace zado::ui::shell {
 // decode show nothing and write the debug line given at construction.
 class LoadPictureUI : public LoaderByteUI {
 public:
-    explicit LoadPictureUI(std::string refusedLine);
+    LoadPictureUI(std::string refusedLine, platform::EventLoop& loop);
 
     // Drops the picture shown, then fetches this one.
     void showPicture(const std::string& url, const std::string& storeName);
@@ -34,7 +34,7 @@ private:
 
     std::string refusedLine_;
     std::shared_ptr<platform::Bitmap> picture_;
-    platform::PictureDecoder decoder_{platform::EventLoop::current()};
+    platform::PictureDecoder decoder_;
     platform::Subscription decoding_;
 };
 

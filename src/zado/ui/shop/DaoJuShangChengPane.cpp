@@ -31,8 +31,10 @@ const std::array<ItemScreenParts::CategoryArt, 7>& categoryArt() {
 
 }  // namespace
 
-DaoJuShangChengPane::DaoJuShangChengPane(std::shared_ptr<killrw::RenWuUtil> /*renWuUtil*/)
-    : gender_(ArtLibrary::create("XingBieQieHuanButtonPic")),
+DaoJuShangChengPane::DaoJuShangChengPane(std::shared_ptr<killrw::RenWuUtil> /*renWuUtil*/,
+                                         platform::EventLoop& loop)
+    : loop_(loop),
+      gender_(ArtLibrary::create("XingBieQieHuanButtonPic")),
       pressedHighlight_(ArtLibrary::create("XingXiangItemPressedBGPic")),
       parts_(*this, "shop screen", "DaoJuShangChengBGPic") {
     setName("DaoJuShangChengPane");
@@ -65,11 +67,11 @@ void DaoJuShangChengPane::addCells() {
     for (int k = 0; k < util::ZadoGameConst::ITEM_MAX_COUNT; ++k) {
         const platform::Point origin =
             ItemScreenParts::cellOrigin(k, WuPinItemUI::kWidth, WuPinItemUI::kHeight);
-        auto outfit = std::make_shared<WuPinItemUI>(k);
+        auto outfit = std::make_shared<WuPinItemUI>(k, loop_);
         outfit->setPosition(origin.x, origin.y);
         listenToOutfitCell(*outfit);
         fuZhuangList_.push_back(std::move(outfit));
-        auto card = std::make_shared<PropCellUI>(k);
+        auto card = std::make_shared<PropCellUI>(k, loop_);
         card->setPosition(origin.x, origin.y);
         listenToPropCell(*card);
         propUIList_.push_back(std::move(card));

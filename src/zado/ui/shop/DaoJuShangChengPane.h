@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "killrw/RenWuUtil.h"
+#include "platform/loop/EventLoop.h"
 #include "zado/ui/shop/OpenDialogUI.h"
 #include "zado/ui/shop/PropBuyDiaUI.h"
 #include "zado/ui/shop/PropCellUI.h"
@@ -28,7 +29,7 @@ public:
     // The sub-menu goes beneath the figure panel and the category column.
     static constexpr wardrobe::ItemScreenParts::MenuPlace kMenuPlace = {160, 165, 100, 16};
 
-    explicit DaoJuShangChengPane(std::shared_ptr<killrw::RenWuUtil> renWuUtil);
+    DaoJuShangChengPane(std::shared_ptr<killrw::RenWuUtil> renWuUtil, platform::EventLoop& loop);
     std::string className() const override { return "DaoJuShangChengPane"; }
 
     void showPlayerInfo(const std::shared_ptr<platform::DisplayObject>& figure) override {
@@ -108,13 +109,14 @@ private:
     template <typename Cell>
     void removeCells(const std::vector<std::shared_ptr<Cell>>& cells);
 
+    platform::EventLoop& loop_;
     Control gender_;
     std::vector<std::shared_ptr<WuPinItemUI>> fuZhuangList_;
     std::vector<std::shared_ptr<PropCellUI>> propUIList_;
     Control pressedHighlight_;
-    std::shared_ptr<OpenDialogUI> openDialog_ = std::make_shared<OpenDialogUI>();
-    std::shared_ptr<ZengSongDialogUI> zengSongDialog_ = std::make_shared<ZengSongDialogUI>();
-    std::shared_ptr<PropBuyDiaUI> propBuyDialog_ = std::make_shared<PropBuyDiaUI>();
+    std::shared_ptr<OpenDialogUI> openDialog_ = std::make_shared<OpenDialogUI>(loop_);
+    std::shared_ptr<ZengSongDialogUI> zengSongDialog_ = std::make_shared<ZengSongDialogUI>(loop_);
+    std::shared_ptr<PropBuyDiaUI> propBuyDialog_ = std::make_shared<PropBuyDiaUI>(loop_);
     int clickedIndex_ = 0;
     int buyIndex_ = 0;
     // Last, so that its listeners go first.

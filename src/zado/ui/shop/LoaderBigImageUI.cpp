@@ -2,7 +2,8 @@
 
 namespace zado::ui::shop {
 
-LoaderBigImageUI::LoaderBigImageUI() : shell::LoadPictureUI("big item picture refused") {
+LoaderBigImageUI::LoaderBigImageUI(platform::EventLoop& loop)
+    : shell::LoadPictureUI("big item picture refused", loop) {
     setName("LoaderBigImageUI");
 }
 

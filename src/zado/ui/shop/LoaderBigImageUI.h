@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/loop/EventLoop.h"
 #include "zado/ui/shell/LoadPictureUI.h"
 
 namespace zado::ui::shop {
@@ -12,7 +13,7 @@ class LoaderBigImageUI : public shell::LoadPictureUI {
 public:
     static constexpr double kNoSize = -1;
 
-    LoaderBigImageUI();
+    explicit LoaderBigImageUI(platform::EventLoop& loop);
     std::string className() const override { return "LoaderBigImageUI"; }
 
     void setSize(double imgWidth, double imgHeight);

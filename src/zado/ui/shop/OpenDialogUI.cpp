@@ -9,8 +9,8 @@ constexpr double kLabelSize = 20;
 
 }  // namespace
 
-OpenDialogUI::OpenDialogUI()
-    : ShopDialogUI("OpenDialogUI", "GouMaiBGPic"),
+OpenDialogUI::OpenDialogUI(platform::EventLoop& loop)
+    : ShopDialogUI("OpenDialogUI", "GouMaiBGPic", loop),
       jiaGe_(label(kLabelWidth, kLabelHeight, kLabelSize)) {
     picture_->setScale(kPictureScaleX, kPictureScaleY);
     place(*jiaGe_, kOptionsX, kOptionsY);

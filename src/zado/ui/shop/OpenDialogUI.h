@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/loop/EventLoop.h"
 #include "zado/entity/GameItemsEntity.h"
 #include "zado/ui/shop/ShopDialogUI.h"
 
@@ -16,7 +17,7 @@ public:
     static constexpr double kPictureScaleX = 1.97;
     static constexpr double kPictureScaleY = 1.96;
 
-    OpenDialogUI();
+    explicit OpenDialogUI(platform::EventLoop& loop);
     std::string className() const override { return "OpenDialogUI"; }
 
     // Fills the dialog for the item; an item of id 0 changes nothing but the id.

@@ -28,7 +28,8 @@ std::shared_ptr<platform::TextField> detailField() {
 
 }  // namespace
 
-PropBuyDiaUI::PropBuyDiaUI() : ShopDialogUI("PropBuyDiaUI", "GouMaiBGPic"), detail_(detailField()) {
+PropBuyDiaUI::PropBuyDiaUI(platform::EventLoop& loop)
+    : ShopDialogUI("PropBuyDiaUI", "GouMaiBGPic", loop), detail_(detailField()) {
     picture_->setSize(kPictureWidth, kPictureHeight);
     place(*newName_, kNameX, kNewNameY);
     place(*detail_, kNameX, kBelowOptionsY);

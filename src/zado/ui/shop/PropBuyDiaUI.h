@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/PropItemsEntity.h"
 #include "zado/ui/shop/NewNameTextUI.h"
@@ -27,7 +28,7 @@ public:
     static inline const std::string RENAME_DETAIL =
         "在空白框内输入新用户名点击确定即时更新在本游戏中的名字。";
 
-    PropBuyDiaUI();
+    explicit PropBuyDiaUI(platform::EventLoop& loop);
     std::string className() const override { return "PropBuyDiaUI"; }
 
     // Fills the dialog for the card; a card of id 0 or below leaves it empty.

@@ -4,7 +4,8 @@
 
 namespace zado::ui::shop {
 
-PropCellUI::PropCellUI(int index) : ShopCellUI(index, "PropCellUI" + std::to_string(index)) {
+PropCellUI::PropCellUI(int index, platform::EventLoop& loop)
+    : ShopCellUI(index, "PropCellUI" + std::to_string(index), loop) {
     taps_.push_back(getWuPinPic()->onTap([this] { dispatchEvent(Events::kPropSImg); }));
     taps_.push_back(getGouMaiBtn()->onTap([this] {
         buyIndex_ = getGouMaiBtn()->getIndex();

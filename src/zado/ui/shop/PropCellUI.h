@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/shop/ShopCellUI.h"
 
@@ -19,7 +20,7 @@ public:
         static inline const std::string kBuyProp = "clickBuyPropBtn";
     };
 
-    explicit PropCellUI(int index);
+    PropCellUI(int index, platform::EventLoop& loop);
     std::string className() const override { return "PropCellUI"; }
 
     // Shows the card and asks for its picture.

@@ -2,8 +2,8 @@
 
 namespace zado::ui::shop {
 
-ShopCellUI::ShopCellUI(int index, const std::string& name)
-    : wardrobe::ItemCellUI(index, name), gouMai_(std::make_shared<GouMaiBtnUI>(index)) {
+ShopCellUI::ShopCellUI(int index, const std::string& name, platform::EventLoop& loop)
+    : wardrobe::ItemCellUI(index, name, loop), gouMai_(std::make_shared<GouMaiBtnUI>(index)) {
     gouMai_->setPosition(kBuyX, kBuyY);
     tip_->setPosition(kTipX, kTipY);
     // The tip shows while a finger is held on the picture: the finger's tap still reaches

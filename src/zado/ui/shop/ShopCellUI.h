@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/loop/EventLoop.h"
 #include "zado/ui/shop/GouMaiBtnUI.h"
 #include "zado/ui/shop/WuPinShuoMingDiaUI.h"
 #include "zado/ui/wardrobe/ItemCellUI.h"
@@ -19,7 +20,7 @@ public:
     static constexpr double kTipX = 80;
     static constexpr double kTipY = 10;
 
-    ShopCellUI(int index, const std::string& name);
+    ShopCellUI(int index, const std::string& name, platform::EventLoop& loop);
 
     const std::shared_ptr<GouMaiBtnUI>& getGouMaiBtn() const { return gouMai_; }
     const std::shared_ptr<WuPinShuoMingDiaUI>& shuoMingTip() const { return tip_; }

@@ -24,8 +24,10 @@ std::string price(double value) {
 
 }  // namespace
 
-ShopDialogUI::ShopDialogUI(const std::string& name, const char* backgroundSymbol)
+ShopDialogUI::ShopDialogUI(const std::string& name, const char* backgroundSymbol,
+                           platform::EventLoop& loop)
     : background_(platform::ArtLibrary::create(backgroundSymbol)),
+      picture_(std::make_shared<LoaderBigImageUI>(loop)),
       name_(shell::DialogParts::lineText(kNameColour, kNameSize, platform::TextAlign::Center,
                                          kNameWidth, kNameHeight)),
       confirm_(platform::ArtLibrary::create("ConfirmBtn")),

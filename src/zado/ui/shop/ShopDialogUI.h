@@ -7,6 +7,7 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "zado/entity/GameItemsEntity.h"
 #include "zado/entity/WuPinPicture.h"
 #include "zado/ui/shell/TransparentShelterUI.h"
@@ -51,7 +52,7 @@ protected:
 
     // The parts built and placed relative to the background; name and buttons named after
     // the dialog.
-    ShopDialogUI(const std::string& name, const char* backgroundSymbol);
+    ShopDialogUI(const std::string& name, const char* backgroundSymbol, platform::EventLoop& loop);
 
     // The view at that offset from the background's top left corner.
     void place(platform::DisplayObject& view, double dx, double dy) const;
@@ -74,7 +75,7 @@ protected:
     std::shared_ptr<shell::TransparentShelterUI> shelter_ =
         std::make_shared<shell::TransparentShelterUI>();
     std::shared_ptr<platform::DisplayObject> background_;
-    std::shared_ptr<LoaderBigImageUI> picture_ = std::make_shared<LoaderBigImageUI>();
+    std::shared_ptr<LoaderBigImageUI> picture_;
     std::shared_ptr<platform::TextField> name_;
     std::shared_ptr<platform::DisplayObject> confirm_;
     std::shared_ptr<platform::DisplayObject> cancel_;

@@ -4,8 +4,8 @@
 
 namespace zado::ui::shop {
 
-WuPinItemUI::WuPinItemUI(int index)
-    : ShopCellUI(index, "WuPinItemUI" + std::to_string(index)),
+WuPinItemUI::WuPinItemUI(int index, platform::EventLoop& loop)
+    : ShopCellUI(index, "WuPinItemUI" + std::to_string(index), loop),
       zengSong_(std::make_shared<ZengSongBtnUI>(index)) {
     zengSong_->setPosition(kGiveX, kGiveY);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/loop/EventLoop.h"
 #include "zado/ui/shop/ShopCellUI.h"
 #include "zado/ui/shop/ZengSongBtnUI.h"
 
@@ -17,7 +18,7 @@ public:
     static constexpr double kGiveX = 23;
     static constexpr double kGiveY = 100;
 
-    explicit WuPinItemUI(int index);
+    WuPinItemUI(int index, platform::EventLoop& loop);
     std::string className() const override { return "WuPinItemUI"; }
 
     // Shows the record and asks for its picture.

@@ -2,8 +2,8 @@
 
 namespace zado::ui::shop {
 
-ZengSongDialogUI::ZengSongDialogUI()
-    : ShopDialogUI("ZengSongDialogUI", "ZengSongBGPic"),
+ZengSongDialogUI::ZengSongDialogUI(platform::EventLoop& loop)
+    : ShopDialogUI("ZengSongDialogUI", "ZengSongBGPic", loop),
       userName_(inputField("DialogUserNameUI", kNameFieldWidth, kNameChars)) {
     place(*userName_, kOptionsX, kBelowOptionsY);
     placeButtons();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/loop/EventLoop.h"
 #include "zado/entity/GameItemsEntity.h"
 #include "zado/ui/shop/ShopDialogUI.h"
 
@@ -18,7 +19,7 @@ public:
     static constexpr double kNameFieldWidth = 222;
     static constexpr double kNameFieldHeight = 30;
 
-    ZengSongDialogUI();
+    explicit ZengSongDialogUI(platform::EventLoop& loop);
     std::string className() const override { return "ZengSongDialogUI"; }
 
     // Fills the dialog for the item; an item of id 0 changes nothing but the id.

@@ -2,7 +2,8 @@
 
 namespace zado::ui::table {
 
-LoadGameRenWuSBGUI::LoadGameRenWuSBGUI() : LoadPictureUI("seat background refused") {
+LoadGameRenWuSBGUI::LoadGameRenWuSBGUI(platform::EventLoop& loop)
+    : LoadPictureUI("seat background refused", loop) {
     setVisible(false);
     setCacheAsBitmap(true);
 }

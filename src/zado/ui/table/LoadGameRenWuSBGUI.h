@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/loop/EventLoop.h"
 #include "zado/ui/shell/LoadPictureUI.h"
 
 namespace zado::ui::table {
@@ -11,7 +12,7 @@ namespace zado::ui::table {
 // corner.
 class LoadGameRenWuSBGUI : public shell::LoadPictureUI {
 public:
-    LoadGameRenWuSBGUI();
+    explicit LoadGameRenWuSBGUI(platform::EventLoop& loop);
     std::string className() const override { return "LoadGameRenWuSBGUI"; }
 
     void showRenWuBG(const std::string& url, const std::string& storeName);

@@ -135,7 +135,7 @@ private:
     int siWang_ = 0;
 
     std::shared_ptr<ChairBGUI> chairBG_;
-    std::shared_ptr<LoadGameRenWuSBGUI> renWuBG_ = std::make_shared<LoadGameRenWuSBGUI>();
+    std::shared_ptr<LoadGameRenWuSBGUI> renWuBG_;
     std::shared_ptr<platform::DisplayObject> renWuMask_;
     std::shared_ptr<wardrobe::RenWuUI> renWu_;
     std::shared_ptr<shell::GradeIconUI> grade_ = std::make_shared<shell::GradeIconUI>();

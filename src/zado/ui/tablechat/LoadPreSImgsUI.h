@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/loop/EventLoop.h"
 #include "zado/ui/shell/LoadPictureUI.h"
 
 namespace zado::ui::tablechat {
@@ -10,7 +11,9 @@ namespace zado::ui::tablechat {
 // picture.
 class LoadPreSImgsUI : public shell::LoadPictureUI {
 public:
-    LoadPreSImgsUI() : LoadPictureUI("礼物不存在！") { setName("loadPreSImgsUI"); }
+    explicit LoadPreSImgsUI(platform::EventLoop& loop) : LoadPictureUI("礼物不存在！", loop) {
+        setName("loadPreSImgsUI");
+    }
     std::string className() const override { return "LoadPreSImgsUI"; }
 
     void showPreSImgs(const std::string& address, const std::string& storeName) {

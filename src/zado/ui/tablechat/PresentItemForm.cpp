@@ -12,7 +12,7 @@ PresentItemForm::PresentItemForm(platform::EventLoop& loop)
     setName("presentItemForm");
     addChild(scrollBox_);
     for (std::size_t index = 0; index < kKeys.size(); ++index) {
-        auto pane = std::make_shared<PresentListPane>(std::string(kKeys[index]));
+        auto pane = std::make_shared<PresentListPane>(std::string(kKeys[index]), loop);
         taps_.push_back(pane->addEventListener(kClickBtnP, [this, raw = pane.get()] {
             clickIndex_ = raw->getClickIndex();
             select(&raw->selection());

@@ -15,10 +15,11 @@ constexpr double kNameY = 30;
 
 }  // namespace
 
-PresentItemUI::PresentItemUI(int index)
+PresentItemUI::PresentItemUI(int index, platform::EventLoop& loop)
     : index_(index),
       plain_(platform::ArtLibrary::create("PresentCellBGPic")),
-      selected_(platform::ArtLibrary::create("SelectPresentPic")) {
+      selected_(platform::ArtLibrary::create("SelectPresentPic")),
+      thumbnail_(std::make_shared<LoadPreSImgsUI>(loop)) {
     setName("presentItemUI" + std::to_string(index));
     setMouseChildren(false);
     thumbnail_->setPosition(kThumbnailX, kThumbnailY);

@@ -5,6 +5,7 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "zado/entity/PresentItemsEntity.h"
 #include "zado/ui/tablechat/LineTextUI.h"
 #include "zado/ui/tablechat/LoadPreSImgsUI.h"
@@ -14,7 +15,7 @@ namespace zado::ui::tablechat {
 // One gift of the gift grid: its plain or selected background, its thumbnail and its name.
 class PresentItemUI : public platform::Sprite {
 public:
-    explicit PresentItemUI(int index);
+    PresentItemUI(int index, platform::EventLoop& loop);
     std::string className() const override { return "PresentItemUI"; }
 
     // Takes the gift's values and starts its thumbnail from the content server.
@@ -36,7 +37,7 @@ private:
     entity::PresentItemsEntity present_;
     std::shared_ptr<platform::DisplayObject> plain_;
     std::shared_ptr<platform::DisplayObject> selected_;
-    std::shared_ptr<LoadPreSImgsUI> thumbnail_ = std::make_shared<LoadPreSImgsUI>();
+    std::shared_ptr<LoadPreSImgsUI> thumbnail_;
     std::shared_ptr<PresentItemNameText> name_ = std::make_shared<PresentItemNameText>();
 };
 

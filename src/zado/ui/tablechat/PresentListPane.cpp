@@ -13,7 +13,7 @@ constexpr std::size_t kColumns = 2;
 
 }  // namespace
 
-PresentListPane::PresentListPane(std::string key) {
+PresentListPane::PresentListPane(std::string key, platform::EventLoop& loop) : loop_(loop) {
     setName("presentListPane_" + key);
 }
 
@@ -22,7 +22,7 @@ void PresentListPane::initPresentUIList(const std::vector<entity::PresentItemsEn
     cellUIList_.clear();
     taps_.clear();
     for (std::size_t index = 0; index < presents.size(); ++index) {
-        auto cell = std::make_shared<PresentItemUI>(static_cast<int>(index));
+        auto cell = std::make_shared<PresentItemUI>(static_cast<int>(index), loop_);
         cell->setPosition(kCellLeft + kColumnStep * static_cast<double>(index % kColumns),
                           kCellTop + kRowStep * static_cast<double>(index / kColumns));
         addChild(cell);

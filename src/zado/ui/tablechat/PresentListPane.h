@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/entity/PresentItemsEntity.h"
 #include "zado/ui/tablechat/PresentItemUI.h"
@@ -19,7 +20,7 @@ class PresentListPane : public platform::Sprite {
 public:
     static constexpr std::string_view kClickBtnP = "clickBtnP";
 
-    explicit PresentListPane(std::string key);
+    PresentListPane(std::string key, platform::EventLoop& loop);
     std::string className() const override { return "PresentListPane"; }
 
     // New cells, one per gift, on the pane at once; the cells shown before stay until
@@ -39,6 +40,7 @@ public:
     const std::vector<std::shared_ptr<PresentItemUI>>& cells() const { return nowUIList_; }
 
 private:
+    platform::EventLoop& loop_;
     void pick(std::size_t index);
 
     std::vector<std::shared_ptr<PresentItemUI>> cellUIList_;

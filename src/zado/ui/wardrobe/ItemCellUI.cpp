@@ -4,9 +4,9 @@
 
 namespace zado::ui::wardrobe {
 
-ItemCellUI::ItemCellUI(int index, const std::string& name)
+ItemCellUI::ItemCellUI(int index, const std::string& name, platform::EventLoop& loop)
     : background_(platform::ArtLibrary::create("XingXiangItemBGPic")),
-      wuPinPic_(std::make_shared<LoaderPicturesUI>(index)),
+      wuPinPic_(std::make_shared<LoaderPicturesUI>(index, loop)),
       name_(std::make_shared<WuPinMingChengUI>()) {
     setName(name);
     background_->setWidth(kWidth);

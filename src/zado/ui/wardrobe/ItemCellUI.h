@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "zado/entity/WuPinPicture.h"
 #include "zado/ui/wardrobe/LoaderPicturesUI.h"
 #include "zado/ui/wardrobe/WuPinMingChengUI.h"
@@ -27,7 +28,7 @@ public:
     static constexpr double kNameY = 7;
 
     // The picture view takes the cell's index.
-    ItemCellUI(int index, const std::string& name);
+    ItemCellUI(int index, const std::string& name, platform::EventLoop& loop);
 
     // The empty look: only the background; what the cell holds keeps its values.
     void removeAllPic();

@@ -2,7 +2,8 @@
 
 namespace zado::ui::wardrobe {
 
-LoadLobbyRenWuBGUI::LoadLobbyRenWuBGUI() : LoadPictureUI("figure background refused") {
+LoadLobbyRenWuBGUI::LoadLobbyRenWuBGUI(platform::EventLoop& loop)
+    : LoadPictureUI("figure background refused", loop) {
     setName("loadLobbyRenWuBGUI");
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/loop/EventLoop.h"
 #include "zado/ui/shell/LoadPictureUI.h"
 
 namespace zado::ui::wardrobe {
@@ -18,7 +19,7 @@ public:
         kReloadAlways = 2,
     };
 
-    LoadLobbyRenWuBGUI();
+    explicit LoadLobbyRenWuBGUI(platform::EventLoop& loop);
     std::string className() const override { return "LoadLobbyRenWuBGUI"; }
 
     // A changed address is always loaded; the same one again only with flag 1 or 2.

@@ -2,8 +2,8 @@
 
 namespace zado::ui::wardrobe {
 
-LoaderPicturesUI::LoaderPicturesUI(int index)
-    : shell::LoadPictureUI("item picture refused"), index_(index) {
+LoaderPicturesUI::LoaderPicturesUI(int index, platform::EventLoop& loop)
+    : shell::LoadPictureUI("item picture refused", loop), index_(index) {
     setButtonMode(true);
 }
 

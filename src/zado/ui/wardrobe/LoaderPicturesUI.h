@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/loop/EventLoop.h"
 #include "zado/ui/shell/LoadPictureUI.h"
 
 namespace zado::ui::wardrobe {
@@ -13,7 +14,7 @@ namespace zado::ui::wardrobe {
 // are dropped from the store, so that the next request downloads them anew.
 class LoaderPicturesUI : public shell::LoadPictureUI {
 public:
-    explicit LoaderPicturesUI(int index);
+    LoaderPicturesUI(int index, platform::EventLoop& loop);
     std::string className() const override { return "LoaderPicturesUI"; }
 
     void showPictures(const std::string& url, const std::string& storeName) {

@@ -11,12 +11,13 @@ constexpr double kVipX = 8;
 constexpr double kVipY = 94;
 }  // namespace
 
-LobbyRenWuFigureUI::LobbyRenWuFigureUI(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil)
-    : bgLoader_(std::make_shared<LoadLobbyRenWuBGUI>()),
+LobbyRenWuFigureUI::LobbyRenWuFigureUI(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil,
+                                       platform::EventLoop& loop)
+    : bgLoader_(std::make_shared<LoadLobbyRenWuBGUI>(loop)),
       defaultBackground_(platform::ArtLibrary::create("RenWuBGNormalPic")),
       mask_(platform::ArtLibrary::create("RenWuBGMaskMC")),
-      renWuUI_(std::make_shared<RenWuUI>(renWuUtil)),
-      petHolder_(std::make_shared<PetFigureHolder>()),
+      renWuUI_(std::make_shared<RenWuUI>(renWuUtil, loop)),
+      petHolder_(std::make_shared<PetFigureHolder>(loop)),
       vip_(platform::ArtLibrary::create("VipIconPic")) {
     setName("lobbyRenWuFigureUI");
     bgLoader_->setScale(kBackgroundScale, kBackgroundScale);

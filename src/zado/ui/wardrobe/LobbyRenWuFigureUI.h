@@ -5,6 +5,7 @@
 
 #include "killrw/RenWuUtil.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/wardrobe/LoadLobbyRenWuBGUI.h"
 #include "zado/ui/wardrobe/PetFigureHolder.h"
@@ -26,7 +27,8 @@ public:
     static constexpr double kFigureScale = 2.4;
     static constexpr double kBackgroundScale = 1.71;
 
-    explicit LobbyRenWuFigureUI(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil);
+    LobbyRenWuFigureUI(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil,
+                       platform::EventLoop& loop);
     std::string className() const override { return "LobbyRenWuFigureUI"; }
 
     // loadFlag as LoadLobbyRenWuBGUI takes it. No address or a negative id shows the built-in

@@ -4,7 +4,8 @@
 
 namespace zado::ui::wardrobe {
 
-PetFigureHolder::PetFigureHolder() : petView_(std::make_shared<common::PetFigureUtil>()) {
+PetFigureHolder::PetFigureHolder(platform::EventLoop& loop)
+    : petView_(std::make_shared<common::PetFigureUtil>(loop)) {
     setName("petHolder");
     setVisible(false);
     addChild(petView_);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/common/PetFigureUtil.h"
 
@@ -13,7 +14,7 @@ namespace zado::ui::wardrobe {
 // the pet reports loaded until it is removed.
 class PetFigureHolder : public platform::Sprite {
 public:
-    PetFigureHolder();
+    explicit PetFigureHolder(platform::EventLoop& loop);
     std::string className() const override { return "PetFigureHolder"; }
 
     void setPetLocal(double x = 0, double y = 0) { setPosition(x, y); }

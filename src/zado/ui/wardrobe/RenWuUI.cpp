@@ -2,9 +2,10 @@
 
 namespace zado::ui::wardrobe {
 
-RenWuUI::RenWuUI(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil)
-    : petHolder_(std::make_shared<PetFigureHolder>()),
-      renWu_(std::make_shared<killrw::RenWuPane>(renWuUtil ? *renWuUtil : killrw::RenWuUtil{})) {
+RenWuUI::RenWuUI(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil, platform::EventLoop& loop)
+    : petHolder_(std::make_shared<PetFigureHolder>(loop)),
+      renWu_(
+          std::make_shared<killrw::RenWuPane>(renWuUtil ? *renWuUtil : killrw::RenWuUtil{}, loop)) {
     setName("renWuUI");
     addChild(petHolder_);
     // A figure is a picture: taps go through it to whatever lies beneath.

@@ -6,6 +6,7 @@
 #include "killrw/RenWuPane.h"
 #include "killrw/RenWuUtil.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "zado/ui/shell/FigureView.h"
 #include "zado/ui/wardrobe/PetFigureHolder.h"
@@ -21,7 +22,7 @@ public:
         killrw::RenWuXingXiangUI::IS_CHANGE_SUIT_EVENT;
     using Parts = entity::FigureParts;
 
-    explicit RenWuUI(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil);
+    RenWuUI(const std::shared_ptr<killrw::RenWuUtil>& renWuUtil, platform::EventLoop& loop);
     std::string className() const override { return "RenWuUI"; }
 
     void asBitmap() { renWu_->setCacheAsBitmap(true); }

@@ -27,8 +27,10 @@ const std::array<ItemScreenParts::CategoryArt, 6>& categoryArt() {
 
 }  // namespace
 
-WoDeXingXiangPane::WoDeXingXiangPane(std::shared_ptr<killrw::RenWuUtil> /*renWuUtil*/)
-    : save_(ArtLibrary::create("BaoCunXingXiangButtonPic")),
+WoDeXingXiangPane::WoDeXingXiangPane(std::shared_ptr<killrw::RenWuUtil> /*renWuUtil*/,
+                                     platform::EventLoop& loop)
+    : loop_(loop),
+      save_(ArtLibrary::create("BaoCunXingXiangButtonPic")),
       pressedFrame_(ArtLibrary::create("XingXiangItemPressedBGPic")),
       parts_(*this, "wardrobe screen", "WoDeXingXiangBGPic") {
     setName("WoDeXingXiangPane");
@@ -49,7 +51,7 @@ WoDeXingXiangPane::WoDeXingXiangPane(std::shared_ptr<killrw::RenWuUtil> /*renWuU
 
 void WoDeXingXiangPane::addCells() {
     for (int k = 0; k < ZadoGameConst::ITEM_MAX_COUNT; ++k) {
-        auto cell = std::make_shared<XingXiangItemUI>(k);
+        auto cell = std::make_shared<XingXiangItemUI>(k, loop_);
         const platform::Point origin =
             ItemScreenParts::cellOrigin(k, XingXiangItemUI::kWidth, XingXiangItemUI::kHeight);
         cell->setPosition(origin.x, origin.y);

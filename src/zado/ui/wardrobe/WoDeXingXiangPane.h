@@ -7,6 +7,7 @@
 
 #include "killrw/RenWuUtil.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "zado/ui/shell/PostGoPageConutTextUI.h"
 #include "zado/ui/wardrobe/ChildMenuUI.h"
 #include "zado/ui/wardrobe/ItemScreenParts.h"
@@ -28,7 +29,7 @@ public:
     // The sub-menu goes directly above the borrowed figure, beneath the category column.
     static constexpr ItemScreenParts::MenuPlace kMenuPlace = {100, 142, 82, 18};
 
-    explicit WoDeXingXiangPane(std::shared_ptr<killrw::RenWuUtil> renWuUtil);
+    WoDeXingXiangPane(std::shared_ptr<killrw::RenWuUtil> renWuUtil, platform::EventLoop& loop);
     std::string className() const override { return "WoDeXingXiangPane"; }
 
     void showPlayerInfo(const std::shared_ptr<platform::DisplayObject>& figure) override;
@@ -64,6 +65,7 @@ private:
     void addCells();
     void tapCell(std::size_t index);
 
+    platform::EventLoop& loop_;
     Control save_;
     std::vector<std::shared_ptr<XingXiangItemUI>> cells_;
     Control pressedFrame_;

@@ -5,8 +5,8 @@
 
 namespace zado::ui::wardrobe {
 
-XingXiangItemUI::XingXiangItemUI(int index)
-    : ItemCellUI(index, "XingXiangItemUI" + std::to_string(index)),
+XingXiangItemUI::XingXiangItemUI(int index, platform::EventLoop& loop)
+    : ItemCellUI(index, "XingXiangItemUI" + std::to_string(index), loop),
       miaoShuBG_(platform::ArtLibrary::create("MiaoShuBGPic")),
       miaoShu_(std::make_shared<WuPinMiaoShuUI>()),
       qiXian_(std::make_shared<WuPinQiXianUI>()) {

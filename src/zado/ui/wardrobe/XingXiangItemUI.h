@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/loop/EventLoop.h"
 #include "zado/ui/wardrobe/ItemCellUI.h"
 #include "zado/ui/wardrobe/WuPinMiaoShuUI.h"
 #include "zado/ui/wardrobe/WuPinQiXianUI.h"
@@ -29,7 +30,7 @@ public:
         std::string itemDate;
     };
 
-    explicit XingXiangItemUI(int index);
+    XingXiangItemUI(int index, platform::EventLoop& loop);
     std::string className() const override { return "XingXiangItemUI"; }
 
     // Shows the item's picture and name; an item of id 0, or of an unknown type, shows no

@@ -93,7 +93,7 @@ protected:
 
     platform::ScriptedHttpClient pictures;
     std::shared_ptr<DaoJuShangChengPane> pane =
-        std::make_shared<DaoJuShangChengPane>(std::make_shared<killrw::RenWuUtil>());
+        std::make_shared<DaoJuShangChengPane>(std::make_shared<killrw::RenWuUtil>(), loop);
     std::vector<GameItemsEntity> outfits;
     std::vector<PropItemsEntity> cards;
     std::vector<std::string> raised;
@@ -359,7 +359,7 @@ TEST_F(DaoJuShangChengPaneTest, DeviceVariantScreensUseTheDevicePixelArrowsScale
         ZadoGameConst::SCREEN_TYPE = c.screen;
         ZadoGameConst::SIZE_X_IOS = 0.5;
         ZadoGameConst::SIZE_Y_IOS = 0.5;
-        DaoJuShangChengPane pane(std::make_shared<killrw::RenWuUtil>());
+        DaoJuShangChengPane pane(std::make_shared<killrw::RenWuUtil>(), loop);
         for (const auto& arrow : {pane.getLButtonPic(), pane.getRButtonPic()}) {
             EXPECT_DOUBLE_EQ(arrow->scaleX(), c.scale);
             EXPECT_DOUBLE_EQ(arrow->scaleY(), c.scale);

@@ -51,8 +51,8 @@ protected:
 };
 
 TEST_F(ShopCellsTest, CellsAskForTheirPicturesByTypeModelAndNumberOrCardId) {
-    WuPinItemUI outfit(3);
-    PropCellUI card(4);
+    WuPinItemUI outfit(3, loop);
+    PropCellUI card(4, loop);
     outfit.setWuPin(11, "yifu", 1, 5, "长裙", kCdn, "");
     card.setProp(kCdn, 3, "道具卡", 0, 100, 0, 0, "");
     ASSERT_EQ(http.requestCount(), 2u);
@@ -78,7 +78,7 @@ TEST_F(ShopCellsTest, CellsAskForTheirPicturesByTypeModelAndNumberOrCardId) {
 TEST_F(ShopCellsTest, RefillingACellTakesTheOldPartsOffAndAStoredPictureNeedsNoDownload) {
     const std::string png = pngBytes();
     SaveData::saveZadoGameResource("WuPin_yifu15.png", platform::Bytes(png.begin(), png.end()));
-    WuPinItemUI outfit(0);
+    WuPinItemUI outfit(0, loop);
     outfit.setWuPin(11, "yifu", 1, 5, "长裙", kCdn, "裙子");
     outfit.showWuPinShuoMingDiaUI("裙子");
     EXPECT_EQ(outfit.getWuPinShuoMingDiaUI()->getUIText(), "裙子");
@@ -98,7 +98,7 @@ TEST_F(ShopCellsTest, RefillingACellTakesTheOldPartsOffAndAStoredPictureNeedsNoD
 }
 
 TEST_F(ShopCellsTest, TheLaterOfTwoRequestsIsShownAndUndecodableBytesLeaveTheStore) {
-    WuPinItemUI outfit(0);
+    WuPinItemUI outfit(0, loop);
     outfit.setWuPin(11, "yifu", 1, 5, "长裙", kCdn, "");
     outfit.setWuPin(12, "kuzi", 1, 2, "短裤", kCdn, "");
     ASSERT_EQ(http.requestCount(), 2u);
@@ -117,8 +117,8 @@ TEST_F(ShopCellsTest, TheLaterOfTwoRequestsIsShownAndUndecodableBytesLeaveTheSto
 }
 
 TEST_F(ShopCellsTest, TheBigPictureTakesTheRequestedSizeOrKeepsItsOwn) {
-    LoaderBigImageUI sized;
-    LoaderBigImageUI own;
+    LoaderBigImageUI sized{loop};
+    LoaderBigImageUI own{loop};
     sized.setSize(258, 370);
     sized.showBigImage("http://cdn/a.jpg", "BigImg_a.jpg");
     own.showBigImage("http://cdn/b.jpg", "BigImg_b.jpg");

@@ -79,8 +79,8 @@ TEST_F(ShopDialogsTest, TheBuyAndGiveDialogsOfferThePricesBelowTheLimitAndSilver
         {"silver only", priced(3, 99999999, 100000000, 30, 70), {"4:7天-30银豆", "5:30天-70银豆"}},
         {"NaN and the limit", priced(4, kNaN, 99999999, 99999999, -5), {}},
     };
-    OpenDialogUI buy;
-    ZengSongDialogUI give;
+    OpenDialogUI buy{loop};
+    ZengSongDialogUI give{loop};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         buy.showGouMaiDialog(c.item, "http://cdn");
@@ -103,7 +103,7 @@ TEST_F(ShopDialogsTest, TheBuyAndGiveDialogsOfferThePricesBelowTheLimitAndSilver
 }
 
 TEST_F(ShopDialogsTest, ATappedRowIsTheOnlyChosenOneAndATapAgainChangesNothing) {
-    auto buy = std::make_shared<OpenDialogUI>();
+    auto buy = std::make_shared<OpenDialogUI>(loop);
     stage.addChild(buy);
     buy->showGouMaiDialog(priced(1, 100, 250, 40, 0), "http://cdn");
     const auto& rows = buy->options().rows();
@@ -119,7 +119,7 @@ TEST_F(ShopDialogsTest, ATappedRowIsTheOnlyChosenOneAndATapAgainChangesNothing) 
 }
 
 TEST_F(ShopDialogsTest, AnItemOfIdZeroChangesOnlyTheIdAndTheGiveDialogKeepsTheReceiver) {
-    ZengSongDialogUI give;
+    ZengSongDialogUI give{loop};
     give.showZengSongDialog(priced(7, 100, 250, 0, 0), "http://cdn");
     give.setUserNameText("bob");
     give.showZengSongDialog(priced(0, 1, 2, 3, 4), "http://cdn");
@@ -131,7 +131,7 @@ TEST_F(ShopDialogsTest, AnItemOfIdZeroChangesOnlyTheIdAndTheGiveDialogKeepsTheRe
 }
 
 TEST_F(ShopDialogsTest, ThePropCardDialogFollowsTheCardsTypeAndId) {
-    PropBuyDiaUI dialog;
+    PropBuyDiaUI dialog{loop};
     struct Case {
         const char* what;
         PropItemsEntity card;
@@ -189,8 +189,8 @@ TEST_F(ShopDialogsTest, ThePropCardDialogFollowsTheCardsTypeAndId) {
 }
 
 TEST_F(ShopDialogsTest, TheDialogsAskForTheirBigPicturesByTypeModelAndNumberOrByCardId) {
-    OpenDialogUI buy;
-    PropBuyDiaUI card;
+    OpenDialogUI buy{loop};
+    PropBuyDiaUI card{loop};
     buy.showGouMaiDialog(priced(1, 100, 0, 0, 0), "http://cdn");
     card.showPropBuyDiaUI(propCard(3, 0, 100, 0, "道具卡", ""), "http://cdn");
     auto unknown = priced(2, 100, 0, 0, 0);

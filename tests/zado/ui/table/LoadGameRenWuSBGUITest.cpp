@@ -52,7 +52,7 @@ protected:
     platform::ScriptedHttpClient http;
     platform::MemoryStores stores;
     platform::MemoryCredentialStore credentials;
-    LoadGameRenWuSBGUI background;
+    LoadGameRenWuSBGUI background{loop};
 };
 
 TEST_F(LoadGameRenWuSBGUITest, AStoredPictureShowsWithoutADownload) {

@@ -34,7 +34,7 @@ protected:
     platform::ScriptedHttpClient http;
     platform::MemoryStores stores;
     platform::MemoryCredentialStore credentials;
-    LobbyRenWuFigureUI panel{std::make_shared<killrw::RenWuUtil>()};
+    LobbyRenWuFigureUI panel{std::make_shared<killrw::RenWuUtil>(), loop};
     int changed = 0;
     platform::Subscription changes;
 };
@@ -114,7 +114,7 @@ TEST_F(LobbyRenWuFigureUITest, APetShowsOnlyOnceLoadedAndAnEmptyStringRemovesIt)
     EXPECT_EQ(pet.petFigureStr(), "");
 
     // The seat's figure widget keeps its own pet behind the figure.
-    RenWuUI seatFigure(std::make_shared<killrw::RenWuUtil>());
+    RenWuUI seatFigure(std::make_shared<killrw::RenWuUtil>(), loop);
     EXPECT_LT(seatFigure.getChildIndex(&seatFigure.pet()),
               seatFigure.getChildIndex(&seatFigure.renWuPane()));
 }

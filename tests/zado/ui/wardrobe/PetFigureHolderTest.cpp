@@ -18,7 +18,7 @@ protected:
     }
     bool loaded() const { return holder->visible(); }
 
-    std::shared_ptr<PetFigureHolder> holder = std::make_shared<PetFigureHolder>();
+    std::shared_ptr<PetFigureHolder> holder = std::make_shared<PetFigureHolder>(loop);
 };
 
 TEST_F(PetFigureHolderTest, ShowsThePetOnceLoadedPlayingAndHidesItForAnEmptyString) {

@@ -64,7 +64,7 @@ protected:
 
     platform::ScriptedHttpClient pictures;
     std::shared_ptr<WoDeXingXiangPane> pane =
-        std::make_shared<WoDeXingXiangPane>(std::make_shared<killrw::RenWuUtil>());
+        std::make_shared<WoDeXingXiangPane>(std::make_shared<killrw::RenWuUtil>(), loop);
     std::shared_ptr<platform::Sprite> figure = std::make_shared<platform::Sprite>();
     std::vector<std::string> raised;
     std::vector<platform::Subscription> listening;

@@ -55,7 +55,7 @@ protected:
     platform::ScriptedHttpClient http;
     platform::MemoryStores stores;
     platform::MemoryCredentialStore credentials;
-    std::shared_ptr<XingXiangItemUI> cell = std::make_shared<XingXiangItemUI>(5);
+    std::shared_ptr<XingXiangItemUI> cell = std::make_shared<XingXiangItemUI>(5, loop);
 };
 
 TEST_F(XingXiangItemUITest, AFilledCellShowsPictureAndNameAndTheSelectionAddsTheDetails) {
