@@ -153,7 +153,7 @@ void BM_CutParseAndApplyTableStream(benchmark::State& state) {
     const auto screen = std::make_shared<zado::testsupport::RecordingTableScreen>();
     EngineAtTable table([&screen](platform::EventLoop&) { return screen; });
     const std::string bytes = recordedStream();
-    const XmlDataHelper parser;
+    const XmlDataHelper parser{zado::util::TableVariant::of("yuyin")};
     std::size_t applied = 0;
     for (auto _ : state) {
         screen->calls.clear();
@@ -178,7 +178,7 @@ void BM_CutParseAndApplyOnTheTableScreen(benchmark::State& state) {
         });
         stage.addChild(table.engine);
         const std::string bytes = recordedStream();
-        const XmlDataHelper parser;
+        const XmlDataHelper parser{zado::util::TableVariant::of("yuyin")};
         std::size_t applied = 0;
         for (auto _ : state) {
             applied +=
@@ -238,7 +238,7 @@ struct PlainTable {
 void BM_CutParseAndApplyToPlainSeats(benchmark::State& state) {
     zado::util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
     const std::string bytes = recordedStream();
-    const XmlDataHelper parser;
+    const XmlDataHelper parser{zado::util::TableVariant::of("yuyin")};
     PlainTable table;
     std::size_t applied = 0;
     for (auto _ : state) {
@@ -255,7 +255,7 @@ BENCHMARK(BM_CutParseAndApplyToPlainSeats);
 void BM_CutAndParseTableStream(benchmark::State& state) {
     zado::util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
     const std::string bytes = recordedStream();
-    const XmlDataHelper parser;
+    const XmlDataHelper parser{zado::util::TableVariant::of("yuyin")};
     std::size_t parsed = 0;
     for (auto _ : state) {
         parsed += cutAndParse(bytes, parser, [](const zado::socketdata::ParsedMessage& message) {

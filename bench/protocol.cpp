@@ -72,7 +72,7 @@ std::string stream(const std::vector<std::string>& messages, std::size_t copies)
 void cutAndParse(benchmark::State& state, const std::vector<std::string>& messages) {
     zado::util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
     const std::string bytes = stream(messages, 100);
-    const XmlDataHelper parser;
+    const XmlDataHelper parser{zado::util::TableVariant::of("yuyin")};
     constexpr std::size_t kReadSize = 4096;
     std::size_t parsed = 0;
     for (auto _ : state) {
@@ -118,7 +118,7 @@ BENCHMARK(BM_CutTableMessages);
 // Parsing alone: the texts already cut, each copied into the parser as the buffer hands it over.
 void BM_ParseTableMessages(benchmark::State& state) {
     const std::vector<std::string> messages = tableMessages();
-    const XmlDataHelper parser;
+    const XmlDataHelper parser{zado::util::TableVariant::of("yuyin")};
     std::size_t parsed = 0;
     for (auto _ : state) {
         for (std::size_t copy = 0; copy < 100; ++copy) {

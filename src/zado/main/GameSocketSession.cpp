@@ -109,6 +109,7 @@ void GameSocketSession::startSocketLogin(const RoomLogin& login) {
     user->setSocketCrossPolicyFilePort(policyPort);
     user->setGameroomid(NumberText::leadingInt(login.gameRoomId));
     user->setDelaytime(login.delaytime);
+    tempXmlDataHelper_.emplace(login.variant);
     openConnection(*login.gameSocketIp, user->getGameSocketPort());
 }
 

@@ -20,6 +20,7 @@
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/socketdata/ReceiveBuffer.h"
 #include "zado/socketdata/XmlDataHelper.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::main {
 
@@ -46,6 +47,8 @@ public:
         Text socketCrossPolicyFilePort;
         std::string gameRoomId;
         int delaytime = 0;
+        // The variant of the room chosen, whose messages the session reads.
+        util::TableVariant::Traits variant = util::TableVariant::of("");
     };
 
     static constexpr std::int64_t KEEP_ALIVE_MS = 60000;

@@ -95,7 +95,8 @@ void RoomChoice::chooseRoom(RoomTypeTable::Row row) {
              config.getGameMediaProjectName(type, id), config.getGameMediaUrl(type, id),
              config.getGameWebUrl(type, id), config.getGameSocketIp(type, id),
              config.getGameSocketPort(type, id), config.getSocketCrossPolicyFileIp(type, id),
-             config.getSocketCrossPolicyFilePort(type, id), std::to_string(id)});
+             config.getSocketCrossPolicyFilePort(type, id), std::to_string(id), 0,
+             util::TableVariant::of(room->variant)});
     } catch (const std::exception& error) {
         ZADO_LOG(Debug, "room choice: " << error.what());
     }

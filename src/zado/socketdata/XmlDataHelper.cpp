@@ -209,7 +209,7 @@ std::vector<std::string_view> XmlDataHelper::knownKinds() {
 std::optional<ParsedMessage> XmlDataHelper::collectFields(platform::XmlNode root,
                                                           const MessageKind& kind) const {
     const bool chatLike = kind.hasChatLikeFields();
-    const auto catalogue = util::TableVariant::current().catalogue;
+    const auto catalogue = variantCatalogue_;
     ParsedMessage message(root.name(), kind.fieldCount(), kind.fieldCount() * kTypicalFieldBytes,
                           &kind);
     root.forEachGrandchildElement([&](std::string_view name, std::string_view value) {

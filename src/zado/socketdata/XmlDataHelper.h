@@ -20,6 +20,12 @@ namespace zado::socketdata {
 // Chat-like fields arrive HTML-escaped and banned-word-masked.
 class XmlDataHelper {
 public:
+    // Reads as before a room is chosen.
+    XmlDataHelper() = default;
+    // Reads the chat-like fields of the room's variant.
+    explicit XmlDataHelper(const util::TableVariant::Traits& variant)
+        : variantCatalogue_(variant.catalogue) {}
+
     std::optional<ParsedMessage> dateHelper(std::string text) const;
 
     // A field's value: the first child's text or CDATA, "" when there is none.
@@ -198,6 +204,8 @@ private:
     std::optional<ParsedMessage> isSSayPicXml(platform::XmlNode root,
                                               const MessageKind& kind) const;
     std::optional<ParsedMessage> isSPPicXml(platform::XmlNode root, const MessageKind& kind) const;
+
+    util::TableVariant::Catalogue variantCatalogue_ = util::TableVariant::of("").catalogue;
 };
 
 }  // namespace zado::socketdata

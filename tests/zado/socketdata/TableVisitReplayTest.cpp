@@ -111,7 +111,7 @@ TEST_P(TableVisitReplayTest, EveryMessageArrivesWholeWithItsFieldsInPlace) {
     ASSERT_FALSE(stream.empty());
     const std::size_t readSize = GetParam() == 0 ? stream.size() : GetParam();
     ReceiveBuffer buffer;
-    const XmlDataHelper parser;
+    const XmlDataHelper parser{zado::util::TableVariant::of("yuyin")};
     std::vector<Items> parsed;
     for (std::size_t offset = 0; offset < stream.size(); offset += readSize) {
         const ReceiveBuffer::Cut cut =

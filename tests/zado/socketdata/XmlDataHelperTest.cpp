@@ -122,8 +122,9 @@ class XmlDataHelperTest : public ::testing::Test {
 protected:
     void TearDown() override { ApplicationConst::reset(); }
 
-    std::optional<Items> parse(const std::string& text) const {
-        auto message = parser.dateHelper(text);
+    std::optional<Items> parse(const std::string& text) const { return parseWith(parser, text); }
+    static std::optional<Items> parseWith(const XmlDataHelper& reader, const std::string& text) {
+        auto message = reader.dateHelper(text);
         if (!message) {
             return std::nullopt;
         }
@@ -218,19 +219,22 @@ TEST_F(XmlDataHelperTest, MissingElementsMovePositionsForward) {
     EXPECT_EQ(message->wholeNumber(2), 42);
 }
 
-TEST_F(XmlDataHelperTest, ServerChatEscapesTheFieldsOfTheVariantInForce) {
+TEST_F(XmlDataHelperTest, ServerChatEscapesTheFieldsOfTheVariantItReadsFor) {
     const std::string chat =
         "<ServerChat><root><c0>7</c0><c1>2</c1><c2>&lt;b&gt;k</c2><c3>&lt;n&gt;</c3><c4>0</c4>"
         "<c5>&lt;i&gt;</c5><c6>fam</c6></root></ServerChat>";
-    ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
-    EXPECT_EQ(parse(chat),
+    // The store of the variant is not what the parser reads.
+    ApplicationConst::ENTER_ZADO_TYPE = "text";
+    EXPECT_EQ(parseWith(XmlDataHelper(zado::util::TableVariant::of("yuyin")), chat),
               (Items{"ServerChat", "7", "2", "<b>k", "&lt;n&gt;", "0", "&lt;i&gt;", "fam"}));
+    ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
     for (const char* variant : {"text", ""}) {
-        ApplicationConst::ENTER_ZADO_TYPE = variant;
-        EXPECT_EQ(parse(chat),
+        EXPECT_EQ(parseWith(XmlDataHelper(zado::util::TableVariant::of(variant)), chat),
                   (Items{"ServerChat", "7", "2", "&lt;b&gt;k", "<n>", "0", "<i>", "fam"}))
             << variant;
     }
+    EXPECT_EQ(parse(chat), parseWith(XmlDataHelper(zado::util::TableVariant::of("")), chat))
+        << "a parser made before a room is chosen reads as none is";
 }
 
 TEST_F(XmlDataHelperTest, ChatLikeFieldsOfTheOtherKinds) {
