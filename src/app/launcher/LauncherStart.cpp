@@ -52,8 +52,8 @@ LauncherStart::LauncherStart(const platform::ClientRun::Context& context)
       host_{context.loop, context.stage, context.lifecycle, &context.voices, dataFolder_},
       loader_(host_) {
     mainZov_ = std::make_shared<loader::main::MainZov>(
-        loader::main::MainZov::Ports{context.stage, context.lifecycle, http_, downloads_, stores_,
-                                     storage_, package_, loader_},
+        loader::main::MainZov::Ports{context.loop, context.stage, context.lifecycle, http_,
+                                     downloads_, stores_, storage_, package_, loader_},
         settingsFor(context.options));
     stage_.addChild(mainZov_);
 }

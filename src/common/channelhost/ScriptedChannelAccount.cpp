@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "common/channelevent/ChannelUtilEventName.h"
-#include "platform/loop/EventLoop.h"
 #include "platform/random/Random.h"
 
 namespace common::channelhost {
 
-ScriptedChannelAccount::ScriptedChannelAccount(GameAccountRegistrar& registrar, Script script)
-    : script_(std::move(script)), registrar_(registrar) {}
+ScriptedChannelAccount::ScriptedChannelAccount(GameAccountRegistrar& registrar, Script script,
+                                               platform::EventLoop& loop)
+    : script_(std::move(script)), registrar_(registrar), loop_(loop) {}
 
 void ScriptedChannelAccount::setServeUrl(const std::string& serveUrl) {
     serveUrl_ = serveUrl;
@@ -64,8 +64,8 @@ void ScriptedChannelAccount::create(const std::string& nickname, const std::stri
 
 void ScriptedChannelAccount::answer(channelevent::ChannelEventDispatcher& util,
                                     std::shared_ptr<const channelevent::ChannelEvent> event) {
-    answers_.push_back(platform::EventLoop::current().callLater(
-        0, [&util, event = std::move(event)] { util.dispatchEvent(*event); }));
+    answers_.push_back(
+        loop_.callLater(0, [&util, event = std::move(event)] { util.dispatchEvent(*event); }));
 }
 
 void ScriptedChannelAccount::answer(channelevent::ChannelEventDispatcher& util,

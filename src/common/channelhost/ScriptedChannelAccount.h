@@ -10,6 +10,7 @@
 #include "common/channelevent/ChannelEventDispatcher.h"
 #include "common/channelevent/ChannelUserInfo.h"
 #include "common/channelhost/GameAccountRegistrar.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 
 namespace common::channelhost {
@@ -39,7 +40,8 @@ public:
 
     static constexpr std::size_t kPasswordLength = 10;
 
-    ScriptedChannelAccount(GameAccountRegistrar& registrar, Script script);
+    ScriptedChannelAccount(GameAccountRegistrar& registrar, Script script,
+                           platform::EventLoop& loop);
 
     void setServeUrl(const std::string& serveUrl);
     // The channel login: raises successType or failedType on util.
@@ -74,6 +76,7 @@ private:
 
     Script script_;
     GameAccountRegistrar& registrar_;
+    platform::EventLoop& loop_;
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     std::string serveUrl_;
     std::vector<platform::Subscription> answers_;

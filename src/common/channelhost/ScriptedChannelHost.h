@@ -16,7 +16,7 @@ class ScriptedChannelHost {
 public:
     // Does nothing for a key that is no channel edition; returns whether a utility was handed in.
     static bool handIn(channelevent::ChannelUtilReceiver& receiver, const std::string& editionKey,
-                       GameAccountRegistrar& registrar,
+                       GameAccountRegistrar& registrar, platform::EventLoop& loop,
                        const ScriptedChannelAccount::Script& script = {});
 };
 

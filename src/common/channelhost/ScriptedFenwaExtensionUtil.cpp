@@ -18,8 +18,8 @@ const ScriptedChannelAccount::AccountEvents kEvents{ChannelUtilEventName::FenwaU
 
 ScriptedFenwaExtensionUtil::ScriptedFenwaExtensionUtil(GameAccountRegistrar& registrar,
                                                        ScriptedChannelAccount::Script script,
-                                                       bool initialised)
-    : account_(registrar, std::move(script)), initialised_(initialised) {
+                                                       bool initialised, platform::EventLoop& loop)
+    : account_(registrar, std::move(script), loop), initialised_(initialised) {
     if (!initialised_) {
         auto initComplete = std::make_shared<channelevent::FenwaInitCompleteEvent>();
         initComplete->setResultCode("0");

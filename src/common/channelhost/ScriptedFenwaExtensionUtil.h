@@ -10,7 +10,8 @@ namespace common::channelhost {
 class ScriptedFenwaExtensionUtil : public channelevent::FenwaExtensionUtil {
 public:
     ScriptedFenwaExtensionUtil(GameAccountRegistrar& registrar,
-                               ScriptedChannelAccount::Script script, bool initialised);
+                               ScriptedChannelAccount::Script script, bool initialised,
+                               platform::EventLoop& loop);
 
     void setServeUrl(const std::string& serveUrl) override { account_.setServeUrl(serveUrl); }
     int getIsInit() override { return initialised_ ? 1 : 0; }

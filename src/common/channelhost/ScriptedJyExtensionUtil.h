@@ -8,8 +8,9 @@ namespace common::channelhost {
 // The Jy utility over a scripted channel account.
 class ScriptedJyExtensionUtil : public channelevent::JyExtensionUtil {
 public:
-    ScriptedJyExtensionUtil(GameAccountRegistrar& registrar, ScriptedChannelAccount::Script script)
-        : account_(registrar, std::move(script)) {}
+    ScriptedJyExtensionUtil(GameAccountRegistrar& registrar, ScriptedChannelAccount::Script script,
+                            platform::EventLoop& loop)
+        : account_(registrar, std::move(script), loop) {}
 
     void setServeUrl(const std::string& serveUrl) override { account_.setServeUrl(serveUrl); }
     void login() override;

@@ -9,8 +9,8 @@ namespace common::channelhost {
 class ScriptedOstrelExtensionUtil : public channelevent::OstrelExtensionUtil {
 public:
     ScriptedOstrelExtensionUtil(GameAccountRegistrar& registrar,
-                                ScriptedChannelAccount::Script script)
-        : account_(registrar, std::move(script)) {}
+                                ScriptedChannelAccount::Script script, platform::EventLoop& loop)
+        : account_(registrar, std::move(script), loop) {}
 
     void setServeUrl(const std::string& serveUrl) override { account_.setServeUrl(serveUrl); }
     void doSdkInit() override { account_.record("doSdkInit"); }

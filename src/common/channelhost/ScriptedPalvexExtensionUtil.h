@@ -10,8 +10,8 @@ namespace common::channelhost {
 class ScriptedPalvexExtensionUtil : public channelevent::PalvexExtensionUtil {
 public:
     ScriptedPalvexExtensionUtil(GameAccountRegistrar& registrar,
-                                ScriptedChannelAccount::Script script)
-        : account_(registrar, std::move(script)) {}
+                                ScriptedChannelAccount::Script script, platform::EventLoop& loop)
+        : account_(registrar, std::move(script), loop) {}
 
     void setServeUrl(const std::string& serveUrl) override { account_.setServeUrl(serveUrl); }
     void kiboLogin() override { channelLogin("kiboLogin"); }

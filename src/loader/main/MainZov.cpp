@@ -5,7 +5,6 @@
 #include "loader/util/ModuleVersion.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/log/Log.h"
-#include "platform/loop/EventLoop.h"
 
 namespace loader::main {
 
@@ -45,7 +44,7 @@ MainZov::MainZov(Ports ports, util::LauncherSettings settings)
       saveData_(ports.stores),
       verifier_(settings_.publisherKey, ::common::util::GameModuleEntry::kAbiVersion),
       xmlOption_(ports.http),
-      download_(ports.downloads, settings_.stallTimeoutMs),
+      download_(ports.downloads, settings_.stallTimeoutMs, ports.loop),
       serveUrl_(settings_.serveUrl) {
     setName("launcher");
     nativeApplicationUtils_ =
@@ -70,11 +69,11 @@ MainZov::MainZov(Ports ports, util::LauncherSettings settings)
 
     gpuPane_ = std::make_shared<::common::ui::GpuPane>();
     ports_.stage.gpuRoot().addChild(gpuPane_);
-    gpuRootReport_ = platform::EventLoop::current().callLater(0, [this] { startGame(gpuPane_); });
+    gpuRootReport_ = ports_.loop.callLater(0, [this] { startGame(gpuPane_); });
 
     addChild(splash_);
     splash_->gotoAndPlay(1);
-    splashCheck_ = platform::EventLoop::current().onFrame([this] { showMcHandler(); });
+    splashCheck_ = ports_.loop.onFrame([this] { showMcHandler(); });
 }
 
 MainZov::~MainZov() {

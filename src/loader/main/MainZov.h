@@ -20,6 +20,7 @@
 #include "platform/display/Stage.h"
 #include "platform/files/FileStorage.h"
 #include "platform/http/HttpClient.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 #include "platform/store/LocalStores.h"
 #include "zado/util/NativeApplicationUtils.h"
@@ -48,6 +49,7 @@ public:
 
     // What the launcher works on; each outlives the launcher.
     struct Ports {
+        platform::EventLoop& loop;
         platform::Stage& stage;
         platform::Lifecycle& lifecycle;
         platform::HttpClient& http;

@@ -1,7 +1,5 @@
 #include "loader/main/ModuleDownload.h"
 
-#include "platform/loop/EventLoop.h"
-
 namespace loader::main {
 
 void ModuleDownload::start(const std::string& url, Handlers handlers) {
@@ -24,7 +22,7 @@ void ModuleDownload::start(const std::string& url, Handlers handlers) {
 }
 
 void ModuleDownload::watchForStall() {
-    stallTimer_ = platform::EventLoop::current().callLater(stallTimeoutMs_, [this] {
+    stallTimer_ = loop_.callLater(stallTimeoutMs_, [this] {
         request_.reset();
         handlers_.onFailure(platform::HttpErrorKind::Timeout);
     });

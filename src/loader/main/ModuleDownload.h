@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/http/HttpClient.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
 
 namespace loader::main {
@@ -19,8 +20,8 @@ public:
         std::function<void(platform::HttpErrorKind kind)> onFailure;
     };
 
-    ModuleDownload(platform::HttpClient& http, int64_t stallTimeoutMs)
-        : http_(http), stallTimeoutMs_(stallTimeoutMs) {}
+    ModuleDownload(platform::HttpClient& http, int64_t stallTimeoutMs, platform::EventLoop& loop)
+        : http_(http), stallTimeoutMs_(stallTimeoutMs), loop_(loop) {}
 
     void start(const std::string& url, Handlers handlers);
 
@@ -29,6 +30,7 @@ private:
 
     platform::HttpClient& http_;
     int64_t stallTimeoutMs_;
+    platform::EventLoop& loop_;
     Handlers handlers_;
     platform::Subscription request_;
     platform::Subscription stallTimer_;

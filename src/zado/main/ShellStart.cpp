@@ -17,7 +17,8 @@ constexpr const char* kLauncherEdition = "quorvpay";
 ShellStart::ShellStart(platform::EventLoop& loop, platform::Stage& stage,
                        platform::Lifecycle& lifecycle, const platform::LaunchOptions& options,
                        platform::VoiceDevices& voices)
-    : stage_(stage),
+    : loop_(loop),
+      stage_(stage),
       services_(loop, ::common::util::LocalDataFolder::resolve(options.dataDirectory)) {
     if (options.clientType) {
         util::ApplicationConst::CLIENTTYPE = *options.clientType;
@@ -74,7 +75,7 @@ void ShellStart::startHosted(const platform::LaunchOptions& options) {
                              options.gameVersion.value_or(Launcher::GAMEVERSION));
     entry.setLoginUI();
     ::common::channelhost::ScriptedChannelHost::handIn(
-        entry, util::ApplicationConst::SDK_PLATFORM_TYPE, services_.channelAccounts());
+        entry, util::ApplicationConst::SDK_PLATFORM_TYPE, services_.channelAccounts(), loop_);
     stage_.addChild(mainZov_);
 }
 

@@ -31,6 +31,7 @@ public:
 private:
     void startHosted(const platform::LaunchOptions& options);
 
+    platform::EventLoop& loop_;
     platform::Stage& stage_;
     ModuleServices services_;
     std::shared_ptr<MainZov> mainZov_;

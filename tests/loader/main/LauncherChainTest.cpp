@@ -112,9 +112,9 @@ public:
 
     // A start up to the service-info request, the splash played.
     void startToServiceInfo() {
-        launcher = std::make_shared<MainZov>(
-            MainZov::Ports{stage, lifecycle, http, downloads, stores, storage, package, loader},
-            settings);
+        launcher = std::make_shared<MainZov>(MainZov::Ports{loop, stage, lifecycle, http, downloads,
+                                                            stores, storage, package, loader},
+                                             settings);
         stage.addChild(launcher);
         for (int frame = 0; frame < 400 && launcher->state() == MainZov::State::Splash; ++frame) {
             loop.advance(loop.frameIntervalMs());

@@ -58,7 +58,7 @@ protected:
     void start(const std::string& key, ScriptedChannelAccount::Script script = {}) {
         util::ApplicationConst::SDK_PLATFORM_TYPE = key;
         shell.stage.addChild(channelLogin.loginScreen());
-        ScriptedChannelHost::handIn(channelLogin, key, road_.registrar, std::move(script));
+        ScriptedChannelHost::handIn(channelLogin, key, road_.registrar, loop, std::move(script));
         settle();
     }
     static ScriptedChannelAccount::Script bound(std::string name, std::string password) {
@@ -115,7 +115,7 @@ TEST_F(ChannelLoginTest, EveryEditionLogsInWithTheBoundGameAccount) {
         auto& road = caseRoad.login;
         util::ApplicationConst::SDK_PLATFORM_TYPE = c.key;
         caseShell.stage.addChild(road.loginScreen());
-        ScriptedChannelHost::handIn(road, c.key, caseRoad.registrar,
+        ScriptedChannelHost::handIn(road, c.key, caseRoad.registrar, loop,
                                     bound(c.boundName, "pw123456"));
         settle();
         if (c.button) {
@@ -135,7 +135,7 @@ TEST_F(ChannelLoginTest, EveryEditionLogsInWithTheBoundGameAccount) {
 TEST_F(ChannelLoginTest, TheUtilityGetsTheServiceAddressAtHandInAndOnEveryNewOne) {
     util::ApplicationConst::SDK_PLATFORM_TYPE = "jy";
     auto jy = std::make_shared<::common::channelhost::ScriptedJyExtensionUtil>(
-        road_.registrar, ScriptedChannelAccount::Script{});
+        road_.registrar, ScriptedChannelAccount::Script{}, loop);
     channelLogin.loginScreen();
     channelLogin.setJyExtensionUtil(jy);
     channelLogin.serviceUrlChanged("http://moved.test");
@@ -195,7 +195,7 @@ TEST_F(ChannelLoginTest, ACreationThatOutlivesItsUtilityReachesNothing) {
                              "<root loginSuccess=\"eHaveName\"/>", nullptr};
     for (const char* reply : replies) {
         auto ostrel = std::make_shared<::common::channelhost::ScriptedOstrelExtensionUtil>(
-            road_.registrar, ScriptedChannelAccount::Script{});
+            road_.registrar, ScriptedChannelAccount::Script{}, loop);
         ostrel->setServeUrl("http://service.test");
         ostrel->getOstrelUserInfoByMyself("新玩家", "1");
         const std::size_t request = http.requestCount() - 1;
@@ -271,7 +271,7 @@ TEST_F(ChannelLoginTest, ANewChannelLoginWhileLoggedInTearsTheOldOneDown) {
         util::ApplicationConst::SDK_PLATFORM_TYPE = key;
         util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
         road.loginScreen();
-        ScriptedChannelHost::handIn(road, key, caseRoad.registrar, bound("a", "pw"));
+        ScriptedChannelHost::handIn(road, key, caseRoad.registrar, loop, bound("a", "pw"));
         settle();
         caseShell.takeLog();
         caseShell.lobby = true;
@@ -289,7 +289,7 @@ TEST_F(ChannelLoginTest, ANewChannelLoginWhileLoggedInTearsTheOldOneDown) {
 
 TEST_F(ChannelLoginTest, FenwaSessionInvalidTearsDownOnlyWhenLoggedIn) {
     auto fenwa = std::make_shared<::common::channelhost::ScriptedFenwaExtensionUtil>(
-        road_.registrar, ScriptedChannelAccount::Script{}, true);
+        road_.registrar, ScriptedChannelAccount::Script{}, true, loop);
     util::ApplicationConst::SDK_PLATFORM_TYPE = "fenwassvs";
     channelLogin.loginScreen();
     channelLogin.setFenwaExtensionUtil(fenwa);
@@ -320,7 +320,7 @@ TEST_F(ChannelLoginTest, TheBackButtonOfEachEdition) {
         auto& road = caseRoad.login;
         util::ApplicationConst::SDK_PLATFORM_TYPE = key;
         road.loginScreen();
-        ScriptedChannelHost::handIn(road, key, caseRoad.registrar, bound("a", "pw"));
+        ScriptedChannelHost::handIn(road, key, caseRoad.registrar, loop, bound("a", "pw"));
         settle();
         caseShell.takeLog();
         EXPECT_EQ(road.clickBackBtn(), !expected.empty()) << key;
@@ -343,7 +343,7 @@ TEST_F(ChannelLoginTest, AFailingOrMissingUtilityEndsTheHandler) {
     EXPECT_THAT(shell.takeLog(), IsEmpty());
 
     channelLogin.setRundoExtensionUtil(
-        std::make_shared<ThrowingRundo>(road_.registrar, ScriptedChannelAccount::Script{}));
+        std::make_shared<ThrowingRundo>(road_.registrar, ScriptedChannelAccount::Script{}, loop));
     settle();
     shell.takeLog();
     EXPECT_TRUE(channelLogin.clickBackBtn());
@@ -368,7 +368,7 @@ TEST_F(ChannelLoginTest, AFailingUtilityAfterTheConnectingMessageTakesItAway) {
     };
     util::ApplicationConst::SDK_PLATFORM_TYPE = "ostrel";
     shell.stage.addChild(channelLogin.loginScreen());
-    auto ostrel = std::make_shared<ThrowingOstrel>(road_.registrar, bound("fan", "pw123456"));
+    auto ostrel = std::make_shared<ThrowingOstrel>(road_.registrar, bound("fan", "pw123456"), loop);
     channelLogin.setostrelExtensionUtil(ostrel);
     settle();
     shell.takeLog();
@@ -386,7 +386,7 @@ TEST_F(ChannelLoginTest, AFailingUtilityAfterTheConnectingMessageTakesItAway) {
     util::ApplicationConst::SDK_PLATFORM_TYPE = "palvex";
     palvexShell.stage.addChild(palvex.loginScreen());
     palvex.setPalvexExtensionUtil(
-        std::make_shared<ThrowingPalvex>(palvexRoad.registrar, bound("fan", "pw123456")));
+        std::make_shared<ThrowingPalvex>(palvexRoad.registrar, bound("fan", "pw123456"), loop));
     settle();
     palvexShell.takeLog();
     EXPECT_TRUE(
@@ -418,27 +418,27 @@ TEST_F(ChannelLoginTest, HooksInTheRestOfTheRoadReachOnlyTheirEditions) {
         const std::vector<std::string>* calls = nullptr;
         if (c.key == std::string("ostrel")) {
             auto util = std::make_shared<::common::channelhost::ScriptedOstrelExtensionUtil>(
-                caseRoad.registrar, script);
+                caseRoad.registrar, script, loop);
             road.setostrelExtensionUtil(util);
             calls = &util->account().calls();
         } else if (c.key == std::string("fenwassvs")) {
             auto util = std::make_shared<::common::channelhost::ScriptedFenwaExtensionUtil>(
-                caseRoad.registrar, script, false);
+                caseRoad.registrar, script, false, loop);
             road.setFenwaExtensionUtil(util);
             calls = &util->account().calls();
         } else if (c.key == std::string("rundo")) {
             auto util = std::make_shared<::common::channelhost::ScriptedRundoExtensionUtil>(
-                caseRoad.registrar, script);
+                caseRoad.registrar, script, loop);
             road.setRundoExtensionUtil(util);
             calls = &util->account().calls();
         } else if (c.key == std::string("jy")) {
             auto util = std::make_shared<::common::channelhost::ScriptedJyExtensionUtil>(
-                caseRoad.registrar, script);
+                caseRoad.registrar, script, loop);
             road.setJyExtensionUtil(util);
             calls = &util->account().calls();
         } else {
             auto util = std::make_shared<::common::channelhost::ScriptedPalvexExtensionUtil>(
-                caseRoad.registrar, script);
+                caseRoad.registrar, script, loop);
             road.setPalvexExtensionUtil(util);
             calls = &util->account().calls();
         }
@@ -465,7 +465,7 @@ TEST_F(ChannelLoginTest, AFailedChannelLoginTakesTheSystemMessageAway) {
     auto& palvex = palvexRoad.login;
     util::ApplicationConst::SDK_PLATFORM_TYPE = "palvex";
     palvexShell.stage.addChild(palvex.loginScreen());
-    ScriptedChannelHost::handIn(palvex, "palvex", palvexRoad.registrar, script);
+    ScriptedChannelHost::handIn(palvex, "palvex", palvexRoad.registrar, loop, script);
     EXPECT_TRUE(
         TestFinger::tap(palvexShell.stage, *palvex.loginScreen()->getChildByName("sornaBtn")));
     settle();
@@ -474,7 +474,7 @@ TEST_F(ChannelLoginTest, AFailedChannelLoginTakesTheSystemMessageAway) {
 
 TEST_F(ChannelLoginTest, JyAccountChangeReturnsToTheLoginScreen) {
     auto jy = std::make_shared<::common::channelhost::ScriptedJyExtensionUtil>(
-        road_.registrar, ScriptedChannelAccount::Script{});
+        road_.registrar, ScriptedChannelAccount::Script{}, loop);
     util::ApplicationConst::SDK_PLATFORM_TYPE = "jy";
     channelLogin.loginScreen();
     channelLogin.setJyExtensionUtil(jy);

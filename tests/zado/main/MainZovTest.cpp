@@ -333,8 +333,10 @@ TEST_F(MainZovTest, TheChannelUtilityJoinsTheLoginRoadAndItsHooks) {
     zov.setUrl("http://service", "", "");
     WebAccountRegistrar registrar{http};
     auto ostrel = std::make_shared<::common::channelhost::ScriptedOstrelExtensionUtil>(
-        registrar, ::common::channelhost::ScriptedChannelAccount::Script{
-                       true, ::common::channelevent::ChannelUserInfo("ostrel7", "pw7")});
+        registrar,
+        ::common::channelhost::ScriptedChannelAccount::Script{
+            true, ::common::channelevent::ChannelUserInfo("ostrel7", "pw7")},
+        loop);
     zov.setostrelExtensionUtil(ostrel);
     ASSERT_TRUE(TestFinger::tap(stage, "loginBtn"));
     loop.advance(0);
