@@ -87,6 +87,25 @@ class LobbyDataTest(unittest.TestCase):
             Lobby.from_json([])
 
 
+class LobbyPetsTest(ServerTestCase):
+    scenario = {"game": {"lobby": {"pets": True}}}
+
+    def test_a_player_with_a_pet_is_told_of_it_after_his_first_catalogue_only(self):
+        client = self.connect()
+        client.send(user_login("alice", "alice123"))
+        self.assertEqual("LoginInfo", client.read_message().name)
+        kinds = []
+        for _ in range(2):
+            client.send(client_message("GetChairStatusData", [("uid", "10001")]))
+            while (message := client.read_message()).name != "FourChairStatusDataOver":
+                kinds.append(message.name)
+            if len(kinds) == 24:
+                pet = client.read_message()
+        self.assertEqual(("UserTakingPetInfo", [("userPetId", "7"), ("petClothing", "Body_46,HairAcss_1_12"),
+                                                ("nextRefreshTime", "0")]), (pet.name, fields_of(pet)))
+        self.assertEqual(["FourChairStatusData"] * 48, kinds, "the second catalogue tells no pet")
+
+
 class LobbyServerTest(ServerTestCase):
     scenario = {"game": {"lobby": {"tables": {"7": "7,3,12,-1"},
                                    "seating": {"12": "UserMax", "13": "TableIpFail"}}}}

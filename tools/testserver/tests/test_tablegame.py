@@ -12,10 +12,12 @@ from zadoserver.clocks import ManualClock
 from zadoserver.gameplan import GamePlan
 from zadoserver.journal import Journal
 from zadoserver.lobby import Lobby
+from zadoserver.requests import TableRequests
 from zadoserver.table import TableHall
-from zadoserver.tablegame import TableGames
+from zadoserver.tablegame import GIFT_ANSWER_MS, TableGames
 
 from .judge_support import FIRST_USER_ID, SCENARIOS, TABLE_ID, FakeClient
+from .test_requests import request
 
 
 def elements(text: str) -> list[str]:
@@ -298,3 +300,61 @@ class DemoTableTest(unittest.TestCase):
         run.clock.advance(0)
         self.assertIn("2", days, "the catalogue follows the game's day")
         self.assertEqual(f"{TABLE_ID},0,1,-1", lobby.table_string(int(TABLE_ID)))
+
+
+class GiftsAtHallTablesTest(unittest.TestCase):
+    """Gifts and emotes at a table of the hall, where clients and scripted players sit."""
+
+    def setUp(self):
+        self.run = TableGameRun("demo-table.json", [0], voice=False, seed=6)
+        self.player = self.run.players[0]
+        self.player.account.money = 10
+        self.requests = TableRequests()
+        self.requests.hall = self.run.hall
+        self.sent: list[str] = []
+        delivered = self.player.send
+
+        def recorded(text: str) -> bool:
+            self.sent.append(text)
+            return delivered(text)
+
+        self.player.send = recorded
+
+    def ask(self, kind: str, fields: list[tuple[str, str]]) -> str | None:
+        """The request with the table's id first and the player's uid where uid stands."""
+        fields = [("tableId", TABLE_ID)] + [(name, str(self.player.account.userId) if name == "uid" else value)
+                                            for name, value in fields]
+        return self.requests.answer(self.player, request(kind, fields), [self.player], None)
+
+    def gift(self, seat: str) -> str | None:
+        account = self.player.account
+        refusal = self.ask("ClientSongLiWu", [("uid", ""), ("userName", account.userName), ("pwd", account.passWord),
+                                              ("xuanChairId", seat), ("presentId", "2")])
+        if refusal is None:
+            self.run.games.answer_gift(self.player, {"xuanChairId": seat, "presentId": "2"})
+        return refusal
+
+    def kinds(self) -> list[list[str]]:
+        texts, self.sent[:] = list(self.sent), []
+        return [[text.split(">", 1)[0].lstrip("<"), *elements(text)[:4]] for text in texts]
+
+    def test_a_scripted_player_given_a_gift_gives_one_back_and_thanks_and_an_empty_seat_takes_none(self):
+        self.run.hall.start(self.player)
+        self.kinds()
+        self.assertIsNone(self.gift("1"))
+        scripted = self.run.games.judge(int(TABLE_ID)).seats[1]
+        self.assertEqual([["ServerPresent", TABLE_ID, "1", "2", "req1"], ["SPlayerMoney", str(self.player.account.userId), "9"]],
+                         [kind for kind in self.kinds() if kind[0] in ("ServerPresent", "SPlayerMoney")])
+        self.run.clock.advance(GIFT_ANSWER_MS)
+        answers = [kind for kind in self.kinds() if kind[0] in ("ServerPresent", "ServerBiaoQingMessage")]
+        self.assertEqual([["ServerPresent", TABLE_ID, "0", "2"], ["ServerBiaoQingMessage", TABLE_ID, "1", scripted.user_id]],
+                         [kind[:4] for kind in answers])
+        self.assertEqual("nobody sits in seat '9'", self.gift("9"))
+
+    def test_an_emote_at_a_waiting_table_plays_for_its_people_and_a_kick_is_not_judged_there(self):
+        self.assertIsNone(self.ask("ClientMoFaBiaoQing", [("chairId", "0"), ("uid", ""), ("biaoQing", "YuanYuanBQ")]))
+        self.assertEqual(["ServerBiaoQingMessage", TABLE_ID, "0", str(self.player.account.userId), "YuanYuanBQ"],
+                         self.kinds()[0])
+        self.assertIsNotNone(self.ask("ClientMoFaBiaoQing", [("chairId", "3"), ("uid", ""), ("biaoQing", "YuanYuanBQ")]))
+        refusal = self.ask("ClientKickByName", [("uid", ""), ("kickUserName", "player1")])
+        self.assertEqual(f"player0 is not at table '{TABLE_ID}'", refusal)

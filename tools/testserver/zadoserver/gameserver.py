@@ -44,6 +44,7 @@ class Connection:
         self.account: Account | None = None
         self.room_id = ""
         self.refused: str | None = None
+        self.told_pet = False
         self.run = ScenarioRun(server.scenario.steps, self.send, self.close, self.placeholder_values)
 
     def send(self, text: str) -> bool:
@@ -128,6 +129,8 @@ class Connection:
         refusal = self._server.scenario.requests.answer(self, message, self._server.connections(), self._server.accounts)
         if refusal is not None:
             self._server.journal.add("requests", {"conn": self.id, "kind": message.kind, "refused": refusal})
+        elif message.kind == "ClientSongLiWu" and self._server.table_games is not None:
+            self._server.table_games.answer_gift(self, dict(message.group.fields))
         self.run.deliver(message)
 
     def _answer_lobby(self, message: ClientMessage) -> None:
@@ -138,6 +141,10 @@ class Connection:
         if message.kind == "GetChairStatusData":
             for text in lobby.catalogue():
                 self.send(text)
+            pet = lobby.pet_notice(self.account)
+            if pet is not None and not self.told_pet:
+                self.told_pet = True
+                self.send(pet)
         elif message.kind == "UserSelectGameTable":
             self.send(lobby.seating_reply(message.group.value("tableId"), self.room_id))
 
@@ -211,6 +218,7 @@ class GameServer:
         self.port = self._listener.getsockname()[1]
         self._lock = threading.Lock()
         self._connections: list[Connection] = []
+        scenario.requests.hall = scenario.tables
         if scenario.tables is not None and scenario.lobby is not None:
             scenario.tables.on_people_change = scenario.lobby.show_people
         self.table_games = None

@@ -16,7 +16,7 @@ from dataclasses import dataclass, field
 from .gamewire import build_server_message
 from .parts import switched_part
 
-LOBBY_KEYS = {"tableCount", "tables", "seating", "userMaxText", "emptyRoom", "note"}
+LOBBY_KEYS = {"tableCount", "tables", "seating", "userMaxText", "emptyRoom", "pets", "note"}
 SEATING_REPLIES = ("SitDownTable", "UserMax", "TableIpFail")
 # A room of 24 groups of four and a closing group of three: ids 1 to 99.
 DEFAULT_TABLE_COUNT = 99
@@ -51,6 +51,8 @@ class Lobby:
     user_max_text: str = DEFAULT_USER_MAX_TEXT
     # Tables the scenario does not list start empty, rather than as a busy room.
     empty_room: bool = False
+    # A player with a pet is told, once in the hall, that he takes it along ("UserTakingPetInfo").
+    pets: bool = False
     _lock: threading.Lock = field(default_factory=threading.Lock, repr=False, compare=False)
 
     @classmethod
@@ -73,8 +75,10 @@ class Lobby:
         except ValueError:
             raise LobbyError('"lobby": table ids are whole numbers') from None
         empty_room = data.get("emptyRoom", False)
-        _require(isinstance(empty_room, bool), '"lobby": emptyRoom is true or false')
-        return cls(count, table_strings, seating, str(data.get("userMaxText", DEFAULT_USER_MAX_TEXT)), empty_room)
+        pets = data.get("pets", False)
+        _require(isinstance(empty_room, bool) and isinstance(pets, bool), '"lobby": emptyRoom and pets are true or false')
+        return cls(count, table_strings, seating, str(data.get("userMaxText", DEFAULT_USER_MAX_TEXT)), empty_room,
+                   pets)
 
     def table_string(self, table_id: int) -> str:
         with self._lock:
@@ -109,6 +113,13 @@ class Lobby:
         fields.append(("count", self.table_count))
         messages.append(build_server_message("FourChairStatusDataOver", [fields]))
         return messages
+
+    def pet_notice(self, account) -> str | None:
+        """What tells a player in the hall the pet he takes along; None without one or without pets."""
+        if not self.pets or not account.petId:
+            return None
+        fields = [("userPetId", account.petId), ("petClothing", account.putOnClothing), ("nextRefreshTime", 0)]
+        return build_server_message("UserTakingPetInfo", [fields])
 
     def seating_reply(self, table_id: str, room_id: str) -> str:
         """The answer to a seat request: the table's own rule, else the default one, else a seat."""

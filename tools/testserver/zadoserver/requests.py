@@ -19,6 +19,10 @@ table reach the audience. A gift id without a price costs DEFAULT_GIFT_PRICE. A 
 of a table is told why ("ServerTanChuMess") and the audience, he included, that he left
 ("PlayerOutTable").
 
+The tables of the hall, where clients sit down and the judge plays, take gifts and emotes too:
+there the hall says who sits where and whether the game runs, and its people hear the replies.
+The other requests stay with the scripted tables.
+
 A proposal comes from a seated player of a scripted table, whom no connection need play: the
 test asks for it (`propose`), the server sends "UserPropose" to the one proposed to, and only
 that proposal can be consented to ("AgreeMarry").
@@ -35,7 +39,7 @@ from typing import Callable, Protocol
 from .accounts import NO_SPOUSE, Account, AccountBook
 from .gamewire import ClientMessage, build_server_message
 from .presents import after_play_of
-from .table import player_out
+from .table import TableHall, player_out
 
 REQUESTS_KEYS = {"tables", "gifts", "note"}
 TABLE_KEYS = {"seats", "owner", "spectators", "speaker", "gameRunning", "note"}
@@ -48,6 +52,8 @@ MICROPHONE_CUT_PRICE = 20
 KICK_COOL_DOWN_S = 57.0
 MICROPHONE_CUT_COOL_DOWN_S = 1.9
 EMOTE_COOL_DOWN_S = 300.0
+# The requests judged at the hall's tables as well as at the scripted ones.
+HALL_REQUESTS = {"ClientSongLiWu", "ClientBiaoQing", "ClientMoFaBiaoQing"}
 
 GIFT_LACKS_BEANS = "您的帐户金豆数量不足，无法赠送该礼物!"
 GIFT_RECEIVER_LEFT = "接收礼物的玩家已经离开坐位!"
@@ -176,6 +182,8 @@ class TableRequests:
     def __init__(self, tables: dict[str, Table] | None = None, gift_prices: dict[str, float] | None = None,
                  clock: Callable[[], float] = time.monotonic):
         self.tables = tables or {}
+        # The hall's tables, for the gifts and emotes given there; the game server plugs it in.
+        self.hall: TableHall | None = None
         self.gift_prices = gift_prices or {}
         self._clock = clock
         self._lock = threading.Lock()
@@ -402,6 +410,9 @@ class _Request:
     accounts: AccountBook
     table_id: str = ""
 
+    # The people of a hall's table the request is for; None for a scripted table.
+    hall_members: list[Peer] | None = None
+
     def __post_init__(self):
         self.table_id = table_id_of(self.message)
 
@@ -410,7 +421,7 @@ class _Request:
 
     def table_of_player(self) -> Table:
         """The scripted table that the request names, which the sender is at, as himself."""
-        table = self.requests.tables.get(self.table_id)
+        table = self.requests.tables.get(self.table_id) or self._hall_table()
         account = self.sender.account
         if table is None or not table.holds(account.userName):
             raise Refused(f"{account.userName} is not at table {self.table_id!r}")
@@ -418,12 +429,30 @@ class _Request:
             raise Refused(f"the request names user {self.value('uid')!r}, the login was {account.userId}")
         return table
 
+    def _hall_table(self) -> Table | None:
+        """The hall's table of that id as it stands now, for a gift or an emote."""
+        hall = self.requests.hall
+        if hall is None or self.message.kind not in HALL_REQUESTS or not self.table_id.isdigit():
+            return None
+        with hall.lock:
+            live = hall.table(int(self.table_id))
+            if live is None:
+                return None
+            self.hall_members = live.members()
+            return Table(hall.seated(live), live.owner, [member.account.userName for member in live.spectators],
+                         game_running=hall.plays(live))
+
     def uid_of(self, name: str) -> str:
         account = self.accounts.find(name)
         return str(account.userId) if account else "0"
 
     def to_table(self, text: str, besides: set[str] = frozenset()) -> None:
         """Sends to every open connection in the table's audience, but those named."""
+        if self.hall_members is not None:
+            for member in self.hall_members:
+                if member.account.userName not in besides:
+                    member.send(text)
+            return
         for peer in self.peers:
             if (peer.open and self.requests._audience.get(peer.id) == self.table_id
                     and (peer.account is None or peer.account.userName not in besides)):

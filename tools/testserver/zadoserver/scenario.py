@@ -76,7 +76,7 @@ class Scenario:
         if path is None:
             # Without a scenario the server plays a room of tables, so a client run by hand
             # reaches the lobby and sits at its tables.
-            return cls(lobby=Lobby(), tables=TableHall())
+            return cls(lobby=Lobby(pets=True), tables=TableHall())
         try:
             data = json.loads(Path(path).read_text(encoding="utf-8"))
         except json.JSONDecodeError as error:

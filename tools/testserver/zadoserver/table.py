@@ -118,6 +118,9 @@ class TableHall:
         # Whether the table's game still runs as its players see it; the judge plugs in here, so
         # that a game just over reads as over before the table is handed back.
         self.plays: Callable[[Table], bool] = lambda table: table.running
+        # The name in each held seat; the judge plugs in here, so that scripted players count too.
+        self.seated: Callable[[Table], dict[int, str]] = lambda table: {
+            seat: member.account.userName for seat, member in enumerate(table.seats) if member is not None}
         self._tables: dict[int, Table] = {}
         self._where: dict[int, Table] = {}
         self._filter_ids = itertools.count(1)

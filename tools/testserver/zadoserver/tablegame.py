@@ -9,22 +9,29 @@ table's game starts, the judge is built from the players seated at that moment
 and the scenario's game plan. While it runs, the game's messages of the
 players and spectators at the table go to the judge, a player who leaves hands
 his seat to a scripted player, and once the game is over the table is handed
-back to the hall, waiting for the next game.
+back to the hall, waiting for the next game. A scripted player who plays on his own and is
+given a gift gives one back and thanks with an emote.
 """
 
 from __future__ import annotations
 
 import dataclasses
+import itertools
 import logging
 import random
 import threading
 
-from .gameplan import TEXT, VOICE, GamePlan
+from .gameplan import ON_THEIR_OWN, TEXT, VOICE, GamePlan
 from .journal import Journal
 from .judge import Judge, JudgeError, TablePlayer, start_judge
+from .presents import after_play_of
+from .requests import MAGIC_EMOTES, numbered
 from .table import NO_OWNER, Member, Table, TableHall, seat_record
 
 log = logging.getLogger("tablegame")
+
+# How long a scripted player takes to answer a gift, at the plan's time scale.
+GIFT_ANSWER_MS = 1500
 
 
 class TableGames:
@@ -41,6 +48,7 @@ class TableGames:
         # The dealt seats held at each table when its people last changed.
         self._held: dict[int, int] = {}
         self._lock = threading.Lock()
+        self._filter_ids = itertools.count(1)
         hall.on_game_start = self.start
         hall.on_leave = self.left
         shown = hall.on_people_change
@@ -52,6 +60,13 @@ class TableGames:
         hall.on_people_change = changed
         hall.floor_of = self.floor_of
         hall.plays = self.plays
+        seated = hall.seated
+
+        def seated_in_game(table: Table) -> dict[int, str]:
+            judge = self.judge(table.table_id)
+            return seated(table) | ({state.seat: state.name for state in judge.seats} if judge else {})
+
+        hall.seated = seated_in_game
 
     def judge(self, table_id: int) -> Judge | None:
         with self._lock:
@@ -95,6 +110,33 @@ class TableGames:
         if judge is None:
             return False
         return judge.on_client_message(str(member.account.userId), kind, fields)
+
+    def answer_gift(self, member: Member, fields: dict[str, str]) -> None:
+        """A gift the server granted at the member's table: a scripted player who plays on his
+        own and got it gives one back and thanks with an emote."""
+        table = self._hall.table_of(member)
+        judge = self.judge(table.table_id) if table is not None else None
+        if judge is None or self._plan.scripted != ON_THEIR_OWN:
+            return
+        giver = judge.seats.of_user(str(member.account.userId))
+        receiver = next((state for state in judge.seats if not state.real and state.in_play
+                         and str(state.seat) == fields.get("xuanChairId")), None)
+        if giver is None or receiver is None:
+            return
+        gift = fields.get("presentId", "")
+        answers = [numbered("ServerPresent", [table.table_id, giver.seat, gift, self._filter_id(), after_play_of(gift)]),
+                   numbered("ServerBiaoQingMessage", [table.table_id, receiver.seat, receiver.user_id,
+                                                      self._rng.choice(sorted(MAGIC_EMOTES)), self._filter_id()])]
+
+        def answer() -> None:
+            if self.judge(table.table_id) is judge and not judge.over:
+                for text in answers:
+                    table.send_all(text)
+
+        self._clock.call_later(GIFT_ANSWER_MS, answer)
+
+    def _filter_id(self) -> str:
+        return f"g{next(self._filter_ids)}"
 
     def left(self, table: Table, member: Member) -> None:
         judge = self.judge(table.table_id)
