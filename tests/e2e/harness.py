@@ -544,14 +544,65 @@ class ZadoClient:
         return self.exit_code
 
 
+# What a screen shows -----------------------------------------------------
+
+PET_VIEW = "ZadoPetFigureMain"
+
+
+def shown_pets(root: View) -> list[View]:
+    return [view for view in root.walk() if view.cls == PET_VIEW]
+
+
+def is_composed(seat: View | None) -> bool:
+    """Whether the view shows a complete figure with at least one part file in it."""
+    figure = seat.find("renWuXingXiangUI") if seat is not None else None
+    return figure is not None and any(view.cls == "AnimationClip" for view in figure.walk())
+
+
+def shows_part(figure: View, word: str) -> bool:
+    """Whether the figure's holder of that part shows a decoded part file."""
+    holder = figure.find(word)
+    return holder is not None and any(child.cls == "AnimationClip" for child in holder.walk())
+
+
+def views_of(tree: View, cls: str) -> list[View]:
+    return [view for view in tree.walk() if view.cls == cls]
+
+
+def centred_in(view: View, box: View) -> bool:
+    centre_x, centre_y = view.x + view.width / 2, view.y + view.height / 2
+    return box.x <= centre_x < box.x + box.width and box.y <= centre_y < box.y + box.height
+
+
+def gifts_on(tree: View, seat: int) -> list[View]:
+    """The gift animations standing over the table's seat."""
+    box = tree.find(f"seat{seat}")
+    players = [view for view in views_of(tree, "LoaderPresentUI") if views_of(view, "AnimationClip")]
+    return [view for view in players if box is not None and centred_in(view, box)]
+
+
+def emote_shown(tree: View, seat: int) -> bool:
+    """Whether an emote plays on the table's seat."""
+    box = tree.find(f"seat{seat}")
+    return box is not None and any(view.name == "MV" for view in views_of(box, "AnimationClip"))
+
+
 # Test case --------------------------------------------------------------
+
+LAUNCHER_VARIABLE = "ZADO_LAUNCHER"
+# The module service's tools and files for the test server's --module: packer, key, payload.
+MODULE_VARIABLE = "ZADO_MODULE"
+
+
+def setting(name: str) -> str:
+    value = os.environ.get(name)
+    if not value:
+        raise HarnessError(f"set {name} (CTest does)")
+    return value
 
 
 def client_binary() -> Path:
-    value = os.environ.get(BINARY_VARIABLE)
-    if not value:
-        raise HarnessError(f"set {BINARY_VARIABLE} to the zado executable (CTest does)")
-    return Path(value)
+    return Path(setting(BINARY_VARIABLE))
 
 
 class E2ETestCase(unittest.TestCase):
@@ -574,7 +625,7 @@ class E2ETestCase(unittest.TestCase):
         self.addCleanup(self._stop, self.server, "server")
         self.server.start()
         arguments = [argument.format(web_url=self.server.web_url) for argument in self.client_arguments]
-        self.client = ZadoClient(client_binary(), self.workdir, self.server.web_url, arguments)
+        self.client = ZadoClient(self.client_program(), self.workdir, self.server.web_url, arguments)
         self.addCleanup(self._stop, self.client, "client")
         self.client.start()
 
@@ -583,9 +634,13 @@ class E2ETestCase(unittest.TestCase):
         workdir = self.workdir / folder
         workdir.mkdir()
         arguments = [argument.format(web_url=self.server.web_url) for argument in self.client_arguments]
-        client = ZadoClient(client_binary(), workdir, self.server.web_url, arguments)
+        client = ZadoClient(self.client_program(), workdir, self.server.web_url, arguments)
         self.addCleanup(self._stop, client, f"{folder} client")
         return client.start()
+
+    def client_program(self) -> Path:
+        """The executable each client of the test runs."""
+        return client_binary()
 
     def _stop(self, process: TestServer | ZadoClient, name: str) -> None:
         process.stop()

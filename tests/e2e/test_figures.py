@@ -10,7 +10,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from harness import View
+from harness import View, is_composed, shows_part
 from picture_compare import TOLERANCE, assert_matches_kept
 from test_evening import EveningTestCase, Player
 from test_lobby_hall import LobbyHallTestCase
@@ -30,18 +30,6 @@ TABLE_WITH_PETS_TOLERANCE = 0.02
 
 def part_requests(server, file: str) -> list[dict]:
     return [entry for entry in server.web_requests() if entry.get("path") == PARTS + file + "?1"]
-
-
-def is_composed(seat: View | None) -> bool:
-    """Whether the view shows a complete figure with at least one part file in it."""
-    figure = seat.find("renWuXingXiangUI") if seat is not None else None
-    return figure is not None and any(view.cls == "AnimationClip" for view in figure.walk())
-
-
-def shows_part(figure: View, word: str) -> bool:
-    """Whether the figure's holder of that part shows a decoded part file."""
-    holder = figure.find(word)
-    return holder is not None and any(child.cls == "AnimationClip" for child in holder.walk())
 
 
 class FigureTestCase(LobbyHallTestCase):

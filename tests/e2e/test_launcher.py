@@ -11,23 +11,14 @@ import time
 import unittest
 from pathlib import Path
 
-from harness import HarnessError, TestServer, View, ZadoClient
+from harness import LAUNCHER_VARIABLE, MODULE_VARIABLE, HarnessError, TestServer, View, ZadoClient, setting
 
-LAUNCHER_VARIABLE = "ZADO_LAUNCHER"
-MODULE_VARIABLE = "ZADO_MODULE"
 PACKAGED_VARIABLE = "ZADO_PACKAGED_MODULE"
 DOWNLOAD_PATH = "/web/resources/module/zado-game.zmod"
 STORED_MODULE = "zado-game.zmod"
 START_MS = 20000
 # The stored module's header: magic, format, ABI, then the version's length and text.
 VERSION_AT = 8 + 2 + 2
-
-
-def setting(name: str) -> str:
-    value = os.environ.get(name)
-    if not value:
-        raise HarnessError(f"set {name} (CTest does)")
-    return value
 
 
 def hall_rows(gpu: View) -> int:

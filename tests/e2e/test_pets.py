@@ -9,12 +9,11 @@ import time
 import unittest
 from pathlib import Path
 
-from harness import SANITIZED, View
+from harness import SANITIZED, View, shown_pets
 from picture_compare import differing_share_in
 from test_evening import EveningTestCase, Player
 from test_lobby_hall import REFERENCES, LobbyHallTestCase
 
-PET_VIEW = "ZadoPetFigureMain"
 # Alice's pet string, as the personal info gives it.
 ALICE_PET = "7:Body_46,HairAcss_1_12"
 ALICE = {"userName": "alice", "passWord": "alice123", "userId": 10001}
@@ -35,10 +34,6 @@ IDLE_SECONDS = 6.0
 PET_BOX_TOLERANCE = 0.15
 TABLE_TOLERANCE = 0.02
 IDLE_CPU_LIMIT = 0.02
-
-
-def shown_pets(root: View) -> list[View]:
-    return [view for view in root.walk() if view.cls == PET_VIEW]
 
 
 def pet_files_fetched(server) -> set[str]:

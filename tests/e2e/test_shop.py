@@ -27,7 +27,9 @@ PICTURE_TAP = (120, 60)
 RECOMMENDED = ["发型1", "眼睛1", "鼻子1", "耳朵1", "嘴巴1", "衣服1", "裤子1", "鞋子1"]
 
 
-class ShopTestCase(LobbyHallTestCase):
+class ShopSteps:
+    """The shop as a player opens and buys in it, on the test's client and server."""
+
     def open_shop(self) -> None:
         self.client.tap("personalBtnNormal")
         self.client.run(100)
@@ -50,6 +52,12 @@ class ShopTestCase(LobbyHallTestCase):
         self.client.tap(name)
         return self.wait_for_page(path, mark)
 
+    def dismiss_prompt(self) -> None:
+        self.client.advance(PROMPT_MS)
+        self.client.run(100)
+
+
+class ShopTestCase(ShopSteps, LobbyHallTestCase):
     def fields(self, request: dict) -> dict:
         return dict((name, value) for name, value in request["fields"])
 
@@ -74,10 +82,6 @@ class ShopTestCase(LobbyHallTestCase):
             shutil.copy(shot, REFERENCES / reference)
         share = differing_share(shot, REFERENCES / reference)
         self.assertLess(share, TOLERANCE, f"{reference}: {share:.2%} of the pixels differ")
-
-    def dismiss_prompt(self) -> None:
-        self.client.advance(PROMPT_MS)
-        self.client.run(100)
 
 
 class ShopBrowsingTest(ShopTestCase):

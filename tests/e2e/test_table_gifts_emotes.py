@@ -11,7 +11,7 @@ import time
 import unittest
 from pathlib import Path
 
-from harness import View, ZadoClient
+from harness import View, ZadoClient, emote_shown, gifts_on, views_of
 from picture_compare import assert_matches_kept
 from test_table_marriage_and_votes import TableRequestsCase
 
@@ -31,18 +31,6 @@ CONTENT = "/web/resources/images/"
 BROKEN_EMOTE = "LiYouBQ"
 
 
-def gift_path(gift_id: int) -> str:
-    return f"{CONTENT}MobileZadoGamePresent/present{gift_id}.zanim"
-
-
-def emote_path(code: str) -> str:
-    return f"{CONTENT}MobileZadoBiaoQingMC/{code}.zanim"
-
-
-def views_of(tree: View, cls: str) -> list[View]:
-    return [view for view in tree.walk() if view.cls == cls]
-
-
 def open_emote_chooser(client: ZadoClient) -> None:
     """The table menu's magic entry."""
     client.tap("GongNengMenuBtn")
@@ -51,9 +39,12 @@ def open_emote_chooser(client: ZadoClient) -> None:
     client.run(300)
 
 
-def centred_in(view: View, box: View) -> bool:
-    centre_x, centre_y = view.x + view.width / 2, view.y + view.height / 2
-    return box.x <= centre_x < box.x + box.width and box.y <= centre_y < box.y + box.height
+def gift_path(gift_id: int) -> str:
+    return f"{CONTENT}MobileZadoGamePresent/present{gift_id}.zanim"
+
+
+def emote_path(code: str) -> str:
+    return f"{CONTENT}MobileZadoBiaoQingMC/{code}.zanim"
 
 
 class GiftsAndEmotesCase(TableRequestsCase):
@@ -89,7 +80,8 @@ class GiftsAndEmotesCase(TableRequestsCase):
         return bool(views_of(self.seat(client, seat), "RenWuUI"))
 
     def emote_shown(self, client: ZadoClient, seat: int) -> bool:
-        return any(view.name == "MV" for view in views_of(self.seat(client, seat), "AnimationClip"))
+        self.seat(client, seat)
+        return emote_shown(client.dump(), seat)
 
 
 class GiftTest(GiftsAndEmotesCase):
@@ -97,11 +89,8 @@ class GiftTest(GiftsAndEmotesCase):
             ("recommend", "RecommendBtnPic"), ("stamp", "StampBtnPic"))
 
     def gifts_on(self, client: ZadoClient, seat: int) -> list[View]:
-        """The gift animations standing over the seat."""
-        tree = client.dump()
-        box = tree.find(f"seat{seat}")
-        players = [view for view in views_of(tree, "LoaderPresentUI") if views_of(view, "AnimationClip")]
-        return [view for view in players if centred_in(view, box)]
+        self.seat(client, seat)
+        return gifts_on(client.dump(), seat)
 
     def give(self, client: ZadoClient, tab: str | None, cell: int) -> None:
         """Gives the gift of that cell, on that tab unless the tab shown is meant."""

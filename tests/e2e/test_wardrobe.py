@@ -26,9 +26,8 @@ PROMPT_MS = 4100
 TRIED_ON = [1, 2, 0, 4, 1, 3, -1, -1, -1, -1, -1, 1, -1, -1, -1, -1, 1]
 
 
-class WardrobeTest(LobbyHallTestCase):
-    scenario = TableSeatingTest.scenario
-    sit_at_the_table = TableSeatingTest.sit_at_the_table
+class WardrobeSteps:
+    """The wardrobe as a player opens, uses and saves it, on the test's client and server."""
 
     def open_wardrobe(self) -> None:
         self.client.tap("personalBtnNormal")
@@ -59,6 +58,11 @@ class WardrobeTest(LobbyHallTestCase):
         # The prompt covers the screen until its time is up.
         self.client.advance(PROMPT_MS)
         return self.server.web_requests(SAVE_PATH)[-1]
+
+
+class WardrobeTest(WardrobeSteps, LobbyHallTestCase):
+    scenario = TableSeatingTest.scenario
+    sit_at_the_table = TableSeatingTest.sit_at_the_table
 
     def test_a_player_tries_items_on_saves_them_and_sits_down_in_them(self):
         self.enter_hall()
