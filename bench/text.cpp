@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
+#include <malloc.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -239,13 +241,29 @@ BENCHMARK(BM_ReferenceUnbrokenParagraph)
     ->Range(1 << 10, 1 << 16)
     ->Unit(benchmark::kMillisecond);
 
+std::size_t heapInUse() {
+    // Large blocks (a log's long arrays) are mapped apart from the heap's arena.
+    const auto info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 // Memory that a log holds (fonts loaded on the first line included; run each alone), against
-// the same lines held as pango layouts.
+// the same lines held as pango layouts and as bare text with a height each. The heap a line
+// holds counts what stays allocated once the log is built, without the fonts, which the
+// log's first line loads before the count starts.
 void BM_LogMemory(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
     for (auto _ : state) {
         const long before = residentKilobytes();
-        auto log = chatLog(static_cast<int>(state.range(0)));
+        auto log = chatLog(1);
+        const std::size_t heapBefore = heapInUse();
+        for (int i = 1; i < lines; ++i) {
+            log->appendHtmlText(chatEntry(i));
+        }
+        log->setScrollPosition(log->maxScrollPosition());
         state.counters["rss_MB"] = (residentKilobytes() - before) / 1024.0;
+        state.counters["heap_B_per_line"] =
+            static_cast<double>(heapInUse() - heapBefore) / std::max(1, lines - 1);
         benchmark::DoNotOptimize(log->field().numLines());
     }
 }
@@ -266,6 +284,27 @@ void BM_ReferenceLayoutsMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceLayoutsMemory)
     ->Arg(10)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The lean floor of a log's memory: each line's text and its height, nothing else.
+void BM_ReferenceTextAndHeightsMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::size_t heapBefore = heapInUse();
+        std::vector<std::string> texts;
+        std::vector<double> heights;
+        for (int i = 0; i < state.range(0); ++i) {
+            texts.push_back(lineText(i));
+            heights.push_back(kLineSize * 1.5);
+        }
+        state.counters["heap_B_per_line"] =
+            static_cast<double>(heapInUse() - heapBefore) / static_cast<double>(state.range(0));
+        benchmark::DoNotOptimize(texts.data());
+        benchmark::DoNotOptimize(heights.data());
+    }
+}
+BENCHMARK(BM_ReferenceTextAndHeightsMemory)
     ->Arg(10000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

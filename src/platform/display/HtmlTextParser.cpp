@@ -292,7 +292,7 @@ private:
         empty_ = false;
         endsInBreak_ = false;
         const TextFormat& format = current();
-        if (!runs_.empty() && runs_.back().format == format) {
+        if (!runs_.empty() && *runs_.back().format == format) {
             runs_.back().text += chars;
         } else {
             runs_.push_back({std::string(chars), format});

@@ -5,6 +5,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/display/TextFormat.h"
+
 namespace platform {
 
 namespace {
@@ -61,6 +63,11 @@ struct Release {
 };
 
 }  // namespace
+
+SharedTextFormat::SharedTextFormat() {
+    static const SharedTextFormat* const held = new SharedTextFormat(TextFormat{});
+    copy_ = held->copy_;
+}
 
 SharedTextFormat::SharedTextFormat(const TextFormat& format) {
     Table& held = table();

@@ -97,7 +97,7 @@ void TextField::setText(std::string_view text) {
     const bool unchanged = normalized.empty()
                                ? runs_.empty()
                                : runs_.size() == 1 && runs_.front().text == normalized &&
-                                     runs_.front().format == defaultFormat_;
+                                     *runs_.front().format == defaultFormat_;
     if (unchanged) {
         return;
     }
@@ -307,7 +307,7 @@ const TextLayout& TextField::layout() const {
 }
 
 const TextFormat& TextField::endFormat() const {
-    return runs_.empty() ? defaultFormat_ : runs_.back().format;
+    return runs_.empty() ? defaultFormat_ : *runs_.back().format;
 }
 
 void TextField::contentChanged() {
@@ -520,8 +520,8 @@ void TextField::handleTap(Point local) {
     for (const TextRun& run : runs_) {
         seen += Utf8::length(run.text);
         if (*index < seen) {
-            if (!run.format.url.empty()) {
-                const std::string href = run.format.url;
+            if (!run.format->url.empty()) {
+                const std::string href = run.format->url;
                 link_.emit(href);
             }
             return;
@@ -610,7 +610,7 @@ void TextField::paintContent(cairo_t* cr) const {
     laidOut.paint(cr);
     if (hasFocus() && laidOut.lineCount() > 0) {
         const LineMetrics& last = laidOut.line(laidOut.lineCount() - 1);
-        setSourceRgb(cr, runs_.empty() ? defaultFormat_.color : runs_.back().format.color);
+        setSourceRgb(cr, runs_.empty() ? defaultFormat_.color : runs_.back().format->color);
         SteadyPainter::fillRectangle(cr, last.x + last.width, last.y, 1,
                                      last.height - last.leading);
     }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display/SharedTextFormat.h"
+
 namespace platform {
 
 enum class TextAlign { Left, Center, Right };
@@ -28,17 +30,18 @@ struct TextFormat {
     friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };
 
-// A piece of text in one format. Paragraphs are separated by '\n'.
+// A piece of text in one format, held as the one shared copy of that format, so that a log of
+// many runs in a few formats holds those few. Paragraphs are separated by '\n'.
 struct TextRun {
     std::string text;
-    TextFormat format;
+    SharedTextFormat format;
 
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
 // Walks the runs paragraph by paragraph: onPiece(text, format) for each stretch of a run
 // between line breaks (empty ones too, so the first format of a paragraph is always seen),
-// and onBreak(format) at each '\n'.
+// and onBreak(format) at each '\n'; the format is the run's shared copy.
 template <typename OnPiece, typename OnBreak>
 void forEachParagraphPiece(const std::vector<TextRun>& runs, OnPiece&& onPiece, OnBreak&& onBreak) {
     for (const TextRun& run : runs) {

@@ -38,7 +38,7 @@ bool laysOutAlike(const TextFormat& a, const TextFormat& b) {
 
 // Adds text to a paragraph's pieces, joining it to the last piece when their formats agree:
 // pango shapes across the join, as it does within one run.
-void addPiece(std::vector<TextRun>& pieces, std::string_view text, const TextFormat& format) {
+void addPiece(std::vector<TextRun>& pieces, std::string_view text, const SharedTextFormat& format) {
     if (text.empty()) {
         return;
     }
@@ -66,7 +66,7 @@ std::vector<ParagraphText> splitParagraphs(const std::vector<TextRun>& runs,
     }
     forEachParagraphPiece(
         runs,
-        [&](std::string_view piece, const TextFormat& format) {
+        [&](std::string_view piece, const SharedTextFormat& format) {
             if (!started) {
                 paragraphs.back().format = format;
                 started = true;
@@ -86,7 +86,7 @@ ParagraphText firstParagraph(const std::vector<TextRun>& runs) {
     bool ended = false;
     forEachParagraphPiece(
         runs,
-        [&](std::string_view piece, const TextFormat& format) {
+        [&](std::string_view piece, const SharedTextFormat& format) {
             if (ended) {
                 return;
             }

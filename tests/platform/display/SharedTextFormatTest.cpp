@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display/SharedTextFormat.h"
+#include "platform/display/TextFormat.h"
 
 using namespace platform;
 

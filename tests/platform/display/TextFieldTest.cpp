@@ -60,7 +60,7 @@ TEST(TextLayoutTest, TheSameTextAgainChangesNothingAndAnotherTextOrFormatDoes) {
     const uint64_t beforeFormat = field.contentRevision();
     field.setText("第4号玩家\n发言");
     EXPECT_GT(field.contentRevision(), beforeFormat);
-    EXPECT_EQ(field.runs().front().format.size, 30);
+    EXPECT_EQ(field.runs().front().format->size, 30);
 
     field.setText("");
     const uint64_t emptied = field.contentRevision();
@@ -91,12 +91,12 @@ TEST(TextLayoutTest, HtmlSubsetGivesColoursSizesAndBreaks) {
     EXPECT_EQ(field.numLines(), 3u);
     const auto& runs = field.runs();
     ASSERT_GE(runs.size(), 3u);
-    EXPECT_EQ(runs[0].format.color, 0x06E1EFu);
-    EXPECT_DOUBLE_EQ(runs[0].format.size, 27);
+    EXPECT_EQ(runs[0].format->color, 0x06E1EFu);
+    EXPECT_DOUBLE_EQ(runs[0].format->size, 27);
     EXPECT_EQ(runs[1].text, "红");
-    EXPECT_EQ(runs[1].format.color, 0xFF0000u);
-    EXPECT_TRUE(runs[1].format.bold);
-    EXPECT_EQ(runs.back().format.align, TextAlign::Center);
+    EXPECT_EQ(runs[1].format->color, 0xFF0000u);
+    EXPECT_TRUE(runs[1].format->bold);
+    EXPECT_EQ(runs.back().format->align, TextAlign::Center);
 }
 
 TEST(TextLayoutTest, MalformedAndUnknownMarkupIsShownAsText) {
@@ -148,7 +148,7 @@ TEST(TextLayoutTest, HugeUnfinishedMarkupParsesInOnePass) {
     const std::vector<TextRun> runs = HtmlTextParser::parse(strayCloses, TextFormat{});
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].text, "x");
-    EXPECT_TRUE(runs[0].format.bold);
+    EXPECT_TRUE(runs[0].format->bold);
 }
 
 TEST(TextLayoutTest, AParagraphWithoutBreakPointsShowsItsFirstCharactersOnly) {
@@ -218,7 +218,7 @@ TEST(TextLayoutTest, ReplacingTextKeepsTheFormatOfWhatRemains) {
     field.replaceText(0, 4, "");
     EXPECT_EQ(field.text(), "bb");
     ASSERT_EQ(field.runs().size(), 1u);
-    EXPECT_EQ(field.runs()[0].format.color, 0x222222u);
+    EXPECT_EQ(field.runs()[0].format->color, 0x222222u);
     field.appendText("c");
     EXPECT_EQ(field.text(), "bbc");
     EXPECT_EQ(field.runs().size(), 1u);

@@ -151,7 +151,7 @@ TEST_F(PlainChatLogTest, KeepsAtMostFortyNineLinesAboveItsWindowAndStaysAtTheNew
     EXPECT_EQ(field.getLineText(field.numLines() - 1), "line 199");
     // The oldest lines went first; what stays keeps its colour.
     EXPECT_EQ(field.getLineText(0).rfind("line ", 0), 0u);
-    EXPECT_EQ(field.runs().front().format.color, 0x05cd2au);
+    EXPECT_EQ(field.runs().front().format->color, 0x05cd2au);
 }
 
 TEST_F(PlainChatLogTest, AWrappedParagraphLosesOnlyTheDisplayLinesItMust) {
@@ -167,7 +167,7 @@ TEST_F(PlainChatLogTest, AWrappedParagraphLosesOnlyTheDisplayLinesItMust) {
         log.setChatText(ChatLineMarkup::paragraph({{"#ffffff", "line " + std::to_string(n)}}));
     }
     EXPECT_EQ(field.getLineText(0), second);
-    EXPECT_EQ(field.runs().front().format.color, 0xa14482u);
+    EXPECT_EQ(field.runs().front().format->color, 0xa14482u);
     EXPECT_EQ(field.maxScrollV(), 50u);
 }
 

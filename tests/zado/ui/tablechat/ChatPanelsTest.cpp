@@ -66,14 +66,14 @@ TEST_F(RoomChatUITest, JudgeLinesAreFiledByTheirClass) {
     EXPECT_EQ(logText(RoomChatUI::kHistory), "请3号玩家请发言\n5号玩家身份是卧底");
     EXPECT_EQ(logText(RoomChatUI::kTeam), "请3号玩家请发言");
     EXPECT_EQ(logText(RoomChatUI::kProgress), "5号玩家身份是卧底");
-    EXPECT_EQ(panel->log(RoomChatUI::kHistory).scrollText()->field().runs().front().format.color,
+    EXPECT_EQ(panel->log(RoomChatUI::kHistory).scrollText()->field().runs().front().format->color,
               0xaf3131u);
     panel->addLaBaMsgText(
         std::string("<p><font size=\"+1\" color=\"#fff95d\">【小喇叭】hi</font></p>"));
     panel->addLaBaMsgText(std::nullopt);
     panel->addChaShaTeamChatText("攻击2号");
     EXPECT_EQ(logText(RoomChatUI::kSpeaker), "【小喇叭】hi");
-    EXPECT_EQ(panel->log(RoomChatUI::kTeam).scrollText()->field().runs().back().format.color,
+    EXPECT_EQ(panel->log(RoomChatUI::kTeam).scrollText()->field().runs().back().format->color,
               0x05cd2au);
 }
 
@@ -146,7 +146,7 @@ TEST_F(NightAndTextTabsTest, TheNightLogKeepsTeamLinesBelowItsBanner) {
     const std::string text = night.log().field().text();
     EXPECT_EQ(text.find("【团队内玩家可见】"), 0u);
     EXPECT_NE(text.find("1狙击配置。\n【团队】1号:攻2\n请3号玩家请发言"), std::string::npos);
-    EXPECT_EQ(night.log().field().runs().back().format.color, 0xaf3131u);
+    EXPECT_EQ(night.log().field().runs().back().format->color, 0xaf3131u);
     EXPECT_DOUBLE_EQ(night.getTableChatUI()->y(), RoomNightChatUI::kBarY);
 }
 
