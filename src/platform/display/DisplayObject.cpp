@@ -154,6 +154,14 @@ DisplayRoot* DisplayObject::asDisplayRoot() const {
     return isDisplayRoot_ ? static_cast<DisplayRoot*>(const_cast<DisplayObject*>(this)) : nullptr;
 }
 
+DisplayObjectContainer* DisplayObject::asContainer() {
+    return isContainer_ ? static_cast<DisplayObjectContainer*>(this) : nullptr;
+}
+
+const DisplayObjectContainer* DisplayObject::asContainer() const {
+    return isContainer_ ? static_cast<const DisplayObjectContainer*>(this) : nullptr;
+}
+
 DisplayRoot* DisplayObject::displayRoot() const {
     return root()->asDisplayRoot();
 }
@@ -222,7 +230,7 @@ std::optional<Rectangle> DisplayObject::clipBox() const {
 Rectangle DisplayObject::maskShapeBounds() const {
     // The shape of a mask takes its drawings and its children whole, scroll windows aside.
     Rectangle bounds = localBounds().united(contentBounds());
-    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(this)) {
+    if (const auto* container = asContainer()) {
         bounds = contentBounds();
         for (const auto& child : container->children()) {
             if (child->visible()) {

@@ -110,6 +110,10 @@ public:
     Stage* stage() const;
     // The stage or GPU root the view is shown under, else nullptr.
     DisplayRoot* displayRoot() const;
+    // This view as a container of others, or nullptr: walks of the tree ask it for every view,
+    // which a cast across the libraries' type information makes slow.
+    DisplayObjectContainer* asContainer();
+    const DisplayObjectContainer* asContainer() const;
     // Visible along its whole chain up to a display root.
     bool isShown() const;
 
@@ -206,6 +210,7 @@ private:
     // Set by DisplayRoot: finding a view's root runs on every change, where a dynamic_cast cost
     // more than the rest of it.
     bool isDisplayRoot_ = false;
+    bool isContainer_ = false;
     DisplayObjectContainer* parent_ = nullptr;
     uint64_t contentRevision_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -14,7 +14,7 @@ using Notified = std::vector<std::pair<DisplayObject*, std::weak_ptr<const bool>
 
 void collectSubtree(DisplayObject& view, Notified& out) {
     out.emplace_back(&view, view.aliveToken());
-    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&view)) {
+    if (auto* container = view.asContainer()) {
         for (const auto& child : container->children()) {
             collectSubtree(*child, out);
         }
@@ -33,8 +33,8 @@ void DisplayObjectContainer::insertChild(std::shared_ptr<DisplayObject> child, s
     if (!child) {
         return;
     }
-    if (child.get() == this || (dynamic_cast<DisplayObjectContainer*>(child.get()) != nullptr &&
-                                static_cast<DisplayObjectContainer&>(*child).contains(this))) {
+    if (child.get() == this ||
+        (child->asContainer() != nullptr && child->asContainer()->contains(this))) {
         ZADO_LOG(Warning, "a view cannot be added below itself");
         return;
     }

@@ -16,7 +16,7 @@ namespace platform {
 // something that is not a child, or an index out of range, changes nothing.
 class DisplayObjectContainer : public DisplayObject {
 public:
-    DisplayObjectContainer() = default;
+    DisplayObjectContainer() { isContainer_ = true; }
     ~DisplayObjectContainer() override;
 
     std::string className() const override { return "DisplayObjectContainer"; }

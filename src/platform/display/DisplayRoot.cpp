@@ -92,7 +92,7 @@ DisplayObject* DisplayRoot::findTarget(const DisplayObjectContainer& container, 
             continue;
         }
         const Point inChild = child.transform().inverted().apply(local);
-        if (auto* nested = dynamic_cast<DisplayObjectContainer*>(&child)) {
+        if (auto* nested = child.asContainer()) {
             if (!nested->mouseChildren()) {
                 if (nested->mouseEnabled() && nested->hitsLocal(inChild)) {
                     return nested;

@@ -1,12 +1,15 @@
 #include "platform/display/HtmlTextParser.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/display/Utf8.h"
 
@@ -16,12 +19,36 @@ namespace {
 
 constexpr double kMaxFontSize = 512;
 
+// The tags of the subset, by the index the parser counts them with.
+constexpr std::array<std::string_view, 8> kKnownTags = {"font", "b", "i", "u",
+                                                        "br",   "p", "a", "textformat"};
+
 struct Tag {
     std::string name;  // lower case
     bool closing = false;
     bool selfClosing = false;
-    std::map<std::string, std::string> attributes;  // names in lower case
-    std::size_t length = 0;                         // of the tag's source text
+    // Names in lower case, each once (a repeated one keeps its last value): a tag holds few,
+    // so a row of pairs finds them sooner than a tree would.
+    std::vector<std::pair<std::string, std::string>> attributes;
+    std::size_t length = 0;  // of the tag's source text
+
+    const std::string* attribute(std::string_view wanted) const {
+        for (const auto& [name, value] : attributes) {
+            if (name == wanted) {
+                return &value;
+            }
+        }
+        return nullptr;
+    }
+    void setAttribute(std::string name, std::string value) {
+        for (auto& [held, heldValue] : attributes) {
+            if (held == name) {
+                heldValue = std::move(value);
+                return;
+            }
+        }
+        attributes.emplace_back(std::move(name), std::move(value));
+    }
 };
 
 std::string lower(std::string_view text) {
@@ -29,6 +56,12 @@ std::string lower(std::string_view text) {
     std::transform(out.begin(), out.end(), out.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
+}
+
+// The index of a tag of the subset in kKnownTags; kKnownTags.size() for any other.
+std::size_t knownTagIndex(std::string_view name) {
+    return static_cast<std::size_t>(std::find(kKnownTags.begin(), kKnownTags.end(), name) -
+                                    kKnownTags.begin());
 }
 
 bool isNameChar(char c) {
@@ -112,7 +145,7 @@ std::optional<Tag> readTag(std::string_view html) {
         if (tag.closing) {
             return std::nullopt;
         }
-        tag.attributes[attrName] = std::move(value);
+        tag.setAttribute(std::move(attrName), std::move(value));
     }
 }
 
@@ -222,8 +255,8 @@ public:
 
     void openParagraph(const Tag& tag) {
         TextFormat format = current();
-        if (auto align = tag.attributes.find("align"); align != tag.attributes.end()) {
-            format.align = parseAlign(align->second, format.align);
+        if (const std::string* align = tag.attribute("align")) {
+            format.align = parseAlign(*align, format.align);
         }
         push("p", std::move(format));
         // The break that starts a paragraph carries its format, which aligns it. An empty
@@ -242,7 +275,7 @@ public:
     // Closes the innermost open element of that name, if one is open.
     void close(const std::string& name) {
         // The count spares a stray closing tag the walk down a deep stack.
-        if (openCount_[name] == 0) {
+        if (openCount_[knownTagIndex(name)] == 0) {
             return;
         }
         while (stack_.back().first != name) {
@@ -269,12 +302,12 @@ public:
 
 private:
     void push(const std::string& name, TextFormat format) {
-        ++openCount_[name];
+        ++openCount_[knownTagIndex(name)];
         stack_.push_back({name, std::move(format)});
     }
 
     void pop() {
-        --openCount_[stack_.back().first];
+        --openCount_[knownTagIndex(stack_.back().first)];
         stack_.pop_back();
     }
 
@@ -304,26 +337,20 @@ private:
     bool pendingBreak_;
     bool endsInBreak_ = false;
     std::vector<std::pair<std::string, TextFormat>> stack_;
-    std::map<std::string, std::size_t> openCount_;
+    // How many elements of each known tag are open; the last counts the base format's.
+    std::array<std::size_t, kKnownTags.size() + 1> openCount_{};
     std::vector<TextRun> runs_;
 };
 
 // Applies a known tag; false when the tag is not part of the subset.
 bool applyTag(Builder& builder, const Tag& tag) {
-    static const std::vector<std::string_view> known = {"font", "b", "i", "u",
-                                                        "br",   "p", "a", "textformat"};
-    if (std::find(known.begin(), known.end(), tag.name) == known.end()) {
+    if (knownTagIndex(tag.name) == kKnownTags.size()) {
         return false;
     }
     if (tag.closing) {
         builder.close(tag.name);
         return true;
     }
-    TextFormat format = builder.current();
-    const auto attribute = [&tag](const char* name) -> const std::string* {
-        auto found = tag.attributes.find(name);
-        return found == tag.attributes.end() ? nullptr : &found->second;
-    };
     if (tag.name == "br") {
         builder.explicitBreak();
         return true;
@@ -335,6 +362,8 @@ bool applyTag(Builder& builder, const Tag& tag) {
         }
         return true;
     }
+    TextFormat format = builder.current();
+    const auto attribute = [&tag](std::string_view name) { return tag.attribute(name); };
     if (tag.name == "b") {
         format.bold = true;
     } else if (tag.name == "i") {

@@ -22,7 +22,7 @@ void toCairo(const Matrix& m, cairo_matrix_t& out) {
 void addMaskPath(cairo_t* cr, const DisplayObject& view);
 
 void addChildrenMaskPath(cairo_t* cr, const DisplayObject& view) {
-    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&view)) {
+    if (const auto* container = view.asContainer()) {
         for (const auto& child : container->children()) {
             if (!child->visible()) {
                 continue;
@@ -42,7 +42,7 @@ void addMaskPath(cairo_t* cr, const DisplayObject& view) {
         sprite->graphics().appendPath(cr);
     } else if (const auto* shape = dynamic_cast<const Shape*>(&view)) {
         shape->graphics().appendPath(cr);
-    } else if (dynamic_cast<const DisplayObjectContainer*>(&view) == nullptr) {
+    } else if (view.asContainer() == nullptr) {
         const Rectangle box = view.localBounds();
         if (!box.isEmpty()) {
             cairo_rectangle(cr, box.x, box.y, box.width, box.height);
@@ -353,7 +353,7 @@ void Renderer::paintTree(cairo_t* cr, const DisplayObject& root, bool settled) {
 }
 
 void Renderer::paintChildren(cairo_t* cr, const DisplayObject& view, const Placement& placement) {
-    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&view)) {
+    if (const auto* container = view.asContainer()) {
         for (const auto& child : container->children()) {
             if (isAnchoredInStage(*child)) {
                 continue;
