@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -99,8 +100,10 @@ private:
 
     double boxWidth_;
     bool wordWrap_;
-    std::vector<Paragraph> paragraphs_;
-    std::vector<Line> lines_;
+    // Double-ended queues: a long log grows by blocks instead of doubling and moving its whole
+    // history, and drops its oldest lines without moving the rest.
+    std::deque<Paragraph> paragraphs_;
+    std::deque<Line> lines_;
     // The last paragraph as it was given, for laying it out again when text continues it,
     // and the format heading its group (the paragraphs of one alignment and leading above
     // it), whose font sizes its empty lines. Empty when no run was given yet.
