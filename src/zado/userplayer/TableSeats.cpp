@@ -1,6 +1,7 @@
 #include "zado/userplayer/TableSeats.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <stdexcept>
 #include <string_view>
@@ -53,8 +54,15 @@ int gradeOf(int wins, int losses) {
     return util::GradeCount::getGrade(static_cast<double>(wins) - losses);
 }
 
-std::string seatLabel(int seat) {
-    return std::to_string(seat + 1) + "号";
+const std::string& seatLabel(int seat) {
+    static const auto labels = [] {
+        std::array<std::string, kSeats> made;
+        for (int i = 0; i < kSeats; ++i) {
+            made[static_cast<std::size_t>(i)] = std::to_string(i + 1) + "号";
+        }
+        return made;
+    }();
+    return labels[static_cast<std::size_t>(seat)];
 }
 
 }  // namespace
@@ -165,34 +173,41 @@ void TableSeats::revealCards() {
 }
 
 void TableSeats::rosterRefresh(std::string_view spectators) {
-    // Runs on every sit-down and leaving: each entry is built in place, with no temporaries.
-    const auto addName = [](std::string& names, std::string_view name) {
-        if (!names.empty()) {
-            names += ',';
+    // Runs on every sit-down and leaving: each entry is written into the room the last
+    // refresh left, with no temporaries.
+    const auto addName = [this](std::string_view name) {
+        if (!names_.empty()) {
+            names_ += ',';
         }
-        names += name;
+        names_ += name;
     };
-    std::vector<std::string> kickList;
-    kickList.reserve(kSeats);
-    std::string names;
+    std::size_t entries = 0;
+    names_.clear();
     for (int seat = 0; seat < kSeats; ++seat) {
         if (context_.table().getUidByChairId(seat) == 0) {
             continue;
         }
         const std::optional<std::string> name = context_.table().getUserNameByChairId(seat);
         const std::string_view shown = name ? std::string_view(*name) : std::string_view();
-        std::string& entry =
-            kickList.emplace_back(context_.table().getFamilyNicknameByChairId(seat));
-        entry.append(",").append(shown).append(",").append(seatLabel(seat));
-        addName(names, shown);
+        if (entries == kickList_.size()) {
+            kickList_.emplace_back();
+        }
+        std::string& entry = kickList_[entries++];
+        entry.assign(context_.table().getFamilyNicknameByChairId(seat))
+            .append(",")
+            .append(shown)
+            .append(",")
+            .append(seatLabel(seat));
+        addName(shown);
     }
+    kickList_.resize(entries);
     const std::string_view spectatorNames = spectators.substr(0, spectators.find(':'));
     if (!spectators.empty()) {
-        addName(names, spectatorNames);
+        addName(spectatorNames);
     }
-    util::SaveData::userNameList = names;
+    util::SaveData::userNameList = names_;
     auto& pane = context_.screen();
-    pane.setFZKickList(kickList, std::string(spectators));
+    pane.setFZKickList(kickList_, std::string(spectators));
     pane.setPangGuanZheList(std::string(spectatorNames));
 }
 

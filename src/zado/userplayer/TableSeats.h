@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "zado/entity/GameSyncEntity.h"
 #include "zado/entity/UserEntity.h"
@@ -56,6 +57,10 @@ private:
     void resetLeftSeat(int seat);
 
     TableContext& context_;
+    // The lists the last refresh built, whose room the next one writes into: every sit-down and
+    // leaving builds them again.
+    std::vector<std::string> kickList_;
+    std::string names_;
 };
 
 }  // namespace zado::userplayer
