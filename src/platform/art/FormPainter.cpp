@@ -84,6 +84,18 @@ const std::unordered_map<std::string_view, FormLayout>& layouts() {
            {"真实姓名", {70, 148, 150, 32}},
            {"身份证号", {70, 184, 150, 32}}},
           {}}},
+        // The first-figure screen's rows: each feature's name between its two arrows.
+        {"firstfigure",
+         {720,
+          1280,
+          0,
+          0,
+          {},
+          {{"发型", {95, 830, 153, 48}},
+           {"眼睛", {455, 830, 151, 48}},
+           {"鼻子", {95, 936, 153, 48}},
+           {"嘴巴", {455, 936, 151, 48}},
+           {"耳朵", {95, 1042, 153, 48}}}}},
         {"findroom",
          {703, 421, 120, 32, {{"房间号", {328, 170, 230, 40}}}, {{"查找房间", {0, 40, 703, 70}}}}},
         // The personal panel's counters, each number placed by the lobby beside its name.
