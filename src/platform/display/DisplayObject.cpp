@@ -229,16 +229,32 @@ std::optional<Rectangle> DisplayObject::clipBox() const {
 
 Rectangle DisplayObject::maskShapeBounds() const {
     // The shape of a mask takes its drawings and its children whole, scroll windows aside.
-    Rectangle bounds = localBounds().united(contentBounds());
-    if (const auto* container = asContainer()) {
-        bounds = contentBounds();
-        for (const auto& child : container->children()) {
-            if (child->visible()) {
-                bounds = bounds.united(child->transform().apply(child->maskShapeBounds()));
-            }
+    const auto* container = asContainer();
+    if (container == nullptr) {
+        return localBounds().united(contentBounds());
+    }
+    Rectangle bounds = contentBounds();
+    for (const auto& child : container->children()) {
+        if (child->visible()) {
+            bounds = bounds.united(child->transform().apply(child->maskShapeBounds()));
         }
     }
     return bounds;
+}
+
+bool DisplayObject::maskShapeContains(Point local) const {
+    if (contentContains(local)) {
+        return true;
+    }
+    if (const auto* container = asContainer()) {
+        for (const auto& child : container->children()) {
+            if (child->visible() &&
+                child->maskShapeContains(child->transform().inverted().apply(local))) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 std::optional<Rectangle> DisplayObject::chainClipBox() const {
@@ -262,7 +278,7 @@ bool DisplayObject::clipAllows(Point inParent) const {
         const Matrix parentToRoot =
             parent_ != nullptr ? parent_->concatenatedTransform() : Matrix{};
         const Point global = parentToRoot.apply(inParent);
-        if (!mask_->hitsLocal(maskTransform().inverted().apply(global))) {
+        if (!mask_->maskShapeContains(maskTransform().inverted().apply(global))) {
             return false;
         }
     }

@@ -124,6 +124,9 @@ public:
     // A box in root coordinates outside which the view's mask and scroll window let nothing
     // through; nullopt when it has neither.
     std::optional<Rectangle> clipBox() const;
+    // The box around the shape this view clips to when it serves as a mask. Like the shape,
+    // it follows no mask link, so masks that hold their owners or mask one another end.
+    Rectangle maskShapeBounds() const;
     // The same for the clips of the view and of all its ancestors together.
     std::optional<Rectangle> chainClipBox() const;
     // Whether a point of the parent's coordinates passes this view's mask and scroll window.
@@ -186,8 +189,8 @@ private:
     DisplayRoot* bumpRevisions();
     // This view as the root of a shown tree, or nullptr.
     DisplayRoot* asDisplayRoot() const;
-    // The box around the shape this view clips to when it serves as a mask.
-    Rectangle maskShapeBounds() const;
+    // Whether a point of the view's own coordinates lies on the shape it clips to as a mask.
+    bool maskShapeContains(Point local) const;
     // What a view masks changes with the mask and with anything below it.
     void invalidateMaskOwners();
 

@@ -177,14 +177,14 @@ namespace {
 
 // A child's bounds in its parent's coordinates, cut by its mask where the mask stands in the
 // same coordinates (beside the child, or outside any tree): a masked view covers no more than
-// its mask lets show.
+// its mask's shape lets show.
 Rectangle boundsInParent(const DisplayObject& child) {
     const Rectangle bounds = child.transform().apply(child.localBounds());
     const auto& mask = child.mask();
     if (!mask || (mask->parent() != nullptr && mask->parent() != child.parent())) {
         return bounds;
     }
-    return bounds.intersected(mask->transform().apply(mask->localBounds()));
+    return bounds.intersected(mask->transform().apply(mask->maskShapeBounds()));
 }
 
 }  // namespace

@@ -40,6 +40,11 @@ DisplayRoot::Dependence DisplayRoot::dependenceOf(const DisplayObject& view) {
     if (auto anchor = view.placementAnchor()) {
         dependence.anchorToRoot = anchor->concatenatedTransform();
         dependence.anchorClip = anchor->chainClipBox();
+        for (const DisplayObject* node = anchor.get(); node->parent() != nullptr;
+             node = node->parent()) {
+            dependence.anchorSteps.push_back(
+                {node->parent()->getChildIndex(node), node->alpha(), node->tintColor()});
+        }
     }
     if (view.mask()) {
         dependence.maskToRoot = view.maskTransform();

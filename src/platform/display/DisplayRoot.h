@@ -78,11 +78,21 @@ private:
     uint64_t revision_ = 1;
     std::map<int, Track> touches_;
     std::vector<ChangeLog*> changeLogs_;
-    // What a dependent view was last seen drawn from: its anchor's place, clip and showing,
-    // and its mask's place.
+    // A view placed at an anchor is drawn right above it, inside the groups of the anchor's
+    // ancestors: where the anchor and each ancestor stand in their parent's drawing order,
+    // and how see-through and tinted they are.
+    struct AnchorStep {
+        int index = 0;
+        double alpha = 1;
+        std::optional<uint32_t> tint;
+        friend bool operator==(const AnchorStep&, const AnchorStep&) = default;
+    };
+    // What a dependent view was last seen drawn from: its anchor's place, clip, showing and
+    // steps, and its mask's place.
     struct Dependence {
         Matrix anchorToRoot;
         std::optional<Rectangle> anchorClip;
+        std::vector<AnchorStep> anchorSteps;
         bool drawable = false;
         Matrix maskToRoot;
         friend bool operator==(const Dependence&, const Dependence&) = default;

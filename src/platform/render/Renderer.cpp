@@ -371,6 +371,20 @@ bool Renderer::isAnchoredInStage(const DisplayObject& view) const {
            anchoredPending_.end();
 }
 
+bool Renderer::holdsPendingAnchor(const DisplayObject& view) const {
+    return std::any_of(anchoredPending_.begin(), anchoredPending_.end(),
+                       [&view](const DisplayObject* anchored) {
+                           const auto anchor = anchored->placementAnchor();
+                           for (const DisplayObject* node = anchor ? anchor->parent() : nullptr;
+                                node != nullptr; node = node->parent()) {
+                               if (node == &view) {
+                                   return true;
+                               }
+                           }
+                           return false;
+                       });
+}
+
 void Renderer::paintViewsAnchoredAt(cairo_t* cr, const DisplayObject& drawn) {
     // A view drawn from its picture drew its children too: what is anchored below it goes on top.
     const bool fromPicture =
@@ -434,7 +448,7 @@ void Renderer::clipTo(cairo_t* cr, const DisplayObject& node) const {
 void Renderer::paintView(cairo_t* cr, const DisplayObject& view, const Placement& outside) {
     const bool recording = paintingCache_ == 0;
     const DrawnArea* settled = recording ? settledRecord(view, outside) : nullptr;
-    if (settled != nullptr && !touchesDrawing(settled->area)) {
+    if (settled != nullptr && !touchesDrawing(settled->area) && !holdsPendingAnchor(view)) {
         return;
     }
     if (!isDrawn(view)) {
@@ -453,7 +467,7 @@ void Renderer::paintView(cairo_t* cr, const DisplayObject& view, const Placement
             area = areaOf(placement, view);
             remember(view, area, view.contentRevision());
         }
-        if (!touchesDrawing(area)) {
+        if (!touchesDrawing(area) && !holdsPendingAnchor(view)) {
             return;
         }
     }

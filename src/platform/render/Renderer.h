@@ -109,6 +109,9 @@ private:
     // Draws the GPU views anchored at drawn, or below it when it was drawn from its picture.
     void paintViewsAnchoredAt(cairo_t* cr, const DisplayObject& drawn);
     bool isAnchoredInStage(const DisplayObject& view) const;
+    // Whether a view still to be drawn this frame is anchored below view: its drawing lies
+    // outside view's area, where view is passed over.
+    bool holdsPendingAnchor(const DisplayObject& view) const;
     // Clips to the shape of node's mask and to its scroll window.
     void clipTo(cairo_t* cr, const DisplayObject& node) const;
     // Draws a view from its cached picture, refreshing the picture when stale; false when the

@@ -76,6 +76,19 @@ TEST(DisplayTree, ParentLinkIsClearedWhenTheParentDies) {
     EXPECT_EQ(child->parent(), nullptr);
 }
 
+TEST(DisplayTree, AViewMaskedByItsOwnAncestorHasBoundsAndHitsThatEnd) {
+    auto outer = filledBox(100, 100);
+    auto inner = filledBox(50, 50);
+    inner->setPosition(80, 80);
+    outer->addChild(inner);
+    inner->setMask(outer);
+    // The mask's shape is its drawing and its children whole, masks left aside.
+    EXPECT_EQ(outer->localBounds(), (Rectangle{0, 0, 130, 130}));
+    EXPECT_TRUE(outer->hitsLocal({120, 120}));
+    EXPECT_FALSE(outer->hitsLocal({120, 10}));
+    inner->setMask(nullptr);
+}
+
 TEST(DisplayTree, WidthFollowsContentAndSettingItScales) {
     Sprite parent;
     auto box = parent.addChild(filledBox(100, 50));

@@ -281,5 +281,9 @@ TEST_P(IncrementalRedraw, EqualsAWholeRedrawAfterEveryFrameOfRandomChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, IncrementalRedraw, ::testing::Range(1u, 100u));
+// Seeds from longer runs that found faults: a sprite masked by its own ancestor; a view
+// anchored at a sprite that was reordered, tinted or passed over inside a cached panel.
+INSTANTIATE_TEST_SUITE_P(FoundFaults, IncrementalRedraw,
+                         ::testing::Values(222u, 259u, 366u, 661u, 831u, 1104u, 1435u));
 
 }  // namespace
