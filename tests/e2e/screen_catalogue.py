@@ -421,8 +421,6 @@ BASES = [Base(name) for name in (
 # are built as far as they go and wait for an entry.
 NO_ENTRY = "no screen of the client opens it (nor a server message)"
 UNREACHABLE = [
-    Unreachable("OverlayStandInUI", "the lobby's stand-in for a shop and a wardrobe; the running "
-                "client always has the real ones, so only the unit tests show it"),
     Unreachable("FlowBottleMsgUI", f"the drift-bottle strip: {NO_ENTRY}"),
     Unreachable("FlowBottleBtnUI", "the drift-bottle strip's button, shown only by that strip"),
     Unreachable("FlowBottleMsgTextUI", "the drift-bottle strip's text, shown only by that strip"),

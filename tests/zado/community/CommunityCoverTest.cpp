@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/http/ScriptedHttpClient.h"
+#include "support/OverlayStandInUI.h"
 #include "support/SharedPromptFeedback.h"
 #include "support/ShellFixture.h"
 #include "zado/community/FamilyUI.h"
@@ -30,7 +31,7 @@ class CommunityCoverTest : public ShellFixture {
 protected:
     CommunityCoverTest() {
         auto renWuUtil = std::make_shared<killrw::RenWuUtil>();
-        LobbyScreenMakers makers = LobbyScreenMakers::withStandIns();
+        LobbyScreenMakers makers = zado::testsupport::OverlayStandInUI::makers();
         makers.discover = [] { return std::make_shared<zado::ui::lobby::DiscoverUI>(); };
         makers.family = zado::community::FamilyUI::maker(poster, loop);
         makers.zadoAllPost = zado::community::ForumUI::maker(

@@ -8,6 +8,7 @@
 #include "common/util/StaticHttpClientContainer.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "support/LobbyFixture.h"
+#include "support/OverlayStandInUI.h"
 #include "zado/ui/lobby/PersonalPanelRefresh.h"
 #include "zado/ui/lobby/ScrollPaneLobbyShell.h"
 #include "zado/web/WebRequestPoster.h"
@@ -29,7 +30,7 @@ protected:
         user->setYiFu(3);
         user->setTaoZhuang(-1);
         rebuildChoiceSeat([this](std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
-            auto makers = ui::lobby::LobbyScreenMakers::withStandIns();
+            auto makers = zado::testsupport::OverlayStandInUI::makers();
             makers.wardrobe = [this, renWuUtil] {
                 return WardrobeMaker::make(renWuUtil, poster, loop);
             };

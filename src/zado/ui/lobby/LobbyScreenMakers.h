@@ -64,9 +64,6 @@ struct LobbyScreenMakers {
     std::function<CommunityOverlay()> zadoAllPost;
     std::function<CommunityOverlay()> zadoAllTeacherPost;
     std::function<CommunityOverlay()> hunLiDianTang;
-
-    // The shop and the wardrobe as the stand-ins that serve until those screens exist.
-    static LobbyScreenMakers withStandIns();
 };
 
 }  // namespace zado::ui::lobby

@@ -21,7 +21,7 @@ using util::DefinitionEventName;
 LobbyScreenMakers ScrollPaneLobbyShell::screenMakers(
     web::WebRequestPoster& poster, roles::ShellFeedback& feedback,
     const std::shared_ptr<killrw::RenWuUtil>& renWuUtil, platform::EventLoop& loop) {
-    LobbyScreenMakers makers = LobbyScreenMakers::withStandIns();
+    LobbyScreenMakers makers;
     makers.discover = [] { return std::make_shared<DiscoverUI>(); };
     makers.leaderboards = [&poster, &feedback, renWuUtil, &loop] {
         auto board = std::make_shared<PaiHangBangUI>(poster, feedback, renWuUtil, loop);

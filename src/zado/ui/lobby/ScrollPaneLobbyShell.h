@@ -26,7 +26,8 @@ class ScrollPaneLobbyShell : public LobbyShell {
 public:
     // The real discover screen and leaderboards, with the leaderboards asking through the
     // poster and reporting through the feedback (both outlive the makers) and drawing listed
-    // players' figures from the catalogue; the shop and the wardrobe as stand-ins.
+    // players' figures from the catalogue. The shop, the wardrobe and the community screens are
+    // left to the caller, which builds them on the services it holds.
     static LobbyScreenMakers screenMakers(web::WebRequestPoster& poster,
                                           roles::ShellFeedback& feedback,
                                           const std::shared_ptr<killrw::RenWuUtil>& renWuUtil,

@@ -6,12 +6,12 @@
 
 #include "DefaultRoomTables.h"
 #include "platform/display/ViewFinder.h"
+#include "support/OverlayStandInUI.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ShellFixture.h"
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/ui/lobby/GameChoiceTableScrollPane.h"
 #include "zado/ui/lobby/GameGpuUI.h"
-#include "zado/ui/lobby/OverlayStandInUI.h"
 #include "zado/ui/lobby/PersonalPanelRefresh.h"
 #include "zado/ui/shell/MessageSimUI.h"
 #include "zado/util/ApplicationConst.h"
@@ -21,6 +21,7 @@
 using namespace zado::ui::lobby;
 using zado::common::PublicCommonUICollection;
 using zado::entity::UserEntity;
+using zado::testsupport::OverlayStandInUI;
 using zado::testsupport::TestFinger;
 using zado::util::DefinitionEventName;
 
@@ -54,7 +55,7 @@ protected:
         promptShown = prompt->addEventListener(zado::ui::shell::MessageSimUI::kAddEvent,
                                                [this] { stage.addChild(prompt); });
 
-        LobbyScreenMakers makers = LobbyScreenMakers::withStandIns();
+        LobbyScreenMakers makers = OverlayStandInUI::makers();
         makers.discover = [this] { return discover.view; };
         makers.leaderboards = [this] {
             return LobbyScreenMakers::Overlay{leaderboards.view, leaderboards.init()};

@@ -11,6 +11,7 @@
 
 #include "DefaultRoomTables.h"
 #include "platform/render/Renderer.h"
+#include "support/OverlayStandInUI.h"
 #include "support/PictureComparison.h"
 #include "support/ShellFixture.h"
 #include "zado/ui/lobby/GameChoiceTableScrollPane.h"
@@ -70,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, HallScreenshotTest, ::testing::Values("yuyin"
 
 TEST_F(LobbyScreenshotTest, ThePersonalTabLooksAsTheKeptReference) {
     auto shell = stage.addChild(std::make_shared<GameChoiceTableScrollPane>(
-        std::make_shared<killrw::RenWuUtil>(), showGpuList(), LobbyScreenMakers::withStandIns(),
-        loop));
+        std::make_shared<killrw::RenWuUtil>(), showGpuList(),
+        zado::testsupport::OverlayStandInUI::makers(), loop));
     zado::entity::UserEntity me;
     me.setUsername("玩家甲<1>");
     me.setMoney(1200);

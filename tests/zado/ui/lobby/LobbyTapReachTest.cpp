@@ -9,6 +9,7 @@
 
 #include "platform/http/ScriptedHttpClient.h"
 #include "support/FakeShell.h"
+#include "support/OverlayStandInUI.h"
 #include "support/ShellFixture.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/ui/lobby/FindRoomUI.h"
@@ -40,8 +41,8 @@ protected:
     std::shared_ptr<lobby::GameChoiceTableScrollPane> showLobby() {
         auto gpu = stage.gpuRoot().addChild(std::make_shared<lobby::GameGpuUI>());
         auto lobby = std::make_shared<lobby::GameChoiceTableScrollPane>(
-            std::make_shared<killrw::RenWuUtil>(), gpu, lobby::LobbyScreenMakers::withStandIns(),
-            loop);
+            std::make_shared<killrw::RenWuUtil>(), gpu,
+            zado::testsupport::OverlayStandInUI::makers(), loop);
         me->setUrl("http://service");
         me->setUsername("玩家甲");
         lobby->setMyUserEntity(me);

@@ -9,6 +9,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/ViewFinder.h"
 #include "support/LobbyFixture.h"
+#include "support/OverlayStandInUI.h"
 #include "zado/ui/lobby/DiscoverUI.h"
 #include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/util/DefinitionEventName.h"
@@ -26,7 +27,7 @@ protected:
     ScrollPaneLobbyShellTest() {
         user->setUsername("玩家甲");
         rebuildChoiceSeat([this](std::shared_ptr<killrw::RenWuUtil> renWuUtil) {
-            LobbyScreenMakers makers = LobbyScreenMakers::withStandIns();
+            LobbyScreenMakers makers = zado::testsupport::OverlayStandInUI::makers();
             makers.discover = [this] { return discover; };
             makers.leaderboards = [this] {
                 return LobbyScreenMakers::Overlay{

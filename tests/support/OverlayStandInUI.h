@@ -9,11 +9,12 @@
 #include "zado/ui/lobby/LobbyScreenMakers.h"
 #include "zado/ui/lobby/LobbySilverUI.h"
 
-namespace zado::ui::lobby {
+namespace zado::testsupport {
 
-// What stands in for the prop shop and the wardrobe until they exist: a pane that borrows the
-// shared panel's figure widget when opened, its own bean counters and a close button that
-// raises the overlay's close event.
+// What stands in for the prop shop and the wardrobe in the lobby shell's tests, which need a
+// bean overlay without the real screens' web requests: a pane that borrows the shared panel's
+// figure widget when opened, its own bean counters and a close button that raises the
+// overlay's close event.
 class OverlayStandInUI : public platform::Sprite {
 public:
     static constexpr double kWidth = 640;
@@ -28,22 +29,24 @@ public:
     std::string className() const override { return "OverlayStandInUI"; }
 
     // The overlay as the lobby shell takes it.
-    static LobbyScreenMakers::BeanOverlay make(const std::string& closeEvent);
+    static ui::lobby::LobbyScreenMakers::BeanOverlay make(const std::string& closeEvent);
+    // Makers with the shop and the wardrobe as stand-ins and every other slot empty.
+    static ui::lobby::LobbyScreenMakers makers();
 
     // Takes the registered panel's figure widget into the pane.
-    void init(const LobbyScreenMakers::Record& myUserEntity);
+    void init(const ui::lobby::LobbyScreenMakers::Record& myUserEntity);
     void setMoneyText(double money);
     void setSilverText(double silver);
 
-    const LobbyMoneyUI& moneyUI() const { return *money_; }
-    const LobbySilverUI& silverUI() const { return *silver_; }
+    const ui::lobby::LobbyMoneyUI& moneyUI() const { return *money_; }
+    const ui::lobby::LobbySilverUI& silverUI() const { return *silver_; }
     const platform::Sprite& pane() const { return *pane_; }
 
 private:
     std::shared_ptr<platform::Sprite> pane_;
-    std::shared_ptr<LobbyMoneyUI> money_;
-    std::shared_ptr<LobbySilverUI> silver_;
+    std::shared_ptr<ui::lobby::LobbyMoneyUI> money_;
+    std::shared_ptr<ui::lobby::LobbySilverUI> silver_;
     platform::Subscription closeTap_;
 };
 
-}  // namespace zado::ui::lobby
+}  // namespace zado::testsupport

@@ -1,4 +1,4 @@
-#include "zado/ui/lobby/OverlayStandInUI.h"
+#include "support/OverlayStandInUI.h"
 
 #include <utility>
 
@@ -6,9 +6,12 @@
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/ui/lobby/LobbyCounterUI.h"
 #include "zado/ui/lobby/LobbyRenWuInfoUI.h"
+#include "zado/util/DefinitionEventName.h"
 
-namespace zado::ui::lobby {
+namespace zado::testsupport {
 namespace {
+
+using ui::lobby::LobbyScreenMakers;
 
 constexpr uint32_t kPaneColor = 0x1C2238;
 constexpr double kCounterX = 420;
@@ -20,8 +23,8 @@ constexpr double kCloseMargin = 20;
 
 OverlayStandInUI::OverlayStandInUI(std::string closeEvent)
     : pane_(std::make_shared<platform::Sprite>()),
-      money_(std::make_shared<LobbyMoneyUI>()),
-      silver_(std::make_shared<LobbySilverUI>()) {
+      money_(std::make_shared<ui::lobby::LobbyMoneyUI>()),
+      silver_(std::make_shared<ui::lobby::LobbySilverUI>()) {
     pane_->graphics().beginFill(kPaneColor);
     pane_->graphics().drawRect(0, 0, kWidth, kHeight);
     pane_->graphics().endFill();
@@ -46,8 +49,15 @@ LobbyScreenMakers::BeanOverlay OverlayStandInUI::make(const std::string& closeEv
             [overlay](double silver) { overlay->setSilverText(silver); }, nullptr};
 }
 
+LobbyScreenMakers OverlayStandInUI::makers() {
+    LobbyScreenMakers makers;
+    makers.shop = [] { return make(util::DefinitionEventName::CLICKSHOPUICLOSEBTN); };
+    makers.wardrobe = [] { return make(util::DefinitionEventName::CLICKMYFIGUREUICLOSEBTN); };
+    return makers;
+}
+
 void OverlayStandInUI::init(const LobbyScreenMakers::Record& /*myUserEntity*/) {
-    const auto panel = std::dynamic_pointer_cast<LobbyRenWuInfoUI>(
+    const auto panel = std::dynamic_pointer_cast<ui::lobby::LobbyRenWuInfoUI>(
         common::PublicCommonUICollection::getCommonRenWuInfoUI());
     if (!panel) {
         return;
@@ -59,11 +69,11 @@ void OverlayStandInUI::init(const LobbyScreenMakers::Record& /*myUserEntity*/) {
 }
 
 void OverlayStandInUI::setMoneyText(double money) {
-    money_->setMoneyText(LobbyCounterUI::numberText(money));
+    money_->setMoneyText(ui::lobby::LobbyCounterUI::numberText(money));
 }
 
 void OverlayStandInUI::setSilverText(double silver) {
-    silver_->setSilverText(LobbyCounterUI::numberText(silver));
+    silver_->setSilverText(ui::lobby::LobbyCounterUI::numberText(silver));
 }
 
-}  // namespace zado::ui::lobby
+}  // namespace zado::testsupport
