@@ -1,18 +1,18 @@
 // Feeds arbitrary bytes as a web-service reply body through the readers of the lobby's, the
 // table's and the other screens' replies: the six leaderboards and a listed player's figure,
 // the personal record, the divorce, the gift catalogue, the registration and the first figure,
-// the forum's pages and results, the wedding hall's pages and blessings, the wardrobe's owned
-// items, the shop's catalogue, and a figure catalogue page, whose rows then plan figures whose
+// the forum's pages and results, the wedding hall's pages and blessings, the family's
+// information, applicants and answers, the wardrobe's owned items, the shop's catalogue and
+// purchase answers, and a figure catalogue page, whose rows then plan figures whose
 // parts the input's first bytes choose. A leaderboard keeps no more rows or name bytes than its
 // screen shows, and its ranks start at 1 and grow by at most one a row.
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "FuzzFigures.h"
 #include "FuzzSupport.h"
 #include "killrw/RenWuCatalogue.h"
-#include "killrw/RenWuPlan.h"
-#include "killrw/RenWuUtil.h"
 #include "zado/main/AccountRegistration.h"
 #include "zado/main/RegistrationRequest.h"
 #include "zado/ui/lobby/PaiHangBangReader.h"
@@ -21,10 +21,13 @@
 #include "zado/ui/lobby/TongJiRecord.h"
 #include "zado/ui/lobby/TongJiReply.h"
 #include "zado/ui/tablechat/PresentCatalogueReader.h"
+#include "zado/userplayer/ShopRequests.h"
+#include "zado/web/FamilyInfoReply.h"
 #include "zado/web/ForumReply.h"
 #include "zado/web/GeRenXingXiangReader.h"
 #include "zado/web/GetXmlValue.h"
 #include "zado/web/HunLiDianTangReply.h"
+#include "zado/web/LetterReply.h"
 #include "zado/web/ReplyFields.h"
 #include "zado/web/ReplyWalk.h"
 #include "zado/web/WebReply.h"
@@ -73,6 +76,33 @@ void readCommunityAndShop(const std::string& body) {
     (void)zado::web::GetXmlValue::LoadXml(body);
     (void)zado::web::HunLiDianTangReply::readPage(body);
     (void)zado::web::HunLiDianTangReply::readZhuFu(body);
+    const auto purchase =
+        zado::userplayer::ShopRequests::readReply(body, {"mess", "money", "propFlg"});
+    (void)purchase.valueOr("mess", "");
+}
+
+// The family screen's replies: the family information, the applicants, and the result code and
+// named fields that its other answers read. A reply that carries nothing for the family root
+// gives no code, no field and no applicant.
+void readFamily(const std::string& body) {
+    using zado::web::FamilyInfoReply;
+    using zado::web::LetterReply;
+    const auto info = FamilyInfoReply::read(body);
+    const LetterReply reply(body, LetterReply::kFamilyRoot);
+    require(info.has_value() == reply.hasRoot());
+    if (info && info->members) {
+        for (const auto& member : *info->members) {
+            (void)member.getGrade();
+        }
+    }
+    const auto applicants = FamilyInfoReply::applicants(reply);
+    std::string uid;
+    reply.read({{"b", &uid}, {"f", &uid}});
+    if (!reply.carries()) {
+        require(applicants.empty() && uid.empty() && reply.resultCode().empty());
+        require(!info ||
+                (info->myPosition == 0 && !info->family && !info->members && !info->allFamilies));
+    }
 }
 
 // A page read as the login's catalogue fetch reads one, then figures planned on it.
@@ -90,20 +120,7 @@ void readCataloguePage(const std::string& body) {
             lists[*position].push_back(RenWuCatalogue::getRenWuInfo(list.items[i]));
         }
     }
-    killrw::RenWuUtil util;
-    util.setRenWuLocalArr(std::make_shared<const RenWuCatalogue::Lists>(std::move(lists)));
-    const killrw::RenWuPlanner planner(util);
-    // Ids from -2 to 13, the body model 0 or 1, from the input's first bytes.
-    zado::entity::FigureParts parts{};
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const auto byte = i < body.size() ? static_cast<unsigned char>(body[i]) : 0u;
-        parts[i] = i == zado::entity::kYuanXing ? static_cast<int>(byte % 2)
-                                                : static_cast<int>(byte % 16) - 2;
-    }
-    for (const auto& figure : {parts, zado::entity::FigureParts{}}) {
-        const auto plan = planner.plan("http://cdn", figure);
-        require(plan.loads.size() <= killrw::kPartHolderCount);
-    }
+    zado::fuzz::planFigures(std::move(lists), body);
 }
 
 }  // namespace
@@ -113,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readBoards(body);
     readListedFigures(body);
     readCommunityAndShop(body);
+    readFamily(body);
     readCataloguePage(body);
 
     (void)zado::ui::lobby::TongJiRecord::fromReply(body);

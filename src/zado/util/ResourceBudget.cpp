@@ -1,12 +1,28 @@
 #include "zado/util/ResourceBudget.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/log/Log.h"
 
 namespace zado::util {
 
 using platform::StoreValue;
+
+namespace {
+
+// A count of 64 bits from a stored number; none for a number that is no such count (negative,
+// too large, infinite or NaN), which cannot be converted.
+std::optional<std::uint64_t> wholeCount(const StoreValue& field) {
+    constexpr double kPastLargest = 18446744073709551616.0;  // 2^64
+    const double* number = field.number();
+    if (number == nullptr || !(*number >= 0 && *number < kPastLargest)) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(*number);
+}
+
+}  // namespace
 
 bool ResourceBudget::admit(const std::string& name, std::uint64_t size) {
     if (size > bytes_) {
@@ -48,6 +64,20 @@ std::uint64_t ResourceBudget::storedBytes() {
     return storedBytes_;
 }
 
+std::optional<ResourceBudget::Use> ResourceBudget::recordOf(const StoreValue& value) const {
+    const StoreValue::List* fields = value.list();
+    if (fields == nullptr || fields->size() != 2) {
+        return std::nullopt;
+    }
+    const auto lastUse = wholeCount((*fields)[0]);
+    const auto size = wholeCount((*fields)[1]);
+    // No resource larger than the budget is ever stored.
+    if (!lastUse || !size || *size > bytes_) {
+        return std::nullopt;
+    }
+    return Use{*lastUse, *size};
+}
+
 void ResourceBudget::loadOnce() {
     if (loaded_) {
         return;
@@ -55,20 +85,16 @@ void ResourceBudget::loadOnce() {
     loaded_ = true;
     for (const std::string& name : stores_.keys(USE_STORE)) {
         const auto value = stores_.get(USE_STORE, name);
-        const StoreValue::List* fields = value ? value->list() : nullptr;
-        if (fields == nullptr || fields->size() != 2 || (*fields)[0].number() == nullptr ||
-            (*fields)[1].number() == nullptr || *(*fields)[0].number() < 0 ||
-            *(*fields)[1].number() < 0) {
+        const std::optional<Use> use = value ? recordOf(*value) : std::nullopt;
+        if (!use) {
             // A record of another shape is no resource's: it and its resource go.
             stores_.remove(USE_STORE, name);
             stores_.clear(name);
             continue;
         }
-        const Use use{static_cast<std::uint64_t>(*(*fields)[0].number()),
-                      static_cast<std::uint64_t>(*(*fields)[1].number())};
-        uses_[name] = use;
-        storedBytes_ += use.size;
-        clock_ = std::max(clock_, use.lastUse);
+        uses_[name] = *use;
+        storedBytes_ += use->size;
+        clock_ = std::max(clock_, use->lastUse);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/store/LocalStores.h"
@@ -38,6 +39,9 @@ private:
         std::uint64_t size = 0;
     };
 
+    // A stored record as a use: its last use and its size, both whole counts, the size within
+    // the budget. None for a record of another shape.
+    std::optional<Use> recordOf(const platform::StoreValue& value) const;
     void loadOnce();
     void note(const std::string& name, Use use);
     void evictLeastRecentlyUsed();

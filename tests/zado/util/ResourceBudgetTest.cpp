@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "platform/store/MemoryStores.h"
@@ -63,6 +64,33 @@ TEST_F(ResourceBudgetTest, TheOrderOfUseOutlivesARunAndOddRecordsGo) {
     ASSERT_TRUE(store(second, "next", 50));
     EXPECT_FALSE(held("new"));
     EXPECT_TRUE(held("old"));
+}
+
+// Records that a damaged store file could hold: numbers no count can be, or a size that no stored
+// resource could have. Each goes with its resource and counts for nothing.
+TEST_F(ResourceBudgetTest, RecordsNoResourceCouldHaveGoWithTheirResource) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        double lastUse;
+        double size;
+    } cases[] = {
+        {"NaN last use", nan, 10},        {"NaN size", 1, nan},
+        {"infinite size", 1, infinity},   {"size past 2^64", 1, 1e30},
+        {"last use past 2^64", 1e30, 10}, {"size over the budget", 1, 101},
+        {"negative size", 1, -1},
+    };
+    for (const auto& odd : cases) {
+        platform::MemoryStores damaged;
+        damaged.set(ResourceBudget::USE_STORE, "odd",
+                    StoreValue(StoreValue::List{StoreValue(odd.lastUse), StoreValue(odd.size)}));
+        damaged.set("odd", "gameResource", StoreValue(Bytes(10)));
+        ResourceBudget budget(damaged, 100);
+        EXPECT_EQ(budget.storedBytes(), 0u) << odd.what;
+        EXPECT_FALSE(damaged.get("odd", "gameResource").has_value()) << odd.what;
+        EXPECT_TRUE(damaged.keys(ResourceBudget::USE_STORE).empty()) << odd.what;
+    }
 }
 
 TEST(SaveDataResourceTest, TheStoredResourcesStayWithinTheBudgetAndEarlierOnesAreCounted) {
