@@ -17,8 +17,8 @@ import unittest
 from pathlib import Path
 from xml.etree import ElementTree
 
-from harness import (LAUNCHER_VARIABLE, MODULE_VARIABLE, SLOWDOWN, ZadoClient, client_binary, emote_shown,
-                     gifts_on, is_composed, setting, shown_pets, shows_part)
+from harness import (LAUNCHER_VARIABLE, MODULE_VARIABLE, SANITIZED, SLOWDOWN, ZadoClient, client_binary,
+                     emote_shown, gifts_on, is_composed, setting, shown_pets, shows_part)
 from test_family import INFO_PATH
 from test_forums import POST_PAGE, SEND_POST
 from test_launcher import DOWNLOAD_PATH
@@ -754,6 +754,12 @@ class VoiceEveningTest(VoiceEvening):
                 self.assertIn(line, log, f"{player.name} heard {line}")
 
 
+# The full evenings' errands before the game make nine sanitized clients too slow for the day's
+# vote window: a late voter finds the vote over. The optimised build plays them through.
+SLOW_VOTE = "under the sanitizer build the day's vote ends before the last voter taps"
+
+
+@unittest.skipIf(SANITIZED, SLOW_VOTE)
 class VoiceFullEveningTest(VoiceEvening):
     def test_a_full_evening_from_the_launcher_through_the_shop_and_a_game_with_gifts_to_the_wedding_hall(self):
         self.play_a_full_evening(self.start_the_game)
@@ -813,6 +819,7 @@ class TextEveningTest(TextEvening):
         self.leave_for_the_lobby(everyone)
 
 
+@unittest.skipIf(SANITIZED, SLOW_VOTE)
 class TextFullEveningTest(TextEvening):
     def test_a_full_evening_from_the_launcher_through_the_shop_and_a_game_with_gifts_to_the_wedding_hall(self):
         self.play_a_full_evening(self.start_the_game)
