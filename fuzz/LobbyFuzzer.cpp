@@ -59,10 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::EventLoop::setCurrent(&loop);
     {
         PublicCommonUICollection::setCommonPromptUI(
-            std::make_shared<zado::ui::shell::MessageSimUI>());
+            std::make_shared<zado::ui::shell::MessageSimUI>(loop));
         PublicCommonUICollection::setCommonSysMessageUI(
             std::make_shared<zado::ui::shell::SystemInfomationForm>());
-        PublicCommonUICollection::setCommonLaBaUI(std::make_shared<zado::ui::shell::LaBaUI>());
+        PublicCommonUICollection::setCommonLaBaUI(std::make_shared<zado::ui::shell::LaBaUI>(loop));
         ::common::util::StaticGpuPaneContainer::Gpu_Pane =
             std::make_shared<::common::ui::GpuPane>();
         zado::socketdata::MessageRoutes routes;
