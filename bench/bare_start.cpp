@@ -5,12 +5,18 @@
 // With --window it also shows the image in an SDL window (drawn into the window's own pixels, as
 // the client's window is) and sleeps in SDL's event wait between lines and window events: the
 // least a process showing a window can cost.
+// With --splash-frames N it first plays a clip of N frames at the art library's clip rate into
+// the image (one painted frame per tick, as a splash plays before the first screen): the bare
+// form of a start that shows a splash.
 // bench/startup_memory.py, bench/launcher_start.py and bench/evening.py run it beside the client.
 #include <SDL.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -21,6 +27,7 @@ namespace {
 
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
+constexpr int kClipFramesPerSecond = 24;
 
 void answer(cairo_surface_t* frame, const std::string& line) {
     constexpr std::string_view kPathKey = "\"path\": \"";
@@ -88,16 +95,55 @@ int runWindow(cairo_surface_t* frame) {
     return 0;
 }
 
+// Each frame is painted and then held until the next tick, so the clip takes its frames' time
+// however fast the painting is.
+void playSplash(cairo_t* cr, int frames) {
+    using Clock = std::chrono::steady_clock;
+    const auto tick = std::chrono::microseconds(1'000'000 / kClipFramesPerSecond);
+    auto next = Clock::now();
+    for (int frame = 1; frame <= frames; ++frame) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, static_cast<double>(frame) / frames);
+        cairo_arc(cr, kWidth / 2.0, kHeight / 2.0, 285.0 * frame / frames, 0, 6.2832);
+        cairo_fill(cr);
+        next += tick;
+        std::this_thread::sleep_until(next);
+    }
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+}
+
+struct Options {
+    bool window = false;
+    int splashFrames = 0;
+};
+
+Options readOptions(int argc, char** argv) {
+    Options options;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument(argv[index]);
+        if (argument == "--window") {
+            options.window = true;
+        } else if (argument == "--splash-frames" && index + 1 < argc) {
+            options.splashFrames = std::max(0, std::atoi(argv[++index]));
+        }
+    }
+    return options;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool window = argc > 1 && std::string_view(argv[1]) == "--window";
+    const Options options = readOptions(argc, argv);
+    const bool window = options.window;
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER | (window ? SDL_INIT_VIDEO : 0)) != 0) {
         std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
     cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
     cairo_t* cr = cairo_create(frame);
+    playSplash(cr, options.splashFrames);
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* font = pango_font_description_from_string("Sans 18");
     pango_layout_set_font_description(layout, font);

@@ -32,8 +32,13 @@ def rows(start: dict, table: dict) -> list[tuple[str, str, str, float | None, st
     nothing (a bare process idle spends no measurable CPU)."""
     result = []
     launcher, bare = start[launcher_start.STORED][0], start[launcher_start.BARE][0]
+    bare_splash = start[launcher_start.BARE_SPLASH][0]
     result.append(("cold start to the login screen, through the launcher", f"{launcher * 1000:.0f} ms",
                    f"{bare * 1000:.0f} ms bare", launcher / bare, "within 2x", launcher / bare <= 2.0))
+    # The same work done bare: a process that plays a clip of the splash's frames before its screen.
+    result.append(("  the same beside a bare process playing the splash", f"{launcher * 1000:.0f} ms",
+                   f"{bare_splash * 1000:.0f} ms bare with splash", launcher / bare_splash, "(within 2x)",
+                   launcher / bare_splash <= 2.0))
     # The splash plays its frames whatever the start costs: the rest is what the client spends.
     rest = launcher - launcher_start.splash_seconds()
     result.append(("  the same, less the splash's own playing time", f"{rest * 1000:.0f} ms", f"{bare * 1000:.0f} ms bare",

@@ -15,7 +15,9 @@ are interleaved and their medians compared:
 - zado-launcher with its module stored (the usual start: read, check, load, hand over);
 - zado-launcher on a first start (the packaged module checked, written and checked again);
 - the bare reference bench_bare_start (SDL, cairo and pango drawing one text into a 720 x 1280
-  image), timed from its start to the answer of its first screenshot.
+  image), timed from its start to the answer of its first screenshot;
+- the same bare reference playing a clip of the splash's frames at the clips' rate first: the
+  bare process doing the same work as a start that shows the splash.
 With the peak resident set (VmHWM) of each at the login screen, and how long of the start the
 splash clip plays by itself (its frames at the clips' frame rate), which no start can skip.
 
@@ -42,6 +44,7 @@ from startup_memory import Driven, bench_options, cold_start  # noqa: E402
 LOGIN_BUTTON = '"name":"loginBtn"'
 TIMEOUT = 20.0
 BARE = "bench_bare_start (bare reference)"
+BARE_SPLASH = "bench_bare_start playing the splash"
 SYMBOLS = SOURCE_ROOT / "assets" / "symbols.tsv"
 SPLASH = "ShowMC"
 CLIP_FRAMES_PER_SECOND = 24
@@ -90,6 +93,8 @@ def measure(build: Path, runs: int) -> dict:
                 STORED: lambda run: to_login(arguments("zado-launcher", installed)),
                 FIRST_START: lambda run: to_login(arguments("zado-launcher", workdir / f"f{run}")),
                 BARE: lambda run: cold_start([str(build / "bench_bare_start")], shot),
+                BARE_SPLASH: lambda run: cold_start(
+                    [str(build / "bench_bare_start"), "--splash-frames", str(splash_frames())], shot),
             }
             times = {kind: [] for kind in kinds}
             peaks = {kind: [] for kind in kinds}
@@ -104,14 +109,18 @@ def measure(build: Path, runs: int) -> dict:
     return {kind: (statistics.median(times[kind]), max(peaks[kind])) for kind in times}
 
 
-def splash_seconds() -> float:
-    """How long the splash clip plays: its frame count (the manifest's last column) at the rate
-    the art library's clips play."""
+def splash_frames() -> int:
+    """The splash clip's frame count: the manifest's last column."""
     for line in SYMBOLS.read_text(encoding="utf-8").splitlines():
         columns = line.split("\t")
         if columns[0] == SPLASH:
-            return int(columns[-1]) / CLIP_FRAMES_PER_SECOND
+            return int(columns[-1])
     raise RuntimeError(f"{SPLASH} is not in {SYMBOLS}")
+
+
+def splash_seconds() -> float:
+    """How long the splash clip plays at the rate the art library's clips play."""
+    return splash_frames() / CLIP_FRAMES_PER_SECOND
 
 
 def report(figures: dict, runs: int) -> None:
@@ -121,10 +130,11 @@ def report(figures: dict, runs: int) -> None:
     own = figures["zado, own start-up (mobile)"][0]
     direct = figures["zado, hosted (--direct)"][0]
     bare = figures[BARE][0]
+    bare_splash = figures[BARE_SPLASH][0]
     for kind in (STORED, FIRST_START):
         median = figures[kind][0]
-        print(f"  {kind}: {median / bare:.2f}x the bare reference, {median / own:.2f}x zado's own start-up, "
-              f"{median / direct:.2f}x zado hosted")
+        print(f"  {kind}: {median / bare:.2f}x the bare reference, {median / bare_splash:.2f}x the bare reference "
+              f"playing the splash, {median / own:.2f}x zado's own start-up, {median / direct:.2f}x zado hosted")
     splash = splash_seconds()
     stored = figures[STORED][0]
     print(f"  of each start through the launcher the splash plays {splash * 1000:.0f} ms by itself; the rest of the "
