@@ -185,8 +185,7 @@ class ShellAndLobbyScreensTest(ScreensCase):
         self.client.tap("cancelBtn")
         self.client.advance(100)
 
-        # Over the personal tab: the message dialog has no backdrop, and over the hall a tap on
-        # its close mark also reaches the table list beneath it.
+        # Over the personal tab: the message dialog has no backdrop, so the page shows around it.
         self.client.tap("personalBtnNormal")
         self.client.run(100)
         self.server.send("GMMsg", {"c0": "今晚十点维护，请提前下线。"})

@@ -47,6 +47,26 @@ class LobbyNoticesTest(LobbyHallTestCase):
         self.assertIn("GM信息:维护二", texts)
         self.assertFalse(any("维护 " in text for text in texts), texts)
 
+    def test_a_tap_on_the_moderators_message_closes_it_and_no_table_row_beneath_takes_it(self):
+        self.enter_hall()
+        self.server.send("GMMsg", {"c0": "今晚十点维护"})
+        self.client.advance(100)
+        self.client.run(100)
+        self.assertIn("GM信息:今晚十点维护", self.all_texts())
+        # The dialog has no backdrop and its close mark lies over a row of the hall's list,
+        # which the GPU layer would take a tap for on its own path.
+        self.client.tap("closeBtn")
+        self.client.advance(100)
+        self.client.run(100)
+        self.assertFalse(any("GM信息" in text for text in self.all_texts()))
+        self.assertIsNone(self.client.dump().find("okBtn"), "no table was asked about")
+        self.assertFalse(any("游戏场" in text for text in self.all_texts()))
+        # Once the message is gone, the rows take taps again.
+        self.tap_row(0)
+        self.assertIn("游戏场4室", " ".join(self.all_texts()))
+        self.assertEqual([], self.server.game_messages("UserSelectGameTable"))
+        self.assertWireClean()
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -403,6 +403,7 @@ void ChoiceSeat::showGameOverMsgDiaUI(const std::string& text) {
     if (!msgDiaUI_) {
         msgDiaUI_ = std::make_shared<ui::shell::MsgDiaUI>();
         ui::shell::DialogParts::centreOnDesignArea(*msgDiaUI_);
+        msgDiaShield_.emplace(*msgDiaUI_, loop_);
     }
     removeChild(msgDiaUI_.get());
     msgDiaUI_->setUIText(text);

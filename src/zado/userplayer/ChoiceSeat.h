@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "zado/ui/lobby/LobbyShell.h"
 #include "zado/ui/shell/BottomFunctionUI.h"
 #include "zado/ui/shell/EventInfoObject.h"
+#include "zado/ui/shell/GpuTouchShield.h"
 #include "zado/ui/shell/MsgDiaUI.h"
 #include "zado/userplayer/AccountNotices.h"
 #include "zado/userplayer/TableEntryCheck.h"
@@ -187,6 +189,8 @@ private:
     std::shared_ptr<GameLogicEngine> gameLogicEngine_;
     util::TableVariant::Traits variant_ = util::TableVariant::of("");
     std::shared_ptr<ui::shell::MsgDiaUI> msgDiaUI_;
+    // The dialog has no backdrop: this keeps its taps off the hall's table list beneath.
+    std::optional<ui::shell::GpuTouchShield> msgDiaShield_;
     // The account's kinds of message: they reach the lobby in every state, also at a table.
     AccountNotices accountNotices_;
     ui::lobby::LobbyShell::ChairStatusData allTableStatusData_;
