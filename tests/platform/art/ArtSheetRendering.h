@@ -22,6 +22,13 @@ struct ArtSheetLayout {
     int cell = 144;
 };
 
+// One reference sheet: the symbols of a family of art, in the order the sheet lays them out.
+struct ArtSheetFamily {
+    const char* sheet;
+    std::vector<std::string> symbols;
+    ArtSheetLayout layout;
+};
+
 inline std::shared_ptr<platform::Picture> renderArtSheet(platform::ArtPictures& pictures,
                                                          const std::vector<std::string>& names,
                                                          ArtSheetLayout layout = {}) {
@@ -71,6 +78,17 @@ inline void expectSheetMatchesReference(const platform::Picture& sheet,
     ASSERT_EQ(kept->height(), sheet.height());
     EXPECT_LT(PictureComparison::differingShare(sheet, *kept), PictureComparison::kTolerance)
         << "fresh render in " << fresh;
+}
+
+// Each family's sheet against the reference of its name in the folder.
+inline void expectFamiliesMatchTheirSheets(platform::ArtPictures& pictures,
+                                           const std::vector<ArtSheetFamily>& families,
+                                           const std::filesystem::path& references) {
+    for (const ArtSheetFamily& family : families) {
+        SCOPED_TRACE(family.sheet);
+        const auto sheet = renderArtSheet(pictures, family.symbols, family.layout);
+        expectSheetMatchesReference(*sheet, references / family.sheet);
+    }
 }
 
 }  // namespace zado::testsupport

@@ -11,16 +11,10 @@
 
 namespace {
 
-using zado::testsupport::ArtSheetLayout;
+using Family = zado::testsupport::ArtSheetFamily;
 
 const std::filesystem::path kSource = ZADO_SOURCE_DIR;
 const std::filesystem::path kReferences = kSource / "tests/platform/art/reference/lobby";
-
-struct Family {
-    const char* sheet;
-    std::vector<std::string> symbols;
-    ArtSheetLayout layout;
-};
 
 const std::vector<Family>& families() {
     static const std::vector<Family> all{
@@ -60,12 +54,7 @@ TEST(LobbyArtSheetTest, EachFamilyMatchesItsReferenceSheet) {
     ASSERT_TRUE(manifest.errors().empty()) << manifest.errors().front();
     // No picture files: the sheets show what the painters draw.
     platform::ArtPictures pictures(manifest, std::filesystem::temp_directory_path() / "no-art");
-    for (const Family& family : families()) {
-        SCOPED_TRACE(family.sheet);
-        const auto sheet =
-            zado::testsupport::renderArtSheet(pictures, family.symbols, family.layout);
-        zado::testsupport::expectSheetMatchesReference(*sheet, kReferences / family.sheet);
-    }
+    zado::testsupport::expectFamiliesMatchTheirSheets(pictures, families(), kReferences);
 }
 
 }  // namespace

@@ -12,17 +12,11 @@
 
 namespace {
 
-using zado::testsupport::ArtSheetLayout;
+using Family = zado::testsupport::ArtSheetFamily;
 using zado::testsupport::PictureComparison;
 
 const std::filesystem::path kSource = ZADO_SOURCE_DIR;
 const std::filesystem::path kReferences = kSource / "tests/platform/art/reference/table";
-
-struct Family {
-    const char* sheet;
-    std::vector<std::string> symbols;
-    ArtSheetLayout layout;
-};
 
 std::vector<std::string> numbered(const std::string& head, int from, int to,
                                   const std::string& tail) {
@@ -135,12 +129,7 @@ protected:
 
 TEST_F(TableArtSheetTest, EachFamilyMatchesItsReferenceSheet) {
     ASSERT_TRUE(manifest.errors().empty()) << manifest.errors().front();
-    for (const Family& family : families()) {
-        SCOPED_TRACE(family.sheet);
-        const auto sheet =
-            zado::testsupport::renderArtSheet(pictures, family.symbols, family.layout);
-        zado::testsupport::expectSheetMatchesReference(*sheet, kReferences / family.sheet);
-    }
+    zado::testsupport::expectFamiliesMatchTheirSheets(pictures, families(), kReferences);
 }
 
 TEST_F(TableArtSheetTest, NoTableSymbolIsDrawnAsAPlaceholder) {
