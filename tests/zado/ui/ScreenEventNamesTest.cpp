@@ -4,15 +4,38 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "killpetfigure/ZadoPetFigureMain.h"
+#include "killrw/RenWuXingXiangUI.h"
 #include "zado/ui/community/FamilyScreen.h"
 #include "zado/ui/community/ForumScreen.h"
 #include "zado/ui/community/HunLiDianTangScreen.h"
+#include "zado/ui/lobby/FindRoomUI.h"
+#include "zado/ui/lobby/GameLobbyTableInfoRealListUI.h"
 #include "zado/ui/lobby/LobbyShell.h"
+#include "zado/ui/lobby/PaiHangBangPane.h"
+#include "zado/ui/lobby/YouXiDaTingUI.h"
+#include "zado/ui/shell/BottomFunctionUI.h"
+#include "zado/ui/shell/CommonAskForm.h"
+#include "zado/ui/shell/LaBaUI.h"
+#include "zado/ui/shell/LoginInRegisterAndriodUI.h"
+#include "zado/ui/shell/LoginScreen.h"
+#include "zado/ui/shell/LoginTextUI.h"
+#include "zado/ui/shell/MessageSimUI.h"
+#include "zado/ui/shell/MsgDiaUI.h"
+#include "zado/ui/shell/OstrelLoginUI.h"
+#include "zado/ui/shell/PostGoPageConutTextUI.h"
+#include "zado/ui/shell/RegisterForOstrelUI.h"
+#include "zado/ui/shell/SavePassToggle.h"
+#include "zado/ui/shell/SystemInfomationForm.h"
 #include "zado/ui/shop/PropBuyDiaUI.h"
 #include "zado/ui/shop/PropCellUI.h"
 #include "zado/ui/shop/ShopScreen.h"
 #include "zado/ui/wardrobe/ChildMenuUI.h"
+#include "zado/userplayer/ChoiceSeat.h"
+#include "zado/util/DefinitionEventName.h"
 
 namespace {
 
@@ -110,6 +133,59 @@ TEST(ScreenEventNamesTest, EachSeamDeclaresTheTextsItsScreensRaise) {
     };
     for (const NamedEvent& event : events) {
         EXPECT_EQ(event.declared, event.text);
+    }
+}
+
+// The shell's widgets, what the lobby controller and the hall raise for their owners, the one
+// text of the shared event table that its own test leaves out, and the two names the pet
+// composer gives texts of that table.
+TEST(ScreenEventNamesTest, TheShellsWidgetsAndTheLobbysOwnEventsKeepTheirTexts) {
+    using zado::util::DefinitionEventName;
+    namespace shell = zado::ui::shell;
+    namespace lobby = zado::ui::lobby;
+    const std::vector<std::pair<std::string_view, std::string_view>> events = {
+        {shell::BottomFunctionUI::CLICK_DISCOVER_NORMAL, "ClickDiscoverNormal"},
+        {shell::BottomFunctionUI::CLICK_LOBBY_NORMAL, "ClickLobbyNormal"},
+        {shell::BottomFunctionUI::CLICK_PERSONAL_NORMAL, "ClickPersonalNormal"},
+        {shell::BottomFunctionUI::CLICK_BACK_BTN, "ClickBackBtn"},
+        {shell::CommonAskForm::kShowEvent, "ShowAskForm"},
+        {shell::CommonAskForm::kCloseQuitEvent, "CloseTuiChuEvent"},
+        {zado::userplayer::ChoiceSeat::SHOW_ENTER_GAME_ROOM_INFO, "ShowEnterGameRoomInfo"},
+        {zado::userplayer::ChoiceSeat::LOBBY_DATA_FAILED, "LobbyDataFailed"},
+        {lobby::GameLobbyTableInfoRealListUI::ENTER_GAME_ROOM_EVENT, "EnterGameRoom"},
+        {lobby::GameLobbyTableInfoRealListUI::RESET_SCROLL_CONTAINER_EVENT,
+         "ResetScrollContainerEvent"},
+        {lobby::GameLobbyTableInfoRealListUI::UPDATE_TABLE_INFO_EVENT, "UpdateTableInfoEvent"},
+        {lobby::YouXiDaTingUI::FIND_ROOM_NULL_EVENT, "FindRoomNullEvent"},
+        {lobby::FindRoomUI::CLICK_FIND_ROOM_BTN_EVENT, "ClickFindRoomBtnEvent"},
+        {lobby::FindRoomUI::CLICK_CLOSE_BTN_EVENT, "ClickCloseBtnEvent"},
+        {lobby::PaiHangBangPane::CLOSE_PAI_HANG_BANG_EVENT, "ClosePaiHangBangEvent"},
+        {killrw::RenWuXingXiangUI::IS_CHANGE_SUIT_EVENT, "IsChangeSuitEvent"},
+        {shell::LoginScreen::kLoginEvent, "ClickLoginBtn"},
+        {shell::LoginScreen::kRegisterEvent, "ClickRegisterBtn"},
+        {shell::LoginScreen::kUpdatePassEvent, "ClickUpdatePassBtn"},
+        {shell::SavePassToggle::kTurnedOnEvent, "ClickSavePassEvent"},
+        {shell::SavePassToggle::kTurnedOffEvent, "ClickSavePassSelEvent"},
+        {shell::LoginTextUI::kUserNameUpdatedEvent, "UpdateUserNameTextEvent"},
+        {shell::LoginTextUI::kPasswdUpdatedEvent, "UpdatePasswdTextEvent"},
+        {shell::LoginTextUI::kRemoveEvent, "RemoveLoginTextUIEvent"},
+        {shell::LoginInRegisterAndriodUI::kClickZhuceBtnEvent, "ClickZhuceBtn"},
+        {shell::LoginInRegisterAndriodUI::kCloseBtnEvent, "CloseBtnEvent"},
+        {shell::OstrelLoginUI::kTryToOstrelUserLoginEvent, "TryToOstrelUserLoginEvent"},
+        {shell::OstrelLoginUI::kTryToKiboUserLoginEvent, "TryToKiboUserLoginEvent"},
+        {shell::OstrelLoginUI::kTryToSornaUserLoginEvent, "TryToSornaUserLoginEvent"},
+        {shell::RegisterForOstrelUI::kOstrelUserZhuceEvent, "OstrelUserZhuceEvent"},
+        {shell::PostGoPageConutTextUI::kCloseEvent, "ClosePostGoPageCountUI"},
+        {shell::LaBaUI::kAddEvent, "AddXiaoLaBaUI"},
+        {shell::SystemInfomationForm::kAddEvent, "AddSystemInfomationForm"},
+        {shell::MessageSimUI::kAddEvent, "AddMessageSimUI"},
+        {shell::MsgDiaUI::kOkEvent, "clickMsgQDBtnPic"},
+        {killpetfigure::ZadoPetFigureMain::LOAD_PET_COMPLETE_EVENT, "LoadPetCompleteEvent"},
+        {killpetfigure::ZadoPetFigureMain::PET_MOTION_PLAY_OVER_EVENT, "PetMotionPlayOverEvent"},
+        {DefinitionEventName::PROPBUYSUCCESS, "PropBuySuccess"},
+    };
+    for (const auto& [declared, text] : events) {
+        EXPECT_EQ(declared, text);
     }
 }
 
