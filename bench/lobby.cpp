@@ -17,7 +17,7 @@
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
 #include "zado/ui/lobby/GameLobbyGpuUI.h"
-#include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 using namespace zado::ui::lobby;
 
@@ -54,14 +54,14 @@ bool isBigRoomRestTable(int id) {
     return id > kBigRoomGameTables && id <= kBigRoomTables;
 }
 
-const LobbyTableClasses& bigRoom() {
+const LobbyTableClasses& bigRoom(const zado::util::TableVariant::Traits& /*variant*/) {
     static const LobbyTableClasses classes({&isBigRoomGameTable, &noTable, &isBigRoomRestTable,
                                             &noTable, &noTable, &noTable, &isSunTable, &noTable,
                                             &tableName});
     return classes;
 }
 
-const LobbyTableClasses& wideRoom() {
+const LobbyTableClasses& wideRoom(const zado::util::TableVariant::Traits& /*variant*/) {
     static const LobbyTableClasses classes({&isGameTable, &noTable, &isRestTable, &noTable,
                                             &noTable, &noTable, &isSunTable, &noTable, &tableName});
     return classes;
@@ -199,11 +199,11 @@ struct ShownList {
     platform::Subscription onRebuild;
 
     ShownList() {
-        zado::util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
         platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
         view = stage.gpuRoot().addChild(std::make_shared<GameLobbyGpuUI>(
             std::make_shared<GameLobbyTableInfoRealListUI>(&wideRoom)));
         auto& model = *view->tableModel();
+        model.setVariant(zado::util::TableVariant::of("yuyin"));
         model.buildAllTableInfo(kTables, roomData(), "Zado");
         model.showTableListByType("YouXiJinCheng", 0, LobbyTableClasses::kGameArea);
         onRebuild = model.addEventListener(
@@ -385,7 +385,6 @@ BENCHMARK(BM_ScrollFrameBare)->Unit(benchmark::kMillisecond);
 // A room of 10,000 tables arriving: the catalogue built, the game tables shown in table order
 // and the frame drawn whole.
 void BM_ShowTenThousandTables(benchmark::State& state) {
-    zado::util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
     platform::ArtLibrary::open(std::filesystem::path(ZADO_SOURCE_DIR) / "assets");
     {
         const auto data = roomData(kBigRoomTables);
@@ -393,6 +392,7 @@ void BM_ShowTenThousandTables(benchmark::State& state) {
         auto view = stage.gpuRoot().addChild(std::make_shared<GameLobbyGpuUI>(
             std::make_shared<GameLobbyTableInfoRealListUI>(&bigRoom)));
         auto& model = *view->tableModel();
+        model.setVariant(zado::util::TableVariant::of("yuyin"));
         platform::Renderer renderer(stage, 720, 1280);
         for (auto _ : state) {
             model.buildAllTableInfo(kBigRoomTables, data, "Zado");

@@ -25,18 +25,20 @@
 #include "zado/ui/shell/MessageSimUI.h"
 #include "zado/ui/shell/SystemInfomationForm.h"
 #include "zado/userplayer/ChoiceSeat.h"
+#include "zado/util/TableVariant.h"
 
 namespace {
 
 using zado::userplayer::ChoiceSeat;
 
-void showTableList(const ChoiceSeat& choiceSeat) {
+void showTableList(const ChoiceSeat& choiceSeat, const zado::util::TableVariant::Traits& variant) {
     for (const auto& [key, tableString] : choiceSeat.allTableStatusData()) {
         zado::fuzz::require(tableString.size() <= zado::socketdata::TableStatus::kStringCeiling);
     }
     // The rows of the first twelve groups: every row is read alike, and a row costs its texts.
     constexpr int kShownTables = 48;
     zado::ui::lobby::GameLobbyTableInfoRealListUI list;
+    list.setVariant(variant);
     list.buildAllTableInfo(kShownTables, choiceSeat.allTableStatusData(), "Zado");
     for (const char* order : {"Default", "RenShu", "YouXiJinCheng", "Grade", "FangJianMingCheng"}) {
         for (int area : {0, 2}) {
@@ -76,20 +78,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto choiceSeat =
             std::make_shared<ChoiceSeat>(loop, feedback, routes, [shell](auto) { return shell; });
         bool handedOver = false;
-        zado::fuzz::forEachMessage(zado::fuzz::inputText(data, size),
-                                   [&](const zado::socketdata::ParsedMessage& message) {
-                                       if (!handedOver) {
-                                           choiceSeat->setIsShow(1);
-                                           choiceSeat->setChoiceSeat(user, nullptr);
-                                           choiceSeat->startChoiceSeat();
-                                           choiceSeat->setGameSocket(sink);
-                                           choiceSeat->initChoiceSeat();
-                                           handedOver = true;
-                                       }
-                                       routes.route(message);
-                                       loop.advance(100);
-                                   });
-        showTableList(*choiceSeat);
+        zado::fuzz::forEachMessage(
+            zado::fuzz::inputText(data, size), [&](const zado::socketdata::ParsedMessage& message) {
+                if (!handedOver) {
+                    // The input's variant, as the room choice would have handed it over.
+                    choiceSeat->setVariant(zado::util::TableVariant::current());
+                    choiceSeat->setIsShow(1);
+                    choiceSeat->setChoiceSeat(user, nullptr);
+                    choiceSeat->startChoiceSeat();
+                    choiceSeat->setGameSocket(sink);
+                    choiceSeat->initChoiceSeat();
+                    handedOver = true;
+                }
+                routes.route(message);
+                loop.advance(100);
+            });
+        showTableList(*choiceSeat, zado::util::TableVariant::current());
         loop.advance(60 * 1000);
         ::common::util::StaticGpuPaneContainer::Gpu_Pane.reset();
         PublicCommonUICollection::reset();

@@ -43,15 +43,18 @@ protected:
         stage.addChild(choiceSeat);
     }
 
-    // The shell's order after the game server's login reply.
-    void handOver() {
+    // The shell's order after the game server's login reply, in a room of the variant (none
+    // chosen unless given), which the shell hands the controller and the GPU view holder.
+    void handOver(const util::TableVariant::Traits& variant = util::TableVariant::of("")) {
+        choiceSeat->setVariant(variant);
+        userplayer::ChoiceSeat::gameGpuUI->setVariant(variant);
         choiceSeat->setIsShow(1);
         choiceSeat->setChoiceSeat(user, nullptr);
         choiceSeat->startChoiceSeat();
         choiceSeat->setGameSocket(sink);
         choiceSeat->clickBottomFunction(userplayer::ChoiceSeat::HALL_PAGE);
         choiceSeat->initChoiceSeat();
-        choiceSeat->initGameLogicEngine(util::TableVariant::current());
+        choiceSeat->initGameLogicEngine(variant);
         choiceSeat->showBottomFunctionUI();
     }
 

@@ -13,7 +13,8 @@ namespace zado::testsupport {
 // chosen table it is given, and every other call written into one log in order. Log entries:
 // "socket", "user", "tab:TYPE", "grade:SCORE", "initFlag:0|1", "allTables:COUNT:REQUEST_URL",
 // "row:TABLE_ID:TEXT", "money:N", "silver:N", "tongJi:WIN:LOSE:KNOWN:CHARM", "myRW:UID",
-// "pet:BODY:CDN:PET", "pic:URL", "familyInfo". The catalogue handed over last is kept whole.
+// "pet:BODY:CDN:PET", "pic:URL", "familyInfo". The catalogue and the variant handed over last
+// are kept whole.
 class RecordingLobbyShell final : public ui::lobby::LobbyShell {
 public:
     std::shared_ptr<platform::DisplayObject> view() override { return shellView; }
@@ -53,6 +54,7 @@ public:
         log("row:" + std::to_string(tableId) + ":" + tableChoiceMessage);
     }
     int getSelTableId() const override { return selTableId; }
+    void setVariant(const util::TableVariant::Traits& handed) override { variant = handed; }
 
     // The calls logged since the last look, which it clears.
     std::vector<std::string> takeLog();
@@ -65,6 +67,7 @@ public:
     // Thrown from the table list's build when set.
     std::string listBuildFailure;
     ChairStatusData tables;
+    util::TableVariant::Traits variant = util::TableVariant::of("");
     std::vector<std::string> calls;
 
 private:

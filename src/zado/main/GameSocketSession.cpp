@@ -262,14 +262,19 @@ void GameSocketSession::securityErrorHandler(const std::string& reason) {
 void GameSocketSession::connectionFailed(const std::string& prompt) {
     closeGameSocket();
     dialogs_.removeSysMessage();
-    RoomChoice::forgetRoom();
+    forgetRoom();
     layers_.addOnTop(layers_.selectGameTypeUI());
     layers_.addOnTop(layers_.bottomFunctionUI());
     dialogs_.setMessage(prompt);
 }
 
-void GameSocketSession::returnToLogin(const std::string& prompt) {
+void GameSocketSession::forgetRoom() {
     RoomChoice::forgetRoom();
+    roomForgotten_.emit();
+}
+
+void GameSocketSession::returnToLogin(const std::string& prompt) {
+    forgetRoom();
     if (layers_.choiceSeat()) {
         dialogs_.removeSysMessage();
         dialogs_.removeXiaoLaBaUI();

@@ -97,6 +97,12 @@ public:
     platform::Subscription onLoggedIn(std::function<void()> handler) {
         return loggedIn_.connect(std::move(handler));
     }
+    // No room is chosen any more: the player left the rooms or the connection to them ended.
+    // The room choice empties its store and hands the lobby the variant of no room.
+    void forgetRoom();
+    platform::Subscription onRoomForgotten(std::function<void()> handler) {
+        return roomForgotten_.connect(std::move(handler));
+    }
 
     // The moderator's senders: each sends only when its required values are given.
     void sendGMUpdatePW(const std::string& updateName, const std::string& updatePW);
@@ -157,6 +163,7 @@ private:
     bool connected_ = false;
     platform::Subscription lostOnWrite_;
     platform::Signal<> loggedIn_;
+    platform::Signal<> roomForgotten_;
 };
 
 }  // namespace zado::main

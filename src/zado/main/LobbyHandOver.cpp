@@ -8,7 +8,6 @@
 #include "zado/main/PersonalInfoReply.h"
 #include "zado/main/RoomChoice.h"
 #include "zado/util/DefinitionEventName.h"
-#include "zado/util/TableVariant.h"
 #include "zado/web/NamedEnvelope.h"
 
 namespace zado::main {
@@ -36,9 +35,23 @@ LobbyHandOver::LobbyHandOver(ShellState& state, roles::ShellDialogs& dialogs,
       tables_(std::move(parts.tables)),
       loggedIn_(parts.session.onLoggedIn([this] { initChoiceSeat(); })) {}
 
+void LobbyHandOver::setVariant(const util::TableVariant::Traits& variant) {
+    variant_ = variant;
+    if (const auto& bar = layers_.bottomFunctionUI()) {
+        bar->setVariant(variant);
+    }
+    if (const auto& choiceSeat = layers_.choiceSeat()) {
+        choiceSeat->setVariant(variant);
+    }
+    if (const auto& holder = ChoiceSeat::gameGpuUI) {
+        holder->setVariant(variant);
+    }
+}
+
 void LobbyHandOver::initPersonalInfoUI() {
     auto choiceSeat =
         std::make_shared<ChoiceSeat>(loop_, dialogs_, session_.routes(), lobbyShells_, tables_);
+    choiceSeat->setVariant(variant_);
     layers_.setChoiceSeat(choiceSeat);
     layers_.addOnTop(choiceSeat);
     choiceSeatEvents_.clear();
@@ -53,7 +66,7 @@ void LobbyHandOver::initPersonalInfoUI() {
 }
 
 void LobbyHandOver::initBottomFunctionUI() {
-    auto bar = std::make_shared<BottomFunctionUI>();
+    auto bar = std::make_shared<BottomFunctionUI>(variant_);
     bar->placeOnBottomEdge();
     layers_.setBottomFunctionUI(bar);
     layers_.addOnTop(bar);
@@ -142,7 +155,7 @@ void LobbyHandOver::initChoiceSeat() {
         choiceSeat->setGameSocket(session_.gameSocket());
         choiceSeat->clickBottomFunction(ChoiceSeat::HALL_PAGE);
         choiceSeat->initChoiceSeat();
-        choiceSeat->initGameLogicEngine(util::TableVariant::current());
+        choiceSeat->initGameLogicEngine(variant_);
         GameSocketSession::closeBgSound();
         choiceSeat->showBottomFunctionUI();
         choiceSeat->setVisible(true);
@@ -160,7 +173,7 @@ void LobbyHandOver::showAskForm(const ui::shell::EventInfoObject& request) {
     if (!choiceSeat) {
         return;
     }
-    if (util::TableVariant::current().catalogue == util::TableVariant::Catalogue::Voice) {
+    if (variant_.catalogue == util::TableVariant::Catalogue::Voice) {
         choiceSeat->showGameRoomInfo(request);
     } else {
         choiceSeat->showTextGameRoomInfo(request);
@@ -188,7 +201,7 @@ void LobbyHandOver::closeAskFormEvent() {
 }
 
 void LobbyHandOver::backGameLobby() {
-    RoomChoice::forgetRoom();
+    session_.forgetRoom();
     if (layers_.choiceSeat()) {
         session_.closeGameSocket();
         layers_.dropChoiceSeat();

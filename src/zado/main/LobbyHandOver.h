@@ -11,6 +11,7 @@
 #include "zado/roles/ShellDialogs.h"
 #include "zado/roles/ShellNavigation.h"
 #include "zado/ui/shell/EventInfoObject.h"
+#include "zado/util/TableVariant.h"
 #include "zado/web/WebRequestPoster.h"
 
 namespace zado::main {
@@ -43,6 +44,11 @@ public:
                   Parts parts);
     LobbyHandOver(const LobbyHandOver&) = delete;
     LobbyHandOver& operator=(const LobbyHandOver&) = delete;
+
+    // The room choice's variant, at each choice and forget: handed on to the shell's bar, the
+    // lobby controller and the GPU view holder, and given to each of them built later and to
+    // the table engine of the next login.
+    void setVariant(const util::TableVariant::Traits& variant);
 
     // A new hidden lobby controller above the room-type screen, replacing an earlier one.
     void initPersonalInfoUI();
@@ -95,6 +101,7 @@ private:
     web::WebRequestPoster& poster_;
     userplayer::ChoiceSeat::LobbyShellFactory lobbyShells_;
     userplayer::TableServices tables_;
+    util::TableVariant::Traits variant_ = util::TableVariant::of("");
     platform::Subscription loggedIn_;
     std::vector<platform::Subscription> choiceSeatEvents_;
     std::vector<platform::Subscription> barEvents_;

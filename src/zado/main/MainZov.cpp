@@ -414,6 +414,7 @@ bool MainZov::hasLobbyController() const {
 }
 
 void MainZov::tearDownLobby() {
+    roomRoads_->session().forgetRoom();
     roomRoads_->session().closeGameSocket();
     roomRoads_->layers().dropChoiceSeat();
 }

@@ -30,7 +30,9 @@ RoomChoice::RoomChoice(ShellState& state, roles::ShellFeedback& feedback,
       channelHooks_(channelHooks),
       layers_(parts.layers),
       session_(parts.session),
-      handOver_(parts.handOver) {}
+      handOver_(parts.handOver),
+      roomForgotten_(parts.session.onRoomForgotten(
+          [this] { handOver_.setVariant(util::TableVariant::of("")); })) {}
 
 void RoomChoice::defaultMap(RoomList roomList) {
     navigation_.removeLoginScreens();
@@ -84,9 +86,10 @@ void RoomChoice::chooseRoom(RoomTypeTable::Row row) {
         if (count >= ZadoGameConst::MAX_PLAYER_COUNT) {
             feedback_.setMessage(ROOM_FULL_TEXT);
             zadoGameRoomId_ = 0;
-            forgetRoom();
+            session_.forgetRoom();
             return;
         }
+        handOver_.setVariant(util::TableVariant::of(room->variant));
         const auto& config = state_.gameConfigUtil;
         const auto& type = room->gameType;
         const int id = room->roomId;

@@ -47,7 +47,8 @@ public:
     // The shell bar's back-to-login tab.
     void clickBackBtn();
     // No room is chosen any more: the table variant's store, which only the room choice writes,
-    // is emptied when the player leaves the rooms or the connection to them ends.
+    // is emptied when the player leaves the rooms or the connection to them ends (through the
+    // session's forgetRoom, after which the lobby is handed the variant of no room).
     static void forgetRoom();
 
     // The room chosen last; 0 after a refusal.
@@ -66,6 +67,7 @@ private:
     LobbyHandOver& handOver_;
     std::vector<platform::Subscription> roomEvents_;
     platform::Subscription backTab_;
+    platform::Subscription roomForgotten_;
     int zadoGameRoomId_ = 1;
 };
 

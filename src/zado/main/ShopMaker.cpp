@@ -27,7 +27,10 @@ ui::lobby::LobbyScreenMakers::BeanOverlay ShopMaker::make(
             whileAlive(shop, [](DaoJuShangChengUI& s, double money) { s.setMoneyText(money); }),
             whileAlive(shop, [](DaoJuShangChengUI& s, double silver) { s.setSilverText(silver); }),
             {},
-            whileAlive(shop, [](DaoJuShangChengUI& s) { return s.getPropFlg(); })};
+            whileAlive(shop, [](DaoJuShangChengUI& s) { return s.getPropFlg(); }),
+            whileAlive(shop, [](DaoJuShangChengUI& s, const util::TableVariant::Traits& variant) {
+                s.setVariant(variant);
+            })};
 }
 
 }  // namespace zado::main

@@ -9,7 +9,8 @@ public:
     virtual ~SocketRoad() = default;
 
     virtual bool hasLobbyController() const = 0;
-    // Stops the keep-alive, closes the game socket and drops the lobby controller.
+    // Forgets the room, stops the keep-alive, closes the game socket and drops the lobby
+    // controller.
     virtual void tearDownLobby() = 0;
     // Takes the room-type screen and the shell's tab bar off the display.
     virtual void removeRoomTypeScreen() = 0;

@@ -58,9 +58,19 @@ void ChoiceSeat::setChoiceSeat(std::shared_ptr<entity::UserEntity> userEntity,
     common::PublicCommonEntity::setMyUserEntity(userEntity_);
 }
 
+void ChoiceSeat::setVariant(const util::TableVariant::Traits& variant) {
+    roomVariant_ = variant;
+    if (lobbyShell_) {
+        lobbyShell_->setVariant(variant);
+    }
+    if (bottomFunctionUI_) {
+        bottomFunctionUI_->setVariant(variant);
+    }
+}
+
 void ChoiceSeat::startChoiceSeat() {
     buildLobbyShell();
-    bottomFunctionUI_ = std::make_shared<BottomFunctionUI>();
+    bottomFunctionUI_ = std::make_shared<BottomFunctionUI>(roomVariant_);
     bottomFunctionUI_->placeOnBottomEdge();
     addChild(bottomFunctionUI_);
     discoverTab_ = bottomFunctionUI_->addEventListener(BottomFunctionUI::CLICK_DISCOVER_NORMAL,
@@ -89,6 +99,7 @@ void ChoiceSeat::buildLobbyShell() {
         const auto view = shell->view();
         view->setPosition(0, 0);
         shell->setMyUserEntity(userEntity_);
+        shell->setVariant(roomVariant_);
         addChild(view);
         quickEnter_ = view->addEventListener(util::DefinitionEventName::QuickEnterGameEvent,
                                              [this] { quickEnterGameEvent(); });

@@ -88,8 +88,11 @@ public:
     const std::shared_ptr<killrw::RenWuUtil>& renWuUtil() const { return renWuUtil_; }
     // Forgets the GPU view holder (for tests).
     static void reset() { gameGpuUI.reset(); }
+    // A room was chosen or forgotten: the lobby screens built, and those built later, follow
+    // its variant.
+    void setVariant(const util::TableVariant::Traits& variant);
     // Builds the lobby screens: the lobby shell, then the controller's own tab bar, whose third
-    // place follows the variant of this moment; starts the latency probe. A shell that cannot
+    // place follows the variant handed last; starts the latency probe. A shell that cannot
     // be built ends the lobby with "LobbyDataFailed" once the caller's steps are done.
     void startChoiceSeat();
     // Where the controller writes: the connection of the current room.
@@ -187,6 +190,8 @@ private:
     bool lobbyShellFailed_ = false;
     std::shared_ptr<ui::shell::BottomFunctionUI> bottomFunctionUI_;
     std::shared_ptr<GameLogicEngine> gameLogicEngine_;
+    // The variant of the room chosen now, and that of the table engine's login.
+    util::TableVariant::Traits roomVariant_ = util::TableVariant::of("");
     util::TableVariant::Traits variant_ = util::TableVariant::of("");
     std::shared_ptr<ui::shell::MsgDiaUI> msgDiaUI_;
     // The dialog has no backdrop: this keeps its taps off the hall's table list beneath.

@@ -329,7 +329,7 @@ void DaoJuShangChengUI::clickQueDingBtn() {
     }
     screen_->setMessage(BUYING);
     send(
-        Order::kBuy, ShopRequests::buy(*myUserEntity_, screen_->getGouMaiBiaoId(), jiaGe),
+        Order::kBuy, ShopRequests::buy(*myUserEntity_, variant_, screen_->getGouMaiBiaoId(), jiaGe),
         [this](const std::string& reply) { saveWuPinComplete(reply); }, BUY_FAILED);
 }
 
@@ -378,7 +378,7 @@ void DaoJuShangChengUI::clickZengSongQueDingBtn() {
     screen_->setMessage(GIVING);
     send(
         Order::kGive,
-        ShopRequests::give(*myUserEntity_, receiver, screen_->getZengSongBiaoId(), jiaGe),
+        ShopRequests::give(*myUserEntity_, variant_, receiver, screen_->getZengSongBiaoId(), jiaGe),
         [this](const std::string& reply) { zengSongWuPinComplete(reply); }, GIVE_FAILED);
 }
 
@@ -431,7 +431,8 @@ void DaoJuShangChengUI::sendBuyPropXMLToServer(int cardId) {
     screen_->setMessage(BUYING_CARD);
     // A card sold without options has its gold price alone, whatever an earlier dialog chose.
     const int jiaGe = shownCardType_ == 1 ? screen_->getCardJiaGe() : kCardWithoutOptions;
-    auto request = ShopRequests::card(*myUserEntity_, cardId, screen_->getNewName(), jiaGe);
+    auto request =
+        ShopRequests::card(*myUserEntity_, variant_, cardId, screen_->getNewName(), jiaGe);
     if (!request) {
         screen_->setMessage(CARD_FAILED);
         return;

@@ -72,6 +72,8 @@ public:
     void initDaoJuShangCheng(std::shared_ptr<entity::UserEntity> myUserEntity);
     void setMoneyText(double money);
     void setSilverText(double silver);
+    // A room was chosen or forgotten: the purchases from now on carry its variant's game word.
+    void setVariant(const util::TableVariant::Traits& variant) { variant_ = variant; }
 
     // The current page filtered by the current category and the browsing gender.
     std::vector<ui::shop::ShopGoods> getAllTypeWuPin() const;
@@ -140,6 +142,7 @@ private:
     web::WebRequestPoster& poster_;
     std::shared_ptr<ui::shop::ShopScreen> screen_;
     std::shared_ptr<entity::UserEntity> myUserEntity_;
+    util::TableVariant::Traits variant_ = util::TableVariant::of("");
     std::weak_ptr<ui::lobby::LobbyRenWuInfoUI> lobbyRenWuInfoUI_;
     entity::ItemEntity itemEntity_;
     int yuanXing_ = 0;

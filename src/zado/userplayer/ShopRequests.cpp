@@ -1,6 +1,5 @@
 #include "zado/userplayer/ShopRequests.h"
 
-#include "zado/util/TableVariant.h"
 #include "zado/util/ZadoGameConst.h"
 #include "zado/util/ZadoTextGameConst.h"
 #include "zado/web/ReplyWalk.h"
@@ -20,10 +19,9 @@ web::NamedEnvelope signedBy(const entity::UserEntity& player) {
 
 }  // namespace
 
-const std::string& ShopRequests::gameType() {
-    return util::TableVariant::current() == util::TableVariant::of("text")
-               ? util::ZadoTextGameConst::GameType
-               : util::ZadoGameConst::GameType;
+const std::string& ShopRequests::gameType(const util::TableVariant::Traits& variant) {
+    return variant == util::TableVariant::of("text") ? util::ZadoTextGameConst::GameType
+                                                     : util::ZadoGameConst::GameType;
 }
 
 ShopRequest ShopRequests::catalogue(int yuanXing, std::string_view itemType, int page,
@@ -37,38 +35,43 @@ ShopRequest ShopRequests::catalogue(int yuanXing, std::string_view itemType, int
     return {kCataloguePath, std::move(envelope)};
 }
 
-ShopRequest ShopRequests::buy(const entity::UserEntity& player, int itemId, int jiaGe) {
+ShopRequest ShopRequests::buy(const entity::UserEntity& player,
+                              const util::TableVariant::Traits& room, int itemId, int jiaGe) {
     web::NamedEnvelope envelope = signedBy(player);
     envelope.text("uid", player.getUid())
         .text("gameitemsid", itemId)
         .text("jiaGe", jiaGe)
-        .text("gametype", gameType());
+        .text("gametype", gameType(room));
     return {kBuyPath, std::move(envelope)};
 }
 
-ShopRequest ShopRequests::give(const entity::UserEntity& player, std::string_view receiver,
+ShopRequest ShopRequests::give(const entity::UserEntity& player,
+                               const util::TableVariant::Traits& room, std::string_view receiver,
                                int itemId, int jiaGe) {
     web::NamedEnvelope envelope = signedBy(player);
     envelope.cdata("zengSongName", receiver)
         .text("gameitemsid", itemId)
         .text("jiaGe", jiaGe)
-        .text("gametype", gameType());
+        .text("gametype", gameType(room));
     return {kGivePath, std::move(envelope)};
 }
 
-std::optional<ShopRequest> ShopRequests::card(const entity::UserEntity& player, int cardId,
+std::optional<ShopRequest> ShopRequests::card(const entity::UserEntity& player,
+                                              const util::TableVariant::Traits& room, int cardId,
                                               std::string_view newName, int jiaGe) {
     web::NamedEnvelope envelope = signedBy(player);
     envelope.text("gameitemsid", cardId);
     switch (cardId) {
         case kRenameCard:
-            envelope.cdata("newName", newName).text("jiaGe", jiaGe).text("gametype", gameType());
+            envelope.cdata("newName", newName)
+                .text("jiaGe", jiaGe)
+                .text("gametype", gameType(room));
             return ShopRequest{kRenameCardPath, std::move(envelope)};
         case kScoreCard:
             envelope.text("jiaGe", jiaGe);
             return ShopRequest{kScoreCardPath, std::move(envelope)};
         case kGeneralCard:
-            envelope.text("jiaGe", jiaGe).text("gametype", gameType());
+            envelope.text("jiaGe", jiaGe).text("gametype", gameType(room));
             return ShopRequest{kGeneralCardPath, std::move(envelope)};
         default:
             return std::nullopt;

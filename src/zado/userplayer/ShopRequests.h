@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "zado/entity/UserEntity.h"
+#include "zado/util/TableVariant.h"
 #include "zado/web/NamedEnvelope.h"
 #include "zado/web/ReplyFields.h"
 
@@ -32,14 +33,18 @@ public:
     static constexpr int kGeneralCard = 3;
 
     // The variant's game word: the text table's while the text variant is entered.
-    static const std::string& gameType();
+    static const std::string& gameType(const util::TableVariant::Traits& variant);
 
     static ShopRequest catalogue(int yuanXing, std::string_view itemType, int page, int showCount);
-    static ShopRequest buy(const entity::UserEntity& player, int itemId, int jiaGe);
-    static ShopRequest give(const entity::UserEntity& player, std::string_view receiver, int itemId,
-                            int jiaGe);
+    // The purchases carry the game word of the room's variant.
+    static ShopRequest buy(const entity::UserEntity& player, const util::TableVariant::Traits& room,
+                           int itemId, int jiaGe);
+    static ShopRequest give(const entity::UserEntity& player,
+                            const util::TableVariant::Traits& room, std::string_view receiver,
+                            int itemId, int jiaGe);
     // None for a card id that has no request.
-    static std::optional<ShopRequest> card(const entity::UserEntity& player, int cardId,
+    static std::optional<ShopRequest> card(const entity::UserEntity& player,
+                                           const util::TableVariant::Traits& room, int cardId,
                                            std::string_view newName, int jiaGe);
 
     // The named fields of a purchase reply: the element children of every child of the root

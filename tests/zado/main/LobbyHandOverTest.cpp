@@ -1,6 +1,8 @@
 #include "zado/main/LobbyHandOver.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/display/ViewFinder.h"
@@ -9,10 +11,12 @@
 #include "zado/common/PublicCommonEntity.h"
 #include "zado/common/PublicCommonUICollection.h"
 #include "zado/socketdata/SendXmlHelper.h"
+#include "zado/ui/lobby/GameLobbyTableInfoRealListUI.h"
 #include "zado/ui/shell/SystemInfomationForm.h"
 #include "zado/userplayer/ChoiceSeat.h"
 #include "zado/userplayer/GameLogicEngine.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::main {
 namespace {
@@ -85,6 +89,67 @@ TEST_F(LobbyHandOverTest, LeavingTheLobbyClosesTheConnectionWithoutAPrompt) {
     showRooms({{"zado1", "300"}});
     EXPECT_NE(layers.choiceSeat(), nullptr);
     EXPECT_EQ(layers.selectGameTypeUI()->getCount(1), 300);
+}
+
+// The lobby's parts that live through a room choice hear of it from the room choice, and of
+// each way out of the room; a refused full room hands nothing on.
+TEST_F(LobbyHandOverTest, TheRoomsVariantIsHandedOnAtItsChoiceAndAtEachWayOut) {
+    const auto recording = std::make_shared<testsupport::RecordingLobbyShell>();
+    lobbyShells = [recording](auto) { return recording; };
+    const auto none = util::TableVariant::of("");
+    const auto text = util::TableVariant::of("text");
+    const auto tableList = [] {
+        return userplayer::ChoiceSeat::gameGpuUI->getGameLobbyTableInfoRealListUI()->variant();
+    };
+    const auto thirdTabIsPersonal = [](BottomFunctionUI& bar) {
+        bar.showPersonalOrBackBtnNormal();
+        return platform::ViewFinder::findByName(bar, "personalBtnNormal") != nullptr;
+    };
+    const auto logIn = [this] {
+        socket().acceptConnection();
+        socket().deliver(loginInfo("42"));
+    };
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"the connection is refused", [this] { socket().refuseConnection(); }},
+        {"the lobby goes back to the rooms",
+         [&] {
+             logIn();
+             layers.choiceSeat()->clickSelectGameEvent();
+         }},
+        {"the catalogue does not come",
+         [&] {
+             logIn();
+             loop.advance(userplayer::ChoiceSeat::CATALOGUE_TIMEOUT_MS);
+         }},
+    };
+    showRooms({{"zado1", "1200"}});
+    handOver.clickDiscoverNormal();
+    roomChoice.clickSelect1Btn();
+    EXPECT_EQ(recording->variant, none) << "a full room";
+    EXPECT_EQ(tableList(), none) << "a full room";
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        showRooms();
+        handOver.clickDiscoverNormal();
+        const auto seat = layers.choiceSeat();
+        roomChoice.clickText1Btn();
+        EXPECT_EQ(recording->variant, text);
+        EXPECT_EQ(tableList(), text);
+        EXPECT_TRUE(thirdTabIsPersonal(*layers.bottomFunctionUI()));
+        EXPECT_TRUE(thirdTabIsPersonal(*seat->bottomFunctionUI()));
+
+        way.leave();
+        EXPECT_EQ(tableList(), none);
+        EXPECT_FALSE(thirdTabIsPersonal(*layers.bottomFunctionUI()));
+        // A lobby controller still kept hears it too; a dropped one is gone with its screens.
+        if (layers.choiceSeat() == seat) {
+            EXPECT_EQ(recording->variant, none);
+            EXPECT_FALSE(thirdTabIsPersonal(*seat->bottomFunctionUI()));
+        }
+    }
 }
 
 TEST_F(LobbyHandOverTest, ARoomChosenAfterAFailedOccupancyRequestStillReachesALobby) {

@@ -16,8 +16,8 @@
 #include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/ui/table/GamePane.h"
 #include "zado/userplayer/GameLogicEngine.h"
-#include "zado/util/ApplicationConst.h"
 #include "zado/util/DefinitionEventName.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
 namespace {
@@ -323,8 +323,7 @@ TEST_F(ChoiceSeatTest, TheSeatRepliesDependOnWhetherThePlayerIsAtATable) {
 }
 
 TEST_F(ChoiceSeatTest, ASeatSwapsTheLobbyForTheTableAndTheTablesLeavingBringsItBack) {
-    util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
-    handOver();
+    handOver(util::TableVariant::of("yuyin"));
     deliver({"FourChairStatusDataOver", "0", "", "", "", "3"});
     sink->sent.clear();
     shell->calls.clear();
@@ -377,8 +376,7 @@ TEST_F(ChoiceSeatTest, ASeatSwapsTheLobbyForTheTableAndTheTablesLeavingBringsItB
 }
 
 TEST_F(ChoiceSeatTest, OnlyTheLobbyTabShowsTheTableListOnTheGpuLayer) {
-    util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
-    handOver();
+    handOver(util::TableVariant::of("yuyin"));
     EXPECT_EQ(gpuRoot->displayGpuUI(), ChoiceSeat::gameGpuUI);
     deliver({"FourChairStatusDataOver", "0", "", "", "", "3"});
     auto* bar = choiceSeat->bottomFunctionUI();

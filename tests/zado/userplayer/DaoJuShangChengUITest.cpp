@@ -5,12 +5,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "platform/http/ScriptedHttpClient.h"
 #include "support/ShellFixture.h"
 #include "zado/common/PublicCommonUICollection.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::userplayer {
 namespace {
@@ -377,6 +379,20 @@ TEST_F(ShopBuyTest, OneConfirmSendsOneBuyAndAnotherWaitsForItsReply) {
     EXPECT_EQ(lastMessage(), "购买异常，请重新尝试。");
     press(*screen().buyConfirm);
     EXPECT_EQ(web.requestCount(), sent + 2);
+}
+
+TEST_F(ShopBuyTest, APurchaseCarriesTheGameWordOfTheRoomsVariant) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "zado"}, {"yuyin", "zado"}, {"text", "killtext"}};
+    for (const auto& [variant, word] : cases) {
+        SCOPED_TRACE(variant);
+        shop->setVariant(util::TableVariant::of(variant));
+        raise(ShopScreen::Events::kGouMai, 0);
+        screen().option = 4;
+        press(*screen().buyConfirm);
+        EXPECT_TRUE(holds(last().body, std::string("<gametype>") + word + "</gametype>"));
+        web.fail(web.requestCount() - 1);
+    }
 }
 
 TEST_F(ShopBuyTest, OnlyAReplyWithANewBalanceTellsOfAPurchase) {

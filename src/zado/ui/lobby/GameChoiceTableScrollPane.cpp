@@ -323,6 +323,15 @@ void GameChoiceTableScrollPane::setTableChoiceMessageInfo(int tableId,
     youXiDaTingUI_->setGameTableMessageInfo(tableId, tableChoiceMessage);
 }
 
+void GameChoiceTableScrollPane::setVariant(const util::TableVariant::Traits& variant) {
+    for (const LobbyScreenMakers::SetVariant* handTo :
+         {&record_.setVariant, &leaderboards_.setVariant, &shop_.setVariant}) {
+        if (*handTo) {
+            (*handTo)(variant);
+        }
+    }
+}
+
 void GameChoiceTableScrollPane::showConfirmForm(std::string_view labelText) {
     confirmForm_->setJLabelText(labelText);
     addOnTop(confirmForm_);

@@ -96,6 +96,8 @@ public:
                                     const GameLobbyTableInfoRealListUI::ChairStatusData& data,
                                     const std::string& requestURL);
     void setTableChoiceMessageInfo(int tableId, std::string_view tableChoiceMessage);
+    // Hands the overlays that ask the web service by variant the room's variant.
+    void setVariant(const util::TableVariant::Traits& variant);
     int getSelTableId() const { return youXiDaTingUI_->getSelTableId(); }
     int getQuYu() const { return youXiDaTingUI_->getQuYu(); }
     std::string getPasswdUidAndRenShu(int tableId) const {

@@ -27,6 +27,10 @@ public:
     void showGameLogicGpuUI() override;
     void removeGameLogicGpuUI();
 
+    void setVariant(const util::TableVariant::Traits& variant) override {
+        lobbyView_->tableModel()->setVariant(variant);
+    }
+
     const std::shared_ptr<GameLobbyTableInfoRealListUI>& getGameLobbyTableInfoRealListUI()
         const override {
         return lobbyView_->tableModel();

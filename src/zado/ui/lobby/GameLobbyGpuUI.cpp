@@ -5,7 +5,6 @@
 #include "platform/display/ThreeSliceBitmap.h"
 #include "platform/display/TiledBitmap.h"
 #include "zado/ui/lobby/TableItemRenderer.h"
-#include "zado/util/TableVariant.h"
 
 namespace zado::ui::lobby {
 
@@ -46,7 +45,7 @@ std::shared_ptr<platform::GpuListRow> GameLobbyGpuUI::makeRow() {
 
 void GameLobbyGpuUI::onRowTouch(platform::TouchEvent& event,
                                 const std::weak_ptr<TableItemRenderer>& row) {
-    if (!util::TableVariant::current().chosen) {
+    if (!model_->variant().chosen) {
         return;
     }
     if (event.type == TouchType::Begin) {

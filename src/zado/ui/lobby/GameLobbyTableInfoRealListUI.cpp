@@ -78,14 +78,19 @@ std::vector<std::string_view> tableStringsById(
 
 }  // namespace
 
-GameLobbyTableInfoRealListUI::GameLobbyTableInfoRealListUI(ClassesSource classes)
-    : classes_(std::move(classes)) {}
+GameLobbyTableInfoRealListUI::GameLobbyTableInfoRealListUI(ClassesOf classesOf)
+    : classesOf_(classesOf), classes_(&classesOf_(variant_)) {}
+
+void GameLobbyTableInfoRealListUI::setVariant(const util::TableVariant::Traits& variant) {
+    variant_ = variant;
+    classes_ = &classesOf_(variant);
+}
 
 void GameLobbyTableInfoRealListUI::buildAllTableInfo(int tableCount,
                                                      const ChairStatusData& chairStatusData,
                                                      const std::string& requestURL) {
     requestURL_ = requestURL;
-    const LobbyTableClasses& classes = classes_();
+    const LobbyTableClasses& classes = *classes_;
     const int lastId = std::min(tableCount, kMaxTableCount);
     for (Area* area : {&gameArea_, &restArea_}) {
         area->rows.clear();
@@ -189,7 +194,7 @@ void GameLobbyTableInfoRealListUI::resetTableInfo(int tableId, std::string_view 
         ZADO_LOG(Debug, "lobby: update of table " << tableId << " without a table string");
         return;
     }
-    const LobbyTableClasses& classes = classes_();
+    const LobbyTableClasses& classes = *classes_;
     const std::optional<int> areaCode = classes.area(tableId);
     Area* area = areaOf(areaCode.value_or(-1));
     if (area == nullptr) {
@@ -234,7 +239,7 @@ void GameLobbyTableInfoRealListUI::updateLobbyTableInfoCellUI(int tableId) {
 }
 
 int GameLobbyTableInfoRealListUI::getQuickEnterTableId(int grade, int /*quYu*/) const {
-    const LobbyTableClasses& classes = classes_();
+    const LobbyTableClasses& classes = *classes_;
     const auto waitingWithRoom = [](const TableInfo& info) {
         return info.youXiJinChengValue == kWaiting && info.renShu < info.totalPlayer;
     };

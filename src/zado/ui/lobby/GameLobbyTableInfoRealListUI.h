@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,10 +32,15 @@ public:
     using Row = std::shared_ptr<GameLobbyTableInfoCellUI>;
     // Table strings under "chairStatus" + table id.
     using ChairStatusData = std::map<std::string, std::string>;
-    using ClassesSource = std::function<const LobbyTableClasses&()>;
+    // The catalogue of a variant.
+    using ClassesOf = const LobbyTableClasses& (*)(const util::TableVariant::Traits&);
 
-    explicit GameLobbyTableInfoRealListUI(
-        ClassesSource classes = &LobbyTableClasses::ofVariantInUse);
+    explicit GameLobbyTableInfoRealListUI(ClassesOf classesOf = &LobbyTableClasses::of);
+
+    // A room was chosen or forgotten: the tables are read by its variant's catalogue from now
+    // on, and its rows take taps only while a room is chosen.
+    void setVariant(const util::TableVariant::Traits& variant);
+    const util::TableVariant::Traits& variant() const { return variant_; }
 
     // Builds the rows of the tables 1 to tableCount; a table without a string gets an empty row,
     // one whose string lacks the people field gets none.
@@ -84,7 +88,9 @@ private:
     bool isShown(const Row& row) const;
     void raiseUpdate(const Row& row);
 
-    ClassesSource classes_;
+    ClassesOf classesOf_;
+    util::TableVariant::Traits variant_ = util::TableVariant::of("");
+    const LobbyTableClasses* classes_;
     std::string requestURL_;
     Area gameArea_;
     Area restArea_;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/display/Sprite.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::lobby {
 
@@ -22,6 +23,9 @@ public:
     // Each shows its view on top in place of the other.
     virtual void showGameLobbyGpuUI() = 0;
     virtual void showGameLogicGpuUI() = 0;
+
+    // A room was chosen or forgotten: the lobby's table list follows its variant.
+    virtual void setVariant(const util::TableVariant::Traits& variant) = 0;
 
     // The lobby's table list model and the table's room-chat pane.
     virtual const std::shared_ptr<GameLobbyTableInfoRealListUI>& getGameLobbyTableInfoRealListUI()

@@ -7,6 +7,7 @@
 #include "platform/display/DisplayObject.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/socketdata/MessageSink.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::lobby {
 
@@ -20,11 +21,14 @@ struct LobbyScreenMakers {
     using View = std::shared_ptr<platform::DisplayObject>;
     using Record = std::shared_ptr<entity::UserEntity>;
     using Init = std::function<void(const Record&)>;
+    // Hands the overlay the variant of the room chosen or forgotten.
+    using SetVariant = std::function<void(const util::TableVariant::Traits&)>;
 
     // The leaderboards: init requests the first board.
     struct Overlay {
         View view;
         Init init;
+        SetVariant setVariant = {};
     };
     // The personal record, with its four counts (wins, losses, fame, charm) as texts.
     struct RecordOverlay {
@@ -33,6 +37,7 @@ struct LobbyScreenMakers {
         std::function<void(const std::string& win, const std::string& lose,
                            const std::string& known, const std::string& charm)>
             updateData;
+        SetVariant setVariant = {};
     };
     // The prop shop and the wardrobe: their own bean counters; the wardrobe may write on the
     // game socket; the shop tells the flag of the prop card that took effect last.
@@ -43,6 +48,7 @@ struct LobbyScreenMakers {
         std::function<void(double)> setSilverText;
         std::function<void(std::shared_ptr<socketdata::MessageSink>)> setGameSocket = {};
         std::function<std::string()> propFlg = {};
+        SetVariant setVariant = {};
     };
 
     // A community screen: init hands it the player's record and the game socket it writes on;

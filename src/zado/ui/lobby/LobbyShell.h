@@ -9,6 +9,7 @@
 #include "platform/display/DisplayObject.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/socketdata/MessageSink.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::lobby {
 
@@ -68,6 +69,9 @@ public:
     virtual void setTableChoiceMessageInfo(int tableId, const std::string& tableChoiceMessage) = 0;
     // The hall's chosen table, -1 for none.
     virtual int getSelTableId() const = 0;
+    // A room was chosen or forgotten: the record, the leaderboards and the shop ask for its
+    // variant's data from now on.
+    virtual void setVariant(const util::TableVariant::Traits& variant) = 0;
 };
 
 // Builds the lobby shell with the figure catalogue holder; none when it gives none.

@@ -1,6 +1,5 @@
 #include "zado/ui/lobby/LobbyTableClasses.h"
 
-#include "zado/util/TableVariant.h"
 #include "zado/util/ZadoGameConst.h"
 #include "zado/util/ZadoTextGameConst.h"
 
@@ -24,7 +23,7 @@ bool noTable(int /*tableId*/) {
 
 }  // namespace
 
-const LobbyTableClasses& LobbyTableClasses::ofVariantInUse() {
+const LobbyTableClasses& LobbyTableClasses::of(const util::TableVariant::Traits& variant) {
     static const LobbyTableClasses voice(
         {&ZadoGameConst::isNoviceTable, &ZadoGameConst::isNormalTable,
          &ZadoGameConst::isVoiceRestTable, &ZadoGameConst::isAvoidKickTable,
@@ -35,8 +34,7 @@ const LobbyTableClasses& LobbyTableClasses::ofVariantInUse() {
          &ZadoTextGameConst::isVoiceRestTable, &ZadoTextGameConst::isAvoidKickTable, &noTable,
          &ZadoTextGameConst::isMarryTable, &ZadoTextGameConst::isSunTable,
          &ZadoTextGameConst::isMoonTable, &ZadoTextGameConst::getTableText});
-    return util::TableVariant::current().catalogue == util::TableVariant::Catalogue::Voice ? voice
-                                                                                           : text;
+    return variant.catalogue == util::TableVariant::Catalogue::Voice ? voice : text;
 }
 
 std::optional<int> LobbyTableClasses::area(int tableId) const {

@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "zado/util/TableVariant.h"
+
 namespace zado::ui::lobby {
 
-// The room-table catalogue of the variant in use, as the lobby's table list reads it: which
+// The room-table catalogue of a variant, as the lobby's table list reads it: which
 // area lists a table, its capacity, its grade class and the grade it asks of a player. The
 // voice catalogue serves "yuyin", the text catalogue every other variant.
 class LobbyTableClasses {
@@ -14,8 +16,8 @@ public:
     static constexpr int kRestArea = 2;
     enum GradeClass { kCivilian = 0, kMoon = 1, kSun = 2 };
 
-    // The rules of the variant in use, looked up at each call.
-    static const LobbyTableClasses& ofVariantInUse();
+    // The rules of the variant's catalogue.
+    static const LobbyTableClasses& of(const util::TableVariant::Traits& variant);
 
     using Test = bool (*)(int);
     struct Catalogue {

@@ -42,7 +42,7 @@ void PaiHangBangUI::clickBoardBtn(PaiHangBoard::Kind kind) {
 }
 
 void PaiHangBangUI::sendBoardXml(const PaiHangBoard& board) {
-    post(board.path(), web::NamedEnvelope(),
+    post(board.path(variant_), web::NamedEnvelope(),
          [this, &board](const std::string& reply) { boardComplete(board, reply); });
 }
 

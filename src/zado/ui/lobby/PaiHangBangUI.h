@@ -60,6 +60,9 @@ public:
     // panel; an empty pet string removes it.
     void showPetFigure(int yuanXingId, const std::string& cdnUrl, const std::string& petFigureStr);
 
+    // A room was chosen or forgotten: the boards asked for from now on are its variant's.
+    void setVariant(const util::TableVariant::Traits& variant) { variant_ = variant; }
+
     std::string getMyPaiMing() const;
     const std::optional<PaiMingRanking::PaiHangList>& paiHangList() const { return paiHangList_; }
     PaiHangBangPane& pane() { return *pane_; }
@@ -77,6 +80,7 @@ private:
     web::WebRequestPoster& poster_;
     roles::ShellFeedback& dialogs_;
     std::shared_ptr<const entity::UserEntity> myUserEntity_;
+    util::TableVariant::Traits variant_ = util::TableVariant::of("");
     std::optional<PaiMingRanking::PaiHangList> paiHangList_;
     // Counts the boards shown, so that a figure asked for on one board is not shown on the next.
     int boardsShown_ = 0;

@@ -53,12 +53,11 @@ const std::array<PaiHangBoard, PaiHangBoard::kCount> kBoards{{
 
 }  // namespace
 
-std::string_view PaiHangBoard::path() const {
+std::string_view PaiHangBoard::path(const util::TableVariant::Traits& room) const {
     using util::TableVariant;
     // Before a room is chosen the boards of the variant to show are asked for.
-    const auto& chosen = TableVariant::current();
     const auto& shown =
-        chosen.chosen ? chosen : TableVariant::of(util::ApplicationConst::SHOW_INFO_URL);
+        room.chosen ? room : TableVariant::of(util::ApplicationConst::SHOW_INFO_URL);
     return shown.catalogue == TableVariant::Catalogue::Voice ? voicePath : textPath;
 }
 

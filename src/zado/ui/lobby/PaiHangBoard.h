@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "zado/util/TableVariant.h"
+
 namespace zado::ui::lobby {
 
 // One of the six leaderboards: the button that asks for it, its web paths per variant, the
@@ -20,9 +22,9 @@ struct PaiHangBoard {
     std::string_view losesElement;
     std::array<std::string_view, kHeadingCount> headings;
 
-    // The path of the variant in use; with no room chosen, that of the variant whose boards are
+    // The path of the room's variant; with no room chosen, that of the variant whose boards are
     // shown outside the rooms.
-    std::string_view path() const;
+    std::string_view path(const util::TableVariant::Traits& room) const;
 
     static const PaiHangBoard& of(Kind kind);
     static const std::array<PaiHangBoard, kCount>& all();

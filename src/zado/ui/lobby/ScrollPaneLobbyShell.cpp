@@ -25,12 +25,18 @@ LobbyScreenMakers ScrollPaneLobbyShell::screenMakers(
     makers.discover = [] { return std::make_shared<DiscoverUI>(); };
     makers.leaderboards = [&poster, &feedback, renWuUtil, &loop] {
         auto board = std::make_shared<PaiHangBangUI>(poster, feedback, renWuUtil, loop);
-        return LobbyScreenMakers::Overlay{
-            board, [board = std::weak_ptr(board)](const LobbyScreenMakers::Record& record) {
-                if (const auto shown = board.lock()) {
-                    shown->initPaiHangBang(record);
-                }
-            }};
+        const std::weak_ptr<PaiHangBangUI> weak = board;
+        return LobbyScreenMakers::Overlay{board,
+                                          [weak](const LobbyScreenMakers::Record& record) {
+                                              if (const auto shown = weak.lock()) {
+                                                  shown->initPaiHangBang(record);
+                                              }
+                                          },
+                                          [weak](const util::TableVariant::Traits& variant) {
+                                              if (const auto shown = weak.lock()) {
+                                                  shown->setVariant(variant);
+                                              }
+                                          }};
     };
     makers.record = [&poster, &feedback] {
         auto record = std::make_shared<ShuJuTongJiUI>(poster, feedback);
@@ -46,6 +52,11 @@ LobbyScreenMakers ScrollPaneLobbyShell::screenMakers(
                    const std::string& charm) {
                 if (const auto shown = weak.lock()) {
                     shown->updateData(win, lose, known, charm);
+                }
+            },
+            [weak](const util::TableVariant::Traits& variant) {
+                if (const auto shown = weak.lock()) {
+                    shown->setVariant(variant);
                 }
             }};
     };

@@ -61,6 +61,9 @@ public:
                                     const std::string& requestURL) override;
     void setTableChoiceMessageInfo(int tableId, const std::string& tableChoiceMessage) override;
     int getSelTableId() const override { return pane_->getSelTableId(); }
+    void setVariant(const util::TableVariant::Traits& variant) override {
+        pane_->setVariant(variant);
+    }
 
     const std::shared_ptr<GameChoiceTableScrollPane>& pane() const { return pane_; }
 

@@ -7,7 +7,6 @@
 #include "zado/ui/lobby/TongJiRecord.h"
 #include "zado/ui/lobby/TongJiReply.h"
 #include "zado/util/DefinitionEventName.h"
-#include "zado/util/TableVariant.h"
 
 namespace zado::ui::lobby {
 
@@ -34,8 +33,7 @@ void ShuJuTongJiUI::updateData(std::string_view win, std::string_view lose, std:
 }
 
 void ShuJuTongJiUI::sendTongJiXml() {
-    const bool voice =
-        util::TableVariant::current().catalogue == util::TableVariant::Catalogue::Voice;
+    const bool voice = variant_.catalogue == util::TableVariant::Catalogue::Voice;
     postAccount(voice ? kVoiceTongJiPath : kTextTongJiPath, PwdForm::kText,
                 &ShuJuTongJiUI::tongJiComplete);
 }

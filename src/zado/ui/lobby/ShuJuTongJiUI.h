@@ -9,11 +9,12 @@
 #include "zado/entity/UserEntity.h"
 #include "zado/roles/ShellFeedback.h"
 #include "zado/ui/lobby/ShuJuTongJiPane.h"
+#include "zado/util/TableVariant.h"
 #include "zado/web/WebRequestPoster.h"
 
 namespace zado::ui::lobby {
 
-// The personal record overlay: fetches the player's record for the variant in play each time
+// The personal record overlay: fetches the player's record for the room's variant each time
 // it is opened and shows it; a married player can divorce here. It raises "CloseMyRecordEvent"
 // when closed and "ZadoGameLiHunSuccess" after a divorce. Requests that fail and replies that
 // cannot be read change nothing.
@@ -35,6 +36,9 @@ public:
     void updateData(std::string_view win, std::string_view lose, std::string_view known,
                     std::string_view charm);
 
+    // A room was chosen or forgotten: the record asked for from now on is of its variant.
+    void setVariant(const util::TableVariant::Traits& variant) { variant_ = variant; }
+
     const ShuJuTongJiPane& pane() const { return *pane_; }
 
 private:
@@ -54,6 +58,7 @@ private:
     web::WebRequestPoster& poster_;
     roles::ShellFeedback& dialogs_;
     std::shared_ptr<entity::UserEntity> userEntity_;
+    util::TableVariant::Traits variant_ = util::TableVariant::of("");
     std::shared_ptr<ShuJuTongJiPane> pane_ = std::make_shared<ShuJuTongJiPane>();
     // Replies may come after the lobby that built this screen is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

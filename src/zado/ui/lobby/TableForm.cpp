@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "zado/util/TableVariant.h"
-
 namespace zado::ui::lobby {
 
 TableForm::TableForm(std::shared_ptr<GameLobbyTableInfoRealListUI> tableModel)
@@ -15,7 +13,7 @@ void TableForm::buildRoom(int tableCount, const GameLobbyTableInfoRealListUI::Ch
 }
 
 void TableForm::setGameTableMessageInfo(int tableId, std::string_view tableChoiceMessage) {
-    if (util::TableVariant::current().catalogue == util::TableVariant::Catalogue::Voice) {
+    if (tableModel_->variant().catalogue == util::TableVariant::Catalogue::Voice) {
         tableModel_->resetOneTableInfo(tableId, tableChoiceMessage);
     } else {
         tableModel_->resetTextOneTableInfo(tableId, tableChoiceMessage);

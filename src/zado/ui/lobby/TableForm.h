@@ -18,7 +18,7 @@ public:
 
     void buildRoom(int tableCount, const GameLobbyTableInfoRealListUI::ChairStatusData& data,
                    const std::string& requestURL);
-    // A single table's new string, read by the rules of the variant in use.
+    // A single table's new string, read by the rules of the model's variant.
     void setGameTableMessageInfo(int tableId, std::string_view tableChoiceMessage);
     void showRoomOrderByItem(const std::string& item, int orderFlg, int quyu);
     int getQuickEnterTableId(int grade, int quYu) const;

@@ -39,8 +39,8 @@ constexpr double kButtonY = 1035;
 constexpr double kQuickEnterX = 72;
 constexpr double kFindRoomX = 375;
 
-int tableIdOfRoomNumber(int roomNumber) {
-    return util::TableVariant::current().catalogue == util::TableVariant::Catalogue::Voice
+int tableIdOfRoomNumber(const util::TableVariant::Traits& variant, int roomNumber) {
+    return variant.catalogue == util::TableVariant::Catalogue::Voice
                ? util::ZadoGameConst::getTableId(roomNumber)
                : util::ZadoTextGameConst::getTableId(roomNumber);
 }
@@ -189,7 +189,8 @@ void YouXiDaTingUI::openFindRoom() {
 
 void YouXiDaTingUI::confirmFindRoom() {
     const int roomNumber = util::NumberText::leadingInt(findRoomUI_->getInputChatText());
-    const int tableId = tableIdOfRoomNumber(roomNumber);
+    const int tableId =
+        tableIdOfRoomNumber(gameGpuUI_->getGameLobbyTableInfoRealListUI()->variant(), roomNumber);
     if (tableId <= 0) {
         dispatchEvent(FIND_ROOM_NULL_EVENT);
         return;

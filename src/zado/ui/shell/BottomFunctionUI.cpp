@@ -2,12 +2,12 @@
 
 #include "platform/log/Log.h"
 #include "zado/ui/shell/ShellArt.h"
-#include "zado/util/TableVariant.h"
 #include "zado/util/ZadoGameConst.h"
 
 namespace zado::ui::shell {
 
-BottomFunctionUI::BottomFunctionUI() {
+BottomFunctionUI::BottomFunctionUI(const util::TableVariant::Traits& variant)
+    : roomChosen_(variant.chosen) {
     addTab(DISCOVER_TAB, "DiscoverBtn", "discoverBtn");
     addTab(LOBBY_TAB, "LobbyBtn", "lobbyBtn");
     addTab(PERSONAL_TAB, "PersonalBtn", "personalBtn");
@@ -49,10 +49,6 @@ void BottomFunctionUI::addTab(TabId id, const std::string& symbolStem,
     tab.pressed->setName(viewName + "Pressed");
 }
 
-bool BottomFunctionUI::thirdPlaceIsPersonal() {
-    return util::TableVariant::current().chosen;
-}
-
 BottomFunctionUI::Tab& BottomFunctionUI::tabAt(int place) {
     switch (place) {
         case DISCOVER:
@@ -60,7 +56,7 @@ BottomFunctionUI::Tab& BottomFunctionUI::tabAt(int place) {
         case LOBBY:
             return tabs_[LOBBY_TAB];
         default:
-            return tabs_[thirdPlaceIsPersonal() ? PERSONAL_TAB : BACK_LOGIN_TAB];
+            return tabs_[roomChosen_ ? PERSONAL_TAB : BACK_LOGIN_TAB];
     }
 }
 

@@ -7,11 +7,12 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/loop/Subscription.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::shell {
 
 // The tab bar along the bottom edge: discover, lobby, and a third place that holds the
-// back-to-login tab while no variant is chosen and the personal tab otherwise. A tab shows its
+// back-to-login tab while no room is chosen and the personal tab otherwise. A tab shows its
 // normal picture; the selected one has its pressed picture over it, which takes no taps, so a
 // tap on the selected tab does nothing.
 class BottomFunctionUI : public platform::Sprite {
@@ -23,11 +24,16 @@ public:
 
     enum Place { DISCOVER = 0, LOBBY = 1, THIRD = 2 };
 
-    BottomFunctionUI();
+    // The bar for the variant of the room chosen when it is built.
+    explicit BottomFunctionUI(const util::TableVariant::Traits& variant);
     std::string className() const override { return "BottomFunctionUI"; }
 
     // Centres the bar along the bottom edge of the design area.
     void placeOnBottomEdge();
+
+    // A room was chosen or forgotten: the third-place rule follows it from now on, though the
+    // tab shown changes only with the next showPersonalOrBackBtnNormal or selection.
+    void setVariant(const util::TableVariant::Traits& variant) { roomChosen_ = variant.chosen; }
 
     // Puts the normal picture of the tab that the third-place rule gives now into the third
     // place, taking the other tab's pictures away.
@@ -49,12 +55,13 @@ private:
     };
     enum TabId { DISCOVER_TAB, LOBBY_TAB, PERSONAL_TAB, BACK_LOGIN_TAB, TAB_COUNT };
 
-    static bool thirdPlaceIsPersonal();
     Tab& tabAt(int place);
     void addTab(TabId id, const std::string& symbolStem, const std::string& viewName);
     void select(int place, const std::string& event);
 
     std::array<Tab, TAB_COUNT> tabs_;
+    // The third place holds the personal tab.
+    bool roomChosen_;
     int clickType_ = DISCOVER;
     bool anySelected_ = false;
 };

@@ -14,8 +14,8 @@
 #include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/ui/lobby/PersonalPanelRefresh.h"
 #include "zado/ui/shell/MessageSimUI.h"
-#include "zado/util/ApplicationConst.h"
 #include "zado/util/DefinitionEventName.h"
+#include "zado/util/TableVariant.h"
 #include "zado/util/ZadoGameConst.h"
 
 using namespace zado::ui::lobby;
@@ -48,8 +48,8 @@ struct FakeScreen {
 class GameChoiceTableScrollPaneTest : public ShellFixture {
 protected:
     GameChoiceTableScrollPaneTest() {
-        zado::util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
         gpu = stage.gpuRoot().addChild(std::make_shared<GameGpuUI>());
+        gpu->setVariant(zado::util::TableVariant::of("yuyin"));
         gpu->showGameLobbyGpuUI();
         PublicCommonUICollection::setCommonPromptUI(prompt);
         promptShown = prompt->addEventListener(zado::ui::shell::MessageSimUI::kAddEvent,
@@ -171,6 +171,36 @@ TEST_F(GameChoiceTableScrollPaneTest, ItShowsNothingUntilATabAndOneTabAtATime) {
     shell->showFunctionUI("1");
     EXPECT_TRUE(children().empty());
     EXPECT_FALSE(shell->showShelterFlg());
+}
+
+// The overlays that ask the web service by variant hear of each room chosen or forgotten; a
+// slot left empty or without the operation is passed by.
+TEST_F(GameChoiceTableScrollPaneTest, TheRoomsVariantReachesTheRecordTheLeaderboardsAndTheShop) {
+    std::vector<std::string> handed;
+    const auto noting = [&handed](std::string overlay) {
+        return [&handed, overlay](const zado::util::TableVariant::Traits& variant) {
+            handed.push_back(overlay + (variant.chosen ? "+" : "-"));
+        };
+    };
+    LobbyScreenMakers makers;
+    makers.record = [&] {
+        return LobbyScreenMakers::RecordOverlay{record.view, {}, {}, noting("record")};
+    };
+    makers.leaderboards = [&] {
+        return LobbyScreenMakers::Overlay{leaderboards.view, {}, noting("leaderboards")};
+    };
+    makers.shop = [&] {
+        auto shop = OverlayStandInUI::make(DefinitionEventName::CLICKSHOPUICLOSEBTN);
+        shop.setVariant = noting("shop");
+        return shop;
+    };
+    const auto pane = std::make_shared<GameChoiceTableScrollPane>(
+        std::make_shared<killrw::RenWuUtil>(), gpu, makers, loop);
+    pane->setVariant(zado::util::TableVariant::of("text"));
+    pane->setVariant(zado::util::TableVariant::of(""));
+    EXPECT_EQ(handed, (std::vector<std::string>{"record+", "leaderboards+", "shop+", "record-",
+                                                "leaderboards-", "shop-"}));
+    EXPECT_NO_THROW(shell->setVariant(zado::util::TableVariant::of("yuyin")));
 }
 
 TEST_F(GameChoiceTableScrollPaneTest, ACardThatTookEffectIsRaisedWithTheFlagReadAtThatMoment) {

@@ -9,12 +9,11 @@
 #include "support/ShellFixture.h"
 #include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/ui/lobby/TableItemRenderer.h"
-#include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 #include "zado/util/ZadoGameConst.h"
 
 using namespace zado::ui::lobby;
 using platform::TouchPhase;
-using zado::util::ApplicationConst;
 using zado::util::ZadoGameConst;
 
 namespace {
@@ -22,8 +21,8 @@ namespace {
 class GameGpuUITest : public ShellFixture {
 protected:
     GameGpuUITest() {
-        ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
         holder = stage.gpuRoot().addChild(std::make_shared<GameGpuUI>());
+        holder->setVariant(zado::util::TableVariant::of("yuyin"));
         holder->showGameLobbyGpuUI();
         model = holder->getGameLobbyTableInfoRealListUI();
         clicks =
@@ -269,7 +268,7 @@ TEST_F(GameGpuUITest, ATouchTapsARowOnlyWhenItBeginsAndEndsThereWithoutScrolling
     showGameTables();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ApplicationConst::ENTER_ZADO_TYPE = c.variant;
+        holder->setVariant(zado::util::TableVariant::of(c.variant));
         list().setScrollPosition(0);
         marked.clear();
         for (const Touch& t : c.touches) {

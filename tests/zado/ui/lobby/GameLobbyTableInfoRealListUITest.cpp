@@ -11,6 +11,7 @@
 #include "zado/ui/lobby/GameLobbyTableInfoRealListUI.h"
 #include "zado/ui/shell/CommonAskForm.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 using zado::ui::lobby::GameLobbyTableInfoRealListUI;
 using zado::util::ApplicationConst;
@@ -36,7 +37,7 @@ protected:
     TableCatalogueTest() {
         ApplicationConst::reset();
         zado::common::PublicCommonUICollection::reset();
-        ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
+        model.setVariant(zado::util::TableVariant::of("yuyin"));
         resets = model.addEventListener(GameLobbyTableInfoRealListUI::RESET_SCROLL_CONTAINER_EVENT,
                                         [this] { ++resetEvents; });
         updates = model.addEventListener(GameLobbyTableInfoRealListUI::UPDATE_TABLE_INFO_EVENT,
@@ -97,7 +98,7 @@ TEST_F(TableCatalogueTest, EachVariantListsItsGameAndRestTables) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variant);
-        ApplicationConst::ENTER_ZADO_TYPE = c.variant;
+        model.setVariant(zado::util::TableVariant::of(c.variant));
         const int before = resetEvents;
         build(99);
         EXPECT_EQ(resetEvents, before);  // the build shows nothing
@@ -132,7 +133,7 @@ TEST_F(TableCatalogueTest, RowsTakeNameCapacityAndGradeFromTheVariantsCatalogue)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.variant) + " " + std::to_string(c.tableId));
-        ApplicationConst::ENTER_ZADO_TYPE = c.variant;
+        model.setVariant(zado::util::TableVariant::of(c.variant));
         build(99);
         model.showTableListByType("Default", 0, c.area);
         ASSERT_NE(shownRow(c.tableId), nullptr);
@@ -255,7 +256,7 @@ TEST_F(TableCatalogueTest, OnlyTheKeyATableIdWritesHoldsThatTablesString) {
 }
 
 TEST_F(TableCatalogueTest, TextVariantOrdersByGradeAndPutsItsFirstThreeTablesFirst) {
-    ApplicationConst::ENTER_ZADO_TYPE = "text";
+    model.setVariant(zado::util::TableVariant::of("text"));
     // 1 a running game, 2 empty, 3 waiting, 4 waiting, 5 day 1, the rest empty.
     build(37, [](int id) {
         switch (id) {
@@ -372,7 +373,7 @@ TEST_F(TableCatalogueTest, QuickEnterPrefersCrowdedWaitingTablesThenAnyWaitingTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ApplicationConst::ENTER_ZADO_TYPE = c.variant;
+        model.setVariant(zado::util::TableVariant::of(c.variant));
         data.clear();
         build(66, [&](int id) {
             const auto found = c.strings.find(id);

@@ -59,8 +59,9 @@ class HallScreenshotTest : public LobbyScreenshotTest,
                            public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(HallScreenshotTest, TheHallLooksAsTheKeptReference) {
-    zado::util::ApplicationConst::ENTER_ZADO_TYPE = GetParam();
-    auto hall = stage.addChild(std::make_shared<YouXiDaTingUI>(showGpuList(), loop));
+    const auto gpu = showGpuList();
+    gpu->setVariant(zado::util::TableVariant::of(GetParam()));
+    auto hall = stage.addChild(std::make_shared<YouXiDaTingUI>(gpu, loop));
     hall->setGameAllTableMessageInfo(zado::testsupport::kDefaultRoomTableCount,
                                      zado::testsupport::defaultRoomTables(), "Zado");
     loop.advance(YouXiDaTingUI::kDelayMs);

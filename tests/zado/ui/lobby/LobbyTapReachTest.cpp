@@ -21,6 +21,7 @@
 #include "zado/ui/shell/LoginInUI.h"
 #include "zado/ui/shell/MsgDiaUI.h"
 #include "zado/ui/shell/SelectGameTypeUI.h"
+#include "zado/util/TableVariant.h"
 #include "zado/web/WebRequestPoster.h"
 
 using namespace zado::ui;
@@ -66,7 +67,10 @@ TEST_F(LobbyTapReachTest, TheShellsScreensAndDialogsTakeEveryTapOfTheirControls)
     } screens[] = {
         {"login", [] { return std::make_shared<shell::LoginInUI>(); }},
         {"room picker", [] { return std::make_shared<shell::SelectGameTypeUI>(); }},
-        {"bottom bar", [] { return std::make_shared<shell::BottomFunctionUI>(); }},
+        {"bottom bar",
+         [] {
+             return std::make_shared<shell::BottomFunctionUI>(zado::util::TableVariant::of(""));
+         }},
         {"find-room", [] { return std::make_shared<lobby::FindRoomUI>(); }},
         {"message dialog",
          [] {

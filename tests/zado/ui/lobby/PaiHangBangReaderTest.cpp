@@ -8,6 +8,7 @@
 #include "zado/ui/lobby/PaiHangBoard.h"
 #include "zado/ui/lobby/PaiMingRanking.h"
 #include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 using zado::entity::UserEntity;
 using zado::ui::lobby::PaiHangBangReader;
@@ -178,14 +179,12 @@ TEST(PaiHangBangReaderTest, UnusableRepliesGiveNoListAndEmptyRowsAnEmptyOne) {
 
 TEST(PaiHangBoardTest, PathFollowsTheVariantAndDefaultsToVoice) {
     const PaiHangBoard& charm = board(PaiHangBoard::kMeiLi);
-    ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
-    EXPECT_EQ(charm.path(), "/web/ZadoGame/GetZadoGameCharmBang.do");
-    ApplicationConst::ENTER_ZADO_TYPE = "text";
-    EXPECT_EQ(charm.path(), "/web/ZadoGame/GetZadoTextGameCharmBang.do");
-    ApplicationConst::ENTER_ZADO_TYPE = "";
-    EXPECT_EQ(charm.path(), "/web/ZadoGame/GetZadoGameCharmBang.do");
+    using zado::util::TableVariant;
+    EXPECT_EQ(charm.path(TableVariant::of("yuyin")), "/web/ZadoGame/GetZadoGameCharmBang.do");
+    EXPECT_EQ(charm.path(TableVariant::of("text")), "/web/ZadoGame/GetZadoTextGameCharmBang.do");
+    EXPECT_EQ(charm.path(TableVariant::of("")), "/web/ZadoGame/GetZadoGameCharmBang.do");
     ApplicationConst::SHOW_INFO_URL = "text";
-    EXPECT_EQ(charm.path(), "/web/ZadoGame/GetZadoTextGameCharmBang.do");
+    EXPECT_EQ(charm.path(TableVariant::of("")), "/web/ZadoGame/GetZadoTextGameCharmBang.do");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "zado/ui/lobby/PaiHangBangReader.h"
 #include "zado/ui/lobby/PaiHangBangUI.h"
 #include "zado/ui/lobby/PaiHangXingXiangReader.h"
-#include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 #include "zado/web/WebRequestPoster.h"
 
 using zado::entity::UserEntity;
@@ -24,7 +24,6 @@ using zado::ui::lobby::PaiHangBoard;
 using zado::ui::lobby::PaiHangXingXiangReader;
 using zado::ui::lobby::PaimingListCellUI;
 using zado::ui::lobby::PaimingListUI;
-using zado::util::ApplicationConst;
 
 namespace {
 
@@ -59,7 +58,7 @@ std::vector<Row> namedRows(int count) {
 class PaiHangBangUITest : public ShellFixture {
 protected:
     PaiHangBangUITest() {
-        ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
+        board->setVariant(zado::util::TableVariant::of("yuyin"));
         me->setUrl(kService);
         me->setUsername("player2");
         stage.addChild(board);
@@ -119,7 +118,7 @@ TEST_F(PaiHangBangUITest, OpeningAsksForTheOverallBoardAndShowsItRanked) {
 }
 
 TEST_F(PaiHangBangUITest, EachBoardButtonAsksForItsBoardAnewAndShowsItsHeadings) {
-    ApplicationConst::ENTER_ZADO_TYPE = "text";
+    board->setVariant(zado::util::TableVariant::of("text"));
     open();
     respondLast(boardReply(namedRows(2)));
     struct Case {

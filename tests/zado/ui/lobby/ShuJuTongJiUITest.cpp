@@ -13,8 +13,8 @@
 #include "platform/xml/XmlDocument.h"
 #include "support/FakeShell.h"
 #include "support/ShellFixture.h"
-#include "zado/util/ApplicationConst.h"
 #include "zado/util/DefinitionEventName.h"
+#include "zado/util/TableVariant.h"
 #include "zado/web/WebRequestPoster.h"
 
 namespace zado::ui::lobby {
@@ -89,7 +89,7 @@ TEST_F(ShuJuTongJiUITest, EachOpeningAsksForTheRecordOfTheVariantInPlay) {
                                  VariantCase{"text", "/web/ZadoGame/GetZadoTextGameTongJi.do"},
                                  VariantCase{"", "/web/ZadoGame/GetZadoTextGameTongJi.do"}}) {
         SCOPED_TRACE(c.variant);
-        util::ApplicationConst::ENTER_ZADO_TYPE = c.variant;
+        screen->setVariant(util::TableVariant::of(c.variant));
         const std::size_t before = http.requestCount();
         screen->initShuJuTongJi(user);
         ASSERT_EQ(http.requestCount(), before + 1);
@@ -311,7 +311,7 @@ TEST_F(ShuJuTongJiUITest, AReplyAfterTheScreenIsGoneIsDropped) {
 }
 
 TEST_F(ShuJuTongJiUITest, TheFilledScreenIsDrawnWithItsTexts) {
-    util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
+    screen->setVariant(util::TableVariant::of("yuyin"));
     screen->initShuJuTongJi(user);
     respondLast(kMarriedReply);
     platform::Renderer renderer(stage, 720, 1280);

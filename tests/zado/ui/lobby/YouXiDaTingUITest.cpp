@@ -10,13 +10,12 @@
 #include "zado/ui/lobby/GameGpuUI.h"
 #include "zado/ui/lobby/YouXiDaTingUI.h"
 #include "zado/ui/shell/CommonAskForm.h"
-#include "zado/util/ApplicationConst.h"
 #include "zado/util/DefinitionEventName.h"
+#include "zado/util/TableVariant.h"
 
 using namespace zado::ui::lobby;
 using zado::common::PublicCommonUICollection;
 using zado::testsupport::TestFinger;
-using zado::util::ApplicationConst;
 using zado::util::DefinitionEventName;
 
 namespace {
@@ -24,8 +23,8 @@ namespace {
 class YouXiDaTingUITest : public ShellFixture {
 protected:
     YouXiDaTingUITest() {
-        ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
         gpu = stage.gpuRoot().addChild(std::make_shared<GameGpuUI>());
+        gpu->setVariant(zado::util::TableVariant::of("yuyin"));
         gpu->showGameLobbyGpuUI();
         hall = stage.addChild(std::make_shared<YouXiDaTingUI>(gpu, loop));
         PublicCommonUICollection::setCommonAskForm(askForm);
@@ -168,7 +167,7 @@ TEST_F(YouXiDaTingUITest, FindRoomInTheVoiceVariant) {
 }
 
 TEST_F(YouXiDaTingUITest, FindRoomInTheTextVariant) {
-    ApplicationConst::ENTER_ZADO_TYPE = "text";
+    gpu->setVariant(zado::util::TableVariant::of("text"));
     buildDefaultRoom();
     findRoom("11");
     EXPECT_EQ(findRoomNull, 1);

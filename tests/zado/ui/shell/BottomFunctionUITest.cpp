@@ -8,7 +8,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/ViewFinder.h"
 #include "support/TestFinger.h"
-#include "zado/util/ApplicationConst.h"
+#include "zado/util/TableVariant.h"
 
 namespace zado::ui::shell {
 namespace {
@@ -20,8 +20,9 @@ protected:
     }
     void TearDown() override { platform::ArtLibrary::reset(); }
 
-    std::shared_ptr<BottomFunctionUI> showBar() {
-        auto bar = std::make_shared<BottomFunctionUI>();
+    std::shared_ptr<BottomFunctionUI> showBar(
+        const util::TableVariant::Traits& variant = util::TableVariant::of("")) {
+        auto bar = std::make_shared<BottomFunctionUI>(variant);
         stage.addChild(bar);
         for (const auto* event :
              {"ClickDiscoverNormal", "ClickLobbyNormal", "ClickPersonalNormal", "ClickBackBtn"}) {
@@ -80,7 +81,7 @@ TEST_F(BottomFunctionUITest, ATapOnTheSelectedTabRaisesNothing) {
 TEST_F(BottomFunctionUITest, TheThirdPlaceFollowsTheVariantWhenItsSelectionChanges) {
     auto bar = showBar();
     bar->clickLobbyNormal();
-    util::ApplicationConst::ENTER_ZADO_TYPE = "yuyin";
+    bar->setVariant(util::TableVariant::of("yuyin"));
     EXPECT_TRUE(shown("backLoginBtnNormal")) << "the rule is applied on selection changes";
 
     bar->showPersonalOrBackBtnNormal();
@@ -91,6 +92,17 @@ TEST_F(BottomFunctionUITest, TheThirdPlaceFollowsTheVariantWhenItsSelectionChang
     tapAt("personalBtnNormal");
     EXPECT_EQ(raised, std::vector<std::string>{"ClickPersonalNormal"});
     EXPECT_TRUE(shown("personalBtnPressed"));
+}
+
+TEST_F(BottomFunctionUITest, ABarBuiltInARoomShowsThePersonalTabAndForgetsItWithTheRoom) {
+    auto bar = showBar(util::TableVariant::of("text"));
+    EXPECT_TRUE(shown("personalBtnNormal"));
+    EXPECT_FALSE(shown("backLoginBtnNormal"));
+
+    bar->setVariant(util::TableVariant::of(""));
+    bar->showPersonalOrBackBtnNormal();
+    EXPECT_TRUE(shown("backLoginBtnNormal"));
+    EXPECT_FALSE(shown("personalBtnNormal"));
 }
 
 }  // namespace
