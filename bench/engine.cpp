@@ -1,6 +1,6 @@
-// A recorded stream of a table filling up, cut, parsed and applied by the table engine to the
-// recording table screen and to the real table screen on a stage, beside the cut and parse
-// alone of the same bytes and beside the same messages applied to a plain record of 16 seats.
+// A recorded stream of a table filling up, cut, parsed and applied by the table engine to a
+// table screen that counts its calls and to the real table screen on a stage, beside the cut and
+// parse alone of the same bytes and beside the same messages applied to a plain record of 16 seats.
 // Run: build/bench_engine
 #include <benchmark/benchmark.h>
 
@@ -150,18 +150,19 @@ std::size_t cutAndParse(const std::string& bytes, const XmlDataHelper& parser, T
 }
 
 void BM_CutParseAndApplyTableStream(benchmark::State& state) {
-    const auto screen = std::make_shared<zado::testsupport::RecordingTableScreen>();
+    const auto screen = std::make_shared<zado::testsupport::RecordingTableScreen>(
+        zado::testsupport::RecordingTableScreen::Keep::CountOnly);
     EngineAtTable table([&screen](platform::EventLoop&) { return screen; });
     const std::string bytes = recordedStream();
     const XmlDataHelper parser{zado::util::TableVariant::of("yuyin")};
     std::size_t applied = 0;
     for (auto _ : state) {
-        screen->calls.clear();
+        screen->callCount = 0;
         applied += cutAndParse(bytes, parser, [&](const zado::socketdata::ParsedMessage& message) {
             table.routes.route(message);
         });
     }
-    state.counters["screenCallsPerPass"] = static_cast<double>(screen->calls.size());
+    state.counters["screenCallsPerPass"] = static_cast<double>(screen->callCount);
     state.SetItemsProcessed(static_cast<std::int64_t>(applied));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }

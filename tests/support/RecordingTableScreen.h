@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,11 @@ namespace zado::testsupport {
 // can tap it.
 class RecordingTableScreen final : public ui::table::TableScreen {
 public:
+    // Texts: every call as its text, as the tests read them. CountOnly: the calls are counted
+    // and not written, so that the engine's benchmark measures the engine and not the writing.
+    enum class Keep { Texts, CountOnly };
+
+    explicit RecordingTableScreen(Keep keep = Keep::Texts) : keep_(keep) {}
     std::string className() const override { return "RecordingTableScreen"; }
 
     // The calls whose name is the given one, in order.
@@ -26,6 +32,8 @@ public:
     std::vector<std::string> callsOf(const std::vector<std::string_view>& names) const;
 
     std::vector<std::string> calls;
+    // Every call made, written or not.
+    std::size_t callCount = 0;
     int clickRenWuChairId = -1;
     int xuanZheRenWuChairId = -1;
     int viewChairId = 0;
@@ -351,6 +359,10 @@ private:
 
     template <typename... Args>
     void record(std::string_view name, const Args&... args) {
+        ++callCount;
+        if (keep_ == Keep::CountOnly) {
+            return;
+        }
         std::string call(name);
         call += '(';
         [[maybe_unused]] const char* separator = "";
@@ -369,6 +381,7 @@ private:
         return std::static_pointer_cast<View>(made);
     }
 
+    Keep keep_;
     std::map<std::string, std::shared_ptr<platform::DisplayObject>> controls_;
 };
 

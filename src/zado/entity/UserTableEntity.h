@@ -85,6 +85,12 @@ public:
     void setUserNameByChairId(int chairId, std::optional<std::string> userName) {
         setSeatField(chairId, &Seat::userName, std::move(userName));
     }
+    // The seat's name as stored, copying nothing: "" for a seat without one or outside the
+    // table. For the reads that run on every sit-down and leaving.
+    std::string_view userNameAt(int chairId) const {
+        const std::optional<std::string>* name = seatAt(chairId, &Seat::userName);
+        return name != nullptr && *name ? std::string_view(**name) : std::string_view();
+    }
     int getWinByChairId(int chairId) const { return seatField(chairId, &Seat::win, 0); }
     void setWinByChairId(int chairId, int win) { setSeatField(chairId, &Seat::win, win); }
     int getLoseByChairId(int chairId) const { return seatField(chairId, &Seat::lose, 0); }
@@ -103,6 +109,11 @@ public:
     }
     std::string getFamilyNicknameByChairId(int chairId) const {
         return seatField(chairId, &Seat::familyNickname, std::string());
+    }
+    // The same as stored, copying nothing; "" outside the table.
+    std::string_view familyNicknameAt(int chairId) const {
+        const std::string* nickname = seatAt(chairId, &Seat::familyNickname);
+        return nickname != nullptr ? std::string_view(*nickname) : std::string_view();
     }
     void setFamilyNicknameByChairId(int chairId, std::string nickname) {
         setSeatField(chairId, &Seat::familyNickname, std::move(nickname));
@@ -193,6 +204,10 @@ private:
         std::string spouseName;
     };
 
+    template <typename T>
+    const T* seatAt(int chairId, T Seat::*field) const {
+        return isSeat(chairId) ? &(seats_[static_cast<std::size_t>(chairId)].*field) : nullptr;
+    }
     template <typename T>
     T seatField(int chairId, T Seat::*field, T outside) const {
         return isSeat(chairId) ? seats_[static_cast<std::size_t>(chairId)].*field : outside;

@@ -306,9 +306,14 @@ void GameLogicEngine::addRoutes(Part& part, std::span<const TableRow<Part>> rows
 
 bool GameLogicEngine::admit(const ParsedMessage& message, std::size_t filterAt) {
     if (lastMessages_.size() == kKeptMessages) {
+        // The oldest message's room takes the new one, so a full memory allocates nothing.
+        ParsedMessage recycled = std::move(lastMessages_.front());
         lastMessages_.pop_front();
+        recycled = message;
+        lastMessages_.push_back(std::move(recycled));
+    } else {
+        lastMessages_.push_back(message);
     }
-    lastMessages_.push_back(message);
     // The id is used up before the handler runs, so a handler failing half-way acts once too.
     return filterAt == 0 || filterList_.checkFilter(message.field(filterAt));
 }

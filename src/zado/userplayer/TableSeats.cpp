@@ -183,17 +183,17 @@ void TableSeats::rosterRefresh(std::string_view spectators) {
     };
     std::size_t entries = 0;
     names_.clear();
+    const auto& table = context_.table();
     for (int seat = 0; seat < kSeats; ++seat) {
-        if (context_.table().getUidByChairId(seat) == 0) {
+        if (table.getUidByChairId(seat) == 0) {
             continue;
         }
-        const std::optional<std::string> name = context_.table().getUserNameByChairId(seat);
-        const std::string_view shown = name ? std::string_view(*name) : std::string_view();
+        const std::string_view shown = table.userNameAt(seat);
         if (entries == kickList_.size()) {
             kickList_.emplace_back();
         }
         std::string& entry = kickList_[entries++];
-        entry.assign(context_.table().getFamilyNicknameByChairId(seat))
+        entry.assign(table.familyNicknameAt(seat))
             .append(",")
             .append(shown)
             .append(",")

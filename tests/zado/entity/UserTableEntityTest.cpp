@@ -112,10 +112,13 @@ TEST(UserTableEntityTest, SeatNumbersOutsideTheTableReadAsFallbacksAndAreIgnored
         EXPECT_EQ(table.getLagerPicByChairId(outside), "0") << outside;
         EXPECT_EQ(table.getFamilyNicknameByChairId(outside), "") << outside;
         EXPECT_EQ(table.getSpouseNameByChairId(outside), "") << outside;
+        EXPECT_EQ(table.userNameAt(outside), "") << outside;
+        EXPECT_EQ(table.familyNicknameAt(outside), "") << outside;
 
         for (int seat = 0; seat < UserTableEntity::SEATS; ++seat) {
             EXPECT_EQ(table.getUidByChairId(seat), 100 + seat) << outside;
             EXPECT_EQ(table.getUserNameByChairId(seat), "p" + std::to_string(seat)) << outside;
+            EXPECT_EQ(table.userNameAt(seat), "p" + std::to_string(seat)) << outside;
             EXPECT_EQ(table.getYuanXingByChairId(seat), -1) << outside;
             EXPECT_EQ(table.getWinByChairId(seat), 0) << outside;
             EXPECT_EQ(table.getLagerPicByChairId(seat), "") << outside;

@@ -19,8 +19,8 @@ public:
     explicit FZKickDiaUI(platform::EventLoop& loop);
     std::string className() const override { return "FZKickDiaUI"; }
 
-    void setFZKickList(std::vector<std::string> dataList, std::string panGuanName) {
-        form_->setFZKickList(std::move(dataList), std::move(panGuanName));
+    void setFZKickList(const std::vector<std::string>& dataList, const std::string& panGuanName) {
+        form_->setFZKickList(dataList, panGuanName);
     }
     // Shows the confirm button of the mode; any other mode shows none.
     void showBtn(int kickFlg);

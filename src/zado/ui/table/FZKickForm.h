@@ -20,8 +20,8 @@ public:
     explicit FZKickForm(platform::EventLoop& loop);
     std::string className() const override { return "FZKickForm"; }
 
-    void setFZKickList(std::vector<std::string> dataList, std::string panGuanName) {
-        list_->setFZKickList(std::move(dataList), std::move(panGuanName));
+    void setFZKickList(const std::vector<std::string>& dataList, const std::string& panGuanName) {
+        list_->setFZKickList(dataList, panGuanName);
     }
     // Rebuilds the list, scrolls to the top and has the box measure the new height.
     void show();

@@ -18,9 +18,15 @@ std::string entryOf(std::string_view family, std::string_view name) {
 
 }  // namespace
 
-void FZKickListUI::setFZKickList(std::vector<std::string> dataList, std::string panGuanName) {
-    dataList_ = std::move(dataList);
-    panGuanName_ = std::move(panGuanName);
+void FZKickListUI::setFZKickList(const std::vector<std::string>& dataList,
+                                 const std::string& panGuanName) {
+    // Set on every sit-down and leaving: the entries are written into the room of the last list.
+    if (dataList_) {
+        *dataList_ = dataList;
+    } else {
+        dataList_.emplace(dataList);
+    }
+    panGuanName_ = panGuanName;
 }
 
 void FZKickListUI::show() {

@@ -22,7 +22,7 @@ public:
     std::string className() const override { return "FZKickListUI"; }
 
     // Seated entries ("family,name,seat label") and the spectator text; shown at the next show.
-    void setFZKickList(std::vector<std::string> dataList, std::string panGuanName);
+    void setFZKickList(const std::vector<std::string>& dataList, const std::string& panGuanName);
     // Rebuilds the rows from the stored inputs and clears the selection.
     void show();
     const std::string& getSelectName() const { return selectName_; }
