@@ -71,10 +71,8 @@ void Bitmap::paintContent(cairo_t* cr) const {
         device.y0 = std::round(device.y0);
         cairo_set_matrix(cr, &device);
     }
-    cairo_set_source_surface(cr, painted_->surface(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr),
-                             smoothing_ ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-    SteadyPainter::fillRectangle(cr, 0, 0, painted_->width(), painted_->height());
+    SteadyPainter::paintPicture(cr, painted_->surface(),
+                                smoothing_ ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
 }
 
 void Bitmap::paintAtShownSize(cairo_t* cr, const cairo_matrix_t& device) const {
@@ -91,8 +89,7 @@ void Bitmap::paintAtShownSize(cairo_t* cr, const cairo_matrix_t& device) const {
     cairo_matrix_t pixels;
     cairo_matrix_init_translate(&pixels, std::round(device.x0), std::round(device.y0));
     cairo_set_matrix(cr, &pixels);
-    cairo_set_source_surface(cr, painted_->surface(), 0, 0);
-    SteadyPainter::fillRectangle(cr, 0, 0, painted_->width(), painted_->height());
+    SteadyPainter::paintPicture(cr, painted_->surface(), CAIRO_FILTER_NEAREST);
     cairo_restore(cr);
 }
 

@@ -122,7 +122,62 @@ bool coversWholePixels(cairo_t* cr, double x, double y, double width, double hei
                               [](double edge) { return edge == std::round(edge); });
 }
 
+// The nearest device pixel edge; halves go right, so that a width of whole pixels stays whole.
+double pixelEdge(double position) {
+    return std::floor(position + 0.5);
+}
+
+// Pixman samples a picture through a transform in 16.16 fixed point, and cairo corrects the
+// transform's rounding at the middle of the area it composites: unless the transform is exact
+// there, a part of the frame samples the picture otherwise than the whole frame does. Entries
+// that are multiples of 2^-15 stay exact at the middle of any area of whole pixels.
+double steadyEntry(double entry) {
+    constexpr double kSteps = 32768;
+    return std::round(entry * kSteps) / kSteps;
+}
+
+// Sets picture as the source, sampled through toPicture (device to picture pixels).
+void setPictureSource(cairo_t* cr, cairo_surface_t* picture, const cairo_matrix_t& toPicture,
+                      cairo_filter_t filter) {
+    cairo_matrix_t steady;
+    cairo_matrix_init(&steady, steadyEntry(toPicture.xx), steadyEntry(toPicture.yx),
+                      steadyEntry(toPicture.xy), steadyEntry(toPicture.yy),
+                      steadyEntry(toPicture.x0), steadyEntry(toPicture.y0));
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(picture);
+    cairo_pattern_set_matrix(pattern, &steady);
+    cairo_pattern_set_filter(pattern, filter);
+    cairo_matrix_t userToDevice;
+    cairo_get_matrix(cr, &userToDevice);
+    // A source set in device space samples in device space, whatever the user space.
+    cairo_identity_matrix(cr);
+    cairo_set_source(cr, pattern);
+    cairo_set_matrix(cr, &userToDevice);
+    cairo_pattern_destroy(pattern);
+}
+
 }  // namespace
+
+void SteadyPainter::paintPicture(cairo_t* cr, cairo_surface_t* picture, cairo_filter_t filter) {
+    const int width = cairo_image_surface_get_width(picture);
+    const int height = cairo_image_surface_get_height(picture);
+    cairo_matrix_t toPicture;
+    cairo_get_matrix(cr, &toPicture);
+    if (cairo_matrix_invert(&toPicture) != CAIRO_STATUS_SUCCESS) {
+        return;
+    }
+    cairo_save(cr);
+    setPictureSource(cr, picture, toPicture, filter);
+    if (const auto box = unturnedDeviceBox(cr, 0, 0, width, height)) {
+        const auto [left, top, right, bottom] = *box;
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, pixelEdge(left), pixelEdge(top), pixelEdge(right) - pixelEdge(left),
+                        pixelEdge(bottom) - pixelEdge(top));
+        cairo_fill(cr);
+    } else {
+        fillRectangle(cr, 0, 0, width, height);
+    }
+    cairo_restore(cr);
+}
 
 void SteadyPainter::fill(cairo_t* cr) {
     throughMask(cr, false);
@@ -155,8 +210,8 @@ void SteadyPainter::clipRectangle(cairo_t* cr, double x, double y, double width,
     cairo_get_matrix(cr, &userToDevice);
     cairo_identity_matrix(cr);
     const auto [left, top, right, bottom] = *box;
-    cairo_rectangle(cr, std::round(left), std::round(top), std::round(right) - std::round(left),
-                    std::round(bottom) - std::round(top));
+    cairo_rectangle(cr, pixelEdge(left), pixelEdge(top), pixelEdge(right) - pixelEdge(left),
+                    pixelEdge(bottom) - pixelEdge(top));
     cairo_clip(cr);
     cairo_set_matrix(cr, &userToDevice);
 }

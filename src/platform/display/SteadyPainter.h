@@ -20,6 +20,11 @@ public:
     // when the user space is not turned: cairo draws glyphs cut by a clip of part pixels
     // otherwise than glyphs that are not.
     static void clipRectangle(cairo_t* cr, double x, double y, double width, double height);
+    // Paints picture with its corner at the user origin over its own size, sampled the same in
+    // any part of the frame. In a user space that is not turned, it covers wholly the device
+    // pixels whose centres it covers: cairo antialiases a rectangle's edges otherwise in a part
+    // of the frame than in the whole, and pictures that meet leave no seam.
+    static void paintPicture(cairo_t* cr, cairo_surface_t* picture, cairo_filter_t filter);
 };
 
 }  // namespace platform

@@ -433,7 +433,13 @@ void Renderer::clipTo(cairo_t* cr, const DisplayObject& node) const {
         cairo_transform(cr, &maskToRoot);
         cairo_new_path(cr);
         addMaskPath(cr, *node.mask());
+        // A mask's edge is hard, each pixel in or out by its centre: cairo cuts such a clip the
+        // same in any part of the frame (an antialiased one it does not), and one of upright
+        // rectangles at no more cost than a box.
+        const cairo_antialias_t antialias = cairo_get_antialias(cr);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
         cairo_clip(cr);
+        cairo_set_antialias(cr, antialias);
     }
     if (const auto& window = node.scrollRect()) {
         setRootTransform(cr);

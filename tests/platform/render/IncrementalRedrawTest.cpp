@@ -282,8 +282,11 @@ TEST_P(IncrementalRedraw, EqualsAWholeRedrawAfterEveryFrameOfRandomChanges) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, IncrementalRedraw, ::testing::Range(1u, 100u));
 // Seeds from longer runs that found faults: a sprite masked by its own ancestor; a view
-// anchored at a sprite that was reordered, tinted or passed over inside a cached panel.
+// anchored at a sprite that was reordered, tinted or passed over inside a cached panel; a
+// scaled picture sampled by the middle of the part drawn; a round mask's antialiased edge cut
+// where the part drawn ends.
 INSTANTIATE_TEST_SUITE_P(FoundFaults, IncrementalRedraw,
-                         ::testing::Values(222u, 259u, 366u, 661u, 831u, 1104u, 1435u));
+                         ::testing::Values(222u, 259u, 366u, 661u, 831u, 870u, 1104u, 1204u, 1308u,
+                                           1435u));
 
 }  // namespace

@@ -87,6 +87,38 @@ TEST_F(RendererTest, ScalesEachAxisByItsOwnFactor) {
     EXPECT_EQ(wide.frame().pixel(199, 51), kBlack);
 }
 
+// Half a design pixel is a quarter of an output pixel at this scale.
+TEST_F(RendererTest, PicturesBetweenPixelsCoverWholePixelsAndMeetWithoutASeam) {
+    // 50 to 51.5 and 51.5 to 53 output pixels: their edges go to 50, 52 and 53.
+    for (const double x : {100.0, 103.0}) {
+        stage.addChild(std::make_shared<Bitmap>(solidPicture(3, 3, kBlue)))->setPosition(x, 0);
+    }
+    renderer.render();
+    const std::vector<uint32_t> row{kBlack, kBlue, kBlue, kBlue, kBlack};
+    for (int x = 49; x <= 53; ++x) {
+        EXPECT_EQ(renderer.frame().pixel(x, 0), row[static_cast<std::size_t>(x - 49)]) << x;
+    }
+}
+
+TEST_F(RendererTest, AMaskClipsWholePixels) {
+    auto masked = stage.addChild(std::make_shared<Sprite>());
+    masked->addChild(rect(0, 0, 200, 200, 0x00FF00));
+    auto round = std::make_shared<Shape>();
+    round->graphics().beginFill(0);
+    round->graphics().drawCircle(100, 100, 77.3);
+    masked->setMask(round);
+    renderer.render();
+    int inside = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const uint32_t pixel = renderer.frame().pixel(x, y);
+            ASSERT_TRUE(pixel == kGreen || pixel == kBlack) << x << "," << y;
+            inside += pixel == kGreen ? 1 : 0;
+        }
+    }
+    EXPECT_NEAR(inside, 3.14159 * 38.65 * 38.65, 100);
+}
+
 TEST_F(RendererTest, TheGpuLayerLiesBeneathTheStage) {
     stage.gpuRoot().addChild(rect(0, 0, 400, 400, 0x0000FF));
     stage.addChild(rect(0, 0, 200, 200, 0xFF0000));
