@@ -1,11 +1,13 @@
 #include "killpetfigure/PetFigurePane.h"
 
+#include <algorithm>
 #include <random>
 #include <utility>
 
 #include "killpetfigure/Constant.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/FrameClock.h"
 
 namespace killpetfigure {
 
@@ -231,7 +233,7 @@ void PetFigurePane::showMotion() {
         petMotionPlayOverFun_();
         return;
     }
-    motionStartTime_ = loop_.nowMs();
+    motionStartTick_ = loop_.frameClock().nearestTick();
     startFrame_ =
         playType_ == kPlayTypeRandomStart ? startFramePicker_(motionOnShow_->totalFrames()) : 1;
     motionOnShow_->gotoAndStop(startFrame_);
@@ -315,13 +317,18 @@ void PetFigurePane::updateTick() {
         return;
     }
     if (!tick_.active()) {
-        tick_ = loop_.onFrame([this] { onTick(); });
-        onTick();
+        platform::FrameClock& clock = loop_.frameClock();
+        tick_ = clock.onTick([this](int64_t tick) { onTick(tick); });
+        onTick(clock.tickNow());
     }
 }
 
-void PetFigurePane::onTick() {
-    const int64_t elapsed = (loop_.nowMs() - motionStartTime_) * kFramesPerSecond / 1000;
+// The pet's frames are the clock's ticks, so pets and clips change on the same display frame.
+static_assert(PetFigurePane::kFramesPerSecond == platform::FrameClock::kFramesPerSecond);
+
+void PetFigurePane::onTick(int64_t tick) {
+    // Started on the nearest tick, a motion may begin just before the tick it counts from.
+    const int64_t elapsed = std::max<int64_t>(0, tick - motionStartTick_);
     const int frameCount = motionOnShow_->totalFrames();
     if (Constant::isFloopMotion(realEntity_.getMotionNumber())) {
         auto frame = static_cast<int>((elapsed + startFrame_) % frameCount);

@@ -22,8 +22,8 @@ namespace killpetfigure {
 // Assembles one pet from its files and plays one motion of it. A load fetches only the files
 // whose number changed (the motion, and the rocket of the motions that go out and come back,
 // every time); showing puts each clip into the motion's anchor of its name, tints the clips with
-// the look's colours and plays the motion by the clock at 24 frames a second, so a display that
-// draws fewer frames skips motion frames rather than slowing the pet down.
+// the look's colours and plays the motion on the loop's frame clock at 24 frames a second, so a
+// display that draws fewer frames skips motion frames rather than slowing the pet down.
 class PetFigurePane : public platform::Sprite {
 public:
     using Callback = std::function<void()>;
@@ -114,7 +114,7 @@ private:
     void startTick();
     void stopTick();
     void updateTick();
-    void onTick();
+    void onTick(int64_t tick);
     void showFrame(int motionFrame, int rocketFrame);
     platform::MovieClip* rocketOnShow() const;
 
@@ -136,7 +136,7 @@ private:
     std::vector<PartState> partStates_;
     ItemResUtil::Child itemAnchor_;
     std::shared_ptr<platform::DisplayObject> itemPic_;
-    int64_t motionStartTime_ = 0;
+    int64_t motionStartTick_ = 0;
     int startFrame_ = 1;
     bool playing_ = false;
     platform::Subscription tick_;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PetFixture.h"
 #include "killpetfigure/ZadoPetFigureMain.h"
@@ -103,6 +104,28 @@ TEST_F(PetFigurePaneTest, ALoopingMotionWrapsFromItsLastFrameToTheFirstAndNeverE
     stage.addChild(pet);
     EXPECT_TRUE(pet->pane().isTicking());
     EXPECT_EQ(frame(), 6) << "back on the display on the clock's frame";
+}
+
+// Sixteen pets shown apart must not each change on display frames of their own: a pet's frames
+// fall on the ticks of the loop's frame clock, as every clip's do.
+TEST_F(PetFigurePaneTest, APetShownBetweenTicksChangesFramesOnTheClocksTicks) {
+    store("figure_2_2.zanim", petfixture::motionFile(30));
+    loop.advance(1000 + 30);  // 30 ms after tick 24, nearer tick 25
+    show("7", 1, 2);
+    std::vector<int64_t> changes;
+    for (int lastFrame = frame(); clock.nowMs() < 2000;) {
+        loop.advance(1);
+        if (frame() != lastFrame) {
+            lastFrame = frame();
+            changes.push_back(clock.nowMs());
+        }
+    }
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.front(), 1084) << "frame 2 on tick 26 (1083.3 ms)";
+    for (const int64_t ms : changes) {
+        EXPECT_LT(ms * 24 % 1000, 24) << ms << " ms is no tick's first millisecond";
+    }
+    EXPECT_EQ(changes.size(), 23u);
 }
 
 TEST_F(PetFigurePaneTest, APortraitShoutFromARandomFrameWrapsByTheModulo) {

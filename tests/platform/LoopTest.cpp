@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/FrameClock.h"
 #include "platform/loop/Timer.h"
 
 using namespace platform;
@@ -126,6 +127,35 @@ TEST_F(LoopTest, FramesRunAtTheFrameIntervalWhileSomeoneListens) {
     sub.reset();
     loop.advance(100);
     EXPECT_EQ(frames, 5);
+}
+
+TEST_F(LoopTest, TheFrameClockTellsEachTickOfItsGridOnceOnTheFirstFrameThatReachesIt) {
+    loop.setFrameIntervalMs(10);
+    loop.advance(5);
+    FrameClock& frames = loop.frameClock();
+    std::vector<std::pair<int64_t, int64_t>> told;  // (tick, ms)
+    auto sub = frames.onTick([&](int64_t tick) { told.emplace_back(tick, clock.nowMs()); });
+    loop.advance(120);
+    // Ticks at 41.7, 83.3 and 125 ms of the loop's time, seen on the frames at 45, 85 and 125.
+    EXPECT_EQ(told, (std::vector<std::pair<int64_t, int64_t>>{{1, 45}, {2, 85}, {3, 125}}));
+
+    // Frames missed by a stalled loop: only the latest tick is told.
+    loop.setFrameIntervalMs(200);
+    told.clear();
+    loop.advance(410);
+    EXPECT_EQ(told, (std::vector<std::pair<int64_t, int64_t>>{{8, 335}, {12, 535}}));
+    EXPECT_EQ(frames.tickNow(), 12);
+    loop.advance(10);  // 545 ms: 13.08 ticks
+    EXPECT_EQ(frames.nearestTick(), 13);
+    loop.advance(10);  // 555 ms: 13.3 ticks
+    EXPECT_EQ(frames.nearestTick(), 13);
+    loop.advance(10);  // 565 ms: 13.56 ticks
+    EXPECT_EQ(frames.nearestTick(), 14);
+
+    // With nobody listening the clock takes no more display frames.
+    sub.reset();
+    loop.advance(400);
+    EXPECT_EQ(loop.pendingTimerCount(), 0u);
 }
 
 TEST(SignalTest, HandlersMayDisconnectOthersAndDestroyTheOwner) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/FrameClock.h"
 
 namespace platform {
 
@@ -163,19 +164,20 @@ void MovieClip::updatePlayback() {
     if (frameTick_.active()) {
         return;
     }
-    EventLoop& loop = EventLoop::current();
-    lastAdvanceMs_ = static_cast<double>(loop.nowMs());
-    frameTick_ = loop.onFrame([this] { advance(); });
+    FrameClock& clock = EventLoop::current().frameClock();
+    lastAdvanceTick_ = static_cast<double>(clock.nearestTick());
+    frameTick_ = clock.onTick([this](int64_t tick) { advance(tick); });
 }
 
-void MovieClip::advance() {
-    const auto now = static_cast<double>(EventLoop::current().nowMs());
-    const double frameMs = 1000.0 / frameRate_;
-    const auto due = static_cast<int64_t>(std::floor((now - lastAdvanceMs_) / frameMs + 1e-9));
+void MovieClip::advance(int64_t tick) {
+    // The clip's frames are counted in the clock's ticks: at the clock's own rate one a tick.
+    const double ticksPerFrame = FrameClock::kFramesPerSecond / frameRate_;
+    const auto due = static_cast<int64_t>(
+        std::floor((static_cast<double>(tick) - lastAdvanceTick_) / ticksPerFrame + 1e-9));
     if (due <= 0) {
         return;
     }
-    lastAdvanceMs_ += static_cast<double>(due) * frameMs;
+    lastAdvanceTick_ += static_cast<double>(due) * ticksPerFrame;
     // After a long stall the clip catches up by at most one loop of its frames.
     const int steps = static_cast<int>(std::min<int64_t>(due, totalFrames_));
     auto alive = aliveToken();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,7 +17,8 @@ namespace platform {
 // A sprite with a timeline of frames numbered from 1. A frame may carry content (the children
 // it shows from then on, beneath those added by code, until a later frame brings its own), a
 // script run on entering it, and labels. While playing and shown, the clip advances at its
-// frame rate on the event loop's display frames and loops from the last frame to the first.
+// frame rate on the loop's frame clock, in step with every other clip, and loops from the last
+// frame to the first.
 class MovieClip : public Sprite {
 public:
     static constexpr double kDefaultFrameRate = 24;
@@ -62,7 +64,7 @@ private:
     void enterFrame(int frame);
     void showContentOf(int frame);
     void updatePlayback();
-    void advance();
+    void advance(int64_t tick);
 
     int totalFrames_;
     int currentFrame_ = 1;
@@ -73,7 +75,7 @@ private:
     std::map<int, std::function<void()>> scripts_;
     std::map<std::string, int, std::less<>> labels_;
     Subscription frameTick_;
-    double lastAdvanceMs_ = 0;
+    double lastAdvanceTick_ = 0;
 };
 
 }  // namespace platform

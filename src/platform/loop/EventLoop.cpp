@@ -9,6 +9,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/loop/BackgroundWorker.h"
+#include "platform/loop/FrameClock.h"
 
 namespace platform {
 
@@ -25,6 +26,7 @@ EventLoop::EventLoop(Clock& clock) : clock_(clock) {
 EventLoop::~EventLoop() {
     background_.reset();
     *alive_ = false;
+    frameClock_.reset();
     frameTimer_.reset();
     timers_.clear();
     fdWatches_.clear();
@@ -96,6 +98,13 @@ Subscription EventLoop::onFrame(std::function<void()> fn) {
         scheduleFrame();
     }
     return subscription;
+}
+
+FrameClock& EventLoop::frameClock() {
+    if (frameClock_ == nullptr) {
+        frameClock_ = std::make_unique<FrameClock>(*this);
+    }
+    return *frameClock_;
 }
 
 void EventLoop::setFrameIntervalMs(int64_t ms) {

@@ -16,6 +16,7 @@
 namespace platform {
 
 class BackgroundWorker;
+class FrameClock;
 
 // The one thread of the client: descriptor readiness, work posted by backend workers,
 // timers and display frames are handled in turn. Game code never sees another thread.
@@ -55,6 +56,9 @@ public:
     Subscription onFrame(std::function<void()> fn);
     void setFrameIntervalMs(int64_t ms);
     int64_t frameIntervalMs() const { return frameIntervalMs_; }
+    // The movie's frame ticks that every playing clip of this loop advances on; made when first
+    // asked for.
+    FrameClock& frameClock();
 
     // Waits at most maxWaitMs for something to do, then does everything that is due.
     void runOnce(int64_t maxWaitMs);
@@ -99,6 +103,7 @@ private:
     bool quitRequested_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::unique_ptr<BackgroundWorker> background_;
+    std::unique_ptr<FrameClock> frameClock_;
 };
 
 }  // namespace platform

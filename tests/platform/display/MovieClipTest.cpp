@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -82,6 +83,27 @@ TEST_F(MovieClipTest, PlaysAtItsFrameRateOnlyWhileShown) {
     stage.removeChild(clip.get());
     loop.advance(1000);
     EXPECT_EQ(clip->currentFrame(), 7);
+}
+
+// A table of clips started apart must not be redrawn on nearly every display frame: clips that
+// play at once change on the same frames, each still counting its frames from its own start.
+TEST_F(MovieClipTest, ClipsStartedApartChangeOnTheSameDisplayFrames) {
+    auto first = stage.addChild(std::make_shared<MovieClip>(48));
+    auto second = std::make_shared<MovieClip>(48);
+    std::vector<int64_t> firstChanges;
+    std::vector<int64_t> secondChanges;
+    for (int frame = 2; frame <= 48; ++frame) {
+        first->addFrameScript(frame, [&] { firstChanges.push_back(clock.nowMs()); });
+        second->addFrameScript(frame, [&] { secondChanges.push_back(clock.nowMs()); });
+    }
+    loop.advance(30);  // second starts 30 ms after first, nearer first's second frame
+    stage.addChild(second);
+    loop.advance(1000);
+    ASSERT_EQ(firstChanges.size(), 24u);
+    ASSERT_EQ(secondChanges.size(), 23u);  // a frame later than first
+    EXPECT_EQ(first->currentFrame(), 25);
+    EXPECT_EQ(second->currentFrame(), 24);
+    EXPECT_TRUE(std::equal(secondChanges.begin(), secondChanges.end(), firstChanges.begin() + 1));
 }
 
 TEST_F(MovieClipTest, AScriptMayStopTheClipOrDestroyIt) {
