@@ -118,7 +118,7 @@ std::optional<SymbolRecipe> ArtLibrary::recipe(const std::string& name) {
     }
     if (entry->kind == SymbolKind::Clip || entry->kind == SymbolKind::ArtClip) {
         for (int frame = 1; frame <= entry->frameCount; ++frame) {
-            recipe.frames.push_back(pictures.frame(name, frame));
+            recipe.frames.push_back(pictures.clipFrame(name, frame));
         }
     }
     for (const auto& child : entry->children) {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -96,6 +97,18 @@ void ArtPainter::paintFamily(cairo_t* cr, const PaintRequest& request) {
         return;
     }
     FormPainter::overlay(pen, request);
+}
+
+std::optional<ArtPart> ArtPainter::paintedPart(const PaintRequest& request) {
+    const auto part = IconPainter::paintedPart(request);
+    if (!part) {
+        return std::nullopt;
+    }
+    const auto left = static_cast<int>(std::floor(part->x));
+    const auto top = static_cast<int>(std::floor(part->y));
+    const auto right = static_cast<int>(std::ceil(part->x + part->w));
+    const auto bottom = static_cast<int>(std::ceil(part->y + part->h));
+    return ArtPart{left, top, ArtSize{std::max(0, right - left), std::max(0, bottom - top)}};
 }
 
 void ArtPainter::paintPlaceholder(cairo_t* cr, const PaintRequest& request) {

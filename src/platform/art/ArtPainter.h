@@ -4,6 +4,7 @@
 #include "platform/picture/Picture.h"
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -15,6 +16,10 @@ public:
     // The same drawing into any context, at its coordinates from (0, 0).
     static void paintInto(cairo_t* cr, const PaintRequest& request);
     static void paintPlaceholder(cairo_t* cr, const PaintRequest& request);
+    // The whole units of the picture outside which the drawing leaves it clear, for drawings
+    // that cover only a part of their picture; nullopt when the drawing may cover all of it.
+    // An empty part: the drawing leaves all of it clear.
+    static std::optional<ArtPart> paintedPart(const PaintRequest& request);
 
 private:
     static void paintFamily(cairo_t* cr, const PaintRequest& request);

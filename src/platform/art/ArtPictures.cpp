@@ -58,6 +58,11 @@ struct ArtPictures::Plan {
     std::string label;
     PaintRequest request;        // the size and frame; its texts are set when painting
     std::filesystem::path file;  // empty: drawn by the painter
+    // The part of the drawing this picture holds, for a drawing that leaves the rest clear.
+    std::optional<ArtPart> part;
+
+    // The picture's own size: its part's, or the whole drawing's.
+    ArtSize size() const { return part ? part->size : request.size; }
 
     std::shared_ptr<const Picture> paint() const {
         if (!file.empty()) {
@@ -65,7 +70,16 @@ struct ArtPictures::Plan {
                 return decoded;
             }
         }
-        return ArtPainter::paint(painterRequest());
+        if (!part) {
+            return ArtPainter::paint(painterRequest());
+        }
+        auto picture = Picture::create(part->size.width, part->size.height);
+        cairo_t* cr = cairo_create(picture->surface());
+        cairo_translate(cr, -part->x, -part->y);
+        ArtPainter::paintInto(cr, painterRequest());
+        cairo_destroy(cr);
+        cairo_surface_flush(picture->surface());
+        return picture;
     }
 
     // Large drawings (backgrounds, scenes) and those their screens stretch to what they hold (a
@@ -124,6 +138,29 @@ std::shared_ptr<const PictureSource> ArtPictures::frame(const std::string& name,
     return make(*entry, std::clamp(frame, 1, count), entry->style);
 }
 
+ClipFrame ArtPictures::clipFrame(const std::string& name, int frame) {
+    const SymbolEntry* entry = manifest_.find(name);
+    if (entry == nullptr || !paintsOwnPicture(entry->kind)) {
+        return {};
+    }
+    const int count = std::max(1, entry->frameCount);
+    frame = std::clamp(frame, 1, count);
+    const auto part = ArtPainter::paintedPart(
+        PaintRequest{entry->name, entry->style, entry->label, entry->drawn, frame, count});
+    if (!part || fileSize(*entry, fileFor(entry->name, frame))) {
+        return {make(*entry, frame, entry->style), {}};
+    }
+    if (part->isEmpty()) {
+        return {};
+    }
+    Plan plan{entry->name,  entry->style,
+              entry->label, PaintRequest{{}, {}, {}, entry->drawn, frame, count},
+              {},           part};
+    const std::string key = entry->name + "#" + std::to_string(frame) + "#part";
+    return {sourceFor(key, std::move(plan), keepsLoop(*entry, part->size)),
+            {static_cast<double>(part->x), static_cast<double>(part->y)}};
+}
+
 std::shared_ptr<const PictureSource> ArtPictures::look(const std::string& name,
                                                        const std::string& state) {
     const SymbolEntry* entry = manifest_.find(name);
@@ -136,9 +173,9 @@ std::shared_ptr<const PictureSource> ArtPictures::look(const std::string& name,
 ButtonLooks ArtPictures::childLooks(const std::string& sprite, const SpriteChild& child) {
     const std::string name = sprite + "." + child.name;
     auto lookFor = [&](const char* style) {
-        return sourceFor(name + "#" + style,
-                         Plan{name, style, child.label, PaintRequest{{}, {}, {}, child.size}, {}},
-                         true);
+        return sourceFor(
+            name + "#" + style,
+            Plan{name, style, child.label, PaintRequest{{}, {}, {}, child.size}, {}, {}}, true);
     };
     const auto up = lookFor("button:normal");
     return {up, up, lookFor("button:pressed")};
@@ -154,11 +191,10 @@ std::shared_ptr<const PictureSource> ArtPictures::make(const SymbolEntry& entry,
     if (const auto known = sources_.find({key, style}); known != sources_.end()) {
         return known->second;
     }
-    Plan plan{entry.name,
-              style,
-              entry.label,
-              PaintRequest{{}, {}, {}, entry.drawn, frame, std::max(1, entry.frameCount)},
-              {}};
+    Plan plan{
+        entry.name,  style,
+        entry.label, PaintRequest{{}, {}, {}, entry.drawn, frame, std::max(1, entry.frameCount)},
+        {},          {}};
     if (style == entry.style) {
         const auto file = fileFor(entry.name, frame);
         if (const auto size = fileSize(entry, file)) {
@@ -166,14 +202,18 @@ std::shared_ptr<const PictureSource> ArtPictures::make(const SymbolEntry& entry,
             plan.request.size = *size;
         }
     }
-    // A playing clip shows each frame once a loop: the frames of a large one would only fill the
-    // budget with pictures painted again before they are shown again. A small one's whole loop
-    // is kept, so that a hint or a spinner playing for minutes is painted once.
-    const std::size_t loopBytes = std::size_t{4} * static_cast<std::size_t>(entry.frameCount) *
-                                  static_cast<std::size_t>(std::max(0, plan.request.size.width)) *
-                                  static_cast<std::size_t>(std::max(0, plan.request.size.height));
-    const bool kept = entry.frameCount <= 1 || loopBytes <= kKeptLoopBytes;
+    const bool kept = keepsLoop(entry, plan.request.size);
     return sourceFor(key, std::move(plan), kept);
+}
+
+// A playing clip shows each frame once a loop: the frames of a large one would only fill the
+// budget with pictures painted again before they are shown again. A small one's whole loop is
+// kept, so that a hint or a spinner playing for minutes is painted once.
+bool ArtPictures::keepsLoop(const SymbolEntry& entry, ArtSize frameSize) {
+    const std::size_t loopBytes = std::size_t{4} * static_cast<std::size_t>(entry.frameCount) *
+                                  static_cast<std::size_t>(std::max(0, frameSize.width)) *
+                                  static_cast<std::size_t>(std::max(0, frameSize.height));
+    return entry.frameCount <= 1 || loopBytes <= kKeptLoopBytes;
 }
 
 // A large drawing of the painter, often shown stretched apart on each axis: painted at the
@@ -183,8 +223,8 @@ class ArtPictures::ShownSizeSource : public PictureSource {
 public:
     explicit ShownSizeSource(Plan plan) : plan_(std::move(plan)) {}
 
-    int width() const override { return plan_.request.size.width; }
-    int height() const override { return plan_.request.size.height; }
+    int width() const override { return plan_.size().width; }
+    int height() const override { return plan_.size().height; }
     std::shared_ptr<const Picture> picture() const override { return pictureAt(width(), height()); }
     bool paintsAtShownSize() const override { return true; }
     std::shared_ptr<const Picture> pictureAt(int deviceWidth, int deviceHeight) const override {
@@ -199,17 +239,24 @@ public:
 
 private:
     // The painter draws at the shown shape, scaled alike on both axes to the device pixels:
-    // its lines and words keep the thickness they have at the symbol's own size.
+    // its lines and words keep the thickness they have at the symbol's own size. A part is
+    // painted as the part of the whole drawing shown at that scale.
     std::shared_ptr<const Picture> paintAt(int deviceWidth, int deviceHeight) const {
-        const double scale = std::min(static_cast<double>(deviceWidth) / width(),
-                                      static_cast<double>(deviceHeight) / height());
+        const double scaleX = static_cast<double>(deviceWidth) / width();
+        const double scaleY = static_cast<double>(deviceHeight) / height();
+        const ArtSize whole = plan_.request.size;
+        const double wholeWidth = whole.width * scaleX;
+        const double wholeHeight = whole.height * scaleY;
+        const double scale = std::min(scaleX, scaleY);
         PaintRequest request = plan_.painterRequest();
-        request.size = {std::max(1, static_cast<int>(std::lround(deviceWidth / scale))),
-                        std::max(1, static_cast<int>(std::lround(deviceHeight / scale)))};
+        request.size = {std::max(1, static_cast<int>(std::lround(wholeWidth / scale))),
+                        std::max(1, static_cast<int>(std::lround(wholeHeight / scale)))};
         auto picture = Picture::create(deviceWidth, deviceHeight);
         cairo_t* cr = cairo_create(picture->surface());
-        cairo_scale(cr, static_cast<double>(deviceWidth) / request.size.width,
-                    static_cast<double>(deviceHeight) / request.size.height);
+        if (plan_.part) {
+            cairo_translate(cr, -plan_.part->x * scaleX, -plan_.part->y * scaleY);
+        }
+        cairo_scale(cr, wholeWidth / request.size.width, wholeHeight / request.size.height);
         ArtPainter::paintInto(cr, request);
         cairo_destroy(cr);
         cairo_surface_flush(picture->surface());
@@ -224,7 +271,7 @@ std::shared_ptr<const PictureSource> ArtPictures::sourceFor(const std::string& k
                                                             bool kept) {
     auto& slot = sources_[{key, plan.style}];
     if (slot == nullptr) {
-        const ArtSize size = plan.request.size;
+        const ArtSize size = plan.size();
         if (plan.paintedWhereShown()) {
             slot = std::make_shared<ShownSizeSource>(std::move(plan));
         } else {

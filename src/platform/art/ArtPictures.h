@@ -33,6 +33,10 @@ public:
     // Frame 1 of a clip for clips; nullptr for a name without a picture of its own.
     std::shared_ptr<const PictureSource> picture(const std::string& name);
     std::shared_ptr<const PictureSource> frame(const std::string& name, int frame);
+    // A frame as a clip shows it: for a drawing that covers only a part of its picture, that
+    // part alone and where it stands (no picture when the frame is clear); else the whole frame
+    // at the clip's origin.
+    ClipFrame clipFrame(const std::string& name, int frame);
     // A look of an art-only button: its style with the state word replaced, e.g. "pressed".
     std::shared_ptr<const PictureSource> look(const std::string& name, const std::string& state);
 
@@ -55,6 +59,7 @@ private:
 
     std::shared_ptr<const PictureSource> make(const SymbolEntry& entry, int frame,
                                               const std::string& style);
+    static bool keepsLoop(const SymbolEntry& entry, ArtSize frameSize);
     // kept: the cache keeps it while it fits, else only the views showing it hold it.
     std::shared_ptr<const PictureSource> sourceFor(const std::string& key, Plan plan, bool kept);
     std::optional<ArtSize> fileSize(const SymbolEntry& entry,

@@ -181,6 +181,13 @@ void figure(const CairoPen& pen, const PaintRequest& request) {
     clear(pen);
 }
 
+// A sweep's light: a band of a third of the picture's width crossing it from beyond its left
+// edge to beyond its right one; clear everywhere else.
+Box sweepBand(const Box& box, double progress) {
+    const double centre = box.w * (progress * 1.4 - 0.2);
+    return {centre - box.w * 0.15, 0, box.w * 0.3, box.h};
+}
+
 // The animated clips: each frame is a step of a short loop, and the last frame is the look
 // the clip rests on.
 void clip(const CairoPen& pen, const PaintRequest& request) {
@@ -189,9 +196,8 @@ void clip(const CairoPen& pen, const PaintRequest& request) {
     const double p = request.progress();
     cairo_t* cr = pen.cairo();
     if (motion == "sweep") {
-        const double x = box.w * (p * 1.4 - 0.2);
-        cairo_pattern_t* light =
-            cairo_pattern_create_linear(x - box.w * 0.15, 0, x + box.w * 0.15, 0);
+        const Box band = sweepBand(box, p);
+        cairo_pattern_t* light = cairo_pattern_create_linear(band.x, 0, band.x + band.w, 0);
         cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 1, 0);
         cairo_pattern_add_color_stop_rgba(light, 0.5, 1, 0.97, 0.85, 0.35);
         cairo_pattern_add_color_stop_rgba(light, 1, 1, 1, 1, 0);
@@ -226,6 +232,17 @@ void clip(const CairoPen& pen, const PaintRequest& request) {
 }
 
 }  // namespace
+
+std::optional<Box> IconPainter::paintedPart(const PaintRequest& request) {
+    if (request.styleWord(0) != "clip" || request.styleWord(1) != "sweep") {
+        return std::nullopt;
+    }
+    const Box box = whole(request);
+    const Box band = sweepBand(box, request.progress());
+    const double left = std::clamp(band.x, 0.0, box.w);
+    const double right = std::clamp(band.x + band.w, 0.0, box.w);
+    return Box{left, 0, right - left, box.h};
+}
 
 const PaintTable& IconPainter::table() {
     static const PaintTable table{

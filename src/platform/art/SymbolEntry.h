@@ -27,6 +27,15 @@ struct ArtSize {
     bool operator==(const ArtSize&) const = default;
 };
 
+// A part of a picture in its whole units: its top left corner and its size.
+struct ArtPart {
+    int x = 0;
+    int y = 0;
+    ArtSize size;
+    bool isEmpty() const { return size.width <= 0 || size.height <= 0; }
+    bool operator==(const ArtPart&) const = default;
+};
+
 // A named child of an editor sprite, placed in the sprite's own coordinates.
 struct SpriteChild {
     enum class Type { Button, Text };

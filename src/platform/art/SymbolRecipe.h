@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/art/SymbolEntry.h"
+#include "platform/display/Point.h"
 #include "platform/picture/PictureSource.h"
 
 #include <memory>
@@ -16,6 +17,13 @@ struct ButtonLooks {
     std::shared_ptr<const PictureSource> down;
 };
 
+// What a clip shows on one of its frames: a picture (none for a clear frame) with its corner
+// at a point of the clip.
+struct ClipFrame {
+    std::shared_ptr<const PictureSource> picture;
+    Point place;
+};
+
 struct SpriteChildRecipe {
     SpriteChild child;
     ButtonLooks looks;  // button children only
@@ -28,11 +36,11 @@ struct SymbolRecipe {
     const SymbolEntry* entry = nullptr;
     // The bitmap symbol shown (display symbols and choosers), else the symbol itself.
     std::string pictureName;
-    std::shared_ptr<const PictureSource> picture;              // a clip's first frame
-    bool buttonMode = false;                                   // button mode and the hand cursor
-    ButtonLooks looks;                                         // art-only buttons
-    std::vector<std::shared_ptr<const PictureSource>> frames;  // clips, frame 1 first
-    std::vector<SpriteChildRecipe> children;                   // editor sprites
+    std::shared_ptr<const PictureSource> picture;  // a clip's first frame
+    bool buttonMode = false;                       // button mode and the hand cursor
+    ButtonLooks looks;                             // art-only buttons
+    std::vector<ClipFrame> frames;                 // clips, frame 1 first
+    std::vector<SpriteChildRecipe> children;       // editor sprites
 };
 
 }  // namespace platform

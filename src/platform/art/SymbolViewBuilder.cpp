@@ -30,7 +30,9 @@ std::shared_ptr<SimpleButton> buttonOf(const ButtonLooks& looks) {
 
 std::shared_ptr<DisplayObject> clipOf(const SymbolRecipe& recipe) {
     const SymbolEntry& entry = *recipe.entry;
-    auto clip = std::make_shared<PaintedClip>(recipe.frames);
+    const ArtSize size =
+        recipe.picture ? ArtSize{recipe.picture->width(), recipe.picture->height()} : ArtSize{};
+    auto clip = std::make_shared<PaintedClip>(recipe.frames, size);
     if (entry.stopFrame > 0) {
         // The script belongs to the clip, so the clip outlives every run of it.
         MovieClip* self = clip.get();

@@ -113,15 +113,12 @@ std::string MovieClip::currentLabel() const {
 }
 
 void MovieClip::enterFrame(int frame) {
-    frame = std::clamp(frame, 1, totalFrames_);
-    const bool changed = frame != currentFrame_;
-    currentFrame_ = frame;
-    showContentOf(frame);
-    if (changed) {
-        invalidate();
-    }
-    onFrameEntered(frame);
-    if (auto script = scripts_.find(frame); script != scripts_.end()) {
+    // What a frame changes (its content, the pictures and places its subclass shows, what its
+    // script does) is noted by the views it changes: the clip's own bounds may be far larger.
+    currentFrame_ = std::clamp(frame, 1, totalFrames_);
+    showContentOf(currentFrame_);
+    onFrameEntered(currentFrame_);
+    if (auto script = scripts_.find(currentFrame_); script != scripts_.end()) {
         auto run = script->second;
         run();
     }

@@ -58,8 +58,8 @@ TEST_F(ArtLibraryTest, ClipsCarryEveryFrameAndTheirStop) {
     EXPECT_EQ(dead->frames.size(), 60u);
     EXPECT_EQ(dead->entry->stopFrame, 60);
     EXPECT_TRUE(dead->buttonMode);
-    EXPECT_NE(dead->frames.front(), dead->frames.back());
-    EXPECT_EQ(dead->picture, dead->frames.front());
+    EXPECT_NE(dead->frames.front().picture, dead->frames.back().picture);
+    EXPECT_EQ(dead->picture, dead->frames.front().picture);
     const auto icon = ArtLibrary::recipe("ShaShouIconMC");
     EXPECT_EQ(icon->frames.size(), static_cast<std::size_t>(icon->entry->frameCount));
 }

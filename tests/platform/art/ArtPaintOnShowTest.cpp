@@ -20,9 +20,10 @@ namespace {
 
 using namespace platform;
 
-constexpr int kClipWidth = 694;
-constexpr int kClipHeight = 557;
-constexpr int kClipFrames = 40;
+// The splash's emblem: a clip of large frames, each covering the whole of it.
+constexpr int kClipWidth = 570;
+constexpr int kClipHeight = 570;
+constexpr int kClipFrames = 48;
 
 std::vector<uint8_t> pixelsOf(const Picture& picture) {
     cairo_surface_flush(picture.surface());
@@ -36,7 +37,7 @@ protected:
     void TearDown() override { ArtLibrary::reset(); }
 
     std::shared_ptr<MovieClip> makeClip() {
-        auto clip = std::dynamic_pointer_cast<MovieClip>(ArtLibrary::create("FlashLightMC"));
+        auto clip = std::dynamic_pointer_cast<MovieClip>(ArtLibrary::create("ShowMC"));
         EXPECT_NE(clip, nullptr);
         return clip;
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -19,8 +20,21 @@ const char* const kManifest =
     "FixedPic\tbutton\t-\t-\tFixedPicBM\t-\t-\t-\t-\n"
     "GoBtn\tart-button\t-\t80x40\t-\tbutton:normal\t跳转\t-\t-\n"
     "SpinMC\tart-clip\t-\t50x50\t-\tclip:spinner\t-\t-\t8\n"
+    "SweepMC\tart-clip\t-\t90x40\t-\tclip:sweep\t-\t-\t10\n"
+    "WideSweepMC\tart-clip\t-\t694x557\t-\tclip:sweep\t-\t-\t10\n"
     "OddPic\tart-picture\t-\t20x20\t-\tno-such-style\t-\t-\t-\n"
     "ChatPanelPicBM\tbitmap\t720x851\t720x851\t-\tboard:window\t-\t-\t-\n";
+
+bool withinALevel(uint32_t first, uint32_t second) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int a = static_cast<int>((first >> shift) & 0xffu);
+        const int b = static_cast<int>((second >> shift) & 0xffu);
+        if (std::abs(a - b) > 1) {
+            return false;
+        }
+    }
+    return true;
+}
 
 class ArtPicturesTest : public ::testing::Test {
 protected:
@@ -73,6 +87,49 @@ TEST_F(ArtPicturesTest, SharesOnePicturePerSymbolAndFrame) {
     // Frames outside the clip are clamped to its first and last frames.
     EXPECT_EQ(pictures.frame("SpinMC", 0), pictures.frame("SpinMC", 1));
     EXPECT_EQ(pictures.frame("SpinMC", 99), pictures.frame("SpinMC", 8));
+}
+
+// A sweep's light covers a band of its picture: a clip shows that band alone where it stands,
+// as the whole frame has it (but for a level where the light's gradient is stepped from the
+// band's own edge), and nothing on a frame the light is off.
+TEST_F(ArtPicturesTest, ASweepsFramesAreTheBandItsLightCovers) {
+    ArtPictures pictures(manifest_, folder_);
+    for (const char* name : {"SweepMC", "WideSweepMC"}) {
+        int clear = 0;
+        int narrow = 0;
+        for (int frame = 1; frame <= 10; ++frame) {
+            const auto whole = pictures.frame(name, frame)->picture();
+            const platform::ClipFrame shown = pictures.clipFrame(name, frame);
+            std::shared_ptr<const Picture> part;
+            int left = 0;
+            int right = 0;
+            if (shown.picture != nullptr) {
+                part = shown.picture->picture();
+                left = static_cast<int>(shown.place.x);
+                right = left + part->width();
+                EXPECT_EQ(shown.place.x, left);
+                EXPECT_EQ(shown.place.y, 0);
+                EXPECT_EQ(part->height(), whole->height());
+                narrow += part->width() * 2 < whole->width() ? 1 : 0;
+            } else {
+                ++clear;
+            }
+            for (int y = 0; y < whole->height(); y += 7) {
+                for (int x = 0; x < whole->width(); ++x) {
+                    const bool inPart = part != nullptr && x >= left && x < right;
+                    ASSERT_TRUE(
+                        withinALevel(inPart ? part->pixel(x - left, y) : 0u, whole->pixel(x, y)))
+                        << name << " frame " << frame << " at " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_EQ(clear, 2) << name << ": the light is off the picture on the first and last";
+        EXPECT_EQ(narrow, 8) << name;
+    }
+    // A clip of any other kind shows its whole frames.
+    const platform::ClipFrame spin = pictures.clipFrame("SpinMC", 3);
+    EXPECT_EQ(spin.picture, pictures.frame("SpinMC", 3));
+    EXPECT_EQ(spin.place, (platform::Point{0, 0}));
 }
 
 TEST_F(ArtPicturesTest, ButtonLooksFollowTheStateWord) {

@@ -3,7 +3,9 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/render/Renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,27 @@ TEST_F(SymbolViewTest, RoleIconClipsShowTheirFirstFrameAndCanRestOnTheLast) {
     // One bitmap shows every frame, each frame's own picture.
     EXPECT_EQ(icon->getChildAt(0), bitmap);
     EXPECT_NE(bitmap->picture(), firstLook);
+}
+
+// The login's light sweeps over the whole screen: each step redraws the band it crossed, not the
+// screen, while the clip keeps the size its screen scales it by.
+TEST_F(SymbolViewTest, ASweepingLightRedrawsOnlyTheBandItCrossed) {
+    Stage stage;
+    auto light = stage.addChild(create<MovieClip>("FlashLightMC"));
+    ASSERT_NE(light, nullptr);
+    light->gotoAndStop(1);
+    EXPECT_EQ(light->width(), 694);
+    EXPECT_EQ(light->height(), 557);
+    light->setScale(720.0 / 694, 1280.0 / 557);
+    Renderer renderer(stage, 648, 1152);
+    renderer.render();
+    for (int frame = 2; frame <= light->totalFrames(); ++frame) {
+        light->gotoAndStop(frame);
+        EXPECT_EQ(light->width(), 720) << frame;
+        if (renderer.renderIfChanged()) {
+            EXPECT_LT(renderer.drawnArea().width, 648 * 0.4) << frame;
+        }
+    }
 }
 
 TEST_F(SymbolViewTest, ArtButtonsPressIntoADifferentLook) {
