@@ -42,7 +42,7 @@ void GpuHtmlText::setHtmlText(std::string_view html) {
     applyScroll();
 }
 
-void GpuHtmlText::appendHtmlText(std::string_view html) {
+void GpuHtmlText::appendHtmlText(const ParsedHtml& html) {
     // Text added to text only grows it, so the scroll position stays in range and the text is
     // laid out when next read or drawn; text in place of the empty line may be lower.
     const bool wasEmpty = field_->empty();

@@ -21,7 +21,8 @@ public:
     const TextField& field() const { return *field_; }
     std::string htmlText() const { return field_->htmlText(); }
     void setHtmlText(std::string_view html);
-    void appendHtmlText(std::string_view html);
+    void appendHtmlText(std::string_view html) { appendHtmlText(ParsedHtml(html)); }
+    void appendHtmlText(const ParsedHtml& html);
 
     void setSize(double width, double height);
     double scrollPosition() const { return scroll_; }

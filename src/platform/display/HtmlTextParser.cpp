@@ -257,6 +257,7 @@ public:
         TextFormat format = current();
         if (const std::string* align = tag.attribute("align")) {
             format.align = parseAlign(*align, format.align);
+            set(HtmlTextParser::kAlign);
         }
         push("p", std::move(format));
         // The break that starts a paragraph carries its format, which aligns it. An empty
@@ -289,7 +290,9 @@ public:
 
     const TextFormat& current() const { return stack_.back().second; }
 
-    std::vector<TextRun> finish() {
+    void set(HtmlTextParser::Field field) { fieldsSet_ |= field; }
+
+    HtmlTextParser::Reading finish() {
         if (endsInBreak_) {
             // What follows starts on the new line anyway: as an appended paragraph would.
             runs_.back().text.pop_back();
@@ -297,7 +300,7 @@ public:
                 runs_.pop_back();
             }
         }
-        return std::move(runs_);
+        return {std::move(runs_), fieldsSet_};
     }
 
 private:
@@ -340,6 +343,7 @@ private:
     // How many elements of each known tag are open; the last counts the base format's.
     std::array<std::size_t, kKnownTags.size() + 1> openCount_{};
     std::vector<TextRun> runs_;
+    unsigned fieldsSet_ = 0;
 };
 
 // Applies a known tag; false when the tag is not part of the subset.
@@ -366,29 +370,38 @@ bool applyTag(Builder& builder, const Tag& tag) {
     const auto attribute = [&tag](std::string_view name) { return tag.attribute(name); };
     if (tag.name == "b") {
         format.bold = true;
+        builder.set(HtmlTextParser::kBold);
     } else if (tag.name == "i") {
         format.italic = true;
+        builder.set(HtmlTextParser::kItalic);
     } else if (tag.name == "u") {
         format.underline = true;
+        builder.set(HtmlTextParser::kUnderline);
     } else if (tag.name == "a") {
         if (const std::string* href = attribute("href")) {
             format.url = *href;
+            builder.set(HtmlTextParser::kUrl);
         }
         if (const std::string* target = attribute("target")) {
             format.target = *target;
+            builder.set(HtmlTextParser::kTarget);
         }
     } else if (tag.name == "textformat") {
         if (const std::string* leading = attribute("leading")) {
             format.leading = parseNumber(*leading).value_or(format.leading);
+            builder.set(HtmlTextParser::kLeading);
         }
     } else if (tag.name == "font") {
         if (const std::string* face = attribute("face"); face != nullptr && !face->empty()) {
             format.font = *face;
+            builder.set(HtmlTextParser::kFont);
         }
         if (const std::string* color = attribute("color")) {
             format.color = parseColor(*color).value_or(format.color);
+            builder.set(HtmlTextParser::kColor);
         }
         if (const std::string* size = attribute("size")) {
+            builder.set(HtmlTextParser::kSize);
             if (auto value = parseNumber(*size)) {
                 const bool relative =
                     !size->empty() && (size->front() == '+' || size->front() == '-');
@@ -405,16 +418,16 @@ bool applyTag(Builder& builder, const Tag& tag) {
 
 std::vector<TextRun> HtmlTextParser::parse(std::string_view html, const TextFormat& base,
                                            bool multiline) {
-    return parse(html, base, multiline, false);
+    return read(html, base, multiline, false).runs;
 }
 
 std::vector<TextRun> HtmlTextParser::parseAppended(std::string_view html, const TextFormat& base,
                                                    bool multiline) {
-    return parse(html, base, multiline, true);
+    return read(html, base, multiline, true).runs;
 }
 
-std::vector<TextRun> HtmlTextParser::parse(std::string_view html, const TextFormat& base,
-                                           bool multiline, bool afterParagraph) {
+HtmlTextParser::Reading HtmlTextParser::read(std::string_view html, const TextFormat& base,
+                                             bool multiline, bool afterParagraph) {
     Builder builder(base, multiline, afterParagraph);
     std::size_t textStart = 0;
     std::size_t i = 0;

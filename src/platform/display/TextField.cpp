@@ -127,6 +127,10 @@ void TextField::appendHtmlText(std::string_view html) {
                              : HtmlTextParser::parseAppended(html, defaultFormat_, multiline_));
 }
 
+void TextField::appendHtmlText(const ParsedHtml& html) {
+    appendRuns(html.runs(defaultFormat_, multiline_, !runs_.empty()));
+}
+
 void TextField::appendRuns(std::vector<TextRun> runs) {
     std::erase_if(runs, [](const TextRun& run) { return run.text.empty(); });
     if (runs.empty()) {

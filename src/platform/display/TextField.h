@@ -10,6 +10,7 @@
 #include "platform/display/CharacterRestriction.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/GlowFilter.h"
+#include "platform/display/ParsedHtml.h"
 #include "platform/display/TextFormat.h"
 #include "platform/display/TextLayout.h"
 #include "platform/loop/Signal.h"
@@ -51,6 +52,7 @@ public:
     // it followed htmlText(): it starts on a new line unless the field is empty.
     void appendText(std::string_view text);
     void appendHtmlText(std::string_view html);
+    void appendHtmlText(const ParsedHtml& html);
     // Replaces the characters [begin, end) by text in the format of the first replaced one.
     void replaceText(std::size_t begin, std::size_t end, std::string_view text);
     std::size_t length() const;

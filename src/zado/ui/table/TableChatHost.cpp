@@ -152,8 +152,9 @@ void TableChatHost::placeRoomChat() {
 // --- Lines ---
 
 void TableChatHost::addChatText(const std::string& html) {
-    bottomLog_->setChatText(html);
-    roomChat_->addChatText(tablechat::ChatEntry{html, true});
+    const platform::ParsedHtml line(html);
+    bottomLog_->setChatText(line);
+    roomChat_->addChatText(tablechat::ChatEntry{html, true}, line);
 }
 
 void TableChatHost::addTeamChatText(const std::string& html) {

@@ -26,16 +26,19 @@ GameChatContentText::GameChatContentText(std::shared_ptr<lobby::GameChatGpuPane>
 }
 
 void GameChatContentText::addHtmlText(const std::optional<ChatEntry>& entry) {
-    if (!entry) {
-        return;
+    if (entry) {
+        addHtmlText(*entry, platform::ParsedHtml(entry->chatContent));
     }
+}
+
+void GameChatContentText::addHtmlText(const ChatEntry& entry, const platform::ParsedHtml& html) {
     if (count_ > kMaxEntries) {
         text_->setHtmlText("");
         count_ = 0;
     }
-    text_->appendHtmlText(entry->chatContent);
+    text_->appendHtmlText(html);
     ++count_;
-    lastEntry_ = *entry;
+    lastEntry_ = entry;
     scheduleScroll();
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/display/GpuHtmlText.h"
+#include "platform/display/ParsedHtml.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Subscription.h"
@@ -37,6 +38,8 @@ public:
     std::string className() const override { return "GameChatContentText"; }
 
     void addHtmlText(const std::optional<ChatEntry>& entry);
+    // The entry, its markup already read for another log.
+    void addHtmlText(const ChatEntry& entry, const platform::ParsedHtml& html);
     // Replaces the whole text; a banner counts as the first entry.
     void clearChatContentText(std::string_view html = {});
 

@@ -14,7 +14,7 @@ PlainChatContentText::PlainChatContentText() : field_(std::make_shared<platform:
     addChild(field_);
 }
 
-void PlainChatContentText::setChatText(std::string_view html) {
+void PlainChatContentText::setChatText(const platform::ParsedHtml& html) {
     resetFormat();
     field_->appendHtmlText(html);
 }

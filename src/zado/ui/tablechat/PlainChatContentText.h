@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/display/ParsedHtml.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 
@@ -23,7 +24,8 @@ public:
     PlainChatContentText();
 
     // Appends one line of markup.
-    void setChatText(std::string_view html);
+    void setChatText(std::string_view html) { setChatText(platform::ParsedHtml(html)); }
+    void setChatText(const platform::ParsedHtml& html);
     void setTextWidthAndHeight(double width, double height);
 
     const platform::TextField& field() const { return *field_; }

@@ -82,6 +82,10 @@ void RoomChatUI::addChatText(const std::optional<ChatEntry>& entry) {
     logs_[kHistory]->addHtmlText(entry);
 }
 
+void RoomChatUI::addChatText(const ChatEntry& entry, const platform::ParsedHtml& html) {
+    logs_[kHistory]->addHtmlText(entry, html);
+}
+
 void RoomChatUI::addTeamChatText(std::string_view html) {
     logs_[kTeam]->addHtmlText(ChatEntry{std::string(html)});
 }
@@ -91,12 +95,13 @@ void RoomChatUI::addFaGuanChatText(const std::optional<std::string>& text) {
         return;
     }
     const ChatEntry line{ChatLineMarkup::judgeLine(*text), true};
-    logs_[kHistory]->addHtmlText(line);
+    const platform::ParsedHtml html(line.chatContent);
+    logs_[kHistory]->addHtmlText(line, html);
     // The call to the next speaker is no step of the game worth keeping in its progress.
     const bool turnCall = ChatLineMarkup::judgeColour(*text) == ChatLineMarkup::kOtherJudgeColour &&
                           text->find(kOwnTurnCall) != std::string::npos;
     if (!turnCall) {
-        logs_[kProgress]->addHtmlText(line);
+        logs_[kProgress]->addHtmlText(line, html);
     }
 }
 

@@ -51,6 +51,8 @@ public:
 
     // Lines: markup as the callers built it; the panel escapes nothing.
     void addChatText(const std::optional<ChatEntry>& entry);
+    // The entry, its markup already read for another log.
+    void addChatText(const ChatEntry& entry, const platform::ParsedHtml& html);
     void addTeamChatText(std::string_view html);
     void addFaGuanChatText(const std::optional<std::string>& text);
     void addSystemTeamChatText(const std::optional<std::string>& text);
