@@ -55,6 +55,8 @@ public:
     // How far the glyphs may reach above the top or below the bottom of the lines.
     double inkOverhang() const { return inkOverhang_; }
     TextAlign align() const { return align_; }
+    // The format it was laid out on.
+    const TextFormat& base() const { return *base_; }
     double leading() const { return leading_; }
     std::size_t length() const { return length_; }
 

@@ -297,11 +297,17 @@ void TextField::setDisplayAsPassword(bool on) {
     assignLayout(password_, on);
 }
 
+std::unique_ptr<TextLayout> TextField::makeLayout(std::vector<ParagraphLayout> laidOut) const {
+    const double width = boxWidth_ - 2 * kGutter;
+    if (password_) {
+        return std::make_unique<TextLayout>(masked(runs_), width, wordWrap_, std::move(laidOut));
+    }
+    return std::make_unique<TextLayout>(runs_, width, wordWrap_, std::move(laidOut));
+}
+
 const TextLayout& TextField::layout() const {
     if (!layout_) {
-        const double width = boxWidth_ - 2 * kGutter;
-        layout_ = password_ ? std::make_unique<TextLayout>(masked(runs_), width, wordWrap_)
-                            : std::make_unique<TextLayout>(runs_, width, wordWrap_);
+        layout_ = makeLayout();
     } else if (pendingFrom_) {
         std::vector<TextRun> appended = runsFrom(*pendingFrom_);
         layout_->append(password_ ? masked(std::move(appended)) : appended);
@@ -353,8 +359,9 @@ void TextField::trimLog() {
     // Many lines appended unread: those far enough above the end go before being laid out.
     if ((pendingFrom_ || !layout_) && pendingBreaks_ > 2 * (linesAbove + 1)) {
         const std::vector<TextRun> appended = runsFrom(pendingFrom_.value_or(RunPosition{}));
-        const std::size_t unread = TextLayout::charsAboveLastLines(
-            appended, boxWidth_ - 2 * kGutter, wordWrap_, visibleRoom(), linesAbove);
+        TextLayout::LastLines last = TextLayout::lastLines(appended, boxWidth_ - 2 * kGutter,
+                                                           wordWrap_, visibleRoom(), linesAbove);
+        const std::size_t unread = last.chars;
         if (unread > 0) {
             std::size_t appendedLength = 0;
             for (const TextRun& run : appended) {
@@ -364,7 +371,9 @@ void TextField::trimLog() {
             runs_.erase(runs_.begin(),
                         runs_.begin() + static_cast<std::ptrdiff_t>(splitAt(runs_, chars)));
             length_ -= chars;
-            layout_.reset();
+            // The paragraphs that stay were laid out just now, unless they show as stars.
+            layout_ =
+                makeLayout(password_ ? std::vector<ParagraphLayout>{} : std::move(last.laidOut));
             pendingFrom_.reset();
         }
     }

@@ -165,6 +165,8 @@ private:
     };
 
     const TextLayout& layout() const;
+    // laidOut as TextLayout takes it.
+    std::unique_ptr<TextLayout> makeLayout(std::vector<ParagraphLayout> laidOut = {}) const;
     std::vector<TextRun> runsFrom(RunPosition start) const;
     const TextFormat& endFormat() const;
     // After a change of the whole text or of its layout.

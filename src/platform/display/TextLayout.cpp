@@ -36,6 +36,15 @@ bool laysOutAlike(const TextFormat& a, const TextFormat& b) {
            a.align == b.align && a.leading == b.leading;
 }
 
+// Whether a paragraph laid out on a format of its own lays out as on its group's format. Its
+// text takes the formats of its pieces, so the base only aligns and spaces it, as the group
+// does; an empty paragraph takes its height from the base's font.
+bool laysOutAsGroup(const ParagraphLayout& laidOut, const TextFormat& group) {
+    return laysOutAlike(laidOut.base(), group) ||
+           (laidOut.length() > 0 &&
+            sameGroup(laidOut.align(), laidOut.leading(), group.align, group.leading));
+}
+
 // Adds text to a paragraph's pieces, joining it to the last piece when their formats agree:
 // pango shapes across the join, as it does within one run.
 void addPiece(std::vector<TextRun>& pieces, std::string_view text, const SharedTextFormat& format) {
@@ -107,10 +116,11 @@ bool holdsText(const std::vector<TextRun>& runs) {
 
 }  // namespace
 
-TextLayout::TextLayout(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap)
+TextLayout::TextLayout(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap,
+                       std::vector<ParagraphLayout> laidOut)
     : boxWidth_(boxWidth), wordWrap_(wordWrap), shapedParagraphs_(kHeldLayouts) {
     if (holdsText(runs)) {
-        append(runs);
+        append(runs, std::move(laidOut));
     } else {
         // No text still shows one empty line.
         addParagraph({}, TextFormat{});
@@ -118,6 +128,10 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, double boxWidth, bool w
 }
 
 void TextLayout::append(const std::vector<TextRun>& runs) {
+    append(runs, {});
+}
+
+void TextLayout::append(const std::vector<TextRun>& runs, std::vector<ParagraphLayout> laidOut) {
     if (!holdsText(runs)) {
         return;
     }
@@ -143,7 +157,9 @@ void TextLayout::append(const std::vector<TextRun>& runs) {
         ++next;
     }
     for (; next != added.end(); ++next) {
-        addParagraph(next->pieces, next->format);
+        const auto index = static_cast<std::size_t>(next - added.begin());
+        addParagraph(next->pieces, next->format,
+                     index < laidOut.size() ? &laidOut[index] : nullptr);
         lastPieces_ = std::move(next->pieces);
         lastFormat_ = next->format;
     }
@@ -151,7 +167,7 @@ void TextLayout::append(const std::vector<TextRun>& runs) {
     setLineLengthsFrom(firstChangedLine > 0 ? firstChangedLine - 1 : 0);
 }
 
-std::size_t TextLayout::charsAboveLastLines(const std::vector<TextRun>& runs, double boxWidth,
+TextLayout::LastLines TextLayout::lastLines(const std::vector<TextRun>& runs, double boxWidth,
                                             bool wordWrap, double room, std::size_t linesAbove) {
     const std::vector<ParagraphText> paragraphs = splitParagraphs(runs, std::nullopt);
     std::vector<std::size_t> starts;
@@ -168,9 +184,10 @@ std::size_t TextLayout::charsAboveLastLines(const std::vector<TextRun>& runs, do
     const std::size_t wanted = linesAbove + 2;
     std::size_t counted = 0;
     double bottom = 0;
+    LastLines last;
     for (std::size_t i = paragraphs.size() - 1; i > 0; --i) {
-        const ParagraphLayout layout(paragraphs[i].pieces, paragraphs[i].format, boxWidth,
-                                     wordWrap);
+        last.laidOut.emplace_back(paragraphs[i].pieces, paragraphs[i].format, boxWidth, wordWrap);
+        const ParagraphLayout& layout = last.laidOut.back();
         if (i + 1 < paragraphs.size()) {
             bottom += layout.leading();
         }
@@ -178,12 +195,14 @@ std::size_t TextLayout::charsAboveLastLines(const std::vector<TextRun>& runs, do
         const std::vector<LineMetrics> lines = layout.lines();
         for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
             if (top - line->y > room + 1 && ++counted >= wanted) {
-                return starts[i];
+                last.chars = starts[i];
+                std::reverse(last.laidOut.begin(), last.laidOut.end());
+                return last;
             }
         }
         bottom = top;
     }
-    return 0;
+    return {};
 }
 
 void TextLayout::setLineLengthsFrom(std::size_t firstLine) {
@@ -306,14 +325,22 @@ void TextLayout::removeLastParagraph() {
     paragraphs_.pop_back();
 }
 
-void TextLayout::addParagraph(const std::vector<TextRun>& pieces, const TextFormat& format) {
+void TextLayout::addParagraph(const std::vector<TextRun>& pieces, const TextFormat& format,
+                              ParagraphLayout* laidOut) {
     // Paragraphs of one alignment and leading size their empty lines by the group's first.
     if (paragraphs_.empty() ||
         !sameGroup(format.align, format.leading, groupFormat_.align, groupFormat_.leading)) {
         groupFormat_ = format;
     }
-    Paragraph paragraph{
-        ParagraphLayout(pieces, groupFormat_, boxWidth_, wordWrap_), 0, 0, 0, 0, 0, groupFormat_};
+    Paragraph paragraph{laidOut != nullptr && laysOutAsGroup(*laidOut, groupFormat_)
+                            ? std::move(*laidOut)
+                            : ParagraphLayout(pieces, groupFormat_, boxWidth_, wordWrap_),
+                        0,
+                        0,
+                        0,
+                        0,
+                        0,
+                        groupFormat_};
     if (!paragraphs_.empty()) {
         const Paragraph& above = paragraphs_.back();
         paragraph.y = bottomOf(above) + above.layout.leading();

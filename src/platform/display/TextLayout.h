@@ -28,7 +28,11 @@ public:
     // attributes and measures.
     static constexpr std::size_t kHeldLayouts = 64;
 
-    TextLayout(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap);
+    // laidOut may hold paragraphs of the runs laid out alone, from the first on (as
+    // lastLines gives them): each that was laid out on a format laying out as its group's
+    // is taken as it is.
+    TextLayout(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap,
+               std::vector<ParagraphLayout> laidOut = {});
 
     // Lays out runs added at the end of the text: the last paragraph again when they continue
     // it, then each paragraph they begin.
@@ -41,9 +45,14 @@ public:
     bool eraseFront(std::size_t chars, const std::vector<TextRun>& remaining);
     // Where the start of runs may be dropped unread: the first character of a paragraph that
     // begins more than linesAbove display lines above the last page of a window room high,
-    // each paragraph laid out alone from the last up. 0 when no such paragraph follows the first.
-    static std::size_t charsAboveLastLines(const std::vector<TextRun>& runs, double boxWidth,
-                                           bool wordWrap, double room, std::size_t linesAbove);
+    // each paragraph laid out alone from the last up; and the paragraphs from that one on, as
+    // they were laid out. chars is 0 when no such paragraph follows the first.
+    struct LastLines {
+        std::size_t chars = 0;
+        std::vector<ParagraphLayout> laidOut;
+    };
+    static LastLines lastLines(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap,
+                               double room, std::size_t linesAbove);
     // Moves unwrapped lines to their places in a box of another width; wrapped text needs a
     // new layout instead.
     void setUnwrappedBoxWidth(double boxWidth) { boxWidth_ = boxWidth; }
@@ -89,7 +98,10 @@ private:
     // Sets each paragraph below the one above, its lines moving with it.
     void restack();
     void setLineLengthsFrom(std::size_t firstLine);
-    void addParagraph(const std::vector<TextRun>& pieces, const TextFormat& format);
+    void append(const std::vector<TextRun>& runs, std::vector<ParagraphLayout> laidOut);
+    // laidOut, when given, is the paragraph laid out alone on a format of its own.
+    void addParagraph(const std::vector<TextRun>& pieces, const TextFormat& format,
+                      ParagraphLayout* laidOut = nullptr);
     double paragraphX(const Paragraph& paragraph) const;
     double bottomOf(const Paragraph& paragraph) const;
     // The paragraphs [first, last) that reach into the clip, with glyphs reaching margin beyond.

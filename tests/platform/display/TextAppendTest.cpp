@@ -377,12 +377,14 @@ TEST(TextAppendTest, ALogTrimmedAtLineStartsDrawsAsItsRemainingTextLaidOutAnew) 
 // A log lays its lines out only when read or drawn: read after every line, every seventh, or only
 // at the end (the many unread lines then going before they are laid out), it holds the same
 // text and runs, scrolls, measures and draws the same, through trims that cut paragraphs of
-// mixed sizes at their display lines.
+// mixed sizes at their display lines, with empty and centred paragraphs among them.
 TEST(TextAppendTest, ALogReadSeldomHoldsAndDrawsWhatALogReadAfterEveryLineDoes) {
     const auto entry = [](int i) {
         const std::string size = std::to_string(16 + i % 3 * 8);
-        return "<p><font size=\"" + size + "\" color=\"#" + (i % 2 == 0 ? "FFCC00" : "00D8FF") +
-               "\">【信息】第" + std::to_string(i) + "行" +
+        return std::string(i % 5 == 3 ? "<font size=\"40\"><p></p></font>" : "") +
+               (i % 9 == 4 ? "<p align=\"center\">" : "<p>") + "<font size=\"" + size +
+               "\" color=\"#" + (i % 2 == 0 ? "FFCC00" : "00D8FF") + "\">【信息】第" +
+               std::to_string(i) + "行" +
                (i % 4 == 1 ? "，一二三四五六七八九十一二三四五六七八九十一二三四五" : "") +
                "</font></p>";
     };
