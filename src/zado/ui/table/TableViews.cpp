@@ -28,8 +28,10 @@ void TableViews::stackOnTop(platform::DisplayObjectContainer& parent,
     if (inPlace) {
         return;
     }
+    // A view the parent holds already moves up without leaving the stage: every seat fill
+    // stacks its name and frames again, and a view taken off and put back is told both times.
     for (const auto& view : views) {
-        putOnTop(parent, view);
+        parent.addChild(view);
     }
 }
 

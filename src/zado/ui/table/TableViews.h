@@ -23,7 +23,7 @@ public:
     static void putOnTop(platform::DisplayObjectContainer& parent,
                          const std::shared_ptr<platform::DisplayObject>& view);
     // Puts the views on top in that order, above every other child of the parent; nothing
-    // moves when they already stand there so.
+    // moves when they already stand there so, and those the parent holds stay on the stage.
     static void stackOnTop(platform::DisplayObjectContainer& parent,
                            const std::vector<std::shared_ptr<platform::DisplayObject>>& views);
     // Takes the view off and inserts it at the place, counted once it is off (clamped to the

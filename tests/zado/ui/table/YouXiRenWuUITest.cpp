@@ -235,6 +235,26 @@ TEST_F(YouXiRenWuUITest, LooksOfEmptyOccupiedOwnAndSelectedSeats) {
     EXPECT_FALSE(seat->getXuanZeStatus());
 }
 
+TEST_F(YouXiRenWuUITest, ASeatFilledAgainStacksItsFrameNameAndNumberOnTopWithoutTheNameLeaving) {
+    auto seat = tile("yuyin", 3);
+    stage.addChild(seat);
+    int nameLeft = 0;
+    const auto left = seat->getGameUserNameUI()->addEventListener(
+        platform::DisplayObject::kRemovedFromStageEvent, [&nameLeft] { ++nameLeft; });
+    for (int fill = 0; fill < 2; ++fill) {
+        seat->removeChair();
+        const std::size_t count = seat->numChildren();
+        ASSERT_GE(count, 3u);
+        EXPECT_EQ(seat->getChildAt(count - 2), seat->getGameUserNameUI()) << fill;
+        EXPECT_TRUE(seat->showsChairFrame()) << fill;
+        EXPECT_TRUE(seat->showsChairId()) << fill;
+        EXPECT_EQ(seat->getChildAt(count - 1)->className(), "GameChairIdUI") << fill;
+        seat->initPic();
+        EXPECT_FALSE(seat->showsChairFrame()) << fill;
+    }
+    EXPECT_EQ(nameLeft, 0);
+}
+
 TEST_F(YouXiRenWuUITest, TheDeadLookPlaysItsAnimationOnceAndDropsFigureAndInjection) {
     auto seat = stage.addChild(tile("yuyin"));
     seat->setRenWu("", figure(4, 1));
