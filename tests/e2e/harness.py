@@ -39,7 +39,9 @@ SANITIZED = os.environ.get("ZADO_SANITIZED") == "1"
 SLOWDOWN = 3.0 if SANITIZED else 1.0
 
 START_TIMEOUT = 10.0
-COMMAND_TIMEOUT = 10.0
+# One driver command guards against a client that hangs; on a loaded machine a sanitized client
+# can take that long over a full table's frame or tree, so the guard stretches with it.
+COMMAND_TIMEOUT = 10.0 * SLOWDOWN
 STOP_TIMEOUT = 3.0
 QUIT_TIMEOUT = 2.0 * SLOWDOWN
 POLL_INTERVAL = 0.02

@@ -17,8 +17,8 @@ import unittest
 from pathlib import Path
 from xml.etree import ElementTree
 
-from harness import (LAUNCHER_VARIABLE, MODULE_VARIABLE, SANITIZED, SLOWDOWN, ZadoClient, client_binary,
-                     emote_shown, gifts_on, is_composed, setting, shown_pets, shows_part)
+from harness import (LAUNCHER_VARIABLE, MODULE_VARIABLE, SLOWDOWN, ZadoClient, client_binary, emote_shown,
+                     gifts_on, is_composed, setting, shown_pets, shows_part)
 from test_family import INFO_PATH
 from test_forums import POST_PAGE, SEND_POST
 from test_launcher import DOWNLOAD_PATH
@@ -44,9 +44,12 @@ GAME_OVER_BOX, GAME_OVER_OK = "GameOverMsgDiaUI", "ConfirmFormQDBtnPic"
 DEALT = ["ServerGameStart", "STPlayerInfo", "JingShaMinCountMess"]
 
 # A night and a vote end as soon as every player has acted; their clocks only bound a phase that a
-# slow client (a machine under load) has not finished, so they are long.
-TIMING = {"startMs": 3000, "nightMs": 45000, "speechMs": 1500, "lastWordsMs": 1000, "voteMs": 45000,
-          "freeSpeechMs": 8000, "debateMs": 3000, "pauseMs": 1000}
+# slow client (a machine under load) has not finished, so they are long. They and the day's turns,
+# in which the first day's gift goes round nine screens before a next turn is awaited, are
+# stretched as far as a sanitizer build slows the clients.
+TIMING = {"startMs": 3000, "nightMs": round(45000 * SLOWDOWN), "speechMs": round(1500 * SLOWDOWN),
+          "lastWordsMs": 1000, "voteMs": round(45000 * SLOWDOWN), "freeSpeechMs": 8000, "debateMs": 3000,
+          "pauseMs": 1000}
 # Seats 0 and 1 are the killers, 2 and 3 the detectives. The first night the killers knock out
 # seat 4, the day's vote puts killer 0 out; the second night takes detective 2, the second vote
 # the last killer, and the detectives and civilians win. The clients play every seat.
@@ -754,12 +757,6 @@ class VoiceEveningTest(VoiceEvening):
                 self.assertIn(line, log, f"{player.name} heard {line}")
 
 
-# The full evenings' errands before the game make nine sanitized clients too slow for the day's
-# vote window: a late voter finds the vote over. The optimised build plays them through.
-SLOW_VOTE = "under the sanitizer build the day's vote ends before the last voter taps"
-
-
-@unittest.skipIf(SANITIZED, SLOW_VOTE)
 class VoiceFullEveningTest(VoiceEvening):
     def test_a_full_evening_from_the_launcher_through_the_shop_and_a_game_with_gifts_to_the_wedding_hall(self):
         self.play_a_full_evening(self.start_the_game)
@@ -819,7 +816,6 @@ class TextEveningTest(TextEvening):
         self.leave_for_the_lobby(everyone)
 
 
-@unittest.skipIf(SANITIZED, SLOW_VOTE)
 class TextFullEveningTest(TextEvening):
     def test_a_full_evening_from_the_launcher_through_the_shop_and_a_game_with_gifts_to_the_wedding_hall(self):
         self.play_a_full_evening(self.start_the_game)
