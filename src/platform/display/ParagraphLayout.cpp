@@ -119,6 +119,13 @@ ParagraphLayout::ParagraphLayout(const std::vector<TextRun>& pieces, const TextF
     : align_(base.align), leading_(base.leading) {
     std::size_t shown = 0;
     pieces_.reserve(pieces.size());
+    // Grown once to its size: a log holds many paragraphs, each a little longer than the
+    // room an append by append would leave it.
+    std::size_t bytes = 1;
+    for (const TextRun& piece : pieces) {
+        bytes += piece.text.size();
+    }
+    text_.reserve(bytes);
     for (const TextRun& piece : pieces) {
         const std::string added = displayable(piece.text, kMaxShownChars - shown);
         shown += Utf8::length(added);
