@@ -76,6 +76,17 @@ void Bitmap::paintContent(cairo_t* cr) const {
 }
 
 void Bitmap::paintAtShownSize(cairo_t* cr, const cairo_matrix_t& device) const {
+    // A drawing as large as a screen is painted only where it is drawn: a panel waiting beside
+    // the screen holds no pixels.
+    double clipLeft = 0;
+    double clipTop = 0;
+    double clipRight = 0;
+    double clipBottom = 0;
+    cairo_clip_extents(cr, &clipLeft, &clipTop, &clipRight, &clipBottom);
+    if (clipRight <= 0 || clipBottom <= 0 || clipLeft >= source_->width() ||
+        clipTop >= source_->height()) {
+        return;
+    }
     // The pixels cover the device pixels the bitmap covers, one to one from a whole pixel.
     const int width = std::max(1, static_cast<int>(std::lround(source_->width() * device.xx)));
     const int height = std::max(1, static_cast<int>(std::lround(source_->height() * device.yy)));
@@ -91,6 +102,11 @@ void Bitmap::paintAtShownSize(cairo_t* cr, const cairo_matrix_t& device) const {
     cairo_set_matrix(cr, &pixels);
     SteadyPainter::paintPicture(cr, painted_->surface(), CAIRO_FILTER_NEAREST);
     cairo_restore(cr);
+    // Below a view drawn from a picture of its own, that picture holds the drawing until the
+    // view changes, and then the drawing is painted again: a second copy would only be memory.
+    if (topmostCachedView() != nullptr) {
+        painted_.reset();
+    }
 }
 
 }  // namespace platform

@@ -9,7 +9,8 @@ namespace platform {
 
 // Shows a shared picture at its own size from the origin; its touches belong to its
 // container. A picture that is painted on demand takes its size from its source at once but
-// is painted only when first drawn, and let go again when the bitmap leaves the shown tree.
+// is painted only when first drawn, and let go again when the bitmap leaves the shown tree; a
+// drawing painted at its shown size is not kept below a view cached as a picture.
 class Bitmap : public DisplayObject {
 public:
     // Never: drawn where it falls. Always: its corner lands on a whole output pixel. Auto: the
