@@ -96,8 +96,12 @@ int runWindow(cairo_surface_t* frame) {
 }
 
 // Each frame is painted and then held until the next tick, so the clip takes its frames' time
-// however fast the painting is.
+// however fast the painting is. Without a splash the image is left as created, its pages
+// untouched, as the memory benchmarks' bare reference has it.
 void playSplash(cairo_t* cr, int frames) {
+    if (frames == 0) {
+        return;
+    }
     using Clock = std::chrono::steady_clock;
     const auto tick = std::chrono::microseconds(1'000'000 / kClipFramesPerSecond);
     auto next = Clock::now();
