@@ -56,6 +56,18 @@ class LobbyHallTestCase(E2ETestCase):
         self.client.run(100)
         return uid
 
+    def sit_at_first_table(self) -> tuple[str, str]:
+        """Enters the hall and sits at its first table through the ask form; gives the player's uid
+        and the table id that the client asked for."""
+        uid = self.enter_hall()
+        self.tap_row(0)
+        self.confirm()
+        table_id = self.server.wait_for_message("UserSelectGameTable").field("tableId")
+        self.server.wait_for_message("GetTableMessagePlayer")
+        self.client.run(100)
+        self.assertIsNotNone(self.client.dump().find("gameLogicEngine"))
+        return uid, table_id
+
     def gpu(self) -> View:
         return View.from_json(self.client.command({"cmd": "dump"})["gpu"])
 

@@ -14,24 +14,13 @@ DAY_TURN_TICKS = 80
 class TextTableTurnTest(LobbyHallTestCase):
     room_button = "text1Btn"
 
-    def sit_down(self) -> tuple[str, str]:
-        """At the hall's first table; gives the player's uid and the table id."""
-        uid = self.enter_hall()
-        self.tap_row(0)
-        self.confirm()
-        table_id = self.server.wait_for_message("UserSelectGameTable").field("tableId")
-        self.server.wait_for_message("GetTableMessagePlayer")
-        self.client.run(100)
-        self.assertIsNotNone(self.client.dump().find("gameLogicEngine"))
-        return uid, table_id
-
     def day_turn(self, table_id: str, uid: str, token: str, filter_id: str) -> None:
         values = [table_id, uid, "2", "live", token, filter_id]
         self.server.send("ServerBaiTianFaYan", [(f"c{i}", value) for i, value in enumerate(values)])
         self.client.run(100)
 
     def test_the_own_day_turn_ends_with_its_token_when_its_clock_runs_out(self):
-        uid, table_id = self.sit_down()
+        uid, table_id = self.sit_at_first_table()
         self.day_turn(table_id, uid, "end7", "turn1")
         self.client.advance((DAY_TURN_TICKS - 1) * TICK_MS)
         self.client.run(100)
@@ -49,7 +38,7 @@ class TextTableTurnTest(LobbyHallTestCase):
         self.assertWireClean()
 
     def test_another_players_turn_running_out_sends_nothing(self):
-        uid, table_id = self.sit_down()
+        uid, table_id = self.sit_at_first_table()
         self.day_turn(table_id, str(int(uid) + 1), "end7", "turn1")
         self.client.advance(DAY_TURN_TICKS * TICK_MS)
         self.client.run(100)

@@ -20,15 +20,6 @@ class VoiceTableCase(LobbyHallTestCase):
 
     room_button = "select1Btn"
 
-    def sit_down(self) -> tuple[str, str]:
-        uid = self.enter_hall()
-        self.tap_row(0)
-        self.confirm()
-        table_id = self.server.wait_for_message("UserSelectGameTable").field("tableId")
-        self.server.wait_for_message("GetTableMessagePlayer")
-        self.client.run(100)
-        return uid, table_id
-
     def send(self, kind: str, values: list[str]) -> None:
         self.server.send(kind, [(f"c{i}", value) for i, value in enumerate(values)])
 
@@ -52,7 +43,7 @@ class VoiceRoomTest(VoiceTableCase):
             self.client.run(100)
 
     def test_the_client_plays_the_speaker_and_publishes_its_own_turn(self):
-        uid, table_id = self.sit_down()
+        uid, table_id = self.sit_at_first_table()
         self.send("ServerSayUserId", [table_id, uid, "0", "512", "v1"])
         self.assertMediaLog(f"app='zadoVoice/gameRoom_{table_id}'")
         self.assertMediaLog(f"play: name='512_{table_id}'")
@@ -84,7 +75,7 @@ class HostileVoiceRoomTest(VoiceTableCase):
 
     def leaves_at_once_from(self, behaviour: str) -> None:
         self.start_with(behaviour)
-        uid, table_id = self.sit_down()
+        uid, table_id = self.sit_at_first_table()
         self.send("ServerSayUserId", [table_id, uid, "0", "512", "v1"])
         deadline = time.monotonic() + WAIT_SECONDS
         while not self.media.reached.is_set():

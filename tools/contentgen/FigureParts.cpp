@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ContentKinds.h"
+#include "platform/art/CairoPen.h"
 
 namespace contentgen {
 
@@ -16,19 +17,11 @@ constexpr int kServedIds = 20;
 constexpr int kServedSuits = 22;
 constexpr int kPlaceholderSuit = -2;
 
-struct Rgb {
-    double r;
-    double g;
-    double b;
-};
-
-Rgb hex(uint32_t rgb) {
-    return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0};
-}
+using platform::Rgba;
 
 // Twelve hues an item id walks through; later rounds are darker.
-Rgb colourOf(int id, const std::array<uint32_t, 12>& palette) {
-    const Rgb base = hex(palette[static_cast<std::size_t>(id) % palette.size()]);
+Rgba colourOf(int id, const std::array<uint32_t, 12>& palette) {
+    const Rgba base = Rgba::hex(palette[static_cast<std::size_t>(id) % palette.size()]);
     const double shade = 1.0 - 0.18 * (id / static_cast<int>(palette.size()));
     return {base.r * shade, base.g * shade, base.b * shade};
 }
@@ -43,7 +36,7 @@ constexpr std::array<uint32_t, 12> kJewel = {0xffd24a, 0xe8e8f0, 0xff6a8a, 0x6ad
                                              0x9aff8a, 0xc08aff, 0xffa04a, 0x4affd0,
                                              0xff4a4a, 0xfff08a, 0x8ab0ff, 0xd0a060};
 
-void fill(cairo_t* cr, const Rgb& c, double alpha = 1) {
+void fill(cairo_t* cr, const Rgba& c, double alpha = 1) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
     cairo_fill_preserve(cr);
     cairo_set_source_rgba(cr, c.r * 0.55, c.g * 0.55, c.b * 0.55, alpha);
@@ -77,7 +70,7 @@ struct Slot {
 };
 
 void paintHair(cairo_t* cr, int w, int h, int id, bool female) {
-    const Rgb c = colourOf(id, kHair);
+    const Rgba c = colourOf(id, kHair);
     const double cx = w / 2.0;
     cairo_new_path(cr);
     cairo_arc(cr, cx, 15, 14, M_PI, 2 * M_PI);
@@ -105,10 +98,10 @@ void paintHair(cairo_t* cr, int w, int h, int id, bool female) {
 }
 
 void paintEyes(cairo_t* cr, int w, int h, int id, bool female) {
-    const Rgb iris = colourOf(id, kHair);
+    const Rgba iris = colourOf(id, kHair);
     for (const double x : {3.0, w - 3.0}) {
         ellipse(cr, x, h / 2.0, 2.6, female ? 2.2 : 1.8);
-        fill(cr, Rgb{1, 1, 1});
+        fill(cr, Rgba{1, 1, 1});
         ellipse(cr, x, h / 2.0, 1.3, 1.3);
         cairo_set_source_rgb(cr, iris.r, iris.g, iris.b);
         cairo_fill(cr);
@@ -120,7 +113,7 @@ void paintNose(cairo_t* cr, int w, int h, int id, bool /*female*/) {
     cairo_line_to(cr, w - 0.5 - (id % 2), h - 0.5);
     cairo_line_to(cr, 0.5 + (id % 2), h - 0.5);
     cairo_close_path(cr);
-    fill(cr, hex(0xe8b090));
+    fill(cr, Rgba::hex(0xe8b090));
 }
 
 void paintMouth(cairo_t* cr, int w, int h, int id, bool female) {
@@ -128,18 +121,18 @@ void paintMouth(cairo_t* cr, int w, int h, int id, bool female) {
     cairo_move_to(cr, 1, 1);
     cairo_curve_to(cr, w / 3.0, h * smile + 1, 2 * w / 3.0, h * smile + 1, w - 1, 1);
     cairo_close_path(cr);
-    fill(cr, female ? hex(0xd8405a) : hex(0xb0504a));
+    fill(cr, female ? Rgba::hex(0xd8405a) : Rgba::hex(0xb0504a));
 }
 
 void paintEars(cairo_t* cr, int w, int h, int id, bool /*female*/) {
     for (const double x : {2.0, w - 2.0}) {
         ellipse(cr, x, h / 2.0, 2.2 + 0.2 * (id % 3), h / 2.0 - 0.5);
-        fill(cr, hex(0xf0c8a8));
+        fill(cr, Rgba::hex(0xf0c8a8));
     }
 }
 
 void paintTattoo(cairo_t* cr, int w, int h, int id, bool /*female*/) {
-    const Rgb c = colourOf(id, kCloth);
+    const Rgba c = colourOf(id, kCloth);
     const int points = 4 + id % 3;
     for (int i = 0; i < 2 * points; ++i) {
         const double angle = M_PI * i / points - M_PI / 2;
@@ -151,7 +144,7 @@ void paintTattoo(cairo_t* cr, int w, int h, int id, bool /*female*/) {
 }
 
 void paintShoes(cairo_t* cr, int w, int h, int id, bool female) {
-    const Rgb c = colourOf(id, kCloth);
+    const Rgba c = colourOf(id, kCloth);
     const double left = female ? 7.8 : 12.5;
     const double right = female ? 20.2 : 32.5;
     for (const double x : {left, right}) {
@@ -161,7 +154,7 @@ void paintShoes(cairo_t* cr, int w, int h, int id, bool female) {
 }
 
 void paintTrousers(cairo_t* cr, int w, int h, int id, bool female) {
-    const Rgb c = colourOf(id + 5, kCloth);
+    const Rgba c = colourOf(id + 5, kCloth);
     if (female && id % 2 == 0) {
         // A skirt over the thighs.
         cairo_move_to(cr, w * 0.2, 0);
@@ -181,7 +174,7 @@ void paintTrousers(cairo_t* cr, int w, int h, int id, bool female) {
 }
 
 void paintClothes(cairo_t* cr, int w, int h, int id, bool female) {
-    const Rgb c = colourOf(id, kCloth);
+    const Rgba c = colourOf(id, kCloth);
     // Sleeves, then the body of the shirt with its collar.
     for (const int side : {0, 1}) {
         cairo_save(cr);
@@ -197,7 +190,7 @@ void paintClothes(cairo_t* cr, int w, int h, int id, bool female) {
     cairo_line_to(cr, w / 2.0, 9);
     cairo_line_to(cr, w / 2.0 + 6, 1);
     cairo_close_path(cr);
-    fill(cr, Rgb{1, 1, 1});
+    fill(cr, Rgba{1, 1, 1});
     if (id % 3 == 2) {
         for (int i = 0; i < 3; ++i) {  // stripes
             cairo_rectangle(cr, 8, 16 + i * 12, w - 16, 4);
@@ -208,8 +201,8 @@ void paintClothes(cairo_t* cr, int w, int h, int id, bool female) {
 }
 
 void paintSuit(cairo_t* cr, int w, int h, int id, bool female) {
-    const Rgb c = colourOf(id, kCloth);
-    const Rgb trim = colourOf(id + 6, kJewel);
+    const Rgba c = colourOf(id, kCloth);
+    const Rgba trim = colourOf(id + 6, kJewel);
     const double waist = female ? h * 0.32 : h * 0.3;
     for (const int side : {0, 1}) {
         cairo_save(cr);
@@ -232,7 +225,7 @@ void paintSuit(cairo_t* cr, int w, int h, int id, bool female) {
     } else {
         for (const double x : {10.0, w / 2.0 + 1}) {
             roundedRect(cr, x, waist - 6, w / 2.0 - 11, h - waist, 4);
-            fill(cr, hex(0x2e3a55));
+            fill(cr, Rgba::hex(0x2e3a55));
         }
     }
     cairo_rectangle(cr, 9, waist - 7, w - 18, 4);
@@ -250,7 +243,7 @@ void paintSuit(cairo_t* cr, int w, int h, int id, bool female) {
 void paintPlaceholder(cairo_t* cr, int w, int h, bool female) {
     const double faceX = female ? 54.1 : 36.9;
     const double faceY = female ? 32.8 : 30.9;
-    const Rgb cloak = hex(0x8c93a0);
+    const Rgba cloak = Rgba::hex(0x8c93a0);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_move_to(cr, faceX, faceY - 20);
     cairo_curve_to(cr, faceX + 22, faceY - 20, faceX + 20, faceY + 12, faceX + 24, faceY + 22);
@@ -278,7 +271,7 @@ void paintPlaceholder(cairo_t* cr, int w, int h, bool female) {
 }
 
 void paintEarrings(cairo_t* cr, int w, int h, int id, bool /*female*/) {
-    const Rgb c = colourOf(id, kJewel);
+    const Rgba c = colourOf(id, kJewel);
     for (const double x : {2.0, w - 2.0}) {
         ellipse(cr, x, h / 2.0, 1.8, h / 2.0 - 0.5);
         fill(cr, c);
@@ -286,7 +279,7 @@ void paintEarrings(cairo_t* cr, int w, int h, int id, bool /*female*/) {
 }
 
 void paintNecklace(cairo_t* cr, int w, int h, int id, bool /*female*/) {
-    const Rgb c = colourOf(id, kJewel);
+    const Rgba c = colourOf(id, kJewel);
     cairo_move_to(cr, 1, 1);
     cairo_curve_to(cr, w * 0.25, h - 2, w * 0.75, h - 2, w - 1, 1);
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
@@ -297,7 +290,7 @@ void paintNecklace(cairo_t* cr, int w, int h, int id, bool /*female*/) {
 }
 
 void paintScarf(cairo_t* cr, int w, int h, int id, bool /*female*/) {
-    const Rgb c = colourOf(id + 2, kCloth);
+    const Rgba c = colourOf(id + 2, kCloth);
     roundedRect(cr, 1, 1, w - 2, h * 0.5, 3);
     fill(cr, c);
     roundedRect(cr, w * 0.62, h * 0.3, w * 0.18, h * 0.68, 2);
@@ -308,18 +301,18 @@ void paintBadge(cairo_t* cr, int w, int h, int id, bool /*female*/) {
     ellipse(cr, w / 2.0, h / 2.0, w / 2.0 - 0.5, h / 2.0 - 0.5);
     fill(cr, colourOf(id, kJewel));
     ellipse(cr, w / 2.0, h / 2.0, w / 5.0, h / 5.0);
-    fill(cr, Rgb{1, 1, 1});
+    fill(cr, Rgba{1, 1, 1});
 }
 
 void paintOrnament(cairo_t* cr, int w, int h, int id, bool /*female*/) {
-    const Rgb c = colourOf(id, kJewel);
+    const Rgba c = colourOf(id, kJewel);
     for (int petal = 0; petal < 5; ++petal) {
         const double angle = 2 * M_PI * petal / 5;
         ellipse(cr, w / 2.0 + 3.5 * std::cos(angle), h / 2.0 + 3.5 * std::sin(angle), 2.6, 2.6);
         fill(cr, c);
     }
     ellipse(cr, w / 2.0, h / 2.0, 2, 2);
-    fill(cr, hex(0xfff4c0));
+    fill(cr, Rgba::hex(0xfff4c0));
 }
 
 const std::array<Slot, 14> kSlots = {{

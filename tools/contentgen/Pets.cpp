@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ContentKinds.h"
+#include "platform/art/CairoPen.h"
 
 namespace contentgen {
 
@@ -25,18 +26,10 @@ constexpr int kTripFrames = 30;
 // the seat's frame already cuts the picture off.
 constexpr double kFeetY = -40;
 
-struct Rgb {
-    double r;
-    double g;
-    double b;
-};
-
-Rgb hex(uint32_t rgb) {
-    return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0};
-}
+using platform::Rgba;
 
 void setColor(cairo_t* cr, uint32_t rgb, double alpha = 1) {
-    const Rgb c = hex(rgb);
+    const Rgba c = Rgba::hex(rgb);
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
