@@ -48,7 +48,10 @@ void LoaderByteUI::loadByteResouceAndSave(const std::string& url, const std::str
 
 void LoaderByteUI::removeByteLoader() {
     download_.reset();
-    request_ = std::make_shared<const bool>();
+    if (verdictHanded_) {
+        request_ = std::make_shared<const bool>();
+        verdictHanded_ = false;
+    }
 }
 
 void LoaderByteUI::fail() {
@@ -63,6 +66,7 @@ void LoaderByteUI::dispathData(const platform::Bytes& resourceData,
         return;
     }
     auto given = std::make_shared<bool>(false);
+    verdictHanded_ = true;
     Verdict verdict = [request = std::weak_ptr(request_), given,
                        onVerdict = std::move(onVerdict)](bool decoded) {
         if (*given || request.expired()) {

@@ -48,6 +48,8 @@ private:
     // Replaced by each request and gone with the loader, so that a verdict on an earlier
     // request, or after the loader, is ignored.
     std::shared_ptr<const bool> request_ = std::make_shared<const bool>();
+    // Whether a verdict was handed out on request_: only then does a new request need a new one.
+    bool verdictHanded_ = false;
 };
 
 }  // namespace zado::ui::shell

@@ -1,5 +1,8 @@
 #include "zado/ui/table/ChairBGUI.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/art/ArtLibrary.h"
 #include "zado/ui/table/TableViews.h"
 
@@ -52,19 +55,26 @@ void ChairBGUI::setNight(bool night) {
 }
 
 void ChairBGUI::show(int look) {
+    const Looks& art = shown();
+    std::vector<std::shared_ptr<platform::DisplayObject>> wanted;
+    if (look == kEmpty || look == kPressed) {
+        wanted = {look == kEmpty ? art.empty : art.pressed, seatNumber_};
+    } else if (look == kPlain) {
+        wanted = {art.plain};
+    }
+    // Only the parts that go come off: a part that stays is not told it left and came back.
+    const auto takeOffUnwanted = [&wanted](const std::shared_ptr<platform::DisplayObject>& part) {
+        if (std::find(wanted.begin(), wanted.end(), part) == wanted.end()) {
+            TableViews::takeOff(part);
+        }
+    };
     for (const Looks* looks : {&dayLooks_, &nightLooks_}) {
         for (const auto* part : {&looks->plain, &looks->empty, &looks->pressed}) {
-            TableViews::takeOff(*part);
+            takeOffUnwanted(*part);
         }
     }
-    TableViews::takeOff(seatNumber_);
-    const Looks& art = shown();
-    if (look == kEmpty || look == kPressed) {
-        addChild(look == kEmpty ? art.empty : art.pressed);
-        addChild(seatNumber_);
-    } else if (look == kPlain) {
-        addChild(art.plain);
-    }
+    takeOffUnwanted(seatNumber_);
+    TableViews::stackOnTop(*this, wanted);
 }
 
 }  // namespace zado::ui::table

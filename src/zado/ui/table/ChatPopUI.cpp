@@ -77,10 +77,6 @@ ChatPopUI::ChatPopUI(platform::EventLoop& loop) : loop_(loop) {
 void ChatPopUI::setChatText(const std::string& text) {
     pendingHide_.reset();
     text_->setText(text);
-    for (const auto& background : backgrounds_) {
-        TableViews::takeOff(background);
-    }
-    TableViews::takeOff(text_);
     const std::size_t lines = std::max<std::size_t>(1, text_->numLines());
     const std::size_t row = std::min<std::size_t>(lines, kBackgroundCount) - 1;
     const BubbleLayout& layout = kLayouts[row];
@@ -89,10 +85,19 @@ void ChatPopUI::setChatText(const std::string& text) {
     text_->setY(onAndroid() ? layout.androidTextTop : layout.otherTextTop);
     text_->setHeight(std::max(
         layout.textHeight, heightOfLines(*text_, std::min<std::size_t>(lines, kBackgroundCount))));
-    backgroundShown_ = static_cast<int>(row) + 1;
+    // The bubble keeps its words above its background; only a new line count swaps the
+    // background, so a line of the same length moves no view in the tree.
+    if (backgroundShown_ != static_cast<int>(row) + 1) {
+        if (backgroundShown_ != 0) {
+            TableViews::takeOff(backgrounds_[static_cast<std::size_t>(backgroundShown_) - 1]);
+        }
+        backgroundShown_ = static_cast<int>(row) + 1;
+        addChildAt(backgrounds_[row], 0);
+    }
     stretchOver(*backgrounds_[row], *text_);
-    addChild(backgrounds_[row]);
-    addChild(text_);
+    if (text_->parent() != this) {
+        addChild(text_);
+    }
     pendingHide_ = loop_.callLater(kHideDelayMs, [this] {
         pendingHide_.reset();
         if (parent() != nullptr) {

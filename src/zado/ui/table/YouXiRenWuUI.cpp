@@ -386,8 +386,13 @@ void YouXiRenWuUI::showFigure() {
 
 void YouXiRenWuUI::hideRoleIcons() {
     for (const auto& icon : roleIcons_) {
-        TableViews::stopOnLastFrame(*icon);
-        icon->setVisible(false);
+        // Every seat reset hides the icons again: one already hidden at its end is left so.
+        const bool atRest =
+            !icon->visible() && !icon->isPlaying() && icon->currentFrame() == icon->totalFrames();
+        if (!atRest) {
+            TableViews::stopOnLastFrame(*icon);
+            icon->setVisible(false);
+        }
     }
 }
 

@@ -66,6 +66,26 @@ TEST_F(ChatPopUITest, TheBackgroundHoldsTheWholeLinesItShows) {
     }
 }
 
+// One bubble takes line after line: it holds the background of the latest line count below the
+// words and nothing else, whichever counts came before.
+TEST_F(ChatPopUITest, ALaterLineSwapsTheBackgroundBelowTheWords) {
+    ChatPopUI bubble{loop};
+    for (const auto& [text, background] :
+         {std::pair{"a\nb\nc", 3}, std::pair{"a\nb\nc", 3}, std::pair{"hi", 1},
+          std::pair{"a\nb", 2}, std::pair{"hi", 1}}) {
+        SCOPED_TRACE(text);
+        bubble.setChatText(text);
+        EXPECT_EQ(bubble.backgroundShown(), background);
+        ASSERT_EQ(bubble.numChildren(), 2u);
+        const auto& shown = *bubble.getChildAt(0);
+        ChatPopUI fresh{loop};
+        fresh.setChatText(text);
+        EXPECT_EQ(shown.width(), fresh.getChildAt(0)->width()) << "the background of its count";
+        EXPECT_EQ(shown.height(), fresh.getChildAt(0)->height());
+        EXPECT_EQ(bubble.getChildAt(1).get(), &bubble.textField());
+    }
+}
+
 TEST_F(ChatPopUITest, ANewLineKeepsTheBubbleUntil2000MsAfterIt) {
     RenWuPopUI overlay(3, loop);
     overlay.setChairChatPopText("first");
