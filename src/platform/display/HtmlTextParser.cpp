@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -19,53 +18,88 @@ namespace {
 
 constexpr double kMaxFontSize = 512;
 
-// The tags of the subset, by the index the parser counts them with.
-constexpr std::array<std::string_view, 8> kKnownTags = {"font", "b", "i", "u",
-                                                        "br",   "p", "a", "textformat"};
+// The tags of the subset, by the index the parser counts them with; kOtherTag for any other.
+enum TagKind : std::size_t {
+    kFontTag,
+    kBoldTag,
+    kItalicTag,
+    kUnderlineTag,
+    kBreakTag,
+    kParagraphTag,
+    kLinkTag,
+    kTextFormatTag,
+    kOtherTag
+};
+constexpr std::array<std::string_view, kOtherTag> kKnownTags = {"font", "b", "i", "u",
+                                                                "br",   "p", "a", "textformat"};
 
+// The attributes the subset reads, each a slot of a tag; the others are read over and dropped.
+enum AttributeKind : std::size_t {
+    kAlignAttribute,
+    kHrefAttribute,
+    kTargetAttribute,
+    kLeadingAttribute,
+    kFaceAttribute,
+    kColorAttribute,
+    kSizeAttribute,
+    kAttributeCount
+};
+constexpr std::array<std::string_view, kAttributeCount> kAttributes = {
+    "align", "href", "target", "leading", "face", "color", "size"};
+
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether text equals the lower-case name, ignoring the case of ASCII letters.
+bool equalsIgnoringCase(std::string_view text, std::string_view lowerName) {
+    if (text.size() != lowerName.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (asciiLower(text[i]) != lowerName[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The index of a name among the lower-case names; names.size() for none.
+template <std::size_t N>
+std::size_t indexIgnoringCase(const std::array<std::string_view, N>& names, std::string_view name) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (equalsIgnoringCase(name, names[i])) {
+            return i;
+        }
+    }
+    return N;
+}
+
+// A tag as read, pointing into the HTML it was read from.
 struct Tag {
-    std::string name;  // lower case
+    std::size_t kind = kOtherTag;
     bool closing = false;
     bool selfClosing = false;
-    // Names in lower case, each once (a repeated one keeps its last value): a tag holds few,
-    // so a row of pairs finds them sooner than a tree would.
-    std::vector<std::pair<std::string, std::string>> attributes;
+    // The values of the attributes given, by bit; a repeated attribute keeps its last value.
+    unsigned given = 0;
+    std::array<std::string_view, kAttributeCount> values;
     std::size_t length = 0;  // of the tag's source text
 
-    const std::string* attribute(std::string_view wanted) const {
-        for (const auto& [name, value] : attributes) {
-            if (name == wanted) {
-                return &value;
-            }
-        }
-        return nullptr;
+    const std::string_view* attribute(AttributeKind which) const {
+        return (given & (1u << which)) != 0 ? &values[which] : nullptr;
     }
-    void setAttribute(std::string name, std::string value) {
-        for (auto& [held, heldValue] : attributes) {
-            if (held == name) {
-                heldValue = std::move(value);
-                return;
-            }
-        }
-        attributes.emplace_back(std::move(name), std::move(value));
+    void setAttribute(std::size_t which, std::string_view value) {
+        given |= 1u << which;
+        values[which] = value;
     }
 };
 
-std::string lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-// The index of a tag of the subset in kKnownTags; kKnownTags.size() for any other.
-std::size_t knownTagIndex(std::string_view name) {
-    return static_cast<std::size_t>(std::find(kKnownTags.begin(), kKnownTags.end(), name) -
-                                    kKnownTags.begin());
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 bool isNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' || c == ':';
+    return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == ':';
 }
 
 bool isSpace(char c) {
@@ -84,10 +118,10 @@ std::optional<Tag> readTag(std::string_view html) {
     while (i < html.size() && isNameChar(html[i])) {
         ++i;
     }
-    if (i == nameStart || std::isalpha(static_cast<unsigned char>(html[nameStart])) == 0) {
+    if (i == nameStart || !isAsciiLetter(html[nameStart])) {
         return std::nullopt;
     }
-    tag.name = lower(html.substr(nameStart, i - nameStart));
+    tag.kind = indexIgnoringCase(kKnownTags, html.substr(nameStart, i - nameStart));
     while (true) {
         while (i < html.size() && isSpace(html[i])) {
             ++i;
@@ -111,8 +145,9 @@ std::optional<Tag> readTag(std::string_view html) {
         if (i == attrStart) {
             return std::nullopt;
         }
-        std::string attrName = lower(html.substr(attrStart, i - attrStart));
-        std::string value;
+        const std::size_t attribute =
+            indexIgnoringCase(kAttributes, html.substr(attrStart, i - attrStart));
+        std::string_view value;
         while (i < html.size() && isSpace(html[i])) {
             ++i;
         }
@@ -130,7 +165,7 @@ std::optional<Tag> readTag(std::string_view html) {
                 if (close == std::string_view::npos) {
                     return std::nullopt;
                 }
-                value = std::string(html.substr(i + 1, close - i - 1));
+                value = html.substr(i + 1, close - i - 1);
                 i = close + 1;
             } else {
                 const std::size_t valueStart = i;
@@ -139,13 +174,15 @@ std::optional<Tag> readTag(std::string_view html) {
                 while (i < html.size() && !isSpace(html[i]) && html[i] != '>' && html[i] != '<') {
                     ++i;
                 }
-                value = std::string(html.substr(valueStart, i - valueStart));
+                value = html.substr(valueStart, i - valueStart);
             }
         }
         if (tag.closing) {
             return std::nullopt;
         }
-        tag.setAttribute(std::move(attrName), std::move(value));
+        if (attribute < kAttributeCount) {
+            tag.setAttribute(attribute, value);
+        }
     }
 }
 
@@ -204,14 +241,13 @@ std::optional<double> parseNumber(std::string_view text) {
 }
 
 TextAlign parseAlign(std::string_view text, TextAlign fallback) {
-    const std::string value = lower(text);
-    if (value == "left") {
+    if (equalsIgnoringCase(text, "left")) {
         return TextAlign::Left;
     }
-    if (value == "center") {
+    if (equalsIgnoringCase(text, "center")) {
         return TextAlign::Center;
     }
-    if (value == "right") {
+    if (equalsIgnoringCase(text, "right")) {
         return TextAlign::Right;
     }
     return fallback;
@@ -221,7 +257,8 @@ class Builder {
 public:
     Builder(const TextFormat& base, bool multiline, bool afterParagraph)
         : multiline_(multiline), empty_(!afterParagraph), pendingBreak_(afterParagraph) {
-        stack_.push_back({"", base});
+        stack_.reserve(kStackReserve);
+        stack_.push_back({kOtherTag, base});
     }
 
     void text(std::string_view chars) {
@@ -255,11 +292,11 @@ public:
 
     void openParagraph(const Tag& tag) {
         TextFormat format = current();
-        if (const std::string* align = tag.attribute("align")) {
+        if (const std::string_view* align = tag.attribute(kAlignAttribute)) {
             format.align = parseAlign(*align, format.align);
             set(HtmlTextParser::kAlign);
         }
-        push("p", std::move(format));
+        push(kParagraphTag, std::move(format));
         // The break that starts a paragraph carries its format, which aligns it. An empty
         // paragraph before any text still ends with its break.
         if (!empty_ || pendingBreak_) {
@@ -269,21 +306,21 @@ public:
 
     void open(const Tag& tag, TextFormat format) {
         if (!tag.selfClosing) {
-            push(tag.name, std::move(format));
+            push(tag.kind, std::move(format));
         }
     }
 
-    // Closes the innermost open element of that name, if one is open.
-    void close(const std::string& name) {
+    // Closes the innermost open element of that kind, if one is open.
+    void close(std::size_t kind) {
         // The count spares a stray closing tag the walk down a deep stack.
-        if (openCount_[knownTagIndex(name)] == 0) {
+        if (openCount_[kind] == 0) {
             return;
         }
-        while (stack_.back().first != name) {
+        while (stack_.back().first != kind) {
             pop();
         }
         pop();
-        if (name == "p") {
+        if (kind == kParagraphTag) {
             pendingBreak_ = true;
         }
     }
@@ -304,13 +341,16 @@ public:
     }
 
 private:
-    void push(const std::string& name, TextFormat format) {
-        ++openCount_[knownTagIndex(name)];
-        stack_.push_back({name, std::move(format)});
+    // Deep enough for the nesting of most markup, so that the stack is allocated once.
+    static constexpr std::size_t kStackReserve = 8;
+
+    void push(std::size_t kind, TextFormat format) {
+        ++openCount_[kind];
+        stack_.push_back({kind, std::move(format)});
     }
 
     void pop() {
-        --openCount_[knownTagIndex(stack_.back().first)];
+        --openCount_[stack_.back().first];
         stack_.pop_back();
     }
 
@@ -339,68 +379,69 @@ private:
     bool empty_;
     bool pendingBreak_;
     bool endsInBreak_ = false;
-    std::vector<std::pair<std::string, TextFormat>> stack_;
+    // The open elements by tag kind, the base format's first as kOtherTag.
+    std::vector<std::pair<std::size_t, TextFormat>> stack_;
     // How many elements of each known tag are open; the last counts the base format's.
-    std::array<std::size_t, kKnownTags.size() + 1> openCount_{};
+    std::array<std::size_t, kOtherTag + 1> openCount_{};
     std::vector<TextRun> runs_;
     unsigned fieldsSet_ = 0;
 };
 
 // Applies a known tag; false when the tag is not part of the subset.
 bool applyTag(Builder& builder, const Tag& tag) {
-    if (knownTagIndex(tag.name) == kKnownTags.size()) {
+    if (tag.kind == kOtherTag) {
         return false;
     }
     if (tag.closing) {
-        builder.close(tag.name);
+        builder.close(tag.kind);
         return true;
     }
-    if (tag.name == "br") {
+    if (tag.kind == kBreakTag) {
         builder.explicitBreak();
         return true;
     }
-    if (tag.name == "p") {
+    if (tag.kind == kParagraphTag) {
         builder.openParagraph(tag);
         if (tag.selfClosing) {
-            builder.close("p");
+            builder.close(kParagraphTag);
         }
         return true;
     }
     TextFormat format = builder.current();
-    const auto attribute = [&tag](std::string_view name) { return tag.attribute(name); };
-    if (tag.name == "b") {
+    if (tag.kind == kBoldTag) {
         format.bold = true;
         builder.set(HtmlTextParser::kBold);
-    } else if (tag.name == "i") {
+    } else if (tag.kind == kItalicTag) {
         format.italic = true;
         builder.set(HtmlTextParser::kItalic);
-    } else if (tag.name == "u") {
+    } else if (tag.kind == kUnderlineTag) {
         format.underline = true;
         builder.set(HtmlTextParser::kUnderline);
-    } else if (tag.name == "a") {
-        if (const std::string* href = attribute("href")) {
+    } else if (tag.kind == kLinkTag) {
+        if (const std::string_view* href = tag.attribute(kHrefAttribute)) {
             format.url = *href;
             builder.set(HtmlTextParser::kUrl);
         }
-        if (const std::string* target = attribute("target")) {
+        if (const std::string_view* target = tag.attribute(kTargetAttribute)) {
             format.target = *target;
             builder.set(HtmlTextParser::kTarget);
         }
-    } else if (tag.name == "textformat") {
-        if (const std::string* leading = attribute("leading")) {
+    } else if (tag.kind == kTextFormatTag) {
+        if (const std::string_view* leading = tag.attribute(kLeadingAttribute)) {
             format.leading = parseNumber(*leading).value_or(format.leading);
             builder.set(HtmlTextParser::kLeading);
         }
-    } else if (tag.name == "font") {
-        if (const std::string* face = attribute("face"); face != nullptr && !face->empty()) {
+    } else if (tag.kind == kFontTag) {
+        if (const std::string_view* face = tag.attribute(kFaceAttribute);
+            face != nullptr && !face->empty()) {
             format.font = *face;
             builder.set(HtmlTextParser::kFont);
         }
-        if (const std::string* color = attribute("color")) {
+        if (const std::string_view* color = tag.attribute(kColorAttribute)) {
             format.color = parseColor(*color).value_or(format.color);
             builder.set(HtmlTextParser::kColor);
         }
-        if (const std::string* size = attribute("size")) {
+        if (const std::string_view* size = tag.attribute(kSizeAttribute)) {
             builder.set(HtmlTextParser::kSize);
             if (auto value = parseNumber(*size)) {
                 const bool relative =

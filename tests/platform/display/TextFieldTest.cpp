@@ -126,6 +126,27 @@ TEST(TextLayoutTest, MalformedAndUnknownMarkupIsShownAsText) {
     }
 }
 
+// Names are read in any case; a repeated attribute keeps its last value and one the subset does
+// not know changes nothing.
+TEST(TextLayoutTest, TagAndAttributeNamesAreReadInAnyCase) {
+    const std::vector<TextRun> runs = HtmlTextParser::parse(
+        "<P ALIGN=\"Right\"><FONT Color=\"#111111\" COLOR='#00FF00' Size=+2 Title=x>a</Font>"
+        "<B>b</b><A HREF=\"event:go\" Target=_top>c</a><TEXTFORMAT Leading=\"3\">d</TextFormat>"
+        "<fonts color=\"#222222\">e</fonts></P>",
+        sized(20));
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_EQ(runs[0].text, "a");
+    EXPECT_EQ(runs[0].format->color, 0x00FF00u);
+    EXPECT_DOUBLE_EQ(runs[0].format->size, 22);
+    EXPECT_EQ(runs[0].format->align, TextAlign::Right);
+    EXPECT_TRUE(runs[1].format->bold);
+    EXPECT_EQ(runs[2].format->url, "event:go");
+    EXPECT_EQ(runs[2].format->target, "_top");
+    EXPECT_DOUBLE_EQ(runs[3].format->leading, 3);
+    EXPECT_EQ(runs[4].text, "<fonts color=\"#222222\">e</fonts>");
+    EXPECT_EQ(runs[4].format->color, runs[3].format->color);
+}
+
 // Each input would take hours if every '<' or '&' rescanned the rest of the text, or every
 // stray closing tag searched the whole stack of open ones.
 TEST(TextLayoutTest, HugeUnfinishedMarkupParsesInOnePass) {
