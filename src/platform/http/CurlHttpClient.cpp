@@ -38,10 +38,15 @@ bool isSecurityFailure(CURLcode result) {
 
 struct CurlHttpClient::Transfer {
     uint64_t id = 0;
+    std::string url;
+    bool post = false;
+    std::string requestBody;
+    std::string contentType;
+    HttpCallbacks callbacks;
+    // Made when the request goes live, not while it waits.
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
-    std::string requestBody;
-    HttpCallbacks callbacks;
+    Subscription startFailure;
     Bytes body;
     uint64_t maxBodyBytes = 0;
     bool tooLarge = false;
@@ -49,7 +54,7 @@ struct CurlHttpClient::Transfer {
     uint64_t total = 0;
     bool progressChanged = false;
 
-    Transfer() : easy(curl_easy_init()) {}
+    Transfer() = default;
     ~Transfer() {
         if (easy != nullptr) {
             curl_easy_cleanup(easy);
@@ -80,7 +85,9 @@ void CurlHttpClient::prepareMulti() {
 CurlHttpClient::~CurlHttpClient() {
     *alive_ = false;
     for (auto& [id, transfer] : transfers_) {
-        curl_multi_remove_handle(multi_, transfer->easy);
+        if (transfer->easy != nullptr) {
+            curl_multi_remove_handle(multi_, transfer->easy);
+        }
     }
     transfers_.clear();
     watches_.clear();
@@ -92,48 +99,68 @@ CurlHttpClient::~CurlHttpClient() {
 
 Subscription CurlHttpClient::post(const std::string& url, std::string body,
                                   const std::string& contentType, HttpCallbacks callbacks) {
-    prepareMulti();
     auto transfer = std::make_unique<Transfer>();
-    transfer->callbacks = std::move(callbacks);
+    transfer->url = url;
+    transfer->post = true;
     transfer->requestBody = std::move(body);
-    if (transfer->easy != nullptr) {
-        curl_easy_setopt(transfer->easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(transfer->easy, CURLOPT_POSTFIELDS, transfer->requestBody.data());
-        curl_easy_setopt(transfer->easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(transfer->requestBody.size()));
-        const std::string contentTypeHeader = "Content-Type: " + contentType;
-        transfer->headers = curl_slist_append(transfer->headers, contentTypeHeader.c_str());
-        // The body goes at once: no "Expect: 100-continue" round trip for larger bodies.
-        transfer->headers = curl_slist_append(transfer->headers, "Expect:");
-        curl_easy_setopt(transfer->easy, CURLOPT_HTTPHEADER, transfer->headers);
-    }
-    return start(std::move(transfer));
+    transfer->contentType = contentType;
+    transfer->callbacks = std::move(callbacks);
+    return enqueue(std::move(transfer));
 }
 
 Subscription CurlHttpClient::get(const std::string& url, HttpCallbacks callbacks) {
-    prepareMulti();
     auto transfer = std::make_unique<Transfer>();
+    transfer->url = url;
     transfer->callbacks = std::move(callbacks);
-    if (transfer->easy != nullptr) {
-        curl_easy_setopt(transfer->easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(transfer->easy, CURLOPT_HTTPGET, 1L);
-    }
-    return start(std::move(transfer));
+    return enqueue(std::move(transfer));
 }
 
-Subscription CurlHttpClient::start(std::unique_ptr<Transfer> transfer) {
-    if (transfer->easy == nullptr) {
-        return loop_.callLater(0, [callbacks = std::move(transfer->callbacks)] {
-            if (callbacks.onFailure) {
-                callbacks.onFailure({HttpErrorKind::Network, 0, "cannot start a request"});
-            }
-        });
-    }
+Subscription CurlHttpClient::enqueue(std::unique_ptr<Transfer> transfer) {
+    prepareMulti();
     const uint64_t id = nextId_++;
-    CURL* easy = transfer->easy;
     transfer->id = id;
-    transfer->maxBodyBytes = settings_.maxBodyBytes;
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    transfers_.emplace(id, std::move(transfer));
+    waiting_.push_back(id);
+    startWaiting();
+    std::weak_ptr<bool> alive = alive_;
+    return Subscription([this, alive, id] {
+        if (auto living = alive.lock(); living && *living) {
+            cancel(id);
+        }
+    });
+}
+
+void CurlHttpClient::startWaiting() {
+    const std::size_t bound = std::max<std::size_t>(1, settings_.maxLiveRequests);
+    while (live_ < bound && !waiting_.empty()) {
+        const uint64_t id = waiting_.front();
+        waiting_.pop_front();
+        goLive(*transfers_.at(id));
+    }
+}
+
+void CurlHttpClient::goLive(Transfer& transfer) {
+    transfer.easy = curl_easy_init();
+    if (transfer.easy == nullptr) {
+        transfer.startFailure = loop_.callLater(0, [this, id = transfer.id] { failToStart(id); });
+        return;
+    }
+    CURL* easy = transfer.easy;
+    curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
+    if (transfer.post) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.requestBody.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(transfer.requestBody.size()));
+        const std::string contentTypeHeader = "Content-Type: " + transfer.contentType;
+        transfer.headers = curl_slist_append(transfer.headers, contentTypeHeader.c_str());
+        // The body goes at once: no "Expect: 100-continue" round trip for larger bodies.
+        transfer.headers = curl_slist_append(transfer.headers, "Expect:");
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    } else {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    }
+    transfer.maxBodyBytes = settings_.maxBodyBytes;
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // A request goes out once. libcurl sends a request again on a fresh connection when a
@@ -148,32 +175,48 @@ Subscription CurlHttpClient::start(std::unique_ptr<Transfer> transfer) {
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(settings_.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlHttpClient::onBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    if (transfer->callbacks.onProgress) {
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    if (transfer.callbacks.onProgress) {
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &CurlHttpClient::onProgress);
-        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
     }
     if (!settings_.caBundlePath.empty()) {
         curl_easy_setopt(easy, CURLOPT_CAINFO, settings_.caBundlePath.c_str());
     }
-    transfers_.emplace(id, std::move(transfer));
+    ++live_;
     curl_multi_add_handle(multi_, easy);
-    std::weak_ptr<bool> alive = alive_;
-    return Subscription([this, alive, id] {
-        if (auto living = alive.lock(); living && *living) {
-            cancel(id);
-        }
-    });
+}
+
+std::unique_ptr<CurlHttpClient::Transfer> CurlHttpClient::take(uint64_t id) {
+    auto found = transfers_.find(id);
+    if (found == transfers_.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<Transfer> transfer = std::move(found->second);
+    transfers_.erase(found);
+    return transfer;
+}
+
+void CurlHttpClient::failToStart(uint64_t id) {
+    std::unique_ptr<Transfer> transfer = take(id);
+    if (transfer && transfer->callbacks.onFailure) {
+        transfer->callbacks.onFailure({HttpErrorKind::Network, 0, "cannot start a request"});
+    }
 }
 
 void CurlHttpClient::cancel(uint64_t id) {
-    auto found = transfers_.find(id);
-    if (found == transfers_.end()) {
+    std::unique_ptr<Transfer> transfer = take(id);
+    if (!transfer) {
         return;
     }
-    curl_multi_remove_handle(multi_, found->second->easy);
-    transfers_.erase(found);
+    if (transfer->easy == nullptr) {
+        std::erase(waiting_, id);
+        return;
+    }
+    curl_multi_remove_handle(multi_, transfer->easy);
+    --live_;
+    startWaiting();
 }
 
 int CurlHttpClient::onSocket(CURL*, curl_socket_t fd, int what, void* client, void*) {
@@ -279,9 +322,14 @@ void CurlHttpClient::deliverEvents() {
                 error = HttpError::forStatus(status);
             }
         }
+        // Its buffers go now: the reply is in the transfer, and the next request may start.
         curl_multi_remove_handle(multi_, transfer->easy);
+        curl_easy_cleanup(transfer->easy);
+        transfer->easy = nullptr;
+        --live_;
         finished.push_back({transfer->id, status, std::move(error)});
     }
+    startWaiting();
 
     std::weak_ptr<bool> alive = alive_;
     std::vector<uint64_t> progressed;
@@ -305,12 +353,10 @@ void CurlHttpClient::deliverEvents() {
     }
 
     for (auto& [id, status, error] : finished) {
-        auto found = transfers_.find(id);
-        if (found == transfers_.end()) {
+        std::unique_ptr<Transfer> transfer = take(id);
+        if (!transfer) {
             continue;  // cancelled by an earlier handler
         }
-        std::unique_ptr<Transfer> transfer = std::move(found->second);
-        transfers_.erase(found);
         if (error) {
             ZADO_LOG(Debug, "web request failed: " << error->message);
             if (transfer->callbacks.onFailure) {

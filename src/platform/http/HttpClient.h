@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -46,6 +47,10 @@ struct HttpSettings {
     uint64_t maxBodyBytes = 64ull * 1024 * 1024;
     // Certificates to trust instead of the system's (empty: the system's).
     std::string caBundlePath;
+    // At most this many requests are on the wire at once; later ones wait their turn in the
+    // order they were made. A waiting request holds only its address and body, where one
+    // handed to the HTTP library holds buffers of its own.
+    std::size_t maxLiveRequests = 6;
 };
 
 // Web requests. Each goes out once: the client never sends it again, whatever became of its

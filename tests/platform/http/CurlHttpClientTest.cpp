@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -70,6 +74,37 @@ struct Outcome {
         return successes.empty() ? ""
                                  : std::string(successes[0].body.begin(), successes[0].body.end());
     }
+};
+
+// Requests wait at the server until the test answers them, each by its path: with a reply, or
+// by closing the connection without one.
+class HeldReplies {
+public:
+    void answer(const std::string& path, bool drop = false) {
+        std::lock_guard lock(mutex_);
+        answers_[path] = drop;
+    }
+    void serve(const HttpExchange& request, int fd, const std::atomic<bool>& stop) {
+        while (!stop) {
+            std::optional<bool> drop;
+            {
+                std::lock_guard lock(mutex_);
+                if (auto found = answers_.find(request.path); found != answers_.end()) {
+                    drop = found->second;
+                }
+            }
+            if (drop) {
+                *drop ? LoopbackHttpServer::closeWithoutReply(fd)
+                      : LoopbackHttpServer::reply(fd, 200, "<ok>" + request.path + "</ok>");
+                return;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, bool> answers_;
 };
 
 struct CurlHttpClientTest : ::testing::Test {
@@ -220,22 +255,101 @@ TEST_F(CurlHttpClientTest, CancelledDownloadReportsNothing) {
     EXPECT_EQ(outcome.progress.size(), progressSeen);
 }
 
-TEST_F(CurlHttpClientTest, HandlerMayDestroyTheClientWithOtherRequestsInFlight) {
-    auto http = std::make_unique<CurlHttpClient>(loop);
-    Outcome slow;
+// Over the live bound a request waits until one on the wire ends, whether it was answered,
+// failed or was cancelled; one cancelled while it waits never goes out and hears nothing.
+TEST_F(CurlHttpClientTest, RequestsOverTheLiveBoundGoOutInOrderAsEarlierOnesEnd) {
+    HeldReplies held;
+    LoopbackHttpServer holding(
+        [&](const HttpExchange& request, int fd, const std::atomic<bool>& stop) {
+            held.serve(request, fd, stop);
+        });
+    HttpSettings settings;
+    settings.maxLiveRequests = 2;
+    CurlHttpClient http(loop, settings);
+    std::array<Outcome, 6> outcomes;
+    std::vector<Subscription> requests;
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        const std::string url = holding.url("/held/" + std::to_string(i));
+        requests.push_back(i % 2 == 0
+                               ? http.get(url, outcomes[i].callbacks())
+                               : http.post(url, "<ROOT/>", "text/xml", outcomes[i].callbacks()));
+    }
+    auto arrived = [&] {
+        std::vector<std::string> paths;
+        for (const auto& exchange : holding.exchanges()) {
+            paths.push_back(exchange.path);
+        }
+        return paths;
+    };
+    // Waits for the count of requests at the server, then a while longer for any beyond it.
+    auto expectArrived = [&](std::size_t count) {
+        runUntil(loop, [&] { return holding.exchanges().size() >= count; });
+        runUntil(
+            loop, [] { return false; }, 150);
+        EXPECT_EQ(holding.exchanges().size(), count);
+    };
+
+    expectArrived(2);
+    auto first = arrived();
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(first, (std::vector<std::string>{"/held/0", "/held/1"}));
+
+    requests[2].reset();
+    held.answer("/held/0");
+    finish(outcomes[0]);
+    expectArrived(3);
+    held.answer("/held/1", true);
+    finish(outcomes[1]);
+    expectArrived(4);
+    requests[3].reset();
+    expectArrived(5);
+    EXPECT_EQ(http.activeCount(), 2u);
+    held.answer("/held/4");
+    held.answer("/held/5");
+    finish(outcomes[4]);
+    finish(outcomes[5]);
+
+    const auto paths = arrived();
+    EXPECT_EQ(std::vector<std::string>(paths.begin() + 2, paths.end()),
+              (std::vector<std::string>{"/held/3", "/held/4", "/held/5"}));
+    EXPECT_EQ(outcomes[0].body(), "<ok>/held/0</ok>");
+    ASSERT_EQ(outcomes[1].failures.size(), 1u);
+    EXPECT_EQ(outcomes[1].failures[0].kind, HttpErrorKind::Network);
+    EXPECT_FALSE(outcomes[2].done());
+    EXPECT_FALSE(outcomes[3].done());
+    EXPECT_EQ(outcomes[4].body(), "<ok>/held/4</ok>");
+    EXPECT_EQ(outcomes[5].body(), "<ok>/held/5</ok>");
+    const HttpExchange waitedPost = holding.exchanges().back();
+    EXPECT_EQ(waitedPost.method, "POST");
+    EXPECT_EQ(waitedPost.body, "<ROOT/>");
+    EXPECT_EQ(waitedPost.headers.at("content-type"), "text/xml");
+    EXPECT_EQ(http.activeCount(), 0u);
+}
+
+// Two requests stay: one goes live when the quick one ends, the other is still waiting.
+TEST_F(CurlHttpClientTest, HandlerMayDestroyTheClientWithOtherRequestsInFlightOrWaiting) {
+    HttpSettings settings;
+    settings.maxLiveRequests = 2;
+    auto http = std::make_unique<CurlHttpClient>(loop, settings);
+    std::array<Outcome, 3> slow;
     bool destroyed = false;
-    auto slowRequest = http->get(server.url("/slow"), slow.callbacks());
+    auto slowRequest = http->get(server.url("/slow"), slow[0].callbacks());
     auto quickRequest = http->post(server.url("/web/echo"), "x", "text/xml",
                                    {[&](const HttpResponse&) {
                                         http.reset();
                                         destroyed = true;
                                     },
                                     nullptr, nullptr});
+    auto laterRequest = http->get(server.url("/slow"), slow[1].callbacks());
+    auto waitingRequest = http->get(server.url("/web/echo"), slow[2].callbacks());
     ASSERT_TRUE(runUntil(loop, [&] { return destroyed; }));
-    slowRequest.reset();  // after the client is gone, the handle is harmless
+    slowRequest.reset();  // after the client is gone, the handles are harmless
+    waitingRequest.reset();
     runUntil(
         loop, [] { return false; }, 100);
-    EXPECT_FALSE(slow.done());
+    for (const Outcome& outcome : slow) {
+        EXPECT_FALSE(outcome.done());
+    }
 }
 
 }  // namespace
