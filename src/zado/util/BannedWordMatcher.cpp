@@ -1,13 +1,16 @@
 #include "zado/util/BannedWordMatcher.h"
 
 #include <algorithm>
-#include <deque>
+#include <functional>
+#include <iterator>
 #include <tuple>
 #include <unordered_set>
 
 namespace zado::util {
 
 namespace {
+
+constexpr uint32_t kNoPattern = UINT32_MAX;
 
 bool startsCharacter(unsigned char byte) {
     return (byte & 0xC0) != 0x80;
@@ -42,76 +45,195 @@ BannedWordMatcher::BannedWordMatcher(const std::vector<std::string>& entries) {
             }
         }
     }
-    transitions_.assign(classCount_, 0);
-    statePattern_.assign(1, kNoPattern);
-    for (const auto& [entry, index] : firstPlaces) {
-        addPattern(entry, index);
-    }
-    buildAutomaton();
+    buildAutomaton(firstPlaces);
 }
 
-void BannedWordMatcher::addPattern(std::string_view entry, size_t listIndex) {
-    // While the trie is built, edge 0 means "no child": no edge leads back to the root yet.
-    uint32_t state = 0;
-    for (unsigned char byte : entry) {
-        size_t edge = state * classCount_ + byteClass_[byte];
-        if (transitions_[edge] == 0) {
-            transitions_[edge] = static_cast<uint32_t>(statePattern_.size());
-            statePattern_.push_back(kNoPattern);
-            transitions_.resize(transitions_.size() + classCount_, 0);
-        }
-        state = transitions_[edge];
-    }
-    statePattern_[state] = static_cast<uint32_t>(patterns_.size());
-    patterns_.push_back({listIndex, entry.size()});
+namespace {
+
+// A row of the automaton while it is built: (byte class, next state) by class.
+using Row = std::vector<std::pair<uint16_t, uint32_t>>;
+
+uint32_t edgeOf(const Row& row, uint16_t byteClass, uint32_t otherwise) {
+    auto found = std::ranges::lower_bound(row, byteClass, {}, &Row::value_type::first);
+    return found != row.end() && found->first == byteClass ? found->second : otherwise;
 }
 
-void BannedWordMatcher::buildAutomaton() {
-    size_t stateCount = statePattern_.size();
-    std::vector<uint32_t> failure(stateCount, 0);
-    outputLink_.assign(stateCount, 0);
-    std::deque<uint32_t> queue;
-    for (size_t byteClass = 0; byteClass < classCount_; ++byteClass) {
-        if (uint32_t child = transitions_[byteClass]; child != 0) {
-            queue.push_back(child);
+// The rows laid into one array, each at the lowest offset where it takes only free slots and
+// no other row starts; the root keeps offset 0 and no slots.
+class RowPacking {
+public:
+    uint32_t place(const Row& row) {
+        // No row can start so low that its first slot lies before the first free one.
+        const uint32_t lowest = row.empty() ? 0 : row.front().first;
+        uint32_t offset = firstFree_ > lowest ? std::max<uint32_t>(1, firstFree_ - lowest) : 1;
+        while (!fits(row, offset)) {
+            ++offset;
+        }
+        grow(offset + 1);
+        startTaken_[offset] = true;
+        for (const auto& [byteClass, next] : row) {
+            grow(offset + byteClass + 1);
+            slotTaken_[offset + byteClass] = true;
+        }
+        while (firstFree_ < slotTaken_.size() && slotTaken_[firstFree_]) {
+            ++firstFree_;
+        }
+        return offset;
+    }
+    size_t size() const { return slotTaken_.size(); }
+
+private:
+    bool fits(const Row& row, uint32_t offset) const {
+        if (offset < startTaken_.size() && startTaken_[offset]) {
+            return false;
+        }
+        return std::ranges::none_of(row, [&](const auto& edge) {
+            const size_t slot = offset + edge.first;
+            return slot < slotTaken_.size() && slotTaken_[slot];
+        });
+    }
+    void grow(size_t size) {
+        if (slotTaken_.size() < size) {
+            slotTaken_.resize(size, false);
+            startTaken_.resize(size, false);
         }
     }
-    while (!queue.empty()) {
-        uint32_t state = queue.front();
-        queue.pop_front();
-        for (size_t byteClass = 0; byteClass < classCount_; ++byteClass) {
-            uint32_t& edge = transitions_[state * classCount_ + byteClass];
-            uint32_t fallback = transitions_[failure[state] * classCount_ + byteClass];
-            if (edge == 0) {
-                edge = fallback;
+
+    std::vector<bool> slotTaken_;
+    std::vector<bool> startTaken_;
+    uint32_t firstFree_ = 1;
+};
+
+// The trie of the patterns, states numbered as they are made; the root is state 0.
+struct Trie {
+    std::vector<Row> children = std::vector<Row>(1);
+    std::vector<uint32_t> endsHere = std::vector<uint32_t>(1, kNoPattern);
+
+    void add(std::string_view entry, const std::vector<uint16_t>& byteClass, uint32_t pattern) {
+        uint32_t state = 0;
+        for (unsigned char byte : entry) {
+            Row& row = children[state];
+            auto found =
+                std::ranges::lower_bound(row, byteClass[byte], {}, &Row::value_type::first);
+            if (found != row.end() && found->first == byteClass[byte]) {
+                state = found->second;
                 continue;
             }
-            failure[edge] = fallback;
-            outputLink_[edge] =
-                statePattern_[fallback] != kNoPattern ? fallback : outputLink_[fallback];
-            queue.push_back(edge);
+            const auto added = static_cast<uint32_t>(children.size());
+            row.insert(found, {byteClass[byte], added});
+            children.emplace_back();
+            endsHere.push_back(kNoPattern);
+            state = added;
+        }
+        endsHere[state] = pattern;
+    }
+};
+
+// The automaton with every missing edge resolved through the failure links.
+struct ResolvedRows {
+    std::vector<uint32_t> rootRow;              // by byte class
+    std::vector<Row> rows;                      // by state: only where it leaves the root's row
+    std::vector<std::vector<uint32_t>> ending;  // by state: the patterns ending there
+    std::vector<uint32_t> states;               // all but the root, breadth first
+};
+
+// Breadth first, so that a state's failure (a shallower state) is complete before it: a
+// state's row is its failure's row with its own children put in, and the patterns ending at
+// it are its own followed by its failure's.
+ResolvedRows resolve(const Trie& trie, size_t classCount) {
+    const size_t stateCount = trie.children.size();
+    ResolvedRows resolved{std::vector<uint32_t>(classCount, 0),
+                          std::vector<Row>(stateCount),
+                          std::vector<std::vector<uint32_t>>(stateCount),
+                          {}};
+    std::vector<uint32_t> failure(stateCount, 0);
+    std::vector<uint32_t>& states = resolved.states;
+    states.reserve(stateCount);
+    for (const auto& [byteClass, child] : trie.children[0]) {
+        resolved.rootRow[byteClass] = child;
+        states.push_back(child);
+    }
+    auto byClass = [](const auto& a, const auto& b) { return a.first < b.first; };
+    auto sameClass = [](const auto& a, const auto& b) { return a.first == b.first; };
+    for (size_t next = 0; next < states.size(); ++next) {
+        const uint32_t state = states[next];
+        const Row& inherited = resolved.rows[failure[state]];
+        Row& row = resolved.rows[state];
+        // A class in both comes first from the children, and unique keeps that one.
+        std::ranges::merge(trie.children[state], inherited, std::back_inserter(row), byClass);
+        row.erase(std::unique(row.begin(), row.end(), sameClass), row.end());
+        std::vector<uint32_t>& ending = resolved.ending[state];
+        if (trie.endsHere[state] != kNoPattern) {
+            ending.push_back(trie.endsHere[state]);
+        }
+        std::ranges::copy(resolved.ending[failure[state]], std::back_inserter(ending));
+        for (const auto& [byteClass, child] : trie.children[state]) {
+            failure[child] = edgeOf(inherited, byteClass, resolved.rootRow[byteClass]);
+            states.push_back(child);
         }
     }
-    for (uint32_t& edge : transitions_) {
-        const bool ends = statePattern_[edge] != kNoPattern || outputLink_[edge] != 0;
-        edge = static_cast<uint32_t>(edge * classCount_) | (ends ? kEnds : 0);
+    return resolved;
+}
+
+}  // namespace
+
+void BannedWordMatcher::buildAutomaton(
+    const std::vector<std::pair<std::string_view, size_t>>& firstPlaces) {
+    Trie trie;
+    for (const auto& [entry, listIndex] : firstPlaces) {
+        trie.add(entry, byteClass_, static_cast<uint32_t>(patterns_.size()));
+        patterns_.push_back({listIndex, entry.size()});
     }
+    ResolvedRows resolved = resolve(trie, classCount_);
+    const std::vector<Row>& rows = resolved.rows;
+    const std::vector<std::vector<uint32_t>>& ending = resolved.ending;
+    std::vector<uint32_t>& order = resolved.states;
+
+    // Larger rows first: they are the hardest to fit among the others.
+    std::vector<uint32_t> packingOrder = order;
+    std::ranges::stable_sort(packingOrder, std::greater<>(),
+                             [&](uint32_t state) { return rows[state].size(); });
+    RowPacking packing;
+    std::vector<uint32_t> offset(rows.size(), 0);
+    for (uint32_t state : packingOrder) {
+        offset[state] = packing.place(rows[state]);
+    }
+    auto named = [&](uint32_t state) {
+        return offset[state] | (ending[state].empty() ? 0 : kEnds);
+    };
+
+    slots_.assign(packing.size() + classCount_, Slot{});
+    rootRow_.resize(classCount_);
+    for (size_t byteClass = 0; byteClass < classCount_; ++byteClass) {
+        rootRow_[byteClass] = named(resolved.rootRow[byteClass]);
+    }
+    // By offset, so that the endings come sorted for their search.
+    std::ranges::sort(order, {}, [&](uint32_t state) { return offset[state]; });
+    for (uint32_t state : order) {
+        for (const auto& [byteClass, next] : rows[state]) {
+            slots_[offset[state] + byteClass] = {offset[state], named(next)};
+        }
+        if (!ending[state].empty()) {
+            endings_.push_back({offset[state], static_cast<uint32_t>(endingPatterns_.size())});
+            std::ranges::copy(ending[state], std::back_inserter(endingPatterns_));
+        }
+    }
+    endings_.push_back({kFreeSlot, static_cast<uint32_t>(endingPatterns_.size())});
 }
 
 std::vector<BannedWordMatcher::Occurrence> BannedWordMatcher::findOccurrences(
     std::string_view text) const {
     std::vector<Occurrence> found;
-    uint32_t firstEdge = 0;
+    uint32_t state = 0;
     for (size_t position = 0; position < text.size(); ++position) {
-        const uint32_t taken = step(firstEdge, static_cast<unsigned char>(text[position]));
-        firstEdge = taken & ~kEnds;
+        const uint32_t taken = step(state, static_cast<unsigned char>(text[position]));
+        state = taken & ~kEnds;
         if ((taken & kEnds) == 0) {
             continue;
         }
-        const auto state = static_cast<uint32_t>(firstEdge / classCount_);
-        uint32_t ending = statePattern_[state] != kNoPattern ? state : outputLink_[state];
-        for (; ending != 0; ending = outputLink_[ending]) {
-            const Pattern& pattern = patterns_[statePattern_[ending]];
+        const auto ending = std::ranges::lower_bound(endings_, state, {}, &Ending::state);
+        for (uint32_t index = ending->firstPattern; index < (ending + 1)->firstPattern; ++index) {
+            const Pattern& pattern = patterns_[endingPatterns_[index]];
             found.push_back(
                 {pattern.listIndex, position + 1 - pattern.byteLength, pattern.byteLength});
         }
@@ -120,17 +242,13 @@ std::vector<BannedWordMatcher::Occurrence> BannedWordMatcher::findOccurrences(
 }
 
 size_t BannedWordMatcher::firstPatternEnd(std::string_view text) const {
-    // Kept in locals: the loop then holds the tables in registers.
-    const uint16_t* byteClass = byteClass_.data();
-    const uint32_t* transitions = transitions_.data();
-    uint32_t firstEdge = 0;
+    uint32_t state = 0;
     for (size_t position = 0; position < text.size(); ++position) {
-        const uint32_t taken =
-            transitions[firstEdge + byteClass[static_cast<unsigned char>(text[position])]];
+        const uint32_t taken = step(state, static_cast<unsigned char>(text[position]));
         if ((taken & kEnds) != 0) {
             return position;
         }
-        firstEdge = taken;
+        state = taken;
     }
     return std::string_view::npos;
 }

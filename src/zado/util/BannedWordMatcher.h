@@ -44,10 +44,8 @@ private:
     // Per input byte: kept, the first byte of a masked character (written as "*"), or a further
     // byte of a masked character (dropped).
     enum class Mark : uint8_t { Plain, StarHead, StarTail };
-    static constexpr uint32_t kNoPattern = UINT32_MAX;
 
-    void addPattern(std::string_view entry, size_t listIndex);
-    void buildAutomaton();
+    void buildAutomaton(const std::vector<std::pair<std::string_view, size_t>>& firstPlaces);
     // Where the first pattern ends in the text, npos when none does.
     size_t firstPatternEnd(std::string_view text) const;
     std::vector<Occurrence> findOccurrences(std::string_view text) const;
@@ -57,20 +55,36 @@ private:
     static size_t matchStarEntryAt(std::string_view entry, std::string_view text,
                                    const std::vector<Mark>& marks, size_t position);
     static void markSpan(std::string_view text, size_t start, size_t end, std::vector<Mark>& marks);
-    // Once built, a transition holds the next state's first edge, flagged by kEnds when some
-    // pattern ends there: a clean byte costs one load and one test.
-    static constexpr uint32_t kEnds = 1U << 31;
-    uint32_t step(uint32_t firstEdge, unsigned char byte) const {
-        return transitions_[firstEdge + byteClass_[byte]];
-    }
 
-    // The automaton: a trie whose missing edges are resolved through failure links, stored
-    // densely over byte classes (bytes that no entry holds share class 0).
+    // The automaton is Aho-Corasick's with every missing edge resolved, but a state's row keeps
+    // only the bytes where it leaves the root's row, and all rows share one array, each at an
+    // offset of its own (a displacement table): a state is named by its row's offset, and a
+    // slot belongs to the row whose offset it holds. A step yields the next state, flagged by
+    // kEnds when some pattern ends there: a clean byte costs two loads and a compare.
+    static constexpr uint32_t kEnds = 1U << 31;
+    static constexpr uint32_t kFreeSlot = UINT32_MAX;
+    struct Slot {
+        uint32_t owner = kFreeSlot;
+        uint32_t next = 0;
+    };
+    uint32_t step(uint32_t state, unsigned char byte) const {
+        const uint16_t byteClass = byteClass_[byte];
+        const Slot& slot = slots_[state + byteClass];
+        return slot.owner == state ? slot.next : rootRow_[byteClass];
+    }
+    // The patterns that end at a state flagged kEnds, longest first.
+    struct Ending {
+        uint32_t state = 0;
+        uint32_t firstPattern = 0;  // into endingPatterns_, up to the next ending's
+    };
+
+    // Bytes that no entry holds share class 0.
     std::vector<uint16_t> byteClass_ = std::vector<uint16_t>(256, 0);
     size_t classCount_ = 1;
-    std::vector<uint32_t> transitions_;
-    std::vector<uint32_t> statePattern_;  // the pattern that ends at a state, or kNoPattern
-    std::vector<uint32_t> outputLink_;    // nearest proper suffix state that ends a pattern
+    std::vector<uint32_t> rootRow_;
+    std::vector<Slot> slots_;
+    std::vector<Ending> endings_;  // by state, closed by one past the last
+    std::vector<uint32_t> endingPatterns_;
     std::vector<Pattern> patterns_;
     std::vector<StarEntry> starEntries_;  // in list order, repeats included
 };
