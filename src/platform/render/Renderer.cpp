@@ -545,8 +545,8 @@ bool Renderer::paintCached(cairo_t* cr, const DisplayObject& view, const Placeme
     if (box.isEmpty()) {
         return true;
     }
-    // The picture covers the view's bounds in whole output pixels, plus a pixel for
-    // antialiased edges, relative to the view's origin rounded to a whole pixel.
+    // The whole view is its bounds in whole output pixels, plus a pixel for antialiased edges,
+    // relative to the view's origin rounded to a whole pixel.
     const double left = std::floor(box.x * device.xx) - 1;
     const double top = std::floor(box.y * device.yy) - 1;
     const int width = static_cast<int>(std::ceil(box.right() * device.xx) - left) + 1;
@@ -555,40 +555,73 @@ bool Renderer::paintCached(cairo_t* cr, const DisplayObject& view, const Placeme
     if (width > kMaxCacheSide || height > kMaxCacheSide) {
         return false;
     }
+    const double originX = std::round(device.x0);
+    const double originY = std::round(device.y0);
+    // Drawn into the frame, only the part its clips leave is ever shown: the picture holds that
+    // part alone (a panel reaching below the frame, a figure cut to its seat), and is made again
+    // when that part changes, even to less, so that what it shows never depends on where the
+    // view was before. Inside another view's picture it is drawn whole, as that picture is.
+    Rectangle needed{left, top, static_cast<double>(width), static_cast<double>(height)};
+    if (paintingCache_ == 0) {
+        needed = needed.intersected({placement.clip.x - originX, placement.clip.y - originY,
+                                     placement.clip.width, placement.clip.height});
+    }
     CachedView& cache = caches_[&view];
-    const bool fresh = cache.picture && !cache.alive.expired() &&
-                       cache.revision == view.contentRevision() && cache.scaleX == device.xx &&
-                       cache.scaleY == device.yy;
+    const bool fresh = !cache.alive.expired() && cache.revision == view.contentRevision() &&
+                       cache.scaleX == device.xx && cache.scaleY == device.yy &&
+                       cache.area == needed;
     if (!fresh) {
         cache.alive = view.aliveToken();
         cache.revision = view.contentRevision();
         cache.scaleX = device.xx;
         cache.scaleY = device.yy;
-        cache.offsetX = left;
-        cache.offsetY = top;
-        cache.picture = Picture::create(width, height);
-        cairo_t* picture = cairo_create(cache.picture->surface());
-        const double savedX = originX_;
-        const double savedY = originY_;
-        // Masks below the view are placed from the root: shift them into the picture.
-        originX_ = savedX + std::round(device.x0) + left;
-        originY_ = savedY + std::round(device.y0) + top;
-        cairo_translate(picture, -left, -top);
-        cairo_scale(picture, device.xx, device.yy);
-        ++paintingCache_;
-        paintContentAndChildren(picture, view, placement);
-        --paintingCache_;
-        originX_ = savedX;
-        originY_ = savedY;
-        cairo_destroy(picture);
+        cache.area = needed;
+        // The old picture goes before the new one is made: the two are never held at once.
+        cache.picture.reset();
+        if (!needed.isEmpty()) {
+            paintPicture(cache, view, placement, originX, originY);
+        }
     }
     cache.usedInFrame = frameNumber_;
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, cache.picture->surface(), std::round(device.x0) + cache.offsetX,
-                             std::round(device.y0) + cache.offsetY);
-    cairo_paint(cr);
-    cairo_set_matrix(cr, &device);
+    if (cache.picture) {
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, cache.picture->surface(), originX + cache.area.x,
+                                 originY + cache.area.y);
+        cairo_paint(cr);
+        cairo_set_matrix(cr, &device);
+    }
     return true;
+}
+
+void Renderer::paintPicture(CachedView& cache, const DisplayObject& view,
+                            const Placement& placement, double originX, double originY) {
+    const Rectangle& area = cache.area;
+    cache.picture = Picture::create(static_cast<int>(area.width), static_cast<int>(area.height));
+    cairo_t* picture = cairo_create(cache.picture->surface());
+    const double savedX = originX_;
+    const double savedY = originY_;
+    // Masks below the view are placed from the root: shift them into the picture.
+    originX_ = savedX + originX + area.x;
+    originY_ = savedY + originY + area.y;
+    cairo_translate(picture, -area.x, -area.y);
+    cairo_scale(picture, cache.scaleX, cache.scaleY);
+    ++paintingCache_;
+    paintContentAndChildren(picture, view, placement);
+    --paintingCache_;
+    originX_ = savedX;
+    originY_ = savedY;
+    cairo_destroy(picture);
+}
+
+std::size_t Renderer::cachedPixelCount() const {
+    std::size_t pixels = 0;
+    for (const auto& entry : caches_) {
+        if (entry.second.picture) {
+            pixels += static_cast<std::size_t>(entry.second.picture->width()) *
+                      static_cast<std::size_t>(entry.second.picture->height());
+        }
+    }
+    return pixels;
 }
 
 bool Renderer::writePng(const std::string& path, double scale) const {

@@ -20,9 +20,10 @@ namespace platform {
 // from the stage's design size (x by width / design width, y by height / design height).
 // A GPU view placed at a stage view is drawn where that view stands: just above it and its
 // children, so the stage's views beneath do not cover it.
-// Views cached as bitmaps are drawn from a picture of their own until they change. The frame
-// is kept: a later drawing redraws only the box around where the changed views were and are,
-// and views outside that box, the frame or their clip are skipped by their bounds.
+// Views cached as bitmaps are drawn from a picture of their own, of the part their clips and the
+// frame leave, until they or that part change. The frame is kept: a later drawing redraws only
+// the box around where the changed views were and are, and views outside that box, the frame or
+// their clip are skipped by their bounds.
 class Renderer {
 public:
     Renderer(Stage& stage, int outputWidth, int outputHeight);
@@ -49,8 +50,9 @@ public:
     // written.
     bool writePng(const std::string& path, double scale = 1.0) const;
 
-    // How many cached view pictures the renderer holds (for tests).
+    // How many cached view pictures the renderer holds, and their pixels (for tests).
     std::size_t cachedViewCount() const { return caches_.size(); }
+    std::size_t cachedPixelCount() const;
 
 private:
     // Where a view is drawn: its transform to output pixels and the box its clips leave.
@@ -73,8 +75,9 @@ private:
         uint64_t revision = 0;
         double scaleX = 0;
         double scaleY = 0;
-        double offsetX = 0;  // of the picture's corner from the view's origin, in output pixels
-        double offsetY = 0;
+        // What the picture covers, in output pixels from the view's origin rounded to a whole
+        // pixel; empty when nothing of the view is shown.
+        Rectangle area;
         std::shared_ptr<Picture> picture;
         uint64_t usedInFrame = 0;
     };
@@ -117,6 +120,9 @@ private:
     // Draws a view from its cached picture, refreshing the picture when stale; false when the
     // view cannot be cached at the current transform (it is then drawn directly).
     bool paintCached(cairo_t* cr, const DisplayObject& view, const Placement& placement);
+    // Draws the view into a new picture over cache.area, its origin at (originX, originY).
+    void paintPicture(CachedView& cache, const DisplayObject& view, const Placement& placement,
+                      double originX, double originY);
     void dropStaleRecords(bool wholeFrame);
 
     Stage& stage_;

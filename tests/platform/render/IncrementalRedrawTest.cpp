@@ -274,6 +274,13 @@ TEST_P(IncrementalRedraw, EqualsAWholeRedrawAfterEveryFrameOfRandomChanges) {
         const Difference difference = largestDifference(incremental.frame(), whole.frame());
         ASSERT_EQ(difference.largest, 0) << "at " << difference.x << "," << difference.y
                                          << " in frame " << frame << " after: " << changes;
+        // Pictures kept from earlier frames, each made for what its clips left then, show what
+        // pictures made for this frame alone show.
+        Renderer fresh(tree.stage, 300, 533);
+        fresh.render();
+        const Difference kept = largestDifference(whole.frame(), fresh.frame());
+        ASSERT_EQ(kept.largest, 0) << "at " << kept.x << "," << kept.y << " in frame " << frame
+                                   << " after: " << changes << "(pictures kept)";
     }
     // The comparison is worthless if every frame was drawn whole (changes that involve a mask
     // are).

@@ -183,6 +183,36 @@ TEST_F(RendererTest, ACachedViewKeepsItsPictureUntilItsContentChanges) {
     EXPECT_EQ(renderer.cachedViewCount(), 0u);
 }
 
+TEST_F(RendererTest, ACachedPictureHoldsOnlyThePartItsClipsAndTheFrameLeave) {
+    // 400 x 400 design pixels, 200 x 200 in the output; its lower half is below the frame.
+    auto panel = stage.addChild(std::make_shared<Sprite>());
+    panel->addChild(rect(0, 0, 400, 400, 0xFF0000));
+    panel->addChild(rect(0, 360, 400, 40, 0x00FF00));
+    panel->setCacheAsBitmap(true);
+    panel->setPosition(0, 1080);
+    renderer.render();
+    EXPECT_EQ(at(100, 1200), kRed);
+    EXPECT_LT(renderer.cachedPixelCount(), 202u * 110u);
+
+    // Inside a window that shows a quarter of it.
+    auto window = stage.addChild(std::make_shared<Sprite>());
+    stage.removeChild(panel.get());
+    window->addChild(panel);
+    window->setScrollRect(Rectangle{0, 0, 200, 200});
+    panel->setPosition(0, 0);
+    renderer.render();
+    EXPECT_EQ(at(100, 100), kRed);
+    EXPECT_EQ(at(300, 100), kBlack);
+    EXPECT_LT(renderer.cachedPixelCount(), 110u * 110u);
+
+    // Scrolled to the bottom: the part now shown is drawn, though the panel did not change.
+    window->setScrollRect(Rectangle{0, 200, 200, 200});
+    renderer.render();
+    EXPECT_EQ(at(100, 100), kRed);
+    EXPECT_EQ(at(100, 190), kGreen);
+    EXPECT_LT(renderer.cachedPixelCount(), 110u * 110u);
+}
+
 TEST_F(RendererTest, AnAnchoredGpuViewIsClippedLikeItsAnchor) {
     auto panel = stage.addChild(std::make_shared<Sprite>());
     panel->setPosition(200, 0);
