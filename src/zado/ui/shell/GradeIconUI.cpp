@@ -46,17 +46,23 @@ void GradeIconUI::showIcon(int32_t grade) {
     // The remainder keeps the sign of grade - 1, so grade 0 shows 0 and lower grades their
     // negative remainder. Computed in 64 bits: the lowest grade must not overflow.
     const int64_t digit = (static_cast<int64_t>(grade) - 1) % 5 + 1;
-    removeAllPic();
     const std::size_t band = bandOf(grade);
     auto& picture = bandPictures_[band];
     if (!picture) {
         picture = platform::ArtLibrary::create(kBands[band].picture);
         picture->setPosition(0, 0);
     }
-    addChild(picture);
+    // Every seat fill shows the grade again: a badge that shows the band already keeps its
+    // two parts on the stage and only its digit is set.
+    const bool bandShown =
+        numChildren() == 2 && getChildAt(0) == picture && getChildAt(1) == gradeSmallUI_;
+    if (!bandShown) {
+        removeAllPic();
+        addChild(picture);
+        addChild(gradeSmallUI_);
+    }
     gradeSmallUI_->setPosition(kBands[band].digitX, kBands[band].digitY);
     gradeSmallUI_->setUIText(std::to_string(digit));
-    addChild(gradeSmallUI_);
 }
 
 }  // namespace zado::ui::shell

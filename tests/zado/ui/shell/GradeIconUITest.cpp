@@ -56,6 +56,33 @@ TEST_F(GradeIconUITest, BandPicturesAreBuiltOnceAndTheBadgeTakesNoTouches) {
     EXPECT_EQ(badge->numChildren(), 0u);
 }
 
+TEST_F(GradeIconUITest, AGradeOfTheShownBandKeepsItsPartsOnTheStageAndSetsOnlyItsDigit) {
+    auto badge = stage.addChild(std::make_shared<GradeIconUI>());
+    badge->showIcon(7);
+    const auto moon = badge->getChildAt(0);
+    int partsLeft = 0;
+    const auto moonLeft = moon->addEventListener(platform::DisplayObject::kRemovedFromStageEvent,
+                                                 [&partsLeft] { ++partsLeft; });
+    const auto digitLeft = badge->getChildAt(1)->addEventListener(
+        platform::DisplayObject::kRemovedFromStageEvent, [&partsLeft] { ++partsLeft; });
+    badge->showIcon(7);
+    badge->showIcon(9);
+    EXPECT_EQ(partsLeft, 0);
+    ASSERT_EQ(badge->numChildren(), 2u);
+    EXPECT_EQ(badge->getChildAt(0), moon);
+    EXPECT_EQ(std::dynamic_pointer_cast<GradeSmallUI>(badge->getChildAt(1))->text(), "4");
+    // Taken off, the same grade comes back whole; another band shows its own picture.
+    badge->removeAllPic();
+    badge->showIcon(9);
+    ASSERT_EQ(badge->numChildren(), 2u);
+    EXPECT_EQ(badge->getChildAt(0), moon);
+    badge->showIcon(12);
+    EXPECT_EQ(partsLeft, 4);
+    ASSERT_EQ(badge->numChildren(), 2u);
+    EXPECT_EQ(badge->getChildAt(0)->name(), "SunPic");
+    EXPECT_EQ(std::dynamic_pointer_cast<GradeSmallUI>(badge->getChildAt(1))->text(), "2");
+}
+
 TEST_F(GradeIconUITest, TheDigitIsSmallLightTextWithAGlow) {
     GradeSmallUI digit;
     EXPECT_DOUBLE_EQ(digit.boxWidth(), 40);
