@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "platform/display/Rectangle.h"
 #include "platform/log/Log.h"
@@ -24,6 +25,15 @@ PixelSize initialWindowSize(PixelSize design) {
         std::min({1.0, 0.9 * usable.w / design.width, 0.9 * usable.h / design.height});
     return {std::max(1, static_cast<int>(std::lround(design.width * fit))),
             std::max(1, static_cast<int>(std::lround(design.height * fit)))};
+}
+
+// The whole pixels of box inside a frame of the given size.
+SDL_Rect pixelBox(const Rectangle& box, PixelSize frame) {
+    const int left = std::clamp(static_cast<int>(box.x), 0, frame.width);
+    const int top = std::clamp(static_cast<int>(box.y), 0, frame.height);
+    return {left, top,
+            std::clamp(static_cast<int>(std::ceil(box.right())), left, frame.width) - left,
+            std::clamp(static_cast<int>(std::ceil(box.bottom())), top, frame.height) - top};
 }
 
 std::string sdlError(const char* what) {
@@ -98,26 +108,81 @@ void SdlWindow::present(const Picture& frame, const std::vector<Rectangle>& chan
     }
     // The frame is the whole picture, premultiplied: it is copied, never blended.
     SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    const PixelSize size{frame.width(), frame.height()};
+    for (const Rectangle& box : changed) {
+        SDL_Rect area = pixelBox(box, size);
+        if (area.w == size.width && area.h == size.height) {
+            SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+        }
+        if (area.w > 0 && area.h > 0) {
+            SDL_Rect placed{area.x + originX, area.y + originY, area.w, area.h};
+            SDL_BlitSurface(source, &area, target, &placed);
+        }
+    }
+    SDL_FreeSurface(source);
+    update(changed, size, originX, originY);
+}
+
+std::shared_ptr<Picture> SdlWindow::pixelsAt(int x, int y, PixelSize size) {
+    lent_ = {};
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    lent_ = {surface, surface->pixels, surface->w, surface->h, size};
+    if (SDL_MUSTLOCK(surface) || x < 0 || y < 0 || size.width <= 0 || size.height <= 0 ||
+        x + size.width > surface->w || y + size.height > surface->h) {
+        return nullptr;
+    }
+    // Cairo's ARGB32 is a native-endian 32-bit word per pixel: SDL's ARGB8888, and its RGB888
+    // but for the top byte, which that format leaves unused.
+    const Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) {
+        return nullptr;
+    }
+    auto* corner = static_cast<unsigned char*>(surface->pixels) +
+                   static_cast<std::ptrdiff_t>(y) * surface->pitch +
+                   static_cast<std::ptrdiff_t>(x) * 4;
+    cairo_surface_t* pixels = cairo_image_surface_create_for_data(
+        corner, CAIRO_FORMAT_ARGB32, size.width, size.height, surface->pitch);
+    if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(pixels);
+        return nullptr;
+    }
+    return std::make_shared<Picture>(pixels);
+}
+
+bool SdlWindow::pixelsReplaced() {
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    return surface == nullptr || surface != lent_.surface || surface->pixels != lent_.pixels ||
+           surface->w != lent_.width || surface->h != lent_.height;
+}
+
+void SdlWindow::clear() {
+    if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    }
+}
+
+void SdlWindow::show(const std::vector<Rectangle>& changed, int originX, int originY) {
+    update(changed, lent_.area, originX, originY);
+}
+
+void SdlWindow::update(const std::vector<Rectangle>& changed, PixelSize frame, int originX,
+                       int originY) {
+    const SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (target == nullptr) {
+        return;
+    }
     const SDL_Rect window{0, 0, target->w, target->h};
     std::vector<SDL_Rect> shown;
     bool whole = false;
     for (const Rectangle& box : changed) {
-        const int left = std::clamp(static_cast<int>(box.x), 0, frame.width());
-        const int top = std::clamp(static_cast<int>(box.y), 0, frame.height());
-        SDL_Rect area{
-            left, top,
-            std::clamp(static_cast<int>(std::ceil(box.right())), left, frame.width()) - left,
-            std::clamp(static_cast<int>(std::ceil(box.bottom())), top, frame.height()) - top};
-        if (area.w == frame.width() && area.h == frame.height()) {
-            whole = true;
-            SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-        }
-        if (area.w <= 0 || area.h <= 0) {
-            continue;
-        }
-        SDL_Rect placed{area.x + originX, area.y + originY, area.w, area.h};
-        SDL_BlitSurface(source, &area, target, &placed);
-        if (SDL_Rect visible; SDL_IntersectRect(&placed, &window, &visible) == SDL_TRUE) {
+        const SDL_Rect area = pixelBox(box, frame);
+        whole = whole || (area.w == frame.width && area.h == frame.height);
+        const SDL_Rect placed{area.x + originX, area.y + originY, area.w, area.h};
+        if (SDL_Rect visible;
+            area.w > 0 && area.h > 0 && SDL_IntersectRect(&placed, &window, &visible) == SDL_TRUE) {
             shown.push_back(visible);
         }
     }
@@ -126,7 +191,6 @@ void SdlWindow::present(const Picture& frame, const std::vector<Rectangle>& chan
     } else if (!shown.empty()) {
         SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
     }
-    SDL_FreeSurface(source);
 }
 
 void SdlWindow::setTextInput(bool enabled) {

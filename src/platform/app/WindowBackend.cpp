@@ -26,8 +26,6 @@ WindowBackend::~WindowBackend() = default;
 
 void WindowBackend::start(Lifecycle& lifecycle) {
     translator_ = std::make_unique<SdlEventTranslator>(stage_, lifecycle);
-    const PixelSize size = window_->pixelSize();
-    renderer_ = std::make_unique<Renderer>(stage_, size.width, size.height);
     focusChange_ =
         stage_.onFocusChange([this](TextField* field) { window_->setTextInput(field != nullptr); });
     frame_ = loop_.onFrame([this] { onFrame(); });
@@ -60,18 +58,38 @@ void WindowBackend::presentIfChanged() {
     }
     // The design keeps its shape in a window of any other: bands fill the rest.
     const Viewport viewport = Viewport::fit(size, stage_.stageWidth(), stage_.stageHeight());
-    if (!(viewport == viewport_)) {
+    if (!renderer_ || !(viewport == viewport_) || window_->pixelsReplaced()) {
         viewport_ = viewport;
-        renderer_->resize(viewport.width, viewport.height);
+        placeFrame();
         redrawWanted_ = true;
     }
     if (redrawWanted_) {
+        if (drawsInWindow_) {
+            window_->clear();
+        }
         renderer_->render();
     } else if (!renderer_->renderIfChanged()) {
         return;
     }
     redrawWanted_ = false;
-    window_->present(renderer_->frame(), renderer_->drawnBoxes(), viewport.x, viewport.y);
+    if (drawsInWindow_) {
+        window_->show(renderer_->drawnBoxes(), viewport_.x, viewport_.y);
+    } else {
+        window_->present(renderer_->frame(), renderer_->drawnBoxes(), viewport_.x, viewport_.y);
+    }
+}
+
+void WindowBackend::placeFrame() {
+    auto pixels = window_->pixelsAt(viewport_.x, viewport_.y, viewport_.size());
+    drawsInWindow_ = pixels != nullptr;
+    if (!renderer_) {
+        renderer_ = pixels ? std::make_unique<Renderer>(stage_, std::move(pixels))
+                           : std::make_unique<Renderer>(stage_, viewport_.width, viewport_.height);
+    } else if (pixels) {
+        renderer_->drawInto(std::move(pixels));
+    } else {
+        renderer_->resize(viewport_.width, viewport_.height);
+    }
 }
 
 }  // namespace platform

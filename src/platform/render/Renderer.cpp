@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
@@ -107,7 +108,12 @@ bool isDrawn(const DisplayObject& view) {
 }  // namespace
 
 Renderer::Renderer(Stage& stage, int outputWidth, int outputHeight)
-    : stage_(stage), frame_(Picture::create(std::max(1, outputWidth), std::max(1, outputHeight))) {
+    : Renderer(stage, Picture::create(std::max(1, outputWidth), std::max(1, outputHeight))) {
+    ownsFrame_ = true;
+}
+
+Renderer::Renderer(Stage& stage, std::shared_ptr<Picture> frame)
+    : stage_(stage), frame_(std::move(frame)) {
     changes_.listenTo(stage_);
     changes_.listenTo(stage_.gpuRoot());
 }
@@ -117,10 +123,17 @@ Renderer::~Renderer() = default;
 void Renderer::resize(int outputWidth, int outputHeight) {
     outputWidth = std::max(1, outputWidth);
     outputHeight = std::max(1, outputHeight);
-    if (outputWidth != frame_->width() || outputHeight != frame_->height()) {
-        frame_ = Picture::create(outputWidth, outputHeight);
-        drawnOnce_ = false;
+    if (!ownsFrame_ || outputWidth != frame_->width() || outputHeight != frame_->height()) {
+        frame_.reset();  // the old frame goes before the new one is made
+        drawInto(Picture::create(outputWidth, outputHeight));
+        ownsFrame_ = true;
     }
+}
+
+void Renderer::drawInto(std::shared_ptr<Picture> frame) {
+    frame_ = std::move(frame);
+    ownsFrame_ = false;
+    drawnOnce_ = false;
 }
 
 bool Renderer::renderIfChanged() {

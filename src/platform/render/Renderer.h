@@ -27,11 +27,17 @@ namespace platform {
 class Renderer {
 public:
     Renderer(Stage& stage, int outputWidth, int outputHeight);
+    // Draws into frame, pixels kept by someone else (a window's own), which must hold what the
+    // last drawing left there.
+    Renderer(Stage& stage, std::shared_ptr<Picture> frame);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // A frame of its own of the output size (in place of a lent one too), or frame from now on;
+    // the next drawing is whole when either changes the frame.
     void resize(int outputWidth, int outputHeight);
+    void drawInto(std::shared_ptr<Picture> frame);
     int outputWidth() const { return frame_->width(); }
     int outputHeight() const { return frame_->height(); }
 
@@ -127,6 +133,8 @@ private:
 
     Stage& stage_;
     std::shared_ptr<Picture> frame_;
+    // Made by the renderer, not lent by someone else.
+    bool ownsFrame_ = false;
     ChangeLog changes_;
     // Where each view was drawn in the frame kept, as far as drawing went past it.
     std::unordered_map<const DisplayObject*, DrawnArea> drawnAreas_;

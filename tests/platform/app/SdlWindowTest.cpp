@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "../../support/DummyWindow.h"
 #include "platform/app/SdlWindow.h"
 #include "platform/display/Rectangle.h"
 #include "platform/picture/Picture.h"
 
 using namespace platform;
+using zado::testsupport::shownPixel;
 
 namespace {
 
@@ -22,28 +24,6 @@ std::shared_ptr<Picture> solid(PixelSize size, double red, double green, double 
     cairo_paint(cr);
     cairo_destroy(cr);
     return picture;
-}
-
-// SDL's own window: the one the class under test opened.
-SDL_Window* openedWindow() {
-    for (Uint32 id = 1; id < 64; ++id) {
-        if (SDL_Window* window = SDL_GetWindowFromID(id)) {
-            return window;
-        }
-    }
-    return nullptr;
-}
-
-uint32_t shownPixel(int x, int y) {
-    SDL_Surface* shown = SDL_GetWindowSurface(openedWindow());
-    uint32_t pixel = 0;
-    SDL_LockSurface(shown);
-    const auto* row = static_cast<const uint8_t*>(shown->pixels) + y * shown->pitch;
-    pixel = reinterpret_cast<const uint32_t*>(row)[x];
-    SDL_UnlockSurface(shown);
-    uint8_t red = 0, green = 0, blue = 0;
-    SDL_GetRGB(pixel, shown->format, &red, &green, &blue);
-    return (static_cast<uint32_t>(red) << 16) | (green << 8) | blue;
 }
 
 // SDL's dummy video driver keeps a window's pixels in memory, where the test reads them.
