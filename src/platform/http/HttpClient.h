@@ -50,7 +50,7 @@ struct HttpSettings {
     // At most this many requests are on the wire at once; later ones wait their turn in the
     // order they were made. A waiting request holds only its address and body, where one
     // handed to the HTTP library holds buffers of its own.
-    std::size_t maxLiveRequests = 6;
+    std::size_t maxLiveRequests = 16;
 };
 
 // Web requests. Each goes out once: the client never sends it again, whatever became of its
