@@ -74,6 +74,7 @@ void UserTableEntity::initTableEntity() {
         seat.escape = 0;
         seat.charm = 0;
         seat.lagerPic.clear();
+        ++seat.rosterRevision;
     }
     chairCard_ = "-1";
     sayPlayer_ = -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,7 +75,7 @@ public:
 
     // The seats. An empty seat has user id 0 and no name; its other fields mean nothing.
     int getUidByChairId(int chairId) const { return seatField(chairId, &Seat::uid, 0); }
-    void setUidByChairId(int chairId, int uid) { setSeatField(chairId, &Seat::uid, uid); }
+    void setUidByChairId(int chairId, int uid) { setRosterField(chairId, &Seat::uid, uid); }
     int getYuanXingByChairId(int chairId) const { return seatField(chairId, &Seat::yuanXing, 0); }
     void setYuanXingByChairId(int yuanXing, int chairId) {
         setSeatField(chairId, &Seat::yuanXing, yuanXing);
@@ -83,7 +84,7 @@ public:
         return seatField(chairId, &Seat::userName, std::optional<std::string>(""));
     }
     void setUserNameByChairId(int chairId, std::optional<std::string> userName) {
-        setSeatField(chairId, &Seat::userName, std::move(userName));
+        setRosterField(chairId, &Seat::userName, std::move(userName));
     }
     // The seat's name as stored, copying nothing: "" for a seat without one or outside the
     // table. For the reads that run on every sit-down and leaving.
@@ -116,7 +117,13 @@ public:
         return nickname != nullptr ? std::string_view(*nickname) : std::string_view();
     }
     void setFamilyNicknameByChairId(int chairId, std::string nickname) {
-        setSeatField(chairId, &Seat::familyNickname, std::move(nickname));
+        setRosterField(chairId, &Seat::familyNickname, std::move(nickname));
+    }
+    // Counts the writes of the seat's user id, name and family nickname, table entry included,
+    // so that the lists built from them on every sit-down and leaving write again only the
+    // seats that changed; 0 outside the table.
+    std::uint32_t rosterRevisionAt(int chairId) const {
+        return seatField(chairId, &Seat::rosterRevision, std::uint32_t{0});
     }
     std::string getSpouseNameByChairId(int chairId) const {
         return seatField(chairId, &Seat::spouseName, std::string());
@@ -202,6 +209,7 @@ private:
         std::string lagerPic;
         std::string familyNickname;
         std::string spouseName;
+        std::uint32_t rosterRevision = 0;
     };
 
     template <typename T>
@@ -216,6 +224,15 @@ private:
     void setSeatField(int chairId, T Seat::*field, T value) {
         if (isSeat(chairId)) {
             seats_[static_cast<std::size_t>(chairId)].*field = std::move(value);
+        }
+    }
+
+    template <typename T>
+    void setRosterField(int chairId, T Seat::*field, T value) {
+        if (isSeat(chairId)) {
+            Seat& seat = seats_[static_cast<std::size_t>(chairId)];
+            seat.*field = std::move(value);
+            ++seat.rosterRevision;
         }
     }
 

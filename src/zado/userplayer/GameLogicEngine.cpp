@@ -354,10 +354,15 @@ void GameLogicEngine::playerEnterTableMsg(const ParsedMessage& message) {
 }
 
 void GameLogicEngine::addPresenceLine(std::string_view userName, std::string_view action) {
+    constexpr std::string_view kOpen = "<p><font size=\"+1\" color=\"#00d8ff\">【信息】：";
+    constexpr std::string_view kClose = "</font></p>";
     const std::string name =
         util::ChatUtil::getChatToFilter(util::ChatUtil::getChatStrToHtml(userName));
-    context_.screen().addChatText("<p><font size=\"+1\" color=\"#00d8ff\">【信息】：" + name +
-                                  std::string(action) + "</font></p>");
+    // Each leaving and arrival writes one: in one buffer.
+    std::string line;
+    line.reserve(kOpen.size() + name.size() + action.size() + kClose.size());
+    line.append(kOpen).append(name).append(action).append(kClose);
+    context_.screen().addChatText(line);
 }
 
 bool GameLogicEngine::isOwn(const ParsedMessage& message) const {

@@ -123,12 +123,18 @@ bool TableChatDisplay::ownSpeaking() const {
 
 void TableChatDisplay::popOverSender(const ParsedMessage& message,
                                      const socketdata::FieldName& seatField,
-                                     const socketdata::FieldName& textField) {
+                                     const socketdata::FieldName& textField,
+                                     const std::string* shownMasked) {
     const int seat = util::NumberText::leadingInt(message.field(seatField));
-    if (entity::UserTableEntity::isSeat(seat)) {
-        context_.screen().setChairChatPopText(
-            seat, ChatUtil::getChatToFilter(message.rawField(textField)));
+    if (!entity::UserTableEntity::isSeat(seat)) {
+        return;
     }
+    const std::string_view asSent = message.rawField(textField);
+    if (shownMasked != nullptr && asSent == message.field(textField)) {
+        context_.screen().setChairChatPopText(seat, *shownMasked);
+        return;
+    }
+    context_.screen().setChairChatPopText(seat, ChatUtil::getChatToFilter(asSent));
 }
 
 void TableChatDisplay::countTeamLine(const ParsedMessage& message) {
@@ -175,7 +181,7 @@ void TableChatDisplay::playerSendChatMessageToAllPlayer(const ParsedMessage& mes
                                                   {colour, nameWithColon},
                                                   {colour, text}},
                                                  kVoiceSize));
-    popOverSender(message, kSenderSeat, kVoiceText);
+    popOverSender(message, kSenderSeat, kVoiceText, &text);
 }
 
 void TableChatDisplay::textPlayerSendChatMessageToAllPlayer(const ParsedMessage& message) {
@@ -197,7 +203,7 @@ void TableChatDisplay::textPlayerSendChatMessageToAllPlayer(const ParsedMessage&
         return;
     }
     screen.addChatText(textLine(seatLabel, nickname, name, gmFlag == "0" ? kWhite : kGmRed, text));
-    popOverSender(message, kSenderSeat, kTextText);
+    popOverSender(message, kSenderSeat, kTextText, &text);
 }
 
 void TableChatDisplay::playerSendTeamChatMessageToPlayer(const ParsedMessage& message) {

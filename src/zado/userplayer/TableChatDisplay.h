@@ -40,10 +40,13 @@ private:
     bool ownOut() const;
     bool ownSeated() const;
     bool ownSpeaking() const;
-    // The bubble over the sender's seat: the chat field as sent, masked.
+    // The bubble over the sender's seat: the chat field as sent, masked. shownMasked, when
+    // given, is the field as shown already masked, taken as it is when the field arrived
+    // untreated.
     void popOverSender(const socketdata::ParsedMessage& message,
                        const socketdata::FieldName& seatField,
-                       const socketdata::FieldName& textField);
+                       const socketdata::FieldName& textField,
+                       const std::string* shownMasked = nullptr);
     // A team line from a seat other than the own one counts as unread.
     void countTeamLine(const socketdata::ParsedMessage& message);
 

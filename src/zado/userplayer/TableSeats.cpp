@@ -1,12 +1,10 @@
 #include "zado/userplayer/TableSeats.h"
 
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "platform/log/Log.h"
 #include "zado/socketdata/SendXmlHelper.h"
@@ -52,17 +50,6 @@ int baseFigure(std::string_view figure) {
 
 int gradeOf(int wins, int losses) {
     return util::GradeCount::getGrade(static_cast<double>(wins) - losses);
-}
-
-const std::string& seatLabel(int seat) {
-    static const auto labels = [] {
-        std::array<std::string, kSeats> made;
-        for (int i = 0; i < kSeats; ++i) {
-            made[static_cast<std::size_t>(i)] = std::to_string(i + 1) + "号";
-        }
-        return made;
-    }();
-    return labels[static_cast<std::size_t>(seat)];
 }
 
 }  // namespace
@@ -173,41 +160,15 @@ void TableSeats::revealCards() {
 }
 
 void TableSeats::rosterRefresh(std::string_view spectators) {
-    // Runs on every sit-down and leaving: each entry is written into the room the last
-    // refresh left, with no temporaries.
-    const auto addName = [this](std::string_view name) {
-        if (!names_.empty()) {
-            names_ += ',';
-        }
-        names_ += name;
-    };
-    std::size_t entries = 0;
-    names_.clear();
-    const auto& table = context_.table();
-    for (int seat = 0; seat < kSeats; ++seat) {
-        if (table.getUidByChairId(seat) == 0) {
-            continue;
-        }
-        const std::string_view shown = table.userNameAt(seat);
-        if (entries == kickList_.size()) {
-            kickList_.emplace_back();
-        }
-        std::string& entry = kickList_[entries++];
-        entry.assign(table.familyNicknameAt(seat))
-            .append(",")
-            .append(shown)
-            .append(",")
-            .append(seatLabel(seat));
-        addName(shown);
-    }
-    kickList_.resize(entries);
+    roster_.update(context_.table());
     const std::string_view spectatorNames = spectators.substr(0, spectators.find(':'));
+    std::string& names = util::SaveData::userNameList;
+    names = roster_.names();
     if (!spectators.empty()) {
-        addName(spectatorNames);
+        SeatRoster::addName(names, spectatorNames);
     }
-    util::SaveData::userNameList = names_;
     auto& pane = context_.screen();
-    pane.setFZKickList(kickList_, std::string(spectators));
+    pane.setFZKickList(roster_.kickList(), std::string(spectators));
     pane.setPangGuanZheList(std::string(spectatorNames));
 }
 

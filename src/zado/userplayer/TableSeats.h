@@ -5,13 +5,13 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "zado/entity/GameSyncEntity.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/entity/UserTableEntity.h"
 #include "zado/socketdata/ParsedMessage.h"
 #include "zado/socketdata/SeatRecord.h"
+#include "zado/userplayer/SeatRoster.h"
 #include "zado/userplayer/TableContext.h"
 #include "zado/userplayer/TableRow.h"
 
@@ -19,7 +19,7 @@ namespace zado::userplayer {
 
 // Who is at the table: the seats as the server's snapshots and sit-downs fill them, the
 // spectators, the owner with his controls, and the player's own requests for a seat and for the
-// start. Every change of the people rebuilds the kick list, the spectator list and the name list
+// start. Every change of the people refreshes the kick list, the spectator list and the name list
 // that the kick-by-name check searches.
 class TableSeats {
 public:
@@ -57,10 +57,7 @@ private:
     void resetLeftSeat(int seat);
 
     TableContext& context_;
-    // The lists the last refresh built, whose room the next one writes into: every sit-down and
-    // leaving builds them again.
-    std::vector<std::string> kickList_;
-    std::string names_;
+    SeatRoster roster_;
 };
 
 }  // namespace zado::userplayer

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace zado::util {
 
@@ -22,6 +23,15 @@ bool isDigit(char c) {
 
 // The blanks a number may stand between: white space, the no-break and the ideographic space.
 std::size_t blankAt(std::string_view text, std::size_t at, bool backwards) {
+    // Every blank starts and ends with a control, a space or a byte above 0x7F, so a printable
+    // ASCII character there, which nearly every number has, settles it at once.
+    if (at == (backwards ? 0 : text.size())) {
+        return 0;
+    }
+    const auto edge = static_cast<unsigned char>(backwards ? text[at - 1] : text[at]);
+    if (edge > ' ' && edge < 0x80) {
+        return 0;
+    }
     constexpr std::array<std::string_view, 8> blanks = {" ",  "\t", "\n",       "\r",
                                                         "\v", "\f", "\xC2\xA0", "\xE3\x80\x80"};
     for (const std::string_view blank : blanks) {
@@ -99,6 +109,23 @@ double hexadecimalValue(std::string_view digits) {
     return value;
 }
 
+// Up to fifteen digits and nothing else, whose value a double holds exactly: the common ids,
+// counts and seats, read without the general conversion.
+std::optional<std::int64_t> shortDigits(std::string_view text) {
+    constexpr std::size_t kExactDigits = 15;
+    if (text.empty() || text.size() > kExactDigits) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (!isDigit(c)) {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 // A text that isDecimal takes; one too large for a double is infinite, one too small is 0.
 double decimalValue(std::string_view text) {
     double value = 0;
@@ -128,7 +155,9 @@ double NumberText::toNumber(std::string_view text) {
         text.remove_prefix(1);
     }
     double value = kNotANumber;
-    if (text == "Infinity") {
+    if (const std::optional<std::int64_t> whole = shortDigits(text)) {
+        value = static_cast<double>(*whole);
+    } else if (text == "Infinity") {
         value = kInfinity;
     } else if (isDecimal(text)) {
         value = decimalValue(text);
@@ -142,6 +171,10 @@ double NumberText::toReal(std::string_view text) {
 }
 
 int32_t NumberText::toInt32(double number) {
+    // Inside the 32-bit range truncation alone gives the wrapped value.
+    if (number > -2147483649.0 && number < 2147483648.0) {
+        return static_cast<int32_t>(number);
+    }
     if (!std::isfinite(number)) {
         return 0;
     }
@@ -163,11 +196,21 @@ int32_t NumberText::leadingInt(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    double value = 0;
-    for (char c : text) {
-        if (!isDigit(c)) {
-            break;
+    std::size_t digits = 0;
+    while (digits < text.size() && isDigit(text[digits])) {
+        ++digits;
+    }
+    // Nine digits always fit in 32 bits; longer runs wrap as their value in a double does.
+    constexpr std::size_t kSafeDigits = 9;
+    if (digits <= kSafeDigits) {
+        int32_t value = 0;
+        for (const char c : text.substr(0, digits)) {
+            value = value * 10 + (c - '0');
         }
+        return negative ? -value : value;
+    }
+    double value = 0;
+    for (const char c : text.substr(0, digits)) {
         value = value * 10 + (c - '0');
     }
     return toInt32(negative ? -value : value);

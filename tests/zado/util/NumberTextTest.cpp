@@ -18,6 +18,9 @@ TEST(NumberTextTest, ToNumberIsTheStandardConversionOfTheWholeText) {
     constexpr double infinity = std::numeric_limits<double>::infinity();
     const std::vector<std::pair<std::string, double>> cases = {
         {"250", 250},
+        {"007", 7},
+        {"123456789012345", 123456789012345.0},
+        {"12345678901234567890", 12345678901234567890.0},
         {" -2.5 ", -2.5},
         {"+7", 7},
         {"1e3", 1000},
@@ -82,6 +85,10 @@ TEST(NumberTextTest, ToInt32TruncatesAndWraps) {
     EXPECT_EQ(NumberText::toInt32(2147483648.0), -2147483648);
     EXPECT_EQ(NumberText::toInt32(4294967297.0), 1);
     EXPECT_EQ(NumberText::toInt32(-4294967297.0), -1);
+    // The edges of the 32-bit range.
+    EXPECT_EQ(NumberText::toInt32(2147483647.9), 2147483647);
+    EXPECT_EQ(NumberText::toInt32(-2147483648.9), -2147483648);
+    EXPECT_EQ(NumberText::toInt32(-2147483649.0), 2147483647);
     EXPECT_EQ(NumberText::toInt32(std::nan("")), 0);
     EXPECT_EQ(NumberText::toInt32(INFINITY), 0);
 }
@@ -95,6 +102,11 @@ TEST(NumberTextTest, LeadingIntKeepsTheLeadingDigits) {
     EXPECT_EQ(NumberText::leadingInt(""), 0);
     EXPECT_EQ(NumberText::leadingInt("-"), 0);
     EXPECT_EQ(NumberText::leadingInt("4294967297"), 1);
+    EXPECT_EQ(NumberText::leadingInt("999999999x"), 999999999);
+    EXPECT_EQ(NumberText::leadingInt("2147483647"), 2147483647);
+    EXPECT_EQ(NumberText::leadingInt("2147483648"), -2147483648);
+    EXPECT_EQ(NumberText::leadingInt("-2147483649"), 2147483647);
+    EXPECT_EQ(NumberText::leadingInt("0000000000012"), 12);
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ std::string bracketed(std::string_view text) {
 
 // The run's first kMaxRunChars characters, less an entity or a tag that the cut would split.
 std::string_view shownPart(std::string_view text) {
+    // A character takes at least one byte: a run this short is never cut.
+    if (text.size() <= ChatLineMarkup::kMaxRunChars) {
+        return text;
+    }
     const std::size_t cut = platform::Utf8::byteOffset(text, ChatLineMarkup::kMaxRunChars);
     if (cut == text.size()) {
         return text;
@@ -46,8 +50,18 @@ std::string_view shownPart(std::string_view text) {
 
 }  // namespace
 
-std::string ChatLineMarkup::paragraph(const std::vector<Run>& runs, std::string_view size) {
-    std::string html = "<p>";
+std::string ChatLineMarkup::paragraph(std::initializer_list<Run> runs, std::string_view size) {
+    constexpr std::string_view kOpen = "<p>";
+    constexpr std::string_view kClose = "</p>";
+    constexpr std::string_view kFontParts = "<font size=\"\" color=\"\"></font>";
+    // Every line of the table's chat comes here: the markup is written into one buffer.
+    std::size_t length = kOpen.size() + kClose.size();
+    for (const Run& run : runs) {
+        length += kFontParts.size() + size.size() + run.colour.size() + run.text.size();
+    }
+    std::string html;
+    html.reserve(length);
+    html += kOpen;
     for (const Run& run : runs) {
         if (run.text.empty()) {
             continue;
@@ -60,13 +74,13 @@ std::string ChatLineMarkup::paragraph(const std::vector<Run>& runs, std::string_
         html += shownPart(run.text);
         html += "</font>";
     }
-    html += "</p>";
+    html += kClose;
     return html;
 }
 
 std::string ChatLineMarkup::paragraph(std::string_view colour, std::string_view text,
                                       std::string_view size) {
-    return paragraph(std::vector<Run>{{colour, text}}, size);
+    return paragraph({{colour, text}}, size);
 }
 
 std::string_view ChatLineMarkup::judgeColour(std::string_view text) {

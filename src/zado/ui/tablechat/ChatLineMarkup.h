@@ -1,8 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zado::ui::tablechat {
 
@@ -25,7 +25,7 @@ public:
     static constexpr std::string_view kOtherJudgeColour = "#af3131";
 
     // One paragraph of runs of one size, each cut to kMaxRunChars; an empty run adds nothing.
-    static std::string paragraph(const std::vector<Run>& runs, std::string_view size = kSize);
+    static std::string paragraph(std::initializer_list<Run> runs, std::string_view size = kSize);
     // A paragraph of one run.
     static std::string paragraph(std::string_view colour, std::string_view text,
                                  std::string_view size = kSize);
