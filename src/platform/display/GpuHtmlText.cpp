@@ -69,7 +69,8 @@ void GpuHtmlText::setScrollPosition(double position) {
 }
 
 void GpuHtmlText::applyScroll() {
-    scroll_ = std::clamp(scroll_, 0.0, maxScrollPosition());
+    // At the top the position is in range whatever the text's height, so it is not measured.
+    scroll_ = scroll_ > 0 ? std::min(scroll_, maxScrollPosition()) : 0.0;
     setScrollRect(Rectangle{0, scroll_, width_, height_});
 }
 

@@ -109,6 +109,14 @@ TEST(GpuHtmlTextTest, AppendsAndScrollsToTheEnd) {
     text->setScrollPosition(text->maxScrollPosition() + 50);
     EXPECT_DOUBLE_EQ(text->scrollPosition(), text->maxScrollPosition());
     EXPECT_TRUE(ViewFinder::containsText(stage.gpuRoot(), "line 19"));
+    // Shorter text brings the position back in range, and none lies above the top.
+    text->setHtmlText("<p>line 0</p><p>line 1</p><p>line 2</p><p>line 3</p>");
+    EXPECT_DOUBLE_EQ(text->scrollPosition(), text->maxScrollPosition());
+    EXPECT_GT(text->scrollPosition(), 0);
+    text->setHtmlText("short");
+    EXPECT_DOUBLE_EQ(text->scrollPosition(), 0);
+    text->setScrollPosition(-5);
+    EXPECT_DOUBLE_EQ(text->scrollPosition(), 0);
 }
 
 TEST(GpuHtmlTextTest, AnAnchoredViewStandsAtItsAnchorAndShowsWithIt) {

@@ -55,8 +55,22 @@ void GameChatContentText::showOnGpuLayer() {
 }
 
 void GameChatContentText::scheduleScroll() {
-    pendingScroll_ = loop_.callLater(
-        kScrollDelayMs, [this] { text_->setScrollPosition(text_->maxScrollPosition()); });
+    // Lines come in bursts: one timer waits for the burst's end instead of a new timer a line.
+    scrollDueMs_ = loop_.nowMs() + kScrollDelayMs;
+    if (!pendingScroll_.active()) {
+        scrollWhenDue();
+    }
+}
+
+void GameChatContentText::scrollWhenDue() {
+    pendingScroll_ = loop_.callAt(scrollDueMs_, [this] {
+        pendingScroll_.reset();
+        if (scrollDueMs_ > loop_.nowMs()) {
+            scrollWhenDue();
+            return;
+        }
+        text_->setScrollPosition(text_->maxScrollPosition());
+    });
 }
 
 }  // namespace zado::ui::tablechat

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -51,13 +52,16 @@ public:
 private:
     platform::EventLoop& loop_;
     void showOnGpuLayer();
+    // Scrolls to the newest line kScrollDelayMs after the latest one came.
     void scheduleScroll();
+    void scrollWhenDue();
 
     std::shared_ptr<lobby::GameChatGpuPane> chatPane_;
     std::weak_ptr<platform::DisplayObject> location_;
     std::shared_ptr<platform::GpuHtmlText> text_;
     std::size_t count_ = 0;
     ChatEntry lastEntry_;
+    int64_t scrollDueMs_ = 0;
     platform::Subscription pendingScroll_;
     platform::Subscription added_;
 };
