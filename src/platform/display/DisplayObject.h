@@ -160,6 +160,14 @@ public:
     uint64_t contentRevision() const { return contentRevision_; }
     // Turns false when the view is destroyed, for handlers that hold a plain pointer.
     std::weak_ptr<const bool> aliveToken() const { return alive_; }
+    // For the renderer numbered owner: where it last drew this view and at which revision, so
+    // that a frame reads it off each view it passes instead of searching its own records.
+    struct RendererNote {
+        uint64_t owner = 0;
+        Rectangle area;
+        uint64_t revision = 0;
+    };
+    RendererNote& rendererNote() const { return rendererNote_; }
 
 protected:
     // Sets a field that changes what the view shows, redrawing only on a real change.
@@ -217,6 +225,7 @@ private:
     DisplayObjectContainer* parent_ = nullptr;
     uint64_t contentRevision_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    mutable RendererNote rendererNote_;
 };
 
 }  // namespace platform

@@ -115,7 +115,7 @@ void unite(PangoRectangle& into, const PangoRectangle& other) {
 }  // namespace
 
 ParagraphLayout::ParagraphLayout(const std::vector<TextRun>& pieces, const TextFormat& base,
-                                 double boxWidth, bool wordWrap)
+                                 double boxWidth, bool wordWrap, ParagraphLayout* recycled)
     : align_(base.align), leading_(base.leading) {
     std::size_t shown = 0;
     pieces_.reserve(pieces.size());
@@ -141,11 +141,14 @@ ParagraphLayout::ParagraphLayout(const std::vector<TextRun>& pieces, const TextF
     if (wordWrap) {
         wrapWidth_ = static_cast<int>(std::max(1.0, boxWidth) * kPangoScale);
     }
+    if (recycled != nullptr && recycled->layout_ != nullptr) {
+        layout_ = std::exchange(recycled->layout_, nullptr);
+        configureLayout();
+    }
     measure();
 }
 
-void ParagraphLayout::makeLayout() const {
-    layout_ = pango_layout_new(sharedContext());
+void ParagraphLayout::configureLayout() const {
     pango_layout_set_text(layout_, text_.c_str(), static_cast<int>(text_.size()));
     PangoFontDescription* baseFont = describe(*base_);
     pango_layout_set_font_description(layout_, baseFont);
@@ -160,15 +163,14 @@ void ParagraphLayout::makeLayout() const {
     pango_attr_list_unref(attributes);
     pango_layout_set_alignment(layout_, pangoAlignment(align_));
     pango_layout_set_spacing(layout_, static_cast<int>(leading_ * kPangoScale));
-    if (wrapWidth_ >= 0) {
-        pango_layout_set_width(layout_, wrapWidth_);
-        pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
-    }
+    pango_layout_set_width(layout_, wrapWidth_);
+    pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
 }
 
 PangoLayout* ParagraphLayout::pangoLayout() const {
     if (layout_ == nullptr) {
-        makeLayout();
+        layout_ = pango_layout_new(sharedContext());
+        configureLayout();
     }
     return layout_;
 }

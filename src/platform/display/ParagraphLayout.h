@@ -41,8 +41,10 @@ public:
     static constexpr std::size_t kMaxShownChars = 2048;
 
     // The base format gives the alignment, the leading and the font of an empty paragraph.
+    // recycled, when given, gives up its pango layout to be set to this text: a label that
+    // shows one text after another keeps one layout.
     ParagraphLayout(const std::vector<TextRun>& pieces, const TextFormat& base, double boxWidth,
-                    bool wordWrap);
+                    bool wordWrap, ParagraphLayout* recycled = nullptr);
     ~ParagraphLayout();
     ParagraphLayout(ParagraphLayout&& other) noexcept;
     ParagraphLayout& operator=(ParagraphLayout&& other) noexcept;
@@ -86,7 +88,8 @@ private:
     bool runsLeftToRightOnly() const;
     // The pango layout, made again from the text and settings kept when it was released.
     PangoLayout* pangoLayout() const;
-    void makeLayout() const;
+    // Sets the held pango layout to the text and settings kept.
+    void configureLayout() const;
 
     // A stretch of the text in one format, up to a byte offset.
     struct Piece {

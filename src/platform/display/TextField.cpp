@@ -299,10 +299,14 @@ void TextField::setDisplayAsPassword(bool on) {
 
 std::unique_ptr<TextLayout> TextField::makeLayout(std::vector<ParagraphLayout> laidOut) const {
     const double width = boxWidth_ - 2 * kGutter;
-    if (password_) {
-        return std::make_unique<TextLayout>(masked(runs_), width, wordWrap_, std::move(laidOut));
-    }
-    return std::make_unique<TextLayout>(runs_, width, wordWrap_, std::move(laidOut));
+    const auto layOut = [&](const std::vector<TextRun>& runs) {
+        if (!spareLayout_) {
+            return std::make_unique<TextLayout>(runs, width, wordWrap_, std::move(laidOut));
+        }
+        spareLayout_->relayOut(runs, width, wordWrap_, std::move(laidOut));
+        return std::move(spareLayout_);
+    };
+    return password_ ? layOut(masked(runs_)) : layOut(runs_);
 }
 
 const TextLayout& TextField::layout() const {
@@ -322,7 +326,10 @@ const TextFormat& TextField::endFormat() const {
 
 void TextField::contentChanged() {
     normalizeRuns();
-    layout_.reset();
+    if (layout_) {
+        layout_->clear();
+        spareLayout_ = std::move(layout_);
+    }
     pendingFrom_.reset();
     refit();
 }

@@ -209,6 +209,9 @@ private:
     bool password_ = false;
     std::size_t scrollV_ = 1;
     mutable std::unique_ptr<TextLayout> layout_;
+    // The layout given up by the last change of the whole text, cleared, for the next layout
+    // to be made in: a label set again and again keeps its pango layout.
+    mutable std::unique_ptr<TextLayout> spareLayout_;
     mutable std::optional<RunPosition> pendingFrom_;
     std::size_t pendingBreaks_ = 0;
     bool unsettled_ = false;

@@ -119,12 +119,44 @@ bool holdsText(const std::vector<TextRun>& runs) {
 TextLayout::TextLayout(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap,
                        std::vector<ParagraphLayout> laidOut)
     : boxWidth_(boxWidth), wordWrap_(wordWrap), shapedParagraphs_(kHeldLayouts) {
+    layOut(runs, std::move(laidOut));
+}
+
+void TextLayout::layOut(const std::vector<TextRun>& runs, std::vector<ParagraphLayout> laidOut) {
     if (holdsText(runs)) {
         append(runs, std::move(laidOut));
     } else {
         // No text still shows one empty line.
         addParagraph({}, TextFormat{});
     }
+}
+
+void TextLayout::clear() {
+    // A label shows one paragraph or a few; a long log set anew keeps no more than those.
+    constexpr std::size_t kRecycled = 4;
+    for (Paragraph& paragraph : paragraphs_) {
+        if (recycled_.size() == kRecycled) {
+            break;
+        }
+        if (paragraph.layout.holdsLayout()) {
+            recycled_.push_back(std::move(paragraph.layout));
+        }
+    }
+    paragraphs_.clear();
+    lines_.clear();
+    lastPieces_.clear();
+    lastFormat_.reset();
+    groupFormat_ = TextFormat{};
+    inkOverhang_ = 0;
+    shapedParagraphs_ = RecentIndices(kHeldLayouts);
+}
+
+void TextLayout::relayOut(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap,
+                          std::vector<ParagraphLayout> laidOut) {
+    boxWidth_ = boxWidth;
+    wordWrap_ = wordWrap;
+    layOut(runs, std::move(laidOut));
+    recycled_.clear();
 }
 
 void TextLayout::append(const std::vector<TextRun>& runs) {
@@ -334,7 +366,8 @@ void TextLayout::addParagraph(const std::vector<TextRun>& pieces, const TextForm
     }
     Paragraph paragraph{laidOut != nullptr && laysOutAsGroup(*laidOut, groupFormat_)
                             ? std::move(*laidOut)
-                            : ParagraphLayout(pieces, groupFormat_, boxWidth_, wordWrap_),
+                            : ParagraphLayout(pieces, groupFormat_, boxWidth_, wordWrap_,
+                                              recycled_.empty() ? nullptr : &recycled_.back()),
                         0,
                         0,
                         0,
@@ -357,6 +390,9 @@ void TextLayout::addParagraph(const std::vector<TextRun>& pieces, const TextForm
     }
     inkOverhang_ = std::max(inkOverhang_, paragraph.layout.inkOverhang());
     paragraphs_.push_back(std::move(paragraph));
+    if (!recycled_.empty() && !recycled_.back().holdsLayout()) {
+        recycled_.pop_back();
+    }
     shaped(paragraphs_.size() - 1);
 }
 

@@ -34,6 +34,14 @@ public:
     TextLayout(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap,
                std::vector<ParagraphLayout> laidOut = {});
 
+    // Gives up the text and its measures, keeping the pango layouts of a few paragraphs for
+    // the text laid out next with relayOut.
+    void clear();
+    // Lays out runs in place of what clear() gave up, as a new layout would, in paragraphs
+    // set into the pango layouts it kept.
+    void relayOut(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap,
+                  std::vector<ParagraphLayout> laidOut = {});
+
     // Lays out runs added at the end of the text: the last paragraph again when they continue
     // it, then each paragraph they begin.
     void append(const std::vector<TextRun>& runs);
@@ -89,6 +97,8 @@ private:
         std::size_t paragraph = 0;
     };
 
+    // The paragraphs of runs, or the one empty line that no text shows.
+    void layOut(const std::vector<TextRun>& runs, std::vector<ParagraphLayout> laidOut);
     void removeLastParagraph();
     // Leaves of the paragraph at index what follows the text's first chars characters: pieces
     // in format. Its layout stays where it can; its top, first character and lines are left
@@ -126,6 +136,8 @@ private:
     // Paragraphs whose pango layouts are held; the others keep their text and measures and are
     // laid out again when drawn or hit.
     mutable RecentIndices shapedParagraphs_;
+    // Paragraphs given up by clear(), whose pango layouts the next paragraphs take.
+    std::vector<ParagraphLayout> recycled_;
 };
 
 }  // namespace platform

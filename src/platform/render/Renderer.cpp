@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -101,6 +102,8 @@ void addBox(std::vector<Rectangle>& boxes, Rectangle box) {
     boxes.push_back(box);
 }
 
+std::atomic<uint64_t> renderersMade{0};
+
 bool isDrawn(const DisplayObject& view) {
     return view.isDrawable() && !view.isMask() && view.alpha() > 0;
 }
@@ -113,7 +116,7 @@ Renderer::Renderer(Stage& stage, int outputWidth, int outputHeight)
 }
 
 Renderer::Renderer(Stage& stage, std::shared_ptr<Picture> frame)
-    : stage_(stage), frame_(std::move(frame)) {
+    : stage_(stage), frame_(std::move(frame)), id_(++renderersMade) {
     changes_.listenTo(stage_);
     changes_.listenTo(stage_.gpuRoot());
 }
@@ -243,6 +246,9 @@ std::vector<Rectangle> Renderer::collectChanges() {
         if (entry.removed) {
             if (auto found = drawnAreas_.find(entry.view); found != drawnAreas_.end()) {
                 addBox(boxes, found->second.area.intersected(frameArea()));
+                if (!found->second.alive.expired()) {
+                    entry.view->rendererNote() = {};
+                }
                 drawnAreas_.erase(found);
             }
         }
@@ -332,11 +338,26 @@ void Renderer::remember(const DisplayObject& view, const Rectangle& area, uint64
     }
     found->second.area = area;
     found->second.revision = revision;
+    view.rendererNote() = {id_, area, revision};
 }
 
 Rectangle Renderer::remembered(const DisplayObject& view) const {
-    auto found = drawnAreas_.find(&view);
-    return found == drawnAreas_.end() ? Rectangle{} : found->second.area;
+    const DisplayObject::RendererNote* note = noteOf(view);
+    return note == nullptr ? Rectangle{} : note->area;
+}
+
+const DisplayObject::RendererNote* Renderer::noteOf(const DisplayObject& view) const {
+    DisplayObject::RendererNote& note = view.rendererNote();
+    if (note.owner == id_) {
+        return &note;
+    }
+    const auto found = drawnAreas_.find(&view);
+    // A record whose view is gone belongs to no view at this address yet.
+    if (found == drawnAreas_.end() || found->second.alive.expired()) {
+        return nullptr;
+    }
+    note = {id_, found->second.area, found->second.revision};
+    return &note;
 }
 
 void Renderer::setRootTransform(cairo_t* cr) const {
@@ -346,17 +367,15 @@ void Renderer::setRootTransform(cairo_t* cr) const {
                 frame_->height() / std::max(1.0, stage_.stageHeight()));
 }
 
-const Renderer::DrawnArea* Renderer::settledRecord(const DisplayObject& view,
-                                                   const Placement& outside) const {
+const Rectangle* Renderer::settledArea(const DisplayObject& view, const Placement& outside) const {
     if (!outside.settled) {
         return nullptr;
     }
-    const auto found = drawnAreas_.find(&view);
-    if (found == drawnAreas_.end() || found->second.revision != view.contentRevision() ||
-        found->second.alive.expired()) {
+    const DisplayObject::RendererNote* note = noteOf(view);
+    if (note == nullptr || note->revision != view.contentRevision()) {
         return nullptr;
     }
-    return &found->second;
+    return &note->area;
 }
 
 void Renderer::paintTree(cairo_t* cr, const DisplayObject& root, bool settled) {
@@ -466,8 +485,8 @@ void Renderer::clipTo(cairo_t* cr, const DisplayObject& node) const {
 
 void Renderer::paintView(cairo_t* cr, const DisplayObject& view, const Placement& outside) {
     const bool recording = paintingCache_ == 0;
-    const DrawnArea* settled = recording ? settledRecord(view, outside) : nullptr;
-    if (settled != nullptr && !touchesDrawing(settled->area) && !holdsPendingAnchor(view)) {
+    const Rectangle* settled = recording ? settledArea(view, outside) : nullptr;
+    if (settled != nullptr && !touchesDrawing(*settled) && !holdsPendingAnchor(view)) {
         return;
     }
     if (!isDrawn(view)) {
@@ -481,7 +500,7 @@ void Renderer::paintView(cairo_t* cr, const DisplayObject& view, const Placement
     if (recording) {
         Rectangle area;
         if (settled != nullptr) {
-            area = settled->area;
+            area = *settled;
         } else {
             area = areaOf(placement, view);
             remember(view, area, view.contentRevision());

@@ -107,8 +107,11 @@ private:
     Rectangle areaOf(const Placement& placement, const DisplayObject& view) const;
     void remember(const DisplayObject& view, const Rectangle& area, uint64_t revision);
     Rectangle remembered(const DisplayObject& view) const;
+    // What is remembered of view, if anything: the view's note, taken from the records when
+    // the note is not this renderer's.
+    const DisplayObject::RendererNote* noteOf(const DisplayObject& view) const;
     // The area remembered for a view that did not change since, below settled ancestors.
-    const DrawnArea* settledRecord(const DisplayObject& view, const Placement& outside) const;
+    const Rectangle* settledArea(const DisplayObject& view, const Placement& outside) const;
     void paintTree(cairo_t* cr, const DisplayObject& root, bool settled);
     void paintView(cairo_t* cr, const DisplayObject& view, const Placement& outside);
     void pushGroup(cairo_t* cr, const Placement& placement, const DisplayObject& view);
@@ -136,8 +139,11 @@ private:
     // Made by the renderer, not lent by someone else.
     bool ownsFrame_ = false;
     ChangeLog changes_;
-    // Where each view was drawn in the frame kept, as far as drawing went past it.
+    // Where each view was drawn in the frame kept, as far as drawing went past it (each view
+    // notes the same for itself, and the records keep it for views since removed or gone).
     std::unordered_map<const DisplayObject*, DrawnArea> drawnAreas_;
+    // Tells this renderer's notes on the views from those of another, or of one gone before.
+    uint64_t id_;
     std::size_t pruneAt_ = 0;
     std::vector<Rectangle> drawing_;
     std::vector<Rectangle> drawnBoxes_;

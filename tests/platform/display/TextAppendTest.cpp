@@ -420,6 +420,83 @@ TEST(TextAppendTest, ALogReadSeldomHoldsAndDrawsWhatALogReadAfterEveryLineDoes) 
     }
 }
 
+// A field set again lays its new text out in the pango layouts its old text used: whatever the
+// old text, format, box or wrapping, it measures, hits and draws as a field that only ever held
+// the new text.
+TEST(TextAppendTest, AFieldSetAgainLaysOutAndDrawsAsAFieldSetOnce) {
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;  // HTML when it starts with '<'
+        FieldSetup setup;
+        double size;
+    };
+    const std::string longLine = "第3号玩家请发言，一二三四五六七八九十 and words to wrap on";
+    const Case cases[] = {
+        {"wrapped to one line",
+         longLine,
+         "第4号",
+         {200, true, TextField::AutoSize::None, false},
+         22},
+        {"one line to wrapped",
+         "第4号",
+         longLine,
+         {200, true, TextField::AutoSize::None, false},
+         22},
+        {"paragraphs to fewer",
+         "一\n二\n三\n四\n五",
+         "六\n" + longLine,
+         {200, false, TextField::AutoSize::Left, false},
+         22},
+        {"pieces to one",
+         "<font color=\"#FF0000\" size=\"30\">红</font><u>下划线</u>",
+         "plain",
+         {200, false, TextField::AutoSize::None, false},
+         22},
+        {"one to pieces",
+         "plain",
+         "<p align=\"center\"><font color=\"#FF0000\" size=\"30\">红</font><u>下</u></p>",
+         {200, true, TextField::AutoSize::None, false},
+         22},
+        {"bigger font",
+         "第4号玩家",
+         "第5号玩家",
+         {200, false, TextField::AutoSize::Center, false},
+         40},
+        {"password", "secret", "longer secret", {200, false, TextField::AutoSize::None, true}, 22},
+    };
+    Surface image(200, 90);
+    Surface expected(200, 90);
+    const auto setText = [](TextField& field, const std::string& text) {
+        if (text.starts_with('<')) {
+            field.setHtmlText(text);
+        } else {
+            field.setText(text);
+        }
+    };
+    for (const Case& c : cases) {
+        TextField again;
+        setUp(again, {200, !c.setup.wordWrap, TextField::AutoSize::None, false});
+        setText(again, c.before);
+        paintWindow(again, image, 0, 90);
+        setUp(again, c.setup);
+        TextFormat format = again.defaultTextFormat();
+        format.size = c.size;
+        again.setDefaultTextFormat(format);
+        setText(again, c.after);
+
+        TextField once;
+        setUp(once, c.setup);
+        once.setDefaultTextFormat(format);
+        setText(once, c.after);
+        SCOPED_TRACE(c.name);
+        expectSameLayout(snapshot(again), snapshot(once));
+        paintWindow(again, image, 0, 90);
+        paintWindow(once, expected, 0, 90);
+        EXPECT_EQ(image.rows(0, 90), expected.rows(0, 90));
+    }
+}
+
 // Paints the rows [top, top + the surface's height) of a layout.
 void paintRows(const TextLayout& layout, const Surface& target, double top) {
     cairo_t* cr = cairo_create(target.surface);
