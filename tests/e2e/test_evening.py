@@ -17,8 +17,8 @@ import unittest
 from pathlib import Path
 from xml.etree import ElementTree
 
-from harness import (LAUNCHER_VARIABLE, MODULE_VARIABLE, SLOWDOWN, ZadoClient, client_binary, emote_shown,
-                     gifts_on, is_composed, setting, shown_pets, shows_part)
+from harness import (LAUNCHER_VARIABLE, MODULE_VARIABLE, SLOWDOWN, DriverError, ZadoClient, client_binary,
+                     emote_shown, gifts_on, is_composed, setting, shown_pets, shows_part)
 from test_family import INFO_PATH
 from test_forums import POST_PAGE, SEND_POST
 from test_launcher import DOWNLOAD_PATH
@@ -411,15 +411,20 @@ class EveningTestCase(WardrobeSteps, ShopSteps, LobbyHallTestCase):
 
     def tap_until(self, player: Player, button: str, done) -> None:
         """The player taps the button until done holds, as a player taps again when a pop-up of
-        the table took the first tap."""
+        the table took the first tap. The button shows once his client has read what the server
+        sent: on a loaded machine that can come after the server is seen to have sent it."""
         deadline = time.monotonic() + GAME_TIMEOUT
         while True:
-            player.client.tap(button)
+            try:
+                player.client.tap(button)
+                missing = None
+            except DriverError as error:
+                missing = error
             for _ in range(5):
                 self.pump([player], 100)
                 if done():
                     return
-            self.assertLess(time.monotonic(), deadline, f"{player.name}'s tap on {button}")
+            self.assertLess(time.monotonic(), deadline, f"{player.name}'s tap on {button}: {missing}")
 
     def act(self, player: Player, button: str, kind: str) -> None:
         """The player taps the action button until his client has sent the action, as a player taps
