@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -253,6 +254,9 @@ std::vector<Rectangle> Renderer::collectChanges() {
             }
         }
     }
+    // A cached view with many changes below it (a pet's parts on each of its frames) is placed
+    // once: its old and new places are in the boxes after the first.
+    std::unordered_set<const DisplayObject*> placed;
     for (const ChangeLog::Entry& entry : entries) {
         if (entry.removed || entry.alive.expired()) {
             continue;
@@ -262,6 +266,9 @@ std::vector<Rectangle> Renderer::collectChanges() {
         const DisplayObject& changed = cached != nullptr ? *cached : *entry.view;
         if (&changed == &stage_ || &changed == &stage_.gpuRoot() || isInMask(changed)) {
             return {frameArea()};
+        }
+        if (!placed.insert(&changed).second) {
+            continue;
         }
         const Rectangle now = currentArea(changed);
         addBox(boxes, remembered(changed).united(now).intersected(frameArea()));
