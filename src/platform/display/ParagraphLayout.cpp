@@ -114,70 +114,88 @@ void unite(PangoRectangle& into, const PangoRectangle& other) {
 
 }  // namespace
 
+LineMetrics ShownLine::metrics(double leading) const {
+    LineMetrics metrics;
+    metrics.x = x / kPangoScale;
+    metrics.y = y / kPangoScale;
+    metrics.width = width / kPangoScale;
+    metrics.ascent = baseline / kPangoScale;
+    metrics.descent = height / kPangoScale - metrics.ascent;
+    metrics.leading = leading;
+    metrics.height = height / kPangoScale + leading;
+    metrics.offset = offset;
+    return metrics;
+}
+
 ParagraphLayout::ParagraphLayout(const std::vector<TextRun>& pieces, const TextFormat& base,
                                  double boxWidth, bool wordWrap, ParagraphLayout* recycled)
-    : align_(base.align), leading_(base.leading) {
-    std::size_t shown = 0;
-    pieces_.reserve(pieces.size());
-    // Grown once to its size: a log holds many paragraphs, each a little longer than the
-    // room an append by append would leave it.
-    std::size_t bytes = 1;
+    : base_(base) {
     for (const TextRun& piece : pieces) {
-        bytes += piece.text.size();
+        length_ += Utf8::length(piece.text);
     }
-    text_.reserve(bytes);
+    if (wordWrap) {
+        wrapWidth_ = static_cast<int>(std::max(1.0, boxWidth) * kPangoScale);
+    }
+    layout_ = recycled != nullptr && recycled->layout_ != nullptr
+                  ? std::exchange(recycled->layout_, nullptr)
+                  : pango_layout_new(sharedContext());
+    configureLayout(pieces);
+    measure();
+}
+
+double ParagraphLayout::width() const {
+    return width_ / kPangoScale;
+}
+
+double ParagraphLayout::height() const {
+    return height_ / kPangoScale;
+}
+
+double ParagraphLayout::inkOverhang() const {
+    return inkOverhang_ / kPangoScale;
+}
+
+void ParagraphLayout::restore(const std::vector<TextRun>& pieces) const {
+    if (layout_ == nullptr) {
+        layout_ = pango_layout_new(sharedContext());
+        configureLayout(pieces);
+    }
+}
+
+void ParagraphLayout::configureLayout(const std::vector<TextRun>& pieces) const {
+    std::string text;
+    std::size_t shown = 0;
+    PangoAttrList* attributes = pango_attr_list_new();
     for (const TextRun& piece : pieces) {
         const std::string added = displayable(piece.text, kMaxShownChars - shown);
         shown += Utf8::length(added);
-        text_ += added;
-        length_ += Utf8::length(piece.text);
-        pieces_.push_back({text_.size(), piece.format});
+        addAttributes(attributes, *piece.format, text.size(), text.size() + added.size());
+        text += added;
     }
     // Ended by a line break, the paragraph wraps as it would inside a longer text: pango
     // breaks the last line of a text otherwise when it ends in a space. The empty line the
     // break opens is left out of every measure.
-    text_ += '\n';
-    base_ = base;
-    if (wordWrap) {
-        wrapWidth_ = static_cast<int>(std::max(1.0, boxWidth) * kPangoScale);
-    }
-    if (recycled != nullptr && recycled->layout_ != nullptr) {
-        layout_ = std::exchange(recycled->layout_, nullptr);
-        configureLayout();
-    }
-    measure();
-}
-
-void ParagraphLayout::configureLayout() const {
-    pango_layout_set_text(layout_, text_.c_str(), static_cast<int>(text_.size()));
+    text += '\n';
+    pango_layout_set_text(layout_, text.c_str(), static_cast<int>(text.size()));
     PangoFontDescription* baseFont = describe(*base_);
     pango_layout_set_font_description(layout_, baseFont);
     pango_font_description_free(baseFont);
-    PangoAttrList* attributes = pango_attr_list_new();
-    std::size_t begin = 0;
-    for (const Piece& piece : pieces_) {
-        addAttributes(attributes, *piece.format, begin, piece.end);
-        begin = piece.end;
-    }
     pango_layout_set_attributes(layout_, attributes);
     pango_attr_list_unref(attributes);
-    pango_layout_set_alignment(layout_, pangoAlignment(align_));
-    pango_layout_set_spacing(layout_, static_cast<int>(leading_ * kPangoScale));
+    pango_layout_set_alignment(layout_, pangoAlignment(base_->align));
+    pango_layout_set_spacing(layout_, static_cast<int>(base_->leading * kPangoScale));
     pango_layout_set_width(layout_, wrapWidth_);
     pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
 }
 
-PangoLayout* ParagraphLayout::pangoLayout() const {
-    if (layout_ == nullptr) {
-        layout_ = pango_layout_new(sharedContext());
-        configureLayout();
-    }
-    return layout_;
+std::size_t ParagraphLayout::charOffsetOf(int byteIndex) const {
+    const char* text = pango_layout_get_text(layout_);
+    return static_cast<std::size_t>(g_utf8_pointer_to_offset(text, text + byteIndex));
 }
 
 template <typename Visit>
 void ParagraphLayout::forEachShownLine(Visit&& visit) const {
-    PangoLayoutIter* iter = pango_layout_get_iter(pangoLayout());
+    PangoLayoutIter* iter = pango_layout_get_iter(layout_);
     for (std::size_t line = 0;; ++line) {
         if (line >= droppedLines_) {
             visit(iter);
@@ -211,78 +229,63 @@ void ParagraphLayout::measure() {
         bottom = logical.y + logical.height;
         unite(ink, lineInk);
     });
-    width_ = (right - left) / kPangoScale;
-    height_ = (bottom - top_) / kPangoScale;
+    width_ = right - left;
+    height_ = bottom - top_;
     inkOverhang_ = 0;
     if (ink.width > 0 && ink.height > 0) {
-        inkOverhang_ = std::max(
-            {0.0, (top_ - ink.y) / kPangoScale, (ink.y + ink.height - bottom) / kPangoScale});
+        inkOverhang_ = std::max({0, top_ - ink.y, ink.y + ink.height - bottom});
     }
 }
 
 ParagraphLayout::~ParagraphLayout() {
-    releaseLayout();
+    if (layout_ != nullptr) {
+        g_object_unref(layout_);
+    }
 }
 
 ParagraphLayout::ParagraphLayout(ParagraphLayout&& other) noexcept
     : layout_(std::exchange(other.layout_, nullptr)),
-      text_(std::move(other.text_)),
-      pieces_(std::move(other.pieces_)),
       base_(std::move(other.base_)),
       wrapWidth_(other.wrapWidth_),
       width_(other.width_),
       height_(other.height_),
       inkOverhang_(other.inkOverhang_),
-      align_(other.align_),
-      leading_(other.leading_),
-      length_(other.length_),
+      top_(other.top_),
       droppedLines_(other.droppedLines_),
       droppedChars_(other.droppedChars_),
-      top_(other.top_) {}
+      length_(other.length_) {}
 
 ParagraphLayout& ParagraphLayout::operator=(ParagraphLayout&& other) noexcept {
     // The layout given up goes with other.
     std::swap(layout_, other.layout_);
-    text_ = std::move(other.text_);
-    pieces_ = std::move(other.pieces_);
     base_ = std::move(other.base_);
     wrapWidth_ = other.wrapWidth_;
     width_ = other.width_;
     height_ = other.height_;
     inkOverhang_ = other.inkOverhang_;
-    align_ = other.align_;
-    leading_ = other.leading_;
-    length_ = other.length_;
+    top_ = other.top_;
     droppedLines_ = other.droppedLines_;
     droppedChars_ = other.droppedChars_;
-    top_ = other.top_;
+    length_ = other.length_;
     return *this;
 }
 
-std::vector<LineMetrics> ParagraphLayout::lines() const {
-    std::vector<LineMetrics> out;
-    const char* text = text_.c_str();
+std::vector<ShownLine> ParagraphLayout::lines() const {
+    std::vector<ShownLine> out;
+    const char* text = pango_layout_get_text(layout_);
     // Counted on from the line before, so that the offsets cost the text once.
     const char* counted = text;
     std::size_t offset = 0;
     forEachShownLine([&](PangoLayoutIter* at) {
         PangoRectangle line;
         pango_layout_iter_get_line_extents(at, nullptr, &line);
-        const int baseline = pango_layout_iter_get_baseline(at);
         const PangoLayoutLine* layoutLine = pango_layout_iter_get_line_readonly(at);
-        LineMetrics metrics;
-        metrics.x = line.x / kPangoScale;
-        metrics.y = (line.y - top_) / kPangoScale;
-        metrics.width = line.width / kPangoScale;
-        metrics.ascent = (baseline - line.y) / kPangoScale;
-        metrics.descent = line.height / kPangoScale - metrics.ascent;
-        metrics.leading = leading_;
-        metrics.height = line.height / kPangoScale + leading_;
         const char* start = text + layoutLine->start_index;
         offset += static_cast<std::size_t>(g_utf8_pointer_to_offset(counted, start));
         counted = start;
-        metrics.offset = offset - droppedChars_;
-        out.push_back(metrics);
+        out.push_back({line.x, line.y - top_, line.width, line.height,
+                       pango_layout_iter_get_baseline(at) - line.y,
+                       static_cast<uint32_t>(offset - droppedChars_)});
     });
     return out;
 }
@@ -290,12 +293,11 @@ std::vector<LineMetrics> ParagraphLayout::lines() const {
 std::optional<std::size_t> ParagraphLayout::charIndexAt(Point p) const {
     int index = 0;
     int trailing = 0;
-    if (!pango_layout_xy_to_index(pangoLayout(), static_cast<int>(p.x * kPangoScale),
+    if (!pango_layout_xy_to_index(layout_, static_cast<int>(p.x * kPangoScale),
                                   static_cast<int>(p.y * kPangoScale) + top_, &index, &trailing)) {
         return std::nullopt;
     }
-    const char* text = text_.c_str();
-    const auto offset = static_cast<std::size_t>(g_utf8_pointer_to_offset(text, text + index));
+    const std::size_t offset = charOffsetOf(index);
     if (offset < droppedChars_) {
         return std::nullopt;
     }
@@ -305,7 +307,7 @@ std::optional<std::size_t> ParagraphLayout::charIndexAt(Point p) const {
 void ParagraphLayout::draw(cairo_t* cr, void (*whole)(cairo_t*, PangoLayout*),
                            void (*oneLine)(cairo_t*, PangoLayoutLine*)) const {
     if (droppedLines_ == 0) {
-        whole(cr, pangoLayout());
+        whole(cr, layout_);
         return;
     }
     // Each line that stays at its place in the layout, as pango places the lines of a whole
@@ -331,7 +333,8 @@ void ParagraphLayout::addPath(cairo_t* cr) const {
 }
 
 void ParagraphLayout::releaseLayout() const {
-    if (layout_ != nullptr) {
+    // The text of the lines dropped is gone: the lines that stay break only as they did.
+    if (layout_ != nullptr && droppedLines_ == 0) {
         g_object_unref(layout_);
         layout_ = nullptr;
     }
@@ -343,18 +346,16 @@ bool ParagraphLayout::dropLeadingLines(std::size_t count) {
     }
     // The layout's last line is the empty one after the closing break.
     const auto shownLines =
-        static_cast<std::size_t>(pango_layout_get_line_count(pangoLayout())) - 1 - droppedLines_;
+        static_cast<std::size_t>(pango_layout_get_line_count(layout_)) - 1 - droppedLines_;
     if (count >= shownLines || !runsLeftToRightOnly()) {
         return false;
     }
-    const char* text = text_.c_str();
     const PangoLayoutLine* firstKept =
-        pango_layout_get_line_readonly(pangoLayout(), static_cast<int>(droppedLines_ + count));
-    const auto firstChar =
-        static_cast<std::size_t>(g_utf8_pointer_to_offset(text, text + firstKept->start_index));
+        pango_layout_get_line_readonly(layout_, static_cast<int>(droppedLines_ + count));
+    const std::size_t firstChar = charOffsetOf(firstKept->start_index);
     length_ -= firstChar - droppedChars_;
     droppedChars_ = firstChar;
-    droppedLines_ += count;
+    droppedLines_ += static_cast<uint32_t>(count);
     measure();
     return true;
 }
@@ -362,7 +363,7 @@ bool ParagraphLayout::dropLeadingLines(std::size_t count) {
 bool ParagraphLayout::runsLeftToRightOnly() const {
     // Embedding level 0 throughout: no character runs right to left, nor takes its level from
     // one that does.
-    PangoLayoutIter* iter = pango_layout_get_iter(pangoLayout());
+    PangoLayoutIter* iter = pango_layout_get_iter(layout_);
     bool leftToRight = true;
     do {
         const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);

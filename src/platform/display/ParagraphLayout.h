@@ -4,8 +4,8 @@
 #include <pango/pango.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "platform/display/Point.h"
@@ -27,11 +27,26 @@ struct LineMetrics {
     std::size_t length = 0;  // characters, the line break included
 };
 
-// One paragraph (no '\n' inside) laid out by pango, in its own coordinates. Its pango layout
-// can be released to save memory: the paragraph then keeps its text, where its pieces end with
-// their shared formats, and its measures, and lays itself out again, the same, when next drawn
-// or hit. Its first display lines can be dropped: it then shows, measures and hits as a layout
-// of the text that remains would, without shaping anything again.
+// One display line as pango measures it, in pango units within its paragraph: a log keeps
+// these for every line it holds, so they take no more than they must.
+struct ShownLine {
+    int x = 0;
+    int y = 0;  // from the top of the paragraph's first line shown
+    int width = 0;
+    int height = 0;       // ascent + descent
+    int baseline = 0;     // below y
+    uint32_t offset = 0;  // characters from the paragraph's first one shown
+
+    // In pixels, offsets counted from the paragraph's first character; length is left 0.
+    LineMetrics metrics(double leading) const;
+};
+
+// One paragraph (no '\n' inside) laid out by pango, in its own coordinates. It keeps its
+// measures, the format it was laid out on and, while it holds one, its pango layout, but not
+// its text: whoever keeps the text gives it again to lay it out anew once the layout was
+// released, and the paragraph then shows and hits the same. Its first display lines can be
+// dropped: it then shows, measures and hits as a layout of the text that remains would, without
+// shaping anything again, and keeps its layout, as the text of the lines dropped is gone.
 class ParagraphLayout {
 public:
     // A paragraph shows its first characters up to this many, more than any screen of the game
@@ -51,26 +66,31 @@ public:
     ParagraphLayout(const ParagraphLayout&) = delete;
     ParagraphLayout& operator=(const ParagraphLayout&) = delete;
 
-    double width() const { return width_; }
+    double width() const;
     // Height of the lines, without the leading below the last one.
-    double height() const { return height_; }
+    double height() const;
     // How far the glyphs may reach above the top or below the bottom of the lines.
-    double inkOverhang() const { return inkOverhang_; }
-    TextAlign align() const { return align_; }
+    double inkOverhang() const;
+    TextAlign align() const { return base_->align; }
     // The format it was laid out on.
     const TextFormat& base() const { return *base_; }
-    double leading() const { return leading_; }
+    double leading() const { return base_->leading; }
     std::size_t length() const { return length_; }
 
-    // The lines, offsets counted from the paragraph's first character; lengths are left 0.
-    std::vector<LineMetrics> lines() const;
+    // What follows needs the pango layout: held, or made again by restore.
+    bool holdsLayout() const { return layout_ != nullptr; }
+    // Lays the paragraph out again from pieces, the text it was made from, when its layout was
+    // released.
+    void restore(const std::vector<TextRun>& pieces) const;
+    // Gives up the pango layout, unless lines were dropped.
+    void releaseLayout() const;
+
+    std::vector<ShownLine> lines() const;
     // The character under a point, if any. A point in the leading below the last line finds
     // nothing.
     std::optional<std::size_t> charIndexAt(Point p) const;
     void paint(cairo_t* cr) const;
     void addPath(cairo_t* cr) const;
-    void releaseLayout() const;
-    bool holdsLayout() const { return layout_ != nullptr; }
     // Drops the first count display lines (fewer than it shows). False, with nothing changed,
     // when the text that remains could lay out otherwise on its own: text running right to
     // left takes its direction and embedding from the text before it.
@@ -86,35 +106,24 @@ private:
     // Where the shown lines start and what they measure.
     void measure();
     bool runsLeftToRightOnly() const;
-    // The pango layout, made again from the text and settings kept when it was released.
-    PangoLayout* pangoLayout() const;
-    // Sets the held pango layout to the text and settings kept.
-    void configureLayout() const;
-
-    // A stretch of the text in one format, up to a byte offset.
-    struct Piece {
-        std::size_t end = 0;
-        SharedTextFormat format;
-    };
+    // Sets the held pango layout to pieces in the settings kept.
+    void configureLayout(const std::vector<TextRun>& pieces) const;
+    // The character offset of a byte of the text pango was given.
+    std::size_t charOffsetOf(int byteIndex) const;
 
     mutable PangoLayout* layout_ = nullptr;
-    // The text as pango was given it, its pieces and base format, from which the layout's
-    // attributes are made, and the wrap width in pango units (negative: no wrapping).
-    std::string text_;
-    std::vector<Piece> pieces_;
     SharedTextFormat base_;
+    // The wrap width in pango units (negative: no wrapping) and the measures, in pango units.
     int wrapWidth_ = -1;
-    double width_ = 0;
-    double height_ = 0;
-    double inkOverhang_ = 0;
-    TextAlign align_ = TextAlign::Left;
-    double leading_ = 0;
-    std::size_t length_ = 0;
-    // The display lines dropped from the front: their count, their characters and the top of
-    // the first line shown, in pango units.
-    std::size_t droppedLines_ = 0;
-    std::size_t droppedChars_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    int inkOverhang_ = 0;
+    // The top of the first line shown.
     int top_ = 0;
+    // The display lines dropped from the front: their count and their characters.
+    uint32_t droppedLines_ = 0;
+    std::size_t droppedChars_ = 0;
+    std::size_t length_ = 0;
 };
 
 }  // namespace platform

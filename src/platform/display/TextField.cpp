@@ -18,16 +18,6 @@ constexpr char32_t kPasswordChar = U'*';
 // Paragraphs a log takes unread before it settles, so that a log nobody looks at stays small.
 constexpr std::size_t kMostUnreadLogParagraphs = 1024;
 
-std::vector<TextRun> masked(std::vector<TextRun> runs) {
-    for (TextRun& run : runs) {
-        std::vector<char32_t> chars = Utf8::decode(run.text);
-        std::replace_if(
-            chars.begin(), chars.end(), [](char32_t c) { return c != U'\n'; }, kPasswordChar);
-        run.text = Utf8::encode(chars);
-    }
-    return runs;
-}
-
 // The bottom of a line's glyphs, without the leading below them.
 double lineBottom(const LineMetrics& line) {
     return line.y + line.height - line.leading;
@@ -140,6 +130,11 @@ void TextField::appendRuns(std::vector<TextRun> runs) {
         pendingFrom_ =
             runs_.empty() ? RunPosition{} : RunPosition{runs_.size() - 1, runs_.back().text.size()};
     }
+    // A log holds a run or two a line: grown by a quarter rather than doubled, its runs leave at
+    // most a fifth of their room unused, and still move only once in a quarter of their number.
+    if (runs_.capacity() < runs_.size() + runs.size()) {
+        runs_.reserve(runs_.size() + runs.size() + runs_.size() / 4);
+    }
     for (TextRun& run : runs) {
         length_ += Utf8::length(run.text);
         pendingBreaks_ +=
@@ -205,7 +200,7 @@ void TextField::dropFront(std::size_t chars) {
     layout();
     runs_.erase(runs_.begin(), runs_.begin() + static_cast<std::ptrdiff_t>(splitAt(runs_, chars)));
     length_ -= chars;
-    if (!layout_->eraseFront(chars, runs_)) {
+    if (!layout_->eraseFront(chars)) {
         layout_.reset();
     }
 }
@@ -299,22 +294,18 @@ void TextField::setDisplayAsPassword(bool on) {
 
 std::unique_ptr<TextLayout> TextField::makeLayout(std::vector<ParagraphLayout> laidOut) const {
     const double width = boxWidth_ - 2 * kGutter;
-    const auto layOut = [&](const std::vector<TextRun>& runs) {
-        if (!spareLayout_) {
-            return std::make_unique<TextLayout>(runs, width, wordWrap_, std::move(laidOut));
-        }
-        spareLayout_->relayOut(runs, width, wordWrap_, std::move(laidOut));
-        return std::move(spareLayout_);
-    };
-    return password_ ? layOut(masked(runs_)) : layOut(runs_);
+    if (!spareLayout_) {
+        return std::make_unique<TextLayout>(runs_, width, wordWrap_, password_, std::move(laidOut));
+    }
+    spareLayout_->relayOut(runs_, width, wordWrap_, password_, std::move(laidOut));
+    return std::move(spareLayout_);
 }
 
 const TextLayout& TextField::layout() const {
     if (!layout_) {
         layout_ = makeLayout();
     } else if (pendingFrom_) {
-        std::vector<TextRun> appended = runsFrom(*pendingFrom_);
-        layout_->append(password_ ? masked(std::move(appended)) : appended);
+        layout_->append(runsFrom(*pendingFrom_));
     }
     pendingFrom_.reset();
     return *layout_;

@@ -188,6 +188,7 @@ private:
     void handleTap(Point local);
     void normalizeRuns();
 
+    // The one copy of the text, which the layout reads again for the paragraphs it lays out anew.
     std::vector<TextRun> runs_;
     std::size_t length_ = 0;
     TextFormat defaultFormat_;

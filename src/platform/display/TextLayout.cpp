@@ -114,17 +114,36 @@ bool holdsText(const std::vector<TextRun>& runs) {
                        [](const TextRun& run) { return !run.text.empty(); });
 }
 
+std::size_t byteSize(const std::vector<TextRun>& pieces) {
+    std::size_t bytes = 0;
+    for (const TextRun& piece : pieces) {
+        bytes += piece.text.size();
+    }
+    return bytes;
+}
+
+std::vector<TextRun> masked(std::vector<TextRun> pieces) {
+    for (TextRun& piece : pieces) {
+        piece.text.assign(Utf8::length(piece.text), '*');
+    }
+    return pieces;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap,
-                       std::vector<ParagraphLayout> laidOut)
-    : boxWidth_(boxWidth), wordWrap_(wordWrap), shapedParagraphs_(kHeldLayouts) {
-    layOut(runs, std::move(laidOut));
+                       bool masked, std::vector<ParagraphLayout> laidOut)
+    : runs_(&runs),
+      boxWidth_(boxWidth),
+      wordWrap_(wordWrap),
+      masked_(masked),
+      shapedParagraphs_(kHeldLayouts) {
+    layOut(std::move(laidOut));
 }
 
-void TextLayout::layOut(const std::vector<TextRun>& runs, std::vector<ParagraphLayout> laidOut) {
-    if (holdsText(runs)) {
-        append(runs, std::move(laidOut));
+void TextLayout::layOut(std::vector<ParagraphLayout> laidOut) {
+    if (holdsText(*runs_)) {
+        append(*runs_, std::move(laidOut));
     } else {
         // No text still shows one empty line.
         addParagraph({}, TextFormat{});
@@ -144,59 +163,54 @@ void TextLayout::clear() {
     }
     paragraphs_.clear();
     lines_.clear();
-    lastPieces_.clear();
     lastFormat_.reset();
     groupFormat_ = TextFormat{};
     inkOverhang_ = 0;
     shapedParagraphs_ = RecentIndices(kHeldLayouts);
+    lastRead_ = {};
 }
 
 void TextLayout::relayOut(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap,
-                          std::vector<ParagraphLayout> laidOut) {
+                          bool masked, std::vector<ParagraphLayout> laidOut) {
+    runs_ = &runs;
     boxWidth_ = boxWidth;
     wordWrap_ = wordWrap;
-    layOut(runs, std::move(laidOut));
+    masked_ = masked;
+    layOut(std::move(laidOut));
     recycled_.clear();
 }
 
-void TextLayout::append(const std::vector<TextRun>& runs) {
-    append(runs, {});
+void TextLayout::append(const std::vector<TextRun>& added) {
+    append(added, {});
 }
 
-void TextLayout::append(const std::vector<TextRun>& runs, std::vector<ParagraphLayout> laidOut) {
-    if (!holdsText(runs)) {
+void TextLayout::append(const std::vector<TextRun>& added, std::vector<ParagraphLayout> laidOut) {
+    if (!holdsText(added)) {
         return;
     }
     if (!lastFormat_ && !paragraphs_.empty()) {
         // The first text takes the place of the empty line.
         removeLastParagraph();
     }
-    std::vector<ParagraphText> added = splitParagraphs(runs, lastFormat_);
-    std::size_t firstChangedLine = lines_.size();
-    auto next = added.begin();
+    std::vector<ParagraphText> split = splitParagraphs(added, lastFormat_);
+    auto next = split.begin();
     if (lastFormat_) {
-        // The runs' text before their first break joins the last paragraph.
+        // The text before the first break joins the last paragraph.
         if (!next->pieces.empty()) {
-            std::vector<TextRun> pieces = std::move(lastPieces_);
-            for (const TextRun& piece : next->pieces) {
-                addPiece(pieces, piece.text, piece.format);
-            }
-            firstChangedLine = paragraphs_.back().firstLine;
+            const Paragraph& last = paragraphs_.back();
+            const std::vector<TextRun> pieces =
+                readPieces(last.firstByte, last.bytes + byteSize(next->pieces));
             removeLastParagraph();
             addParagraph(pieces, *lastFormat_);
-            lastPieces_ = std::move(pieces);
         }
         ++next;
     }
-    for (; next != added.end(); ++next) {
-        const auto index = static_cast<std::size_t>(next - added.begin());
+    for (; next != split.end(); ++next) {
+        const auto index = static_cast<std::size_t>(next - split.begin());
         addParagraph(next->pieces, next->format,
                      index < laidOut.size() ? &laidOut[index] : nullptr);
-        lastPieces_ = std::move(next->pieces);
         lastFormat_ = next->format;
     }
-    // A line runs up to the next one's start, so the line above the change may end otherwise.
-    setLineLengthsFrom(firstChangedLine > 0 ? firstChangedLine - 1 : 0);
 }
 
 TextLayout::LastLines TextLayout::lastLines(const std::vector<TextRun>& runs, double boxWidth,
@@ -224,9 +238,9 @@ TextLayout::LastLines TextLayout::lastLines(const std::vector<TextRun>& runs, do
             bottom += layout.leading();
         }
         const double top = bottom + layout.height();
-        const std::vector<LineMetrics> lines = layout.lines();
+        const std::vector<ShownLine> lines = layout.lines();
         for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-            if (top - line->y > room + 1 && ++counted >= wanted) {
+            if (top - line->y / kPangoScale > room + 1 && ++counted >= wanted) {
                 last.chars = starts[i];
                 std::reverse(last.laidOut.begin(), last.laidOut.end());
                 return last;
@@ -237,16 +251,7 @@ TextLayout::LastLines TextLayout::lastLines(const std::vector<TextRun>& runs, do
     return {};
 }
 
-void TextLayout::setLineLengthsFrom(std::size_t firstLine) {
-    const Paragraph& last = paragraphs_.back();
-    const std::size_t total = last.firstChar + last.layout.length();
-    for (std::size_t i = firstLine; i < lines_.size(); ++i) {
-        const std::size_t end = i + 1 < lines_.size() ? lines_[i + 1].metrics.offset : total;
-        lines_[i].metrics.length = end - lines_[i].metrics.offset;
-    }
-}
-
-bool TextLayout::eraseFront(std::size_t chars, const std::vector<TextRun>& remaining) {
+bool TextLayout::eraseFront(std::size_t chars) {
     if (chars == 0 || !lastFormat_) {
         return chars == 0;
     }
@@ -258,7 +263,7 @@ bool TextLayout::eraseFront(std::size_t chars, const std::vector<TextRun>& remai
     const std::size_t firstKept = cutAtStart ? cutIn : cutIn + 1;
     // The new first paragraph starts its group: the paragraphs of that group that stay must
     // have been laid out with its format.
-    const ParagraphText rest = firstParagraph(remaining);
+    const ParagraphText rest = firstParagraph(*runs_);
     for (std::size_t i = firstKept; i < paragraphs_.size(); ++i) {
         const ParagraphLayout& layout = paragraphs_[i].layout;
         const bool first = cutAtStart && i == firstKept;
@@ -270,20 +275,21 @@ bool TextLayout::eraseFront(std::size_t chars, const std::vector<TextRun>& remai
             return false;
         }
     }
+    // The runs were read in a place that has moved.
+    lastRead_ = {};
     if (!cutAtStart) {
         keepRestOf(cutIn, chars, rest.pieces, rest.format);
         if (cutIn + 1 == paragraphs_.size()) {
-            lastPieces_ = rest.pieces;
             lastFormat_ = rest.format;
             groupFormat_ = rest.format;
         }
     }
     shapedParagraphs_.dropBelow(cutIn);
-    lines_.erase(lines_.begin(),
-                 lines_.begin() + static_cast<std::ptrdiff_t>(paragraphs_[cutIn].firstLine));
+    const std::size_t linesAbove = paragraphs_[cutIn].firstLine;
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(linesAbove));
     paragraphs_.erase(paragraphs_.begin(),
                       paragraphs_.begin() + static_cast<std::ptrdiff_t>(cutIn));
-    restack();
+    restack(linesAbove);
     if (!cutAtStart) {
         shaped(0);
     }
@@ -294,60 +300,42 @@ void TextLayout::keepRestOf(std::size_t index, std::size_t chars,
                             const std::vector<TextRun>& pieces, const TextFormat& format) {
     Paragraph& cut = paragraphs_[index];
     const auto lines = lines_.begin() + static_cast<std::ptrdiff_t>(cut.firstLine);
-    const auto linesEnd = lines + static_cast<std::ptrdiff_t>(cut.lineCount);
-    const auto firstStaying = std::partition_point(
-        lines, linesEnd, [chars](const Line& line) { return line.metrics.offset < chars; });
+    const auto linesEnd = lines_.begin() + static_cast<std::ptrdiff_t>(lineEnd(index));
+    const auto firstStaying = std::partition_point(lines, linesEnd, [&](const ShownLine& line) {
+        return cut.firstChar + line.offset < chars;
+    });
     const auto linesAbove = static_cast<std::size_t>(firstStaying - lines);
-    // Cut at the start of a display line, the layout stays, less the lines above; its top and
-    // first character become those of its first line that stays.
-    if (firstStaying != linesEnd && firstStaying->metrics.offset == chars &&
-        laysOutAlike(*cut.group, format) && cut.layout.dropLeadingLines(linesAbove)) {
-        cut.y = firstStaying->metrics.y;
-        cut.firstChar = chars;
-        cut.lineCount -= linesAbove;
-        lines_.erase(lines, firstStaying);
-    } else {
-        cut.layout = ParagraphLayout(pieces, format, boxWidth_, wordWrap_);
-        cut.y = 0;
-        cut.firstChar = 0;
-        std::vector<Line> laidOut;
-        for (const LineMetrics& metrics : cut.layout.lines()) {
-            laidOut.push_back({metrics, index});
-        }
-        cut.lineCount = laidOut.size();
-        lines_.insert(lines_.erase(lines, linesEnd), laidOut.begin(), laidOut.end());
+    const bool atLineStart =
+        firstStaying != linesEnd && cut.firstChar + firstStaying->offset == chars;
+    // Cut at the start of a display line, the layout stays, less the lines above. The text
+    // above is gone from the runs, so a layout given up is made again from what stays.
+    if (!(atLineStart && laysOutAlike(*cut.group, format) && cut.layout.holdsLayout() &&
+          cut.layout.dropLeadingLines(linesAbove))) {
+        cut.layout = layOutPieces(pieces, format);
     }
     cut.group = format;
+    cut.bytes = byteSize(pieces);
+    takeLinesOf(index);
 }
 
-void TextLayout::restack() {
-    // Each paragraph's lines move with it, from where it stood to its place below the one above.
+void TextLayout::restack(std::size_t linesAbove) {
     double y = 0;
     std::size_t firstChar = 0;
-    std::size_t firstLine = 0;
+    std::size_t firstByte = 0;
     double widest = 0;
     inkOverhang_ = 0;
-    for (std::size_t i = 0; i < paragraphs_.size(); ++i) {
-        Paragraph& paragraph = paragraphs_[i];
-        const double dy = y - paragraph.y;
-        const std::size_t oldFirstChar = paragraph.firstChar;
-        for (std::size_t l = firstLine; l < firstLine + paragraph.lineCount; ++l) {
-            LineMetrics& metrics = lines_[l].metrics;
-            metrics.y += dy;
-            metrics.offset = metrics.offset - oldFirstChar + firstChar;
-            lines_[l].paragraph = i;
-        }
+    for (Paragraph& paragraph : paragraphs_) {
         paragraph.y = y;
         paragraph.firstChar = firstChar;
-        paragraph.firstLine = firstLine;
+        paragraph.firstByte = firstByte;
+        paragraph.firstLine -= linesAbove;
         widest = std::max(widest, paragraph.layout.width());
         paragraph.widestSoFar = widest;
         inkOverhang_ = std::max(inkOverhang_, paragraph.layout.inkOverhang());
         y = bottomOf(paragraph) + paragraph.layout.leading();
         firstChar += paragraph.layout.length() + 1;
-        firstLine += paragraph.lineCount;
+        firstByte += paragraph.bytes + 1;
     }
-    setLineLengthsFrom(0);
 }
 
 void TextLayout::removeLastParagraph() {
@@ -364,36 +352,104 @@ void TextLayout::addParagraph(const std::vector<TextRun>& pieces, const TextForm
         !sameGroup(format.align, format.leading, groupFormat_.align, groupFormat_.leading)) {
         groupFormat_ = format;
     }
-    Paragraph paragraph{laidOut != nullptr && laysOutAsGroup(*laidOut, groupFormat_)
-                            ? std::move(*laidOut)
-                            : ParagraphLayout(pieces, groupFormat_, boxWidth_, wordWrap_,
-                                              recycled_.empty() ? nullptr : &recycled_.back()),
-                        0,
-                        0,
-                        0,
-                        0,
-                        0,
-                        groupFormat_};
+    Paragraph paragraph{
+        laidOut != nullptr && laysOutAsGroup(*laidOut, groupFormat_)
+            ? std::move(*laidOut)
+            : layOutPieces(pieces, groupFormat_, recycled_.empty() ? nullptr : &recycled_.back()),
+        0,
+        0,
+        0,
+        0,
+        byteSize(pieces),
+        0,
+        groupFormat_};
     if (!paragraphs_.empty()) {
         const Paragraph& above = paragraphs_.back();
         paragraph.y = bottomOf(above) + above.layout.leading();
         paragraph.firstChar = above.firstChar + above.layout.length() + 1;
+        paragraph.firstByte = above.firstByte + above.bytes + 1;
         paragraph.widestSoFar = above.widestSoFar;
     }
     paragraph.firstLine = lines_.size();
-    for (LineMetrics metrics : paragraph.layout.lines()) {
-        metrics.y += paragraph.y;
-        metrics.offset += paragraph.firstChar;
-        paragraph.widestSoFar = std::max(paragraph.widestSoFar, metrics.width);
-        lines_.push_back({metrics, paragraphs_.size()});
-        ++paragraph.lineCount;
-    }
     inkOverhang_ = std::max(inkOverhang_, paragraph.layout.inkOverhang());
     paragraphs_.push_back(std::move(paragraph));
+    takeLinesOf(paragraphs_.size() - 1);
+    Paragraph& added = paragraphs_.back();
+    for (std::size_t line = added.firstLine; line < lines_.size(); ++line) {
+        added.widestSoFar = std::max(added.widestSoFar, lines_[line].width / kPangoScale);
+    }
     if (!recycled_.empty() && !recycled_.back().holdsLayout()) {
         recycled_.pop_back();
     }
     shaped(paragraphs_.size() - 1);
+}
+
+ParagraphLayout TextLayout::layOutPieces(const std::vector<TextRun>& pieces, const TextFormat& base,
+                                         ParagraphLayout* recycled) const {
+    if (masked_) {
+        return ParagraphLayout(masked(pieces), base, boxWidth_, wordWrap_, recycled);
+    }
+    return ParagraphLayout(pieces, base, boxWidth_, wordWrap_, recycled);
+}
+
+void TextLayout::takeLinesOf(std::size_t index) {
+    const std::vector<ShownLine> laidOut = paragraphs_[index].layout.lines();
+    const std::size_t first = paragraphs_[index].firstLine;
+    const std::size_t end = lineEnd(index);
+    const auto at = lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(first),
+                                 lines_.begin() + static_cast<std::ptrdiff_t>(end));
+    lines_.insert(at, laidOut.begin(), laidOut.end());
+    for (std::size_t below = index + 1; below < paragraphs_.size(); ++below) {
+        paragraphs_[below].firstLine =
+            paragraphs_[below].firstLine - (end - first) + laidOut.size();
+    }
+}
+
+std::vector<TextRun> TextLayout::readPieces(std::size_t firstByte, std::size_t bytes) const {
+    const std::vector<TextRun>& runs = *runs_;
+    RunStart& at = lastRead_;
+    if (at.run >= runs.size()) {
+        at = {};
+    }
+    while (at.byte > firstByte && at.run > 0) {
+        --at.run;
+        at.byte -= runs[at.run].text.size();
+    }
+    while (at.run + 1 < runs.size() && at.byte + runs[at.run].text.size() <= firstByte) {
+        at.byte += runs[at.run].text.size();
+        ++at.run;
+    }
+    std::vector<TextRun> pieces;
+    std::size_t from = firstByte - at.byte;
+    for (std::size_t run = at.run; bytes > 0 && run < runs.size(); ++run, from = 0) {
+        const std::string_view whole = runs[run].text;
+        const std::string_view text = whole.substr(std::min(from, whole.size()), bytes);
+        addPiece(pieces, text, runs[run].format);
+        bytes -= text.size();
+    }
+    return pieces;
+}
+
+std::vector<TextRun> TextLayout::shownPieces(std::size_t index) const {
+    const Paragraph& paragraph = paragraphs_[index];
+    std::vector<TextRun> pieces = readPieces(paragraph.firstByte, paragraph.bytes);
+    return masked_ ? masked(std::move(pieces)) : pieces;
+}
+
+std::size_t TextLayout::paragraphOfLine(std::size_t line) const {
+    const auto after = std::partition_point(
+        paragraphs_.begin(), paragraphs_.end(),
+        [line](const Paragraph& paragraph) { return paragraph.firstLine <= line; });
+    return static_cast<std::size_t>(after - paragraphs_.begin()) - 1;
+}
+
+std::size_t TextLayout::lineEnd(std::size_t paragraph) const {
+    return paragraph + 1 < paragraphs_.size() ? paragraphs_[paragraph + 1].firstLine
+                                              : lines_.size();
+}
+
+std::size_t TextLayout::lineOffset(std::size_t line) const {
+    return paragraphs_[paragraphOfLine(line)].firstChar + lines_[line].offset;
 }
 
 double TextLayout::paragraphX(const Paragraph& paragraph) const {
@@ -416,17 +472,37 @@ double TextLayout::textHeight() const {
 }
 
 LineMetrics TextLayout::line(std::size_t index) const {
-    const Line& line = lines_.at(index);
-    LineMetrics metrics = line.metrics;
-    metrics.x += paragraphX(paragraphs_[line.paragraph]);
+    const ShownLine& shown = lines_.at(index);
+    const Paragraph& paragraph = paragraphs_[paragraphOfLine(index)];
+    LineMetrics metrics = shown.metrics(paragraph.layout.leading());
+    metrics.x += paragraphX(paragraph);
+    metrics.y += paragraph.y;
+    metrics.offset += paragraph.firstChar;
+    // A line runs up to the next one's start, its paragraph's break included.
+    const Paragraph& last = paragraphs_.back();
+    const std::size_t end =
+        index + 1 < lines_.size() ? lineOffset(index + 1) : last.firstChar + last.layout.length();
+    metrics.length = end - metrics.offset;
     return metrics;
 }
 
 std::size_t TextLayout::firstLineAtOrBelow(double y) const {
-    return static_cast<std::size_t>(
-        std::partition_point(lines_.begin(), lines_.end(),
-                             [y](const Line& line) { return line.metrics.y < y; }) -
-        lines_.begin());
+    // A paragraph's first line lies at its top, so the line sought is the first of the first
+    // paragraph at or below y, or one of the paragraph above it.
+    const auto below =
+        std::partition_point(paragraphs_.begin(), paragraphs_.end(),
+                             [y](const Paragraph& paragraph) { return paragraph.y < y; });
+    const std::size_t end = below == paragraphs_.end() ? lines_.size() : below->firstLine;
+    if (below == paragraphs_.begin()) {
+        return end;
+    }
+    const Paragraph& above = *(below - 1);
+    for (std::size_t line = above.firstLine; line < end; ++line) {
+        if (!(lines_[line].y / kPangoScale + above.y < y)) {
+            return line;
+        }
+    }
+    return end;
 }
 
 std::optional<std::size_t> TextLayout::charIndexAt(Point p) const {
@@ -496,7 +572,11 @@ const ParagraphLayout& TextLayout::shaped(std::size_t index) const {
     if (const auto released = shapedParagraphs_.use(index)) {
         paragraphs_[*released].layout.releaseLayout();
     }
-    return paragraphs_[index].layout;
+    const ParagraphLayout& layout = paragraphs_[index].layout;
+    if (!layout.holdsLayout()) {
+        layout.restore(shownPieces(index));
+    }
+    return layout;
 }
 
 std::size_t TextLayout::heldLayoutCount() const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../HeapBytes.h"
 #include "platform/display/GpuHtmlText.h"
 #include "platform/display/RecentIndices.h"
 #include "platform/display/TextField.h"
@@ -530,13 +531,21 @@ TEST(TextAppendTest, ALongLogHoldsLayoutsOnlyForTheParagraphsInUse) {
             {" 号玩家", TextFormat{}}};
     };
     constexpr int kShortLines = 30;
-    TextLayout shortLog(line(0), 300, true);
-    TextLayout longLog(line(0), 300, true);
+    // The layouts read their text again from these when they lay a paragraph out anew.
+    std::vector<TextRun> shortText = line(0);
+    std::vector<TextRun> longText = line(0);
+    TextLayout shortLog(shortText, 300, true);
+    TextLayout longLog(longText, 300, true);
+    const auto append = [](std::vector<TextRun>& text, TextLayout& layout,
+                           const std::vector<TextRun>& added) {
+        text.insert(text.end(), added.begin(), added.end());
+        layout.append(added);
+    };
     for (int i = 1; i < 3000; ++i) {
         if (i < kShortLines) {
-            shortLog.append(line(i));
+            append(shortText, shortLog, line(i));
         }
-        longLog.append(line(i));
+        append(longText, longLog, line(i));
     }
     EXPECT_EQ(shortLog.heldLayoutCount(), static_cast<std::size_t>(kShortLines));
     EXPECT_LE(longLog.heldLayoutCount(), TextLayout::kHeldLayouts);
@@ -558,6 +567,37 @@ TEST(TextAppendTest, ALongLogHoldsLayoutsOnlyForTheParagraphsInUse) {
     paintRows(longLog, view, 40);
     const LineMetrics last = longLog.line(far);
     EXPECT_EQ(longLog.charIndexAt({last.x + 1, last.y + 2}), last.offset);
+}
+
+// The heap that a log of count chat lines holds once laid out.
+int64_t heapOfLog(int count) {
+    const int64_t before = platform::testing::heapBytes();
+    TextField log;
+    log.setMultiline(true);
+    log.setWordWrap(true);
+    log.setWidth(480);
+    log.setHeight(200);
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        log.appendHtmlText("<p><font color=\"#00d8ff\">【公告】第" + n +
+                           "号</font>玩家请发言 line " + n + "</p>");
+    }
+    log.numLines();
+    return platform::testing::heapBytes() - before;
+}
+
+// A long log keeps each line's text and measures, and pango layouts only for the lines in use:
+// a line adds much less than a pango layout of its own would hold, a kilobyte and more, and as
+// much at the end of a long log as of a short one.
+TEST(TextAppendTest, ALogGrowsByItsLinesTextAndMeasuresOnly) {
+    heapOfLog(10);  // loads the fonts
+    const int64_t small = heapOfLog(1000);
+    const int64_t middle = heapOfLog(3000);
+    const int64_t large = heapOfLog(9000);
+    const double early = static_cast<double>(middle - small) / 2000;
+    const double late = static_cast<double>(large - middle) / 6000;
+    EXPECT_LT(late, early * 1.25);
+    EXPECT_LT(late, 1024);
 }
 
 TEST(RecentIndicesTest, GivesUpTheLeastRecentlyUsedIndex) {

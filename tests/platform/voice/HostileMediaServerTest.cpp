@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <chrono>
 #include <memory>
@@ -7,21 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "../HeapBytes.h"
 #include "HostileMediaServer.h"
 #include "platform/voice/RecordingSpeaker.h"
 #include "platform/voice/ThreadedRtmpClient.h"
 
 using namespace platform;
+using platform::testing::heapBytes;
 using platform::testing::HostileMediaServer;
 using platform::testing::runUntil;
 using namespace std::string_literals;
 using Stage = HostileMediaServer::Stage;
 using Peer = HostileMediaServer::Peer;
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's own count of the heap, in its runtime.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace {
 
@@ -30,17 +26,6 @@ constexpr int64_t kMemoryBoundBytes = 16 << 20;
 constexpr auto kLongestLeave = std::chrono::seconds(2);
 // How long the client is left with the server before it leaves.
 constexpr int kExposureMs = 1500;
-
-// The bytes the heap holds: what a sanitizer's allocator counts, or glibc's arenas and the
-// blocks it maps apart.
-int64_t heapBytes() {
-#if defined(__SANITIZE_ADDRESS__)
-    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
-#endif
-}
 
 // An AMF0 value nested deeper than any stack holds: arrays of one array each.
 std::string deepValue() {
