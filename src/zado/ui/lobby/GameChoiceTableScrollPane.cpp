@@ -41,15 +41,18 @@ GameChoiceTableScrollPane::GameChoiceTableScrollPane(std::shared_ptr<killrw::Ren
     : shelter_(std::make_shared<shell::TransparentShelterUI>()),
       lobbyRenWuInfoUI_(std::make_shared<LobbyRenWuInfoUI>(renWuUtil, loop)),
       youXiDaTingUI_(std::make_shared<YouXiDaTingUI>(std::move(gameGpuUI), loop)),
-      shop_(made(makers.shop)),
+      shop_(std::move(makers.shop),
+            [this](LobbyScreenMakers::BeanOverlay& shop) { wireShop(shop); }),
       discover_(makers.discover ? makers.discover() : nullptr),
-      leaderboards_(made(makers.leaderboards)),
-      wardrobe_(made(makers.wardrobe)),
+      leaderboards_(std::move(makers.leaderboards),
+                    [this](LobbyScreenMakers::Overlay& board) { wireLeaderboards(board); }),
+      wardrobe_(std::move(makers.wardrobe),
+                [this](LobbyScreenMakers::BeanOverlay& wardrobe) { wireWardrobe(wardrobe); }),
       record_(made(makers.record)),
-      family_(made(makers.family)),
-      zadoAllPost_(made(makers.zadoAllPost)),
-      zadoAllTeacherPost_(made(makers.zadoAllTeacherPost)),
-      hunLiDianTangUI_(made(makers.hunLiDianTang)),
+      family_(std::move(makers.family), communityWiring()),
+      zadoAllPost_(std::move(makers.zadoAllPost), communityWiring()),
+      zadoAllTeacherPost_(std::move(makers.zadoAllTeacherPost), communityWiring()),
+      hunLiDianTangUI_(std::move(makers.hunLiDianTang), communityWiring()),
       confirmForm_(std::make_shared<shell::ConfirmForm>()) {
     for (const std::string& event :
          {DefinitionEventName::CLICKDAOJUSHANGCHENGBTN, DefinitionEventName::CLICKWODEXINGXIANGBTN,
@@ -64,16 +67,6 @@ GameChoiceTableScrollPane::GameChoiceTableScrollPane(std::shared_ptr<killrw::Ren
     relay(youXiDaTingUI_, DefinitionEventName::ENTERGAME);
     listen(youXiDaTingUI_, DefinitionEventName::QuickEnterGameEvent, [this] { quickEnterGame(); });
 
-    centre(shop_.view);
-    listen(shop_.view, DefinitionEventName::CLICKSHOPUICLOSEBTN, [this] {
-        dispatchEvent(DefinitionEventName::CLICKSHOPUICLOSEBTN);
-        showLobbyRenWuInfoUI();
-    });
-    listen(shop_.view, DefinitionEventName::PROPBUYSUCCESS, [this] {
-        // Read at once: the shop empties its flag once the event has been raised.
-        propFlg_ = shop_.propFlg ? shop_.propFlg() : std::string();
-        dispatchEvent(DefinitionEventName::PROPBUYSUCCESS);
-    });
     centre(discover_);
     relay(discover_, LobbyShell::Events::kSelectGame);
     relay(discover_, LobbyShell::Events::kLeaderboards);
@@ -82,24 +75,62 @@ GameChoiceTableScrollPane::GameChoiceTableScrollPane(std::shared_ptr<killrw::Ren
           DefinitionEventName::CLICKSHITUXINXIBTN, DefinitionEventName::CLICKHUNLIDIANTANGBTN}) {
         relay(discover_, event);
     }
-    centre(leaderboards_.view);
-    listen(leaderboards_.view, PaiHangBangUI::CLOSE_PAI_HANG_BANG_EVENT,
-           [this] { removeIfShown(leaderboards_.view); });
-    centre(wardrobe_.view);
-    listen(wardrobe_.view, DefinitionEventName::CLICKMYFIGUREUICLOSEBTN,
-           [this] { closeWardrobe(); });
     relay(record_.view, DefinitionEventName::KILLGAMELIHUNSUCCESS);
     listen(record_.view, DefinitionEventName::CLOSE_MY_RECORD_EVENT, [this] {
         removeShelter();
         removeIfShown(record_.view);
     });
-    for (const LobbyScreenMakers::CommunityOverlay* screen :
-         {&family_, &zadoAllPost_, &zadoAllTeacherPost_, &hunLiDianTangUI_}) {
-        if (screen->reportMoneyTo) {
-            screen->reportMoneyTo([this](double money) { setMoneyText(money); });
-        }
-    }
     shell::DialogParts::centreOnDesignArea(*confirmForm_);
+}
+
+void GameChoiceTableScrollPane::wireShop(LobbyScreenMakers::BeanOverlay& shop) {
+    centre(shop.view);
+    listen(shop.view, DefinitionEventName::CLICKSHOPUICLOSEBTN, [this] {
+        dispatchEvent(DefinitionEventName::CLICKSHOPUICLOSEBTN);
+        showLobbyRenWuInfoUI();
+    });
+    listen(shop.view, DefinitionEventName::PROPBUYSUCCESS, [this, &shop] {
+        // Read at once: the shop empties its flag once the event has been raised.
+        propFlg_ = shop.propFlg ? shop.propFlg() : std::string();
+        dispatchEvent(DefinitionEventName::PROPBUYSUCCESS);
+    });
+    handBeans(shop);
+    handVariant(shop.setVariant);
+}
+
+void GameChoiceTableScrollPane::wireWardrobe(LobbyScreenMakers::BeanOverlay& wardrobe) {
+    centre(wardrobe.view);
+    listen(wardrobe.view, DefinitionEventName::CLICKMYFIGUREUICLOSEBTN,
+           [this] { closeWardrobe(); });
+    handBeans(wardrobe);
+    if (gameSocket_ && wardrobe.setGameSocket) {
+        wardrobe.setGameSocket(gameSocket_);
+    }
+}
+
+void GameChoiceTableScrollPane::wireLeaderboards(LobbyScreenMakers::Overlay& board) {
+    centre(board.view);
+    listen(board.view, PaiHangBangUI::CLOSE_PAI_HANG_BANG_EVENT,
+           [this, &board] { removeIfShown(board.view); });
+    handVariant(board.setVariant);
+}
+
+BuiltOnFirstUse<LobbyScreenMakers::CommunityOverlay>::Wiring
+GameChoiceTableScrollPane::communityWiring() {
+    return [this](LobbyScreenMakers::CommunityOverlay& screen) {
+        if (screen.reportMoneyTo) {
+            screen.reportMoneyTo([this](double money) { setMoneyText(money); });
+        }
+    };
+}
+
+void GameChoiceTableScrollPane::handBeans(const LobbyScreenMakers::BeanOverlay& overlay) const {
+    if (money_ && overlay.setMoneyText) {
+        overlay.setMoneyText(*money_);
+    }
+    if (silver_ && overlay.setSilverText) {
+        overlay.setSilverText(*silver_);
+    }
 }
 
 void GameChoiceTableScrollPane::relay(const LobbyScreenMakers::View& source,
@@ -116,21 +147,21 @@ void GameChoiceTableScrollPane::listen(const LobbyScreenMakers::View& source,
 
 void GameChoiceTableScrollPane::setGameSocket(std::shared_ptr<socketdata::MessageSink> gameSocket) {
     gameSocket_ = gameSocket;
-    if (wardrobe_.setGameSocket) {
-        wardrobe_.setGameSocket(std::move(gameSocket));
+    if (auto* wardrobe = wardrobe_.ifBuilt(); wardrobe && wardrobe->setGameSocket) {
+        wardrobe->setGameSocket(std::move(gameSocket));
     }
 }
 
 void GameChoiceTableScrollPane::showFamilyBtn(
     const std::shared_ptr<entity::UserEntity>& myUserEntity) {
     initFamilyInfo(myUserEntity);
-    addOnTop(family_.view);
+    addOnTop(family_.get().view);
 }
 
 void GameChoiceTableScrollPane::initFamilyInfo(
     const std::shared_ptr<entity::UserEntity>& myUserEntity) {
-    if (family_.init) {
-        family_.init(myUserEntity, gameSocket_);
+    if (const auto& family = family_.get(); family.init) {
+        family.init(myUserEntity, gameSocket_);
     }
 }
 
@@ -150,8 +181,9 @@ void GameChoiceTableScrollPane::showHunYinDianTang(
 }
 
 void GameChoiceTableScrollPane::showCommunity(
-    const LobbyScreenMakers::CommunityOverlay& screen,
+    BuiltOnFirstUse<LobbyScreenMakers::CommunityOverlay>& overlay,
     const std::shared_ptr<entity::UserEntity>& myUserEntity) {
+    const auto& screen = overlay.get();
     if (screen.init) {
         screen.init(myUserEntity, gameSocket_);
     }
@@ -172,18 +204,20 @@ void GameChoiceTableScrollPane::setLobbyGrade(double score) {
 
 void GameChoiceTableScrollPane::setMoneyText(double money) {
     lobbyRenWuInfoUI_->setMoneyText(money);
-    for (const auto* overlay : {&shop_, &wardrobe_}) {
-        if (overlay->setMoneyText) {
-            overlay->setMoneyText(money);
+    money_ = money;
+    for (auto* overlay : {&shop_, &wardrobe_}) {
+        if (const auto* built = overlay->ifBuilt(); built && built->setMoneyText) {
+            built->setMoneyText(money);
         }
     }
 }
 
 void GameChoiceTableScrollPane::setSilverText(double silver) {
     lobbyRenWuInfoUI_->setSilverText(silver);
-    for (const auto* overlay : {&shop_, &wardrobe_}) {
-        if (overlay->setSilverText) {
-            overlay->setSilverText(silver);
+    silver_ = silver;
+    for (auto* overlay : {&shop_, &wardrobe_}) {
+        if (const auto* built = overlay->ifBuilt(); built && built->setSilverText) {
+            built->setSilverText(silver);
         }
     }
 }
@@ -236,32 +270,34 @@ void GameChoiceTableScrollPane::removeDiscoverUI() {
 
 void GameChoiceTableScrollPane::showDaoJuShangCheng(
     const std::shared_ptr<entity::UserEntity>& myUserEntity) {
+    const auto& shop = shop_.get();
     addShelter();
-    addOnTop(shop_.view);
+    addOnTop(shop.view);
     woDeXingxiangFlg_ = "0";
-    if (shop_.init) {
-        shop_.init(myUserEntity);
+    if (shop.init) {
+        shop.init(myUserEntity);
     }
 }
 
 void GameChoiceTableScrollPane::removeDaoJuShangChengUI() {
     removeShelter();
-    removeIfShown(shop_.view);
+    removeIfShownWhenBuilt(shop_);
 }
 
 void GameChoiceTableScrollPane::showWoDeXingXiang(
     const std::shared_ptr<entity::UserEntity>& myUserEntity) {
+    const auto& wardrobe = wardrobe_.get();
     addShelter();
-    addOnTop(wardrobe_.view);
+    addOnTop(wardrobe.view);
     woDeXingxiangFlg_ = "1";
-    if (wardrobe_.init) {
-        wardrobe_.init(myUserEntity);
+    if (wardrobe.init) {
+        wardrobe.init(myUserEntity);
     }
 }
 
 void GameChoiceTableScrollPane::removeWoDeXingXiangUI() {
     removeShelter();
-    removeIfShown(wardrobe_.view);
+    removeIfShownWhenBuilt(wardrobe_);
 }
 
 void GameChoiceTableScrollPane::closeWardrobe() {
@@ -291,10 +327,11 @@ void GameChoiceTableScrollPane::updateWoDeTongJi(const std::string& win, const s
 void GameChoiceTableScrollPane::showPaiHangBang(
     const std::shared_ptr<entity::UserEntity>& myUserEntity) {
     removeAllXuanZeUI();
-    if (leaderboards_.init) {
-        leaderboards_.init(myUserEntity);
+    const auto& board = leaderboards_.get();
+    if (board.init) {
+        board.init(myUserEntity);
     }
-    addOnTop(leaderboards_.view);
+    addOnTop(board.view);
 }
 
 void GameChoiceTableScrollPane::removeAllXuanZeUI(const std::string& type) {
@@ -302,10 +339,11 @@ void GameChoiceTableScrollPane::removeAllXuanZeUI(const std::string& type) {
         return;
     }
     removeShelter();
-    for (const LobbyScreenMakers::View& view : {LobbyScreenMakers::View(youXiDaTingUI_), shop_.view,
-                                                wardrobe_.view, record_.view, leaderboards_.view}) {
-        removeIfShown(view);
-    }
+    removeIfShown(youXiDaTingUI_);
+    removeIfShownWhenBuilt(shop_);
+    removeIfShownWhenBuilt(wardrobe_);
+    removeIfShown(record_.view);
+    removeIfShownWhenBuilt(leaderboards_);
 }
 
 void GameChoiceTableScrollPane::setMessage(std::string_view mess) {
@@ -324,11 +362,19 @@ void GameChoiceTableScrollPane::setTableChoiceMessageInfo(int tableId,
 }
 
 void GameChoiceTableScrollPane::setVariant(const util::TableVariant::Traits& variant) {
-    for (const LobbyScreenMakers::SetVariant* handTo :
-         {&record_.setVariant, &leaderboards_.setVariant, &shop_.setVariant}) {
-        if (*handTo) {
-            (*handTo)(variant);
-        }
+    variant_ = &variant;
+    handVariant(record_.setVariant);
+    if (const auto* board = leaderboards_.ifBuilt()) {
+        handVariant(board->setVariant);
+    }
+    if (const auto* shop = shop_.ifBuilt()) {
+        handVariant(shop->setVariant);
+    }
+}
+
+void GameChoiceTableScrollPane::handVariant(const LobbyScreenMakers::SetVariant& setVariant) const {
+    if (variant_ && setVariant) {
+        setVariant(*variant_);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/loop/Subscription.h"
 #include "zado/entity/UserEntity.h"
 #include "zado/socketdata/MessageSink.h"
+#include "zado/ui/lobby/BuiltOnFirstUse.h"
 #include "zado/ui/lobby/GpuViewHolder.h"
 #include "zado/ui/lobby/LobbyRenWuInfoUI.h"
 #include "zado/ui/lobby/LobbyScreenMakers.h"
@@ -22,7 +24,8 @@ namespace zado::ui::lobby {
 
 // The lobby's content area under the controller's tab bar. It owns the three tab screens (the
 // hall "3", the discover screen "4", the personal panel "5") and the overlays laid over them
-// (prop shop, wardrobe and personal record over one shelter; the leaderboards without it),
+// (prop shop, wardrobe and personal record over one shelter; the leaderboards without it; the
+// shop, the wardrobe, the leaderboards and the community screens made when first needed),
 // shows one tab at a time, forwards the player's values to the personal panel and relays its
 // screens' actions to the controller as plain events on itself: "clickDaoJuShangChengBtn",
 // "clickWoDeXingXiangBtn", "clickWoDeTongJiBtn", "QuickEnterGameEvent" (a table was found),
@@ -117,17 +120,11 @@ public:
     const std::shared_ptr<LobbyRenWuInfoUI>& lobbyRenWuInfoUI() const { return lobbyRenWuInfoUI_; }
     const std::shared_ptr<YouXiDaTingUI>& youXiDaTingUI() const { return youXiDaTingUI_; }
     const std::shared_ptr<shell::TransparentShelterUI>& shelter() const { return shelter_; }
-    const LobbyScreenMakers::BeanOverlay& shop() const { return shop_; }
-    const LobbyScreenMakers::BeanOverlay& wardrobe() const { return wardrobe_; }
+    // The shop and the wardrobe, made now if they were not yet.
+    const LobbyScreenMakers::BeanOverlay& shop() { return shop_.get(); }
+    const LobbyScreenMakers::BeanOverlay& wardrobe() { return wardrobe_.get(); }
     const LobbyScreenMakers::RecordOverlay& record() const { return record_; }
-    const LobbyScreenMakers::Overlay& leaderboards() const { return leaderboards_; }
     const LobbyScreenMakers::View& discover() const { return discover_; }
-    const LobbyScreenMakers::CommunityOverlay& family() const { return family_; }
-    const LobbyScreenMakers::CommunityOverlay& zadoAllPost() const { return zadoAllPost_; }
-    const LobbyScreenMakers::CommunityOverlay& zadoAllTeacherPost() const {
-        return zadoAllTeacherPost_;
-    }
-    const LobbyScreenMakers::CommunityOverlay& hunLiDianTang() const { return hunLiDianTangUI_; }
 
 private:
     // Raises the event on the shell whenever the source raises it.
@@ -140,10 +137,24 @@ private:
     void addOnTop(const LobbyScreenMakers::View& view);
     // Removes the view when it is a child of the shell.
     void removeIfShown(const LobbyScreenMakers::View& view);
+    template <typename Overlay>
+    void removeIfShownWhenBuilt(BuiltOnFirstUse<Overlay>& overlay) {
+        if (const auto* built = overlay.ifBuilt()) {
+            removeIfShown(built->view);
+        }
+    }
+    // What an overlay made late hears at once: its place, its events and the values handed to
+    // the shell before.
+    void wireShop(LobbyScreenMakers::BeanOverlay& shop);
+    void wireWardrobe(LobbyScreenMakers::BeanOverlay& wardrobe);
+    void wireLeaderboards(LobbyScreenMakers::Overlay& board);
+    BuiltOnFirstUse<LobbyScreenMakers::CommunityOverlay>::Wiring communityWiring();
+    void handBeans(const LobbyScreenMakers::BeanOverlay& overlay) const;
+    void handVariant(const LobbyScreenMakers::SetVariant& setVariant) const;
     void quickEnterGame();
     void changeSuit();
     void closeWardrobe();
-    void showCommunity(const LobbyScreenMakers::CommunityOverlay& screen,
+    void showCommunity(BuiltOnFirstUse<LobbyScreenMakers::CommunityOverlay>& overlay,
                        const std::shared_ptr<entity::UserEntity>& myUserEntity);
 
     bool initFlag_ = false;
@@ -154,15 +165,19 @@ private:
     std::shared_ptr<shell::TransparentShelterUI> shelter_;
     std::shared_ptr<LobbyRenWuInfoUI> lobbyRenWuInfoUI_;
     std::shared_ptr<YouXiDaTingUI> youXiDaTingUI_;
-    LobbyScreenMakers::BeanOverlay shop_;
+    BuiltOnFirstUse<LobbyScreenMakers::BeanOverlay> shop_;
     LobbyScreenMakers::View discover_;
-    LobbyScreenMakers::Overlay leaderboards_;
-    LobbyScreenMakers::BeanOverlay wardrobe_;
+    BuiltOnFirstUse<LobbyScreenMakers::Overlay> leaderboards_;
+    BuiltOnFirstUse<LobbyScreenMakers::BeanOverlay> wardrobe_;
     LobbyScreenMakers::RecordOverlay record_;
-    LobbyScreenMakers::CommunityOverlay family_;
-    LobbyScreenMakers::CommunityOverlay zadoAllPost_;
-    LobbyScreenMakers::CommunityOverlay zadoAllTeacherPost_;
-    LobbyScreenMakers::CommunityOverlay hunLiDianTangUI_;
+    BuiltOnFirstUse<LobbyScreenMakers::CommunityOverlay> family_;
+    BuiltOnFirstUse<LobbyScreenMakers::CommunityOverlay> zadoAllPost_;
+    BuiltOnFirstUse<LobbyScreenMakers::CommunityOverlay> zadoAllTeacherPost_;
+    BuiltOnFirstUse<LobbyScreenMakers::CommunityOverlay> hunLiDianTangUI_;
+    // The last beans and room variant handed to the shell, for the overlays made later.
+    std::optional<double> money_;
+    std::optional<double> silver_;
+    const util::TableVariant::Traits* variant_ = nullptr;
     std::shared_ptr<socketdata::MessageSink> gameSocket_;
     std::shared_ptr<shell::ConfirmForm> confirmForm_;
     std::vector<platform::Subscription> listening_;

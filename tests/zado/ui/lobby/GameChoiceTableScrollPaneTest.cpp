@@ -173,8 +173,9 @@ TEST_F(GameChoiceTableScrollPaneTest, ItShowsNothingUntilATabAndOneTabAtATime) {
     EXPECT_FALSE(shell->showShelterFlg());
 }
 
-// The overlays that ask the web service by variant hear of each room chosen or forgotten; a
-// slot left empty or without the operation is passed by.
+// The overlays that ask the web service by variant hear of each room chosen or forgotten: the
+// leaderboards and the shop, made when first shown, hear the last one then; a slot left empty or
+// without the operation is passed by.
 TEST_F(GameChoiceTableScrollPaneTest, TheRoomsVariantReachesTheRecordTheLeaderboardsAndTheShop) {
     std::vector<std::string> handed;
     const auto noting = [&handed](std::string overlay) {
@@ -196,10 +197,15 @@ TEST_F(GameChoiceTableScrollPaneTest, TheRoomsVariantReachesTheRecordTheLeaderbo
     };
     const auto pane = std::make_shared<GameChoiceTableScrollPane>(
         std::make_shared<killrw::RenWuUtil>(), gpu, makers, loop);
+    pane->setVariant(zado::util::TableVariant::of("yuyin"));
     pane->setVariant(zado::util::TableVariant::of("text"));
+    EXPECT_EQ(handed, (std::vector<std::string>{"record+", "record+"}));
+    pane->showPaiHangBang(me);
+    pane->showDaoJuShangCheng(me);
+    pane->showDaoJuShangCheng(me);
     pane->setVariant(zado::util::TableVariant::of(""));
-    EXPECT_EQ(handed, (std::vector<std::string>{"record+", "leaderboards+", "shop+", "record-",
-                                                "leaderboards-", "shop-"}));
+    EXPECT_EQ(handed, (std::vector<std::string>{"record+", "record+", "leaderboards+", "shop+",
+                                                "record-", "leaderboards-", "shop-"}));
     EXPECT_NO_THROW(shell->setVariant(zado::util::TableVariant::of("yuyin")));
 }
 
@@ -212,6 +218,7 @@ TEST_F(GameChoiceTableScrollPaneTest, ACardThatTookEffectIsRaisedWithTheFlagRead
     };
     auto withShop = std::make_shared<GameChoiceTableScrollPane>(
         std::make_shared<killrw::RenWuUtil>(), gpu, makers, loop);
+    withShop->showDaoJuShangCheng(me);
     std::vector<std::string> flags;
     auto relayed = withShop->addEventListener(DefinitionEventName::PROPBUYSUCCESS,
                                               [&] { flags.push_back(withShop->getPropFlg()); });
@@ -403,9 +410,15 @@ TEST_F(GameChoiceTableScrollPaneTest, TheGameSocketReachesTheWardrobe) {
     };
     GameChoiceTableScrollPane withWardrobe(std::make_shared<killrw::RenWuUtil>(), gpu, makers,
                                            loop);
+    // A wardrobe made after the socket is handed it when made, one made before at once.
     const auto socket = std::make_shared<zado::testsupport::RecordingMessageSink>();
     withWardrobe.setGameSocket(socket);
+    EXPECT_EQ(handed, nullptr);
+    withWardrobe.showWoDeXingXiang(me);
     EXPECT_EQ(handed, socket);
+    const auto next = std::make_shared<zado::testsupport::RecordingMessageSink>();
+    withWardrobe.setGameSocket(next);
+    EXPECT_EQ(handed, next);
 }
 
 TEST_F(GameChoiceTableScrollPaneTest, EmptySlotsChangeNothing) {
