@@ -2,10 +2,22 @@
 
 namespace platform {
 
-Sprite::Sprite() : graphics_([this] { invalidate(); }) {}
+Graphics& Sprite::graphics() {
+    if (!graphics_) {
+        graphics_ = std::make_unique<Graphics>([this] { invalidate(); });
+    }
+    return *graphics_;
+}
+
+const Graphics& Sprite::graphics() const {
+    static const Graphics kNothingDrawn;
+    return graphics_ ? *graphics_ : kNothingDrawn;
+}
 
 void Sprite::paintContent(cairo_t* cr) const {
-    graphics_.paint(cr);
+    if (graphics_) {
+        graphics_->paint(cr);
+    }
 }
 
 }  // namespace platform
