@@ -155,9 +155,25 @@ void setPictureSource(cairo_t* cr, cairo_surface_t* picture, const cairo_matrix_
     cairo_pattern_destroy(pattern);
 }
 
+// A user space that is the device's moved by whole pixels.
+bool isWholePixelShift(const cairo_matrix_t& m) {
+    return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::round(m.x0) &&
+           m.y0 == std::round(m.y0);
+}
+
 }  // namespace
 
 void SteadyPainter::paintPicture(cairo_t* cr, cairo_surface_t* picture, cairo_filter_t filter) {
+    cairo_matrix_t userToDevice;
+    cairo_get_matrix(cr, &userToDevice);
+    if (isWholePixelShift(userToDevice)) {
+        // Pixel for pixel, the picture already covers whole pixels and samples exactly: painted
+        // within its own extents it skips building and cutting a path.
+        cairo_set_source_surface(cr, picture, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), filter);
+        cairo_paint(cr);
+        return;
+    }
     const int width = cairo_image_surface_get_width(picture);
     const int height = cairo_image_surface_get_height(picture);
     cairo_matrix_t toPicture;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
@@ -251,15 +252,42 @@ private:
     std::vector<DisplayObjectContainer*> containers_;
 };
 
-class IncrementalRedraw : public ::testing::TestWithParam<unsigned> {};
+// Draws the tree whole with renderer and puts back what the views noted of the renderer before
+// it, as if that one alone drew them, the way a window's renderer does.
+void renderAside(Renderer& renderer, Stage& stage) {
+    std::vector<std::pair<const DisplayObject*, DisplayObject::RendererNote>> notes;
+    const std::function<void(const DisplayObject&)> keep = [&](const DisplayObject& view) {
+        notes.emplace_back(&view, view.rendererNote());
+        if (const auto* container = view.asContainer()) {
+            for (const auto& child : container->children()) {
+                keep(*child);
+            }
+        }
+    };
+    keep(stage);
+    keep(stage.gpuRoot());
+    renderer.render();
+    for (const auto& [view, note] : notes) {
+        view->rendererNote() = note;
+    }
+}
 
-TEST_P(IncrementalRedraw, EqualsAWholeRedrawAfterEveryFrameOfRandomChanges) {
-    RandomTree tree(GetParam());
+// Each frame drawn from the changes alone by one renderer equals the tree drawn whole by
+// another; with shared notes the two renderers take the views' notes from each other.
+void expectIncrementalFramesWhole(unsigned seed, bool sharedNotes) {
+    RandomTree tree(seed);
     // An output scale that puts design edges between pixels.
     Renderer incremental(tree.stage, 300, 533);
     Renderer whole(tree.stage, 300, 533);
+    const auto drawWhole = [&](Renderer& renderer) {
+        if (sharedNotes) {
+            renderer.render();
+        } else {
+            renderAside(renderer, tree.stage);
+        }
+    };
     incremental.render();
-    std::mt19937 changesPerFrame(GetParam() + 1);
+    std::mt19937 changesPerFrame(seed + 1);
     int partialFrames = 0;
     for (int frame = 0; frame < 150; ++frame) {
         std::string changes;
@@ -270,14 +298,14 @@ TEST_P(IncrementalRedraw, EqualsAWholeRedrawAfterEveryFrameOfRandomChanges) {
             !(incremental.drawnArea() == Rectangle{0, 0, 300, 533})) {
             ++partialFrames;
         }
-        whole.render();
+        drawWhole(whole);
         const Difference difference = largestDifference(incremental.frame(), whole.frame());
         ASSERT_EQ(difference.largest, 0) << "at " << difference.x << "," << difference.y
                                          << " in frame " << frame << " after: " << changes;
         // Pictures kept from earlier frames, each made for what its clips left then, show what
         // pictures made for this frame alone show.
         Renderer fresh(tree.stage, 300, 533);
-        fresh.render();
+        drawWhole(fresh);
         const Difference kept = largestDifference(whole.frame(), fresh.frame());
         ASSERT_EQ(kept.largest, 0) << "at " << kept.x << "," << kept.y << " in frame " << frame
                                    << " after: " << changes << "(pictures kept)";
@@ -285,6 +313,16 @@ TEST_P(IncrementalRedraw, EqualsAWholeRedrawAfterEveryFrameOfRandomChanges) {
     // The comparison is worthless if every frame was drawn whole (changes that involve a mask
     // are).
     EXPECT_GT(partialFrames, 10);
+}
+
+class IncrementalRedraw : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(IncrementalRedraw, EqualsAWholeRedrawAfterEveryFrameOfRandomChanges) {
+    expectIncrementalFramesWhole(GetParam(), true);
+}
+
+TEST_P(IncrementalRedraw, EqualsAWholeRedrawWhenItAloneKeepsTheViewsNotes) {
+    expectIncrementalFramesWhole(GetParam(), false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, IncrementalRedraw, ::testing::Range(1u, 100u));
