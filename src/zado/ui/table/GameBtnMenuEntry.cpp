@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "zado/ui/shell/DialogParts.h"
+#include "zado/ui/table/TableViews.h"
 
 namespace zado::ui::table {
 
@@ -16,14 +17,21 @@ GameBtnMenuEntry::GameBtnMenuEntry(platform::DisplayObjectContainer& menu, View 
 }
 
 void GameBtnMenuEntry::showEnabled() {
-    hide();
-    menu_.addChild(enabled_);
+    show(enabled_, disabled_);
 }
 
 void GameBtnMenuEntry::showDisabled() {
-    hide();
-    if (disabled_) {
-        menu_.addChild(disabled_);
+    show(disabled_, enabled_);
+}
+
+void GameBtnMenuEntry::show(const View& look, const View& otherLook) {
+    // Every sit-down and leaving sets the owner's entries again: the look that shows already
+    // stays on the stage at the top of the menu, and only the other one comes off.
+    if (otherLook) {
+        shell::DialogParts::detach(*otherLook);
+    }
+    if (look) {
+        TableViews::stackOnTop(menu_, {look});
     }
 }
 

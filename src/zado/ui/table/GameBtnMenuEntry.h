@@ -25,6 +25,8 @@ public:
     void placeAt(double x, double y);
 
 private:
+    void show(const View& look, const View& otherLook);
+
     platform::DisplayObjectContainer& menu_;
     View enabled_;
     View disabled_;

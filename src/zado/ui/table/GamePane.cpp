@@ -522,9 +522,13 @@ void GamePane::removeAllLaba() {
 }
 
 void GamePane::showFangZhuByIndex(int index) {
-    removeAllFangZhu();
-    if (YouXiRenWuUI* tile = tileAt(index)) {
-        tile->showFangZhu();
+    // Set on every sit-down and leaving: the owner's mark is not taken off to be put back.
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        if (seat == index) {
+            renWuList_[seat]->showFangZhu();
+        } else {
+            renWuList_[seat]->removeFangZhu();
+        }
     }
 }
 

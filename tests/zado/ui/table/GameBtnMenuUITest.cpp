@@ -97,6 +97,25 @@ TEST_F(GameBtnMenuUITest, SettingAnEntryShowsExactlyOneOfItsLooks) {
     EXPECT_EQ(raised, std::vector<std::string>{GameBtnMenuUI::kQieMaiEvent});
 }
 
+TEST_F(GameBtnMenuUITest, AnEntrySetAgainKeepsItsLookOnTheStageOnTopOfTheMenu) {
+    auto menu = build("yuyin");
+    menu->showKickPlayerUnableBtn();
+    const auto unable = menu->getChildByName("KickPlayerUnablePic");
+    ASSERT_NE(unable, nullptr);
+    int left = 0;
+    const auto leaving = unable->addEventListener(platform::DisplayObject::kRemovedFromStageEvent,
+                                                  [&left] { ++left; });
+    // Another entry set in between: the look set again is moved up, as a look put back is.
+    menu->showFangZhuKickBtn();
+    menu->showKickPlayerUnableBtn();
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(menu->children().back(), unable);
+    menu->showKickPlayerBtn();
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(menu->getChildByName("KickPlayerUnablePic"), nullptr);
+    EXPECT_EQ(menu->children().back()->name(), "KickPlayerPic");
+}
+
 TEST_F(GameBtnMenuUITest, TheRefreshEntryRaisesOnlyWhileEnabled) {
     auto menu = build("yuyin");
     listeners.push_back(menu->getRefreshBtn()->addEventListener(
