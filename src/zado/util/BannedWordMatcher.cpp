@@ -1,6 +1,7 @@
 #include "zado/util/BannedWordMatcher.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <tuple>
@@ -58,49 +59,78 @@ uint32_t edgeOf(const Row& row, uint16_t byteClass, uint32_t otherwise) {
     return found != row.end() && found->first == byteClass ? found->second : otherwise;
 }
 
-// The rows laid into one array, each at the lowest offset where it takes only free slots and
-// no other row starts; the root keeps offset 0 and no slots.
+// The rows laid into one array, each at the lowest offset, among the first few where its first
+// slot is free, at which it takes only free slots and no other row starts, else past the end;
+// the root keeps offset 0 and no slots.
 class RowPacking {
 public:
     uint32_t place(const Row& row) {
-        // No row can start so low that its first slot lies before the first free one.
-        const uint32_t lowest = row.empty() ? 0 : row.front().first;
-        uint32_t offset = firstFree_ > lowest ? std::max<uint32_t>(1, firstFree_ - lowest) : 1;
-        while (!fits(row, offset)) {
-            ++offset;
-        }
+        const uint32_t offset = row.empty() ? freeStart() : freeOffset(row);
         grow(offset + 1);
-        startTaken_[offset] = true;
+        startTaken_[offset] = 1;
         for (const auto& [byteClass, next] : row) {
             grow(offset + byteClass + 1);
-            slotTaken_[offset + byteClass] = true;
+            slotTaken_[offset + byteClass] = 1;
         }
-        while (firstFree_ < slotTaken_.size() && slotTaken_[firstFree_]) {
-            ++firstFree_;
-        }
+        firstFree_ = nextFree(firstFree_);
         return offset;
     }
     size_t size() const { return slotTaken_.size(); }
 
 private:
+    // An unbounded search makes the build quadratic once the front of the array fills up.
+    static constexpr uint32_t kOffsetsTried = 1024;
+
+    uint32_t freeOffset(const Row& row) const {
+        const uint32_t first = row.front().first;
+        // Offset 0 is the root's.
+        uint32_t slot = std::max(firstFree_, first + 1);
+        for (uint32_t tried = 0; tried < kOffsetsTried; ++tried) {
+            slot = nextFree(slot);
+            if (fits(row, slot - first)) {
+                return slot - first;
+            }
+            ++slot;
+        }
+        // Past the end every slot is free and no row starts.
+        return static_cast<uint32_t>(size());
+    }
+    uint32_t freeStart() const {
+        uint32_t offset = 1;
+        while (offset < startTaken_.size() && startTaken_[offset] != 0) {
+            ++offset;
+        }
+        return offset;
+    }
+    // The first free slot at or after slot.
+    uint32_t nextFree(uint32_t slot) const {
+        if (slot >= slotTaken_.size()) {
+            return slot;
+        }
+        const void* found = std::memchr(slotTaken_.data() + slot, 0, slotTaken_.size() - slot);
+        return found == nullptr
+                   ? static_cast<uint32_t>(slotTaken_.size())
+                   : static_cast<uint32_t>(static_cast<const uint8_t*>(found) - slotTaken_.data());
+    }
     bool fits(const Row& row, uint32_t offset) const {
-        if (offset < startTaken_.size() && startTaken_[offset]) {
+        if (offset < startTaken_.size() && startTaken_[offset] != 0) {
             return false;
         }
         return std::ranges::none_of(row, [&](const auto& edge) {
             const size_t slot = offset + edge.first;
-            return slot < slotTaken_.size() && slotTaken_[slot];
+            return slot < slotTaken_.size() && slotTaken_[slot] != 0;
         });
     }
     void grow(size_t size) {
         if (slotTaken_.size() < size) {
-            slotTaken_.resize(size, false);
-            startTaken_.resize(size, false);
+            slotTaken_.resize(size, 0);
+            startTaken_.resize(size, 0);
         }
     }
 
-    std::vector<bool> slotTaken_;
-    std::vector<bool> startTaken_;
+    // Bytes, not bits: the search reads them in its innermost loop.
+    std::vector<uint8_t> slotTaken_;
+    std::vector<uint8_t> startTaken_;
     uint32_t firstFree_ = 1;
 };
 
